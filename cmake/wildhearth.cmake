@@ -1,0 +1,63 @@
+# Shared build rules: warning levels, optimisation by kind of code, sanitizers.
+
+set(WH_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Wno-unused-parameter)
+if(WH_WERROR)
+  list(APPEND WH_WARNINGS -Werror)
+endif()
+
+if(WH_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(WH_MOLD mold)
+if(WH_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Engine and frameworks: speed matters.
+function(wh_engine_code target)
+  target_compile_options(${target} PRIVATE ${WH_WARNINGS})
+  if(NOT WH_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O2)
+  endif()
+endfunction()
+
+# Game code: no exceptions, anywhere above the platform.
+function(wh_game_code target)
+  target_compile_options(${target} PRIVATE ${WH_WARNINGS} -fno-exceptions)
+endfunction()
+
+# Content packages: thousands of definitions, built small and fast.
+function(wh_content_code target)
+  wh_game_code(${target})
+  if(WH_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0 -g1)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -Os)
+  endif()
+endfunction()
+
+# One library a package folder: src/<room>/<package>/ becomes <room>_<package>.
+function(wh_package room dir)
+  get_filename_component(pkg ${dir} NAME)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(target ${room}_${pkg})
+  if(srcs)
+    add_library(${target} STATIC ${srcs})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+  set(WH_LAST_PACKAGE ${target} PARENT_SCOPE)
+endfunction()
+
+# A test executable registered with CTest.
+function(wh_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE ${WH_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "WH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,44 @@
+// wildhearth: the game in a window, or driven through the console.
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fmt/core.h>
+
+#include "app/console/console.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Wildhearth: a voxel sandbox game of creatures, crops, biomes, a nether realm, villages and home decor.\n"
+                 "Without --console it opens the game window; with no display it starts the console."};
+    wh::app::launch_options opts;
+    bool console = false;
+    std::string home;
+    std::vector<std::string> sets;
+    std::string script;
+    std::uint64_t seed = 0;
+    cli.add_flag("--console", console, "Drive the game through standard input, one command a line, one JSON reply a line");
+    cli.add_option("--home", home, "Keep settings, worlds and package folders under this folder instead of the XDG folders");
+    auto* seed_opt = cli.add_option("--seed", seed, "Seed for a new world's terrain and every random draw");
+    cli.add_option("--set", sets, "Override a setting for this run (KEY=VALUE); may repeat");
+    cli.add_option("--script", script, "Read console commands from this file; exit status 1 if any failed");
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!home.empty()) opts.home = home;
+    if (*seed_opt) opts.seed = seed;
+    for (const auto& s : sets) {
+        auto eq = s.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            fmt::print(stderr, "--set takes KEY=VALUE, not '{}'\n", s);
+            return 2;
+        }
+        opts.set.emplace_back(s.substr(0, eq), s.substr(eq + 1));
+    }
+    if (!script.empty()) opts.script = script;
+
+    if (!console) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            fmt::print(stderr, "No display: starting the console (see wildhearth --help).\n");
+        }
+    }
+    return wh::app::run_console(opts);
+}

@@ -1,0 +1,4 @@
+// The client screens and the main menu.
+namespace wh::builtin {
+int screen_count() { return 0; }
+}

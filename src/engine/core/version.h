@@ -1,0 +1,4 @@
+#pragma once
+namespace wh::engine {
+const char* version();
+}

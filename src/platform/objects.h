@@ -1,0 +1,179 @@
+#pragma once
+// Objects: entities with physics, and the service that adds, finds and moves them.
+//
+// Rules the packages count on:
+// - Adding an entity activates it (dtime 0 only for a new one) and then asks once for its
+//   saved text. It is asked again only when stored, after on_deactivate. That request has
+//   side effects; an entity that removes itself in it, or has static_save off, is not stored.
+//   Autosave and the console use a snapshot that has none.
+// - An entity that removes itself while activating makes add_entity return nothing.
+//   A removed object leaves every query at once and drops its riders. Blocks around an
+//   object are loaded before it activates.
+// - Radius queries measure origin to origin, boundary included; a player's origin is the
+//   feet. Counts by type over 100 nodes and more are cheap.
+// - No friction. A blocked velocity component is exactly 0 and a box rests exactly on a
+//   surface, but ends just under a ceiling. Step-up (stepheight 0 to 3) also works while
+//   floating. A box inside a node can leave upward and does not sink. Unloaded nodes are
+//   solid. Boxes reach 6 by 4 by 6. Colliding with objects depends on the mover's flag
+//   alone; a projectile that starts inside its thrower misses him. A step gets its move result.
+// - A punch carries puncher, time since the last, capabilities and a direction (puncher to
+//   target by default). `immortal` stops the engine's own damage. Entities punch players,
+//   who are knocked back; a death has a reason.
+// - Right-click on an object runs the item's secondary use, then the object's handler if it
+//   still exists.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object_ref.h"
+
+namespace wh {
+
+enum class visual_kind { cube, sprite, upright_sprite, mesh, wielditem, item };
+
+struct object_properties {
+    int hp_max = 10;
+    int breath_max = 0;
+    bool physical = false;
+    bool collide_with_objects = true;
+    aabb collisionbox = box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5);
+    std::optional<aabb> selectionbox;  // absent: the collision box
+    bool pointable = true;
+    visual_kind visual = visual_kind::cube;
+    vec3 visual_size{1, 1, 1};
+    std::string mesh;
+    std::vector<std::string> textures;
+    std::pair<int, int> spritediv{1, 1};
+    bool is_visible = true;
+    bool makes_footstep_sound = false;
+    double automatic_rotate = 0;
+    double stepheight = 0;
+    std::optional<double> automatic_face_movement_dir;  // degrees offset; absent is off
+    double automatic_face_movement_max_rotation_per_sec = -1;
+    bool backface_culling = true;
+    int glow = 0;
+    std::string nametag;
+    std::uint32_t nametag_color = 0xFFFFFFFF;
+    std::string infotext;
+    bool static_save = true;
+    std::string damage_texture_modifier = "^[brighten";
+    bool shaded = true;
+    std::string wield_item;  // for visual wielditem/item
+    double eye_height = 1.625;
+};
+
+// What one physics step did to a moving object.
+struct move_result {
+    bool touching_ground = false;
+    bool collides = false;
+    bool standing_on_object = false;
+    struct collision {
+        enum class kind { node, object } type = kind::node;
+        int axis = 0;  // 0 x, 1 y, 2 z
+        node_pos node;
+        object_ref object;
+        vec3 old_velocity, new_velocity;
+    };
+    std::vector<collision> collisions;
+};
+
+// The C++ side of a scripted entity. A framework subclasses this once (a creature class),
+// never once per species; the registered type's factory makes one per object.
+class entity {
+public:
+    virtual ~entity() = default;
+
+    // Set by the engine before on_activate.
+    object_ref self;
+
+    virtual void on_activate(std::string_view staticdata, double dtime_s) {}
+    virtual void on_deactivate(bool removal) {}
+    virtual void on_step(double dtime, const move_result* moveresult) {}
+    // Returning true means the punch was handled and the engine deals no damage.
+    virtual bool on_punch(object_ref puncher, const punch& p) { return false; }
+    virtual void on_death(object_ref killer) {}
+    virtual void on_rightclick(object_ref clicker) {}
+    virtual void on_attach_child(object_ref child) {}
+    virtual void on_detach_child(object_ref child) {}
+    virtual void on_detach(object_ref parent) {}
+    virtual void on_blast(double damage) {}
+    // The saved text. May have side effects (see the rules above).
+    virtual std::string get_staticdata() { return {}; }
+    // The same data without side effects, for autosave and the console.
+    virtual std::string peek_staticdata() const { return {}; }
+    // The fields the entity would save now, by their own names (console `object`).
+    virtual std::string fields_json() const { return "{}"; }
+};
+
+struct entity_type {
+    object_properties initial_properties;
+    std::function<std::unique_ptr<entity>()> make;
+};
+
+// A request to add an entity: where, which type, and its saved text.
+class object_host {
+public:
+    virtual ~object_host() = default;
+
+    // Adds an entity and activates it; nothing when the type is unknown, the position is
+    // outside the world or the entity removed itself while activating.
+    virtual std::optional<object_ref> add_entity(vec3 pos, std::string_view name, std::string_view staticdata = {}) = 0;
+    // Drops an item stack as an entity; nothing for an empty stack.
+    virtual std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) = 0;
+
+    // Loaded objects within radius of pos (origin to origin, boundary included), players too,
+    // in a stable order (by id).
+    virtual std::vector<object_ref> objects_inside_radius(vec3 pos, double radius) const = 0;
+    virtual std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const = 0;
+    // Number of loaded entities of a type within radius; cheap for large radii.
+    virtual int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const = 0;
+    // Every loaded entity (players aside), by id.
+    virtual std::vector<object_ref> all_entities() const = 0;
+    virtual const entity_type* type(std::string_view name) const = 0;
+
+    // The per-object operations behind object_ref. A gone id answers the default.
+    virtual bool valid(object_id) const = 0;
+    virtual bool is_player(object_id) const = 0;
+    virtual std::string player_name(object_id) const = 0;
+    virtual std::string entity_name(object_id) const = 0;
+    virtual std::optional<vec3> pos(object_id) const = 0;
+    virtual void set_pos(object_id, vec3, bool smooth) = 0;
+    virtual vec3 velocity(object_id) const = 0;
+    virtual void set_velocity(object_id, vec3) = 0;
+    virtual vec3 acceleration(object_id) const = 0;
+    virtual void set_acceleration(object_id, vec3) = 0;
+    virtual vec3 rotation(object_id) const = 0;
+    virtual void set_rotation(object_id, vec3) = 0;
+    virtual int hp(object_id) const = 0;
+    virtual void set_hp(object_id, int, std::string_view reason) = 0;
+    virtual std::vector<armor_group> armor_groups(object_id) const = 0;
+    virtual void set_armor_groups(object_id, std::vector<armor_group>) = 0;
+    virtual void punch(object_id target, object_ref puncher, double time_from_last, const tool_capabilities* caps, std::optional<vec3> dir) = 0;
+    virtual void right_click(object_id target, object_ref clicker) = 0;
+    virtual void remove(object_id) = 0;
+    virtual void set_attach(object_id, object_ref parent, std::string_view bone, vec3 position, vec3 rotation, bool forced_visible) = 0;
+    virtual void set_detach(object_id) = 0;
+    virtual object_ref attached_to(object_id) const = 0;
+    virtual std::vector<object_ref> children(object_id) const = 0;
+    virtual void set_bone_position(object_id, std::string_view bone, vec3 position, vec3 rotation) = 0;
+    virtual std::pair<vec3, vec3> bone_position(object_id, std::string_view bone) const = 0;
+    virtual void set_animation(object_id, animation, double blend) = 0;
+    virtual std::optional<animation> get_animation(object_id) const = 0;
+    virtual void set_animation_frame_speed(object_id, double) = 0;
+    virtual void set_texture_mod(object_id, std::string_view) = 0;
+    virtual std::string texture_mod(object_id) const = 0;
+    virtual void set_sprite(object_id, double x, double y, int frames, double frame_length, bool select_by_angle) = 0;
+    virtual object_properties properties(object_id) const = 0;
+    virtual void set_properties(object_id, const object_properties&) = 0;
+    virtual entity* entity_of(object_id) const = 0;
+    virtual std::optional<item_stack> item(object_id) const = 0;
+    virtual void set_item(object_id, const item_stack&) = 0;
+};
+
+}  // namespace wh

@@ -1,0 +1,26 @@
+#include "support/test_support.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace wh::test {
+
+temp_dir::temp_dir() {
+    std::random_device rd;
+    for (;;) {
+        path_ = std::filesystem::temp_directory_path() / ("wildhearth-test-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(path_)) break;
+    }
+}
+
+temp_dir::~temp_dir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path source_dir() {
+    const char* s = std::getenv("WH_SOURCE_DIR");
+    return s ? std::filesystem::path(s) : std::filesystem::current_path();
+}
+
+}  // namespace wh::test
