@@ -1,22 +1,25 @@
 // wildhearth: the game in a window, or driven through the console.
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <fmt/core.h>
 
 #include "app/console/console.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Wildhearth: a voxel sandbox game of creatures, crops, biomes, a nether realm, villages and home decor.\n"
-                 "Without --console it opens the game window; with no display it starts the console."};
+    CLI::App cli{
+        "Wildhearth: a voxel sandbox game of creatures, crops, biomes, a nether realm, villages and home decor.\n"
+        "Without --console it opens the game window; with no display it starts the console."};
     wh::app::launch_options opts;
     bool console = false;
     std::string home;
     std::vector<std::string> sets;
     std::string script;
     std::uint64_t seed = 0;
-    cli.add_flag("--console", console, "Drive the game through standard input, one command a line, one JSON reply a line");
-    cli.add_option("--home", home, "Keep settings, worlds and package folders under this folder instead of the XDG folders");
+    cli.add_flag("--console", console,
+                 "Drive the game through standard input, one command a line, one JSON reply a line");
+    cli.add_option("--home", home,
+                   "Keep settings, worlds and package folders under this folder instead of the XDG folders");
     auto* seed_opt = cli.add_option("--seed", seed, "Seed for a new world's terrain and every random draw");
     cli.add_option("--set", sets, "Override a setting for this run (KEY=VALUE); may repeat");
     cli.add_option("--script", script, "Read console commands from this file; exit status 1 if any failed");

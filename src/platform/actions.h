@@ -39,21 +39,28 @@ public:
     virtual ~game_actions() = default;
 
     // The default on_place of items and nodes.
-    virtual std::optional<item_stack> item_place(item_stack stack, player_ref placer, const pointed_thing& pointed, std::optional<int> param2 = {}) = 0;
+    virtual std::optional<item_stack> item_place(item_stack stack, player_ref placer, const pointed_thing& pointed,
+                                                 std::optional<int> param2 = {}) = 0;
     // Places the stack's node at pointed.above (or under when buildable_to); returns the
     // stack left and where it went, or nothing when it could not place.
-    virtual std::pair<item_stack, std::optional<node_pos>> item_place_node(item_stack stack, player_ref placer, const pointed_thing& pointed, std::optional<int> param2 = {}, bool prevent_after_place = false) = 0;
-    virtual std::optional<item_stack> item_place_object(item_stack stack, player_ref placer, const pointed_thing& pointed) = 0;
+    virtual std::pair<item_stack, std::optional<node_pos>> item_place_node(item_stack stack, player_ref placer,
+                                                                           const pointed_thing& pointed,
+                                                                           std::optional<int> param2 = {},
+                                                                           bool prevent_after_place = false) = 0;
+    virtual std::optional<item_stack> item_place_object(item_stack stack, player_ref placer,
+                                                        const pointed_thing& pointed) = 0;
     // The standard dig: can_dig, drops (to the digger's inventory, else into the world),
     // wear, remove, after_dig_node, global hooks. False when refused.
     virtual bool node_dig(node_pos p, node n, player_ref digger) = 0;
     // The whole dig as a player does it, on_dig included.
     virtual bool dig(node_pos p, player_ref digger) = 0;
     virtual void punch_node(node_pos p, player_ref puncher) = 0;
-    virtual std::vector<item_stack> node_drops(node n, std::string_view tool_name, const item_stack* tool = nullptr, node_pos where = {}) = 0;
+    virtual std::vector<item_stack> node_drops(node n, std::string_view tool_name, const item_stack* tool = nullptr,
+                                               node_pos where = {}) = 0;
     virtual void handle_node_drops(node_pos p, const std::vector<item_stack>& drops, player_ref digger) = 0;
     virtual dig_params get_dig_params(const group_map& groups, const tool_capabilities& caps, int wear = 0) const = 0;
-    virtual hit_params get_hit_params(const group_map& armor, const tool_capabilities& caps, double time_from_last) const = 0;
+    virtual hit_params get_hit_params(const group_map& armor, const tool_capabilities& caps,
+                                      double time_from_last) const = 0;
     virtual const tool_capabilities& hand_capabilities() const = 0;
     // The capabilities a stack digs with, falling back to the hand's.
     virtual const tool_capabilities& capabilities_of(const item_stack& s) const = 0;
@@ -61,7 +68,8 @@ public:
     virtual void add_wear(item_stack& s, int amount) const = 0;
 
     // Eating: changes health by hp_change and leaves replace_with (if any) for one item.
-    virtual std::optional<item_stack> item_eat(int hp_change, std::string_view replace_with, item_stack stack, player_ref user, const pointed_thing& pointed) = 0;
+    virtual std::optional<item_stack> item_eat(int hp_change, std::string_view replace_with, item_stack stack,
+                                               player_ref user, const pointed_thing& pointed) = 0;
     // An on_use that eats.
     item_use_fn eats(int hp_change, std::string replace_with = {}) {
         return [this, hp_change, r = std::move(replace_with)](item_stack s, player_ref u, const pointed_thing& p) {
@@ -73,11 +81,19 @@ public:
     virtual void give_or_drop(player_ref player, const item_stack& s) = 0;
 
     // Global hooks, in registration order.
-    virtual void on_placenode(std::function<void(node_pos, node newnode, player_ref placer, node oldnode, const item_stack& stack, const pointed_thing&)> f) = 0;
+    virtual void on_placenode(std::function<void(node_pos, node newnode, player_ref placer, node oldnode,
+                                                 const item_stack& stack, const pointed_thing&)>
+                                  f) = 0;
     virtual void on_dignode(std::function<void(node_pos, node oldnode, player_ref digger)> f) = 0;
     virtual void on_punchnode(std::function<void(node_pos, node, player_ref puncher, const pointed_thing&)> f) = 0;
-    virtual void on_craft(std::function<std::optional<item_stack>(item_stack result, player_ref player, const std::vector<item_stack>& old_grid, inventory_ref craft_inv)> f) = 0;
-    virtual void on_item_eat(std::function<std::optional<item_stack>(int hp_change, std::string_view replace_with, item_stack stack, player_ref user, const pointed_thing&)> f) = 0;
+    virtual void on_craft(
+        std::function<std::optional<item_stack>(item_stack result, player_ref player,
+                                                const std::vector<item_stack>& old_grid, inventory_ref craft_inv)>
+            f) = 0;
+    virtual void on_item_eat(
+        std::function<std::optional<item_stack>(int hp_change, std::string_view replace_with, item_stack stack,
+                                                player_ref user, const pointed_thing&)>
+            f) = 0;
 
     // Creative mode for a player: the setting `creative_mode`, or the privilege `creative`.
     virtual bool is_creative_enabled(std::string_view player) const = 0;

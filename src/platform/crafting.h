@@ -18,7 +18,7 @@ namespace wh {
 using replacement = std::pair<std::string, std::string>;
 
 struct shaped_recipe {
-    std::string output;  // item text
+    std::string output;                            // item text
     std::vector<std::vector<std::string>> recipe;  // rows of names or "group:x"; "" is empty
     std::vector<replacement> replacements;
 };

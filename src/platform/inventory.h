@@ -60,12 +60,24 @@ private:
 // Callbacks of a detached inventory; the allow_* ones return counts, and -1 from
 // allow_put takes the stack from its source and adds nothing (an infinite bin).
 struct detached_inventory_callbacks {
-    std::function<int(inventory_ref inv, std::string_view from_list, int from_index, std::string_view to_list, int to_index, int count, class player_ref player)> allow_move;
-    std::function<int(inventory_ref inv, std::string_view list, int index, const item_stack& stack, class player_ref player)> allow_put;
-    std::function<int(inventory_ref inv, std::string_view list, int index, const item_stack& stack, class player_ref player)> allow_take;
-    std::function<void(inventory_ref inv, std::string_view from_list, int from_index, std::string_view to_list, int to_index, int count, class player_ref player)> on_move;
-    std::function<void(inventory_ref inv, std::string_view list, int index, const item_stack& stack, class player_ref player)> on_put;
-    std::function<void(inventory_ref inv, std::string_view list, int index, const item_stack& stack, class player_ref player)> on_take;
+    std::function<int(inventory_ref inv, std::string_view from_list, int from_index, std::string_view to_list,
+                      int to_index, int count, class player_ref player)>
+        allow_move;
+    std::function<int(inventory_ref inv, std::string_view list, int index, const item_stack& stack,
+                      class player_ref player)>
+        allow_put;
+    std::function<int(inventory_ref inv, std::string_view list, int index, const item_stack& stack,
+                      class player_ref player)>
+        allow_take;
+    std::function<void(inventory_ref inv, std::string_view from_list, int from_index, std::string_view to_list,
+                       int to_index, int count, class player_ref player)>
+        on_move;
+    std::function<void(inventory_ref inv, std::string_view list, int index, const item_stack& stack,
+                       class player_ref player)>
+        on_put;
+    std::function<void(inventory_ref inv, std::string_view list, int index, const item_stack& stack,
+                       class player_ref player)>
+        on_take;
 };
 
 class inventory_host {
@@ -77,7 +89,8 @@ public:
     virtual void changed(const inventory_location& loc) = 0;
     virtual int stack_max(std::string_view item_name) const = 0;
 
-    virtual inventory_ref create_detached(std::string_view name, detached_inventory_callbacks callbacks, std::string_view player_name = {}) = 0;
+    virtual inventory_ref create_detached(std::string_view name, detached_inventory_callbacks callbacks,
+                                          std::string_view player_name = {}) = 0;
     virtual bool remove_detached(std::string_view name) = 0;
     virtual inventory_ref detached(std::string_view name) = 0;
 };

@@ -66,14 +66,41 @@ using drop_spec = std::variant<drops_itself, std::string, drop_table>;
 enum class item_type { none, node, craft, tool };
 
 enum class drawtype {
-    normal, airlike, liquid, flowingliquid, glasslike, glasslike_framed, glasslike_framed_optional,
-    allfaces, allfaces_optional, torchlike, signlike, plantlike, firelike, fencelike, raillike,
-    nodebox, mesh, plantlike_rooted
+    normal,
+    airlike,
+    liquid,
+    flowingliquid,
+    glasslike,
+    glasslike_framed,
+    glasslike_framed_optional,
+    allfaces,
+    allfaces_optional,
+    torchlike,
+    signlike,
+    plantlike,
+    firelike,
+    fencelike,
+    raillike,
+    nodebox,
+    mesh,
+    plantlike_rooted
 };
 
 enum class paramtype2 {
-    none, flowingliquid, wallmounted, facedir, four_dir, leveled, degrotate, meshoptions,
-    color, colorfacedir, colorfour_dir, colorwallmounted, glasslikeliquidlevel, colordegrotate
+    none,
+    flowingliquid,
+    wallmounted,
+    facedir,
+    four_dir,
+    leveled,
+    degrotate,
+    meshoptions,
+    color,
+    colorfacedir,
+    colorfour_dir,
+    colorwallmounted,
+    glasslikeliquidlevel,
+    colordegrotate
 };
 
 enum class liquid_kind { none, source, flowing };
@@ -115,8 +142,10 @@ using field_map = std::map<std::string, std::string, std::less<>>;
 
 // Item callbacks take the stack by value and return the stack to leave in the hand;
 // no stack leaves the hand as it was.
-using item_place_fn = std::function<std::optional<item_stack>(item_stack stack, player_ref placer, const pointed_thing& pointed)>;
-using item_use_fn = std::function<std::optional<item_stack>(item_stack stack, player_ref user, const pointed_thing& pointed)>;
+using item_place_fn =
+    std::function<std::optional<item_stack>(item_stack stack, player_ref placer, const pointed_thing& pointed)>;
+using item_use_fn =
+    std::function<std::optional<item_stack>(item_stack stack, player_ref user, const pointed_thing& pointed)>;
 using item_drop_fn = std::function<std::optional<item_stack>(item_stack stack, player_ref dropper, vec3 pos)>;
 
 struct dig_params {
@@ -175,8 +204,8 @@ struct item_def {
     std::optional<std::uint32_t> post_effect_color;
     node_box node_box;
     std::optional<node_box> selection_box, collision_box;  // absent: from node_box or a full cube
-    std::vector<std::string> connects_to;  // names and "group:" entries
-    std::vector<int> connect_sides;        // unused by the engine, kept for packages
+    std::vector<std::string> connects_to;                  // names and "group:" entries
+    std::vector<int> connect_sides;                        // unused by the engine, kept for packages
     drop_spec drop;
     node_sounds sounds;
     bool legacy_wallmounted = false;
@@ -190,7 +219,8 @@ struct item_def {
     item_use_fn on_secondary_use;
     item_drop_fn on_drop;
     item_use_fn on_use;  // replaces punch and dig
-    std::function<std::optional<item_stack>(item_stack stack, player_ref user, node dug, const dig_params& params)> after_use;
+    std::function<std::optional<item_stack>(item_stack stack, player_ref user, node dug, const dig_params& params)>
+        after_use;
 
     // Node callbacks. All re-entrant.
     std::function<void(node_pos)> on_construct;
@@ -201,18 +231,28 @@ struct item_def {
     std::function<void(node_pos, node old, const metadata& old_meta, player_ref digger)> after_dig_node;
     std::function<bool(node_pos, player_ref player)> can_dig;
     std::function<void(node_pos, node, player_ref puncher, const pointed_thing&)> on_punch;
-    std::function<std::optional<item_stack>(node_pos, node, player_ref clicker, item_stack stack, const pointed_thing&)> on_rightclick;
+    std::function<std::optional<item_stack>(node_pos, node, player_ref clicker, item_stack stack, const pointed_thing&)>
+        on_rightclick;
     // Replaces the whole dig; call map.standard_dig to do the usual one.
     std::function<bool(node_pos, node, player_ref digger)> on_dig;
     // True runs the timer again with the same timeout.
     std::function<bool(node_pos, double elapsed)> on_timer;
-    std::function<void(node_pos, std::string_view formname, const field_map& fields, player_ref sender)> on_receive_fields;
-    std::function<int(node_pos, std::string_view from_list, int from_index, std::string_view to_list, int to_index, int count, player_ref)> allow_metadata_inventory_move;
-    std::function<int(node_pos, std::string_view list, int index, const item_stack&, player_ref)> allow_metadata_inventory_put;
-    std::function<int(node_pos, std::string_view list, int index, const item_stack&, player_ref)> allow_metadata_inventory_take;
-    std::function<void(node_pos, std::string_view from_list, int from_index, std::string_view to_list, int to_index, int count, player_ref)> on_metadata_inventory_move;
-    std::function<void(node_pos, std::string_view list, int index, const item_stack&, player_ref)> on_metadata_inventory_put;
-    std::function<void(node_pos, std::string_view list, int index, const item_stack&, player_ref)> on_metadata_inventory_take;
+    std::function<void(node_pos, std::string_view formname, const field_map& fields, player_ref sender)>
+        on_receive_fields;
+    std::function<int(node_pos, std::string_view from_list, int from_index, std::string_view to_list, int to_index,
+                      int count, player_ref)>
+        allow_metadata_inventory_move;
+    std::function<int(node_pos, std::string_view list, int index, const item_stack&, player_ref)>
+        allow_metadata_inventory_put;
+    std::function<int(node_pos, std::string_view list, int index, const item_stack&, player_ref)>
+        allow_metadata_inventory_take;
+    std::function<void(node_pos, std::string_view from_list, int from_index, std::string_view to_list, int to_index,
+                       int count, player_ref)>
+        on_metadata_inventory_move;
+    std::function<void(node_pos, std::string_view list, int index, const item_stack&, player_ref)>
+        on_metadata_inventory_put;
+    std::function<void(node_pos, std::string_view list, int index, const item_stack&, player_ref)>
+        on_metadata_inventory_take;
     std::function<void(node_pos, double intensity)> on_blast;
     // True keeps the node from being flooded.
     std::function<bool(node_pos, node old, node liquid)> on_flood;

@@ -97,7 +97,8 @@ struct voxel_area {
     node_pos min, max;
     std::vector<node> nodes;
     int index(node_pos p) const {
-        return (p.z - min.z) * (max.y - min.y + 1) * (max.x - min.x + 1) + (p.y - min.y) * (max.x - min.x + 1) + (p.x - min.x);
+        return (p.z - min.z) * (max.y - min.y + 1) * (max.x - min.x + 1) + (p.y - min.y) * (max.x - min.x + 1) +
+               (p.x - min.x);
     }
     bool contains(node_pos p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
@@ -133,9 +134,12 @@ public:
     virtual std::optional<int> artificial_light(node_pos p) const = 0;
 
     // Searches, in a stable order. Names may be "group:" entries.
-    virtual std::optional<node_pos> find_node_near(node_pos center, int radius, const std::vector<std::string>& names, bool search_center = false) = 0;
-    virtual std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max, const std::vector<std::string>& names) = 0;
-    virtual std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max, const std::vector<std::string>& names) = 0;
+    virtual std::optional<node_pos> find_node_near(node_pos center, int radius, const std::vector<std::string>& names,
+                                                   bool search_center = false) = 0;
+    virtual std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max,
+                                                     const std::vector<std::string>& names) = 0;
+    virtual std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max,
+                                                               const std::vector<std::string>& names) = 0;
 
     virtual std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) = 0;
     virtual line_of_sight_result line_of_sight(vec3 a, vec3 b) = 0;
@@ -157,7 +161,8 @@ public:
 
     // Protection: checks registered by packages, then the engine's own areas.
     virtual bool is_protected(node_pos p, std::string_view player_name) const = 0;
-    virtual void register_protection_check(std::function<std::optional<bool>(node_pos, std::string_view player)> check) = 0;
+    virtual void register_protection_check(
+        std::function<std::optional<bool>(node_pos, std::string_view player)> check) = 0;
     virtual void record_protection_violation(node_pos p, std::string_view player_name) = 0;
 
     // Behind node_meta_ref and node_timer_ref.

@@ -39,9 +39,15 @@ void node_meta_ref::mark_private(std::string_view key, bool hidden) const {
     if (map_) map_->meta_set_private(pos_, key, hidden);
 }
 
-void node_timer_ref::start(double timeout) const { if (map_) map_->timer_set(pos_, timeout, 0); }
-void node_timer_ref::set(double timeout, double elapsed) const { if (map_) map_->timer_set(pos_, timeout, elapsed); }
-void node_timer_ref::stop() const { if (map_) map_->timer_stop(pos_); }
+void node_timer_ref::start(double timeout) const {
+    if (map_) map_->timer_set(pos_, timeout, 0);
+}
+void node_timer_ref::set(double timeout, double elapsed) const {
+    if (map_) map_->timer_set(pos_, timeout, elapsed);
+}
+void node_timer_ref::stop() const {
+    if (map_) map_->timer_stop(pos_);
+}
 double node_timer_ref::timeout() const {
     auto t = map_ ? map_->timer_get(pos_) : std::nullopt;
     return t ? t->first : 0.0;

@@ -16,9 +16,24 @@ struct vec3 {
     constexpr vec3 operator*(double s) const { return {x * s, y * s, z * s}; }
     constexpr vec3 operator/(double s) const { return {x / s, y / s, z / s}; }
     constexpr vec3 operator-() const { return {-x, -y, -z}; }
-    constexpr vec3& operator+=(vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr vec3& operator-=(vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr vec3& operator*=(double s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr vec3& operator+=(vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr vec3& operator-=(vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr vec3& operator*=(double s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const vec3&) const = default;
 
     double length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -47,8 +62,8 @@ struct node_pos {
     constexpr node_pos above(int n = 1) const { return {x, y + n, z}; }
     constexpr node_pos below(int n = 1) const { return {x, y - n, z}; }
     constexpr bool in_world() const {
-        return x >= -world_limit && x <= world_limit && y >= -world_limit && y <= world_limit &&
-               z >= -world_limit && z <= world_limit;
+        return x >= -world_limit && x <= world_limit && y >= -world_limit && y <= world_limit && z >= -world_limit &&
+               z <= world_limit;
     }
 };
 
@@ -68,8 +83,8 @@ struct aabb {
     constexpr bool operator==(const aabb&) const = default;
     constexpr aabb offset(vec3 o) const { return {min + o, max + o}; }
     constexpr bool intersects(const aabb& o) const {
-        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y &&
-               min.z < o.max.z && max.z > o.min.z;
+        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y && min.z < o.max.z &&
+               max.z > o.min.z;
     }
     constexpr bool contains(vec3 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;

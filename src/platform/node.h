@@ -9,7 +9,7 @@ namespace wh {
 using content_id = std::uint16_t;
 inline constexpr content_id content_unknown = 125;  // a stored name nobody registered
 inline constexpr content_id content_air = 126;
-inline constexpr content_id content_ignore = 127;   // not loaded, or outside the world
+inline constexpr content_id content_ignore = 127;  // not loaded, or outside the world
 
 struct node {
     content_id id = content_air;

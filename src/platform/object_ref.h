@@ -43,10 +43,10 @@ struct armor_group {
 // What a punch carries.
 struct tool_capabilities;
 struct punch {
-    double time_from_last = 1e9;  // seconds since the puncher's last punch
+    double time_from_last = 1e9;              // seconds since the puncher's last punch
     const tool_capabilities* caps = nullptr;  // nullptr: the hand's
-    vec3 dir;                     // unit vector from puncher to target by default
-    int damage = 0;               // what the engine computed from caps and armour
+    vec3 dir;                                 // unit vector from puncher to target by default
+    int damage = 0;                           // what the engine computed from caps and armour
 };
 
 class object_ref {
@@ -86,12 +86,14 @@ public:
     std::vector<armor_group> armor_groups() const;
     void set_armor_groups(std::vector<armor_group> groups) const;
     // A punch from `puncher`: runs the target's punch handler, deals damage, knocks a player back.
-    void punch(object_ref puncher, double time_from_last, const tool_capabilities* caps, std::optional<vec3> dir = {}) const;
+    void punch(object_ref puncher, double time_from_last, const tool_capabilities* caps,
+               std::optional<vec3> dir = {}) const;
     void right_click(object_ref clicker) const;
     void remove() const;
 
     // Attachment: to a parent object, optionally at a bone, with position and rotation offsets.
-    void set_attach(object_ref parent, std::string_view bone = {}, vec3 position = {}, vec3 rotation = {}, bool forced_visible = false) const;
+    void set_attach(object_ref parent, std::string_view bone = {}, vec3 position = {}, vec3 rotation = {},
+                    bool forced_visible = false) const;
     void set_detach() const;
     object_ref attached_to() const;
     std::vector<object_ref> children() const;
@@ -112,7 +114,9 @@ public:
     // The entity's own C++ object, for frameworks that registered the type; nullptr otherwise.
     class entity* entity() const;
     template <class T>
-    T* as() const { return dynamic_cast<T*>(entity()); }
+    T* as() const {
+        return dynamic_cast<T*>(entity());
+    }
 
     // Dropped items: their item text.
     std::optional<item_stack> item() const;

@@ -154,10 +154,12 @@ public:
     virtual void set_hp(object_id, int, std::string_view reason) = 0;
     virtual std::vector<armor_group> armor_groups(object_id) const = 0;
     virtual void set_armor_groups(object_id, std::vector<armor_group>) = 0;
-    virtual void punch(object_id target, object_ref puncher, double time_from_last, const tool_capabilities* caps, std::optional<vec3> dir) = 0;
+    virtual void punch(object_id target, object_ref puncher, double time_from_last, const tool_capabilities* caps,
+                       std::optional<vec3> dir) = 0;
     virtual void right_click(object_id target, object_ref clicker) = 0;
     virtual void remove(object_id) = 0;
-    virtual void set_attach(object_id, object_ref parent, std::string_view bone, vec3 position, vec3 rotation, bool forced_visible) = 0;
+    virtual void set_attach(object_id, object_ref parent, std::string_view bone, vec3 position, vec3 rotation,
+                            bool forced_visible) = 0;
     virtual void set_detach(object_id) = 0;
     virtual object_ref attached_to(object_id) const = 0;
     virtual std::vector<object_ref> children(object_id) const = 0;

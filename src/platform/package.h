@@ -26,7 +26,9 @@ public:
     virtual package* find(std::string_view name) const = 0;
     bool has(std::string_view name) const { return find(name) != nullptr; }
     template <class T>
-    T* get(std::string_view name) const { return static_cast<T*>(find(name)); }
+    T* get(std::string_view name) const {
+        return static_cast<T*>(find(name));
+    }
     virtual std::vector<std::string> names() const = 0;
 };
 

@@ -28,11 +28,30 @@ struct vec2 {
 };
 
 namespace ui {
-struct label { vec2 pos; std::string text; bool vertical = false; };
-struct rich_text { vec2 pos, size; std::string name; std::string text; };
-struct image { vec2 pos, size; std::string texture; };
-struct item_image { vec2 pos, size; std::string item; };
-struct model { vec2 pos, size; std::string name, mesh; std::vector<std::string> textures; vec2 rotation; };
+struct label {
+    vec2 pos;
+    std::string text;
+    bool vertical = false;
+};
+struct rich_text {
+    vec2 pos, size;
+    std::string name;
+    std::string text;
+};
+struct image {
+    vec2 pos, size;
+    std::string texture;
+};
+struct item_image {
+    vec2 pos, size;
+    std::string item;
+};
+struct model {
+    vec2 pos, size;
+    std::string name, mesh;
+    std::vector<std::string> textures;
+    vec2 rotation;
+};
 struct button {
     enum class kind { plain, image, item };
     vec2 pos, size;
@@ -47,7 +66,11 @@ struct field {
     bool password = false;
     bool close_on_enter = true;
 };
-struct text_area { vec2 pos, size; std::string name, label, text; bool readonly = false; };
+struct text_area {
+    vec2 pos, size;
+    std::string name, label, text;
+    bool readonly = false;
+};
 struct dropdown {
     vec2 pos, size;
     std::string name;
@@ -55,10 +78,24 @@ struct dropdown {
     int selected = 1;  // from 1
     bool send_index = false;
 };
-struct checkbox { vec2 pos; std::string name, label; bool selected = false; };
-struct tooltip { std::string element; std::string text; };
-struct background { vec2 pos, size; std::string texture; bool fullscreen = false; };
-struct background_color { std::uint32_t color = 0x8C000000; bool fullscreen = false; };
+struct checkbox {
+    vec2 pos;
+    std::string name, label;
+    bool selected = false;
+};
+struct tooltip {
+    std::string element;
+    std::string text;
+};
+struct background {
+    vec2 pos, size;
+    std::string texture;
+    bool fullscreen = false;
+};
+struct background_color {
+    std::uint32_t color = 0x8C000000;
+    bool fullscreen = false;
+};
 struct list {
     inventory_location location;  // none: the current player's
     std::string list_name;
@@ -66,12 +103,15 @@ struct list {
     int width = 8, height = 1;
     int start = 0;
 };
-struct list_ring { inventory_location location; std::string list_name; };  // empty: the defaults
+struct list_ring {
+    inventory_location location;
+    std::string list_name;
+};  // empty: the defaults
 }  // namespace ui
 
 using screen_element = std::variant<ui::label, ui::rich_text, ui::image, ui::item_image, ui::model, ui::button,
-                                    ui::field, ui::text_area, ui::dropdown, ui::checkbox, ui::tooltip,
-                                    ui::background, ui::background_color, ui::list, ui::list_ring>;
+                                    ui::field, ui::text_area, ui::dropdown, ui::checkbox, ui::tooltip, ui::background,
+                                    ui::background_color, ui::list, ui::list_ring>;
 
 struct screen {
     vec2 size{8, 9};
@@ -97,7 +137,8 @@ public:
     // What a player has open, if anything.
     virtual std::optional<std::string> open_screen(std::string_view player) const = 0;
     // Runs for every submission, in registration order, until one returns true.
-    virtual void on_receive_fields(std::function<bool(player_ref, std::string_view screen_name, const screen_fields&)> f) = 0;
+    virtual void on_receive_fields(
+        std::function<bool(player_ref, std::string_view screen_name, const screen_fields&)> f) = 0;
 };
 
 }  // namespace wh

@@ -13,7 +13,9 @@ class settings {
 public:
     virtual ~settings() = default;
     virtual std::optional<std::string> get(std::string_view key) const = 0;
-    std::string get_or(std::string_view key, std::string_view fallback) const { return get(key).value_or(std::string(fallback)); }
+    std::string get_or(std::string_view key, std::string_view fallback) const {
+        return get(key).value_or(std::string(fallback));
+    }
     virtual bool get_bool(std::string_view key, bool fallback) const = 0;
     virtual double get_number(std::string_view key, double fallback) const = 0;
     virtual void set(std::string_view key, std::string_view value) = 0;

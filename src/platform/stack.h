@@ -20,8 +20,12 @@ struct item_stack {
     metadata meta;
 
     item_stack() = default;
-    item_stack(std::string_view item_name, int n = 1, int w = 0) : name(item_name), count(item_name.empty() ? 0 : n), wear(w) {
-        if (count <= 0) { name.clear(); count = 0; }
+    item_stack(std::string_view item_name, int n = 1, int w = 0)
+        : name(item_name), count(item_name.empty() ? 0 : n), wear(w) {
+        if (count <= 0) {
+            name.clear();
+            count = 0;
+        }
     }
 
     bool empty() const { return count <= 0 || name.empty(); }

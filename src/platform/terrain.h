@@ -115,7 +115,12 @@ struct schematic {
     std::vector<std::uint8_t> yslice_prob;  // empty: all 255
 };
 
-enum class schematic_flag : unsigned { place_center_x = 1, place_center_y = 2, place_center_z = 4, force_placement = 8 };
+enum class schematic_flag : unsigned {
+    place_center_x = 1,
+    place_center_y = 2,
+    place_center_z = 4,
+    force_placement = 8
+};
 
 struct decoration_def {
     enum class kind { simple, schematic } deco_type = kind::simple;
@@ -139,7 +144,7 @@ struct decoration_def {
     std::string schematic_name;
     std::shared_ptr<const schematic> schematic;
     std::map<std::string, std::string> replacements;
-    unsigned flags = 0;     // schematic_flag bits
+    unsigned flags = 0;          // schematic_flag bits
     std::string rotation = "0";  // "0", "90", "180", "270", "random"
 };
 
@@ -207,7 +212,9 @@ public:
     // Asset schematic by name ("terrabloom_palm.mts"), through the makers.
     virtual std::shared_ptr<const schematic> load_schematic(std::string_view name) const = 0;
     // Places a schematic into the map (no callbacks); false when it could not be placed.
-    virtual bool place_schematic(node_pos p, const schematic& s, std::string_view rotation, const std::map<std::string, std::string>& replacements, bool force, unsigned flags) = 0;
+    virtual bool place_schematic(node_pos p, const schematic& s, std::string_view rotation,
+                                 const std::map<std::string, std::string>& replacements, bool force,
+                                 unsigned flags) = 0;
     // A buffer over an area of the map (loads, never generates).
     virtual std::unique_ptr<voxel_buffer> buffer(node_pos min, node_pos max) = 0;
 };

@@ -48,7 +48,9 @@ public:
     double as_number(double fallback = 0) const { return is_number() ? std::get<2>(v_) : fallback; }
     int as_int(int fallback = 0) const;
     const std::string& as_string() const;
-    std::string_view as_string_or(std::string_view fallback) const { return is_string() ? std::string_view(std::get<3>(v_)) : fallback; }
+    std::string_view as_string_or(std::string_view fallback) const {
+        return is_string() ? std::string_view(std::get<3>(v_)) : fallback;
+    }
     std::optional<vec3> as_vec3() const;
     // Truthiness as scripts see it: nothing and false are false, all else true.
     explicit operator bool() const { return !is_nil() && !(is_bool() && !std::get<1>(v_)); }

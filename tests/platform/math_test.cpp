@@ -7,7 +7,10 @@
 namespace wh {
 
 TEST(Rounding, HalfBelongsToTheNodeAbove) {
-    struct row { double in; int out; };
+    struct row {
+        double in;
+        int out;
+    };
     for (auto [in, out] : {row{0.5, 1}, row{-0.5, 0}, row{0.49999, 0}, row{-0.50001, -1}, row{2.0, 2}}) {
         EXPECT_EQ(round_coord(in), out) << in;
     }

@@ -12,7 +12,7 @@
 namespace wh::app {
 
 struct launch_options {
-    std::filesystem::path home;        // empty: the XDG folders
+    std::filesystem::path home;  // empty: the XDG folders
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, std::string>> set;  // --set KEY=VALUE
     std::optional<std::filesystem::path> script;

@@ -51,7 +51,7 @@ struct server_options {
     std::filesystem::path home;        // settings, worlds and the packages' writable folders
     std::filesystem::path source_dir;  // shipped assets and package folders
     std::string world_name;
-    std::optional<std::uint64_t> seed;  // for a new world
+    std::optional<std::uint64_t> seed;    // for a new world
     std::vector<package_entry> packages;  // the load order
     // The console: clocks follow game time, and time moves only when asked.
     bool console = false;
@@ -69,7 +69,7 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-    void step();               // one step of 0.05 s
+    void step();  // one step of 0.05 s
     void run_for(double seconds);
     // Saves everything; false when the save failed (and it was not reported as done).
     bool save();
