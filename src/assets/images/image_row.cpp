@@ -1,0 +1,253 @@
+#include "assets/images/image_row.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "assets/images/silhouettes.h"
+#include "platform/keyvalue.h"
+
+namespace wh::assets {
+namespace {
+
+const rgba wood_handle{0x8a, 0x5a, 0x2e, 255};
+const rgba outline{0x2a, 0x22, 0x1c, 255};
+const rgba clear{0, 0, 0, 0};
+
+const std::map<std::string_view, pattern> pattern_names = {
+    {"solid", pattern::solid},   {"noise", pattern::noise},           {"cobble", pattern::cobble},
+    {"bricks", pattern::bricks}, {"planks", pattern::planks},         {"log", pattern::log},
+    {"rings", pattern::rings},   {"leaves", pattern::leaves},         {"grass_side", pattern::grass_side},
+    {"ore", pattern::ore},       {"glass", pattern::glass},           {"wool", pattern::wool},
+    {"liquid", pattern::liquid}, {"tiles", pattern::tiles},           {"frame", pattern::frame},
+    {"crop", pattern::crop},
+};
+
+// A stable pseudo-random value in [0, 1) for a pixel of a named image.
+double grain(std::uint64_t seed, int x, int y) {
+    std::uint64_t h = seed ^ (std::uint64_t(x) * 0x9E3779B97F4A7C15ull) ^ (std::uint64_t(y) * 0xC2B2AE3D27D4EB4Full);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return double(h >> 11) / 9007199254740992.0;
+}
+
+std::uint64_t name_seed(std::string_view name) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (char c : name) h = (h ^ std::uint8_t(c)) * 1099511628211ull;
+    return h;
+}
+
+int stage_of(std::string_view name) {
+    auto dot = name.rfind('.');
+    std::string_view stem = name.substr(0, dot);
+    auto us = stem.rfind('_');
+    if (us == std::string_view::npos) return 0;
+    int n = 0;
+    for (char c : stem.substr(us + 1)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+        if (n > 99) return 0;
+    }
+    return n;
+}
+
+rgba speckled(const image_row& r, std::uint64_t seed, int x, int y) {
+    double g = grain(seed, x, y);
+    if (g < 0.18) return r.color(1);
+    if (g > 0.86) return r.color(2);
+    return r.color(0);
+}
+
+void fill(image& img, const image_row& r, std::uint64_t seed) {
+    const int n = img.width();
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < n; ++x) {
+            int fy = y % n;  // the frame's own row
+            rgba c = speckled(r, seed, x, y);
+            switch (r.kind) {
+                case pattern::solid: c = r.color(0); break;
+                case pattern::cobble: {
+                    int cx = (x + (fy / 5 % 2) * 3) % 6, cy = fy % 5;
+                    if (cx == 0 || cy == 0) c = r.color(1);
+                    else if (cx == 1 && cy == 1) c = r.color(2);
+                    break;
+                }
+                case pattern::bricks: {
+                    int row = fy / 4, bx = (x + (row % 2) * 4) % 8;
+                    if (fy % 4 == 3 || bx == 7) c = r.color(1);
+                    break;
+                }
+                case pattern::planks:
+                    if (fy % 4 == 3) c = r.color(1);
+                    else if ((x + fy / 4 * 5) % 16 == 0) c = r.color(1);
+                    break;
+                case pattern::log:
+                    c = (x % 4 == 1 || grain(seed, x, fy / 3) < 0.15) ? r.color(1) : r.color(0);
+                    break;
+                case pattern::rings: {
+                    double d = std::hypot(x - 7.5, fy - 7.5);
+                    c = d > 7 ? r.color(3) : (int(d) % 3 == 0 ? r.color(1) : r.color(0));
+                    break;
+                }
+                case pattern::leaves:
+                    if (grain(seed, x, y) < 0.12) c = clear;
+                    break;
+                case pattern::grass_side: {
+                    int edge = 3 + int(grain(seed, x, 0) * 3);
+                    c = fy < edge ? speckled(r, seed, x, y) : speckled({.colors = {r.color(3), shade(r.color(3), 0.8), shade(r.color(3), 1.15)}}, seed + 1, x, y);
+                    break;
+                }
+                case pattern::ore:
+                    if (grain(seed + 7, x / 2, fy / 2) > 0.78) c = (x + fy) % 3 ? r.color(3) : shade(r.color(3), 1.3);
+                    break;
+                case pattern::glass:
+                    c = (x == 0 || fy == 0 || x == n - 1 || fy == n - 1) ? r.color(0)
+                        : (x == fy + 3 || x == fy + 4) ? rgba{255, 255, 255, 140} : rgba{r.color(0).r, r.color(0).g, r.color(0).b, 40};
+                    break;
+                case pattern::wool:
+                    c = grain(seed, x, y) < 0.3 ? r.color(1) : r.color(0);
+                    break;
+                case pattern::liquid: {
+                    double wave = std::sin((x + y * 0.5) * 0.8 + (y / n) * 1.5);
+                    c = wave > 0.7 ? r.color(2) : (wave < -0.8 ? r.color(1) : r.color(0));
+                    break;
+                }
+                case pattern::tiles:
+                    c = (x / 4 + fy / 4) % 2 ? r.color(0) : r.color(1);
+                    if (x % 4 == 3 || fy % 4 == 3) c = r.color(2);
+                    break;
+                case pattern::frame:
+                    if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2) c = r.color(1);
+                    break;
+                default: break;
+            }
+            img.at(x, y) = c;
+        }
+    }
+}
+
+// A crop grows by stage: taller stems, and the fruit colour appears on the last stages.
+void draw_crop(image& img, const image_row& r, int stage) {
+    int s = std::clamp(stage, 1, 8);
+    int top = 15 - (s * 13) / 8;
+    for (int x = 1; x < 16; x += 3) {
+        int h = top + (x % 2);
+        for (int y = h; y < 16; ++y) img.at(x, y) = (y - h) % 3 ? r.color(0) : r.color(1);
+        if (x + 1 < 16 && h + 1 < 16) img.at(x + 1, h + 1) = r.color(2);
+    }
+    if (s >= 5 && r.colors.size() >= 4) {
+        for (int x = 2; x < 15; x += 4) {
+            int y = top + 2;
+            if (y + 1 < 16) {
+                img.at(x, y) = r.color(3);
+                img.at(x, y + 1) = r.color(3);
+            }
+        }
+    }
+}
+
+void draw_silhouette(image& img, const image_row& r) {
+    const char* const* rows = silhouette_rows(r.silhouette);
+    if (!rows) return;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16 && rows[y][x]; ++x) {
+            switch (rows[y][x]) {
+                case '1': img.at(x, y) = r.color(0); break;
+                case '2': img.at(x, y) = r.color(1); break;
+                case '3': img.at(x, y) = r.color(2); break;
+                case 'h': img.at(x, y) = r.colors.size() >= 4 ? r.color(3) : wood_handle; break;
+                case 'k': img.at(x, y) = outline; break;
+                default: break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool image_row::matches(std::string_view name) const {
+    auto star = match.find('*');
+    if (star == std::string::npos) return name == match;
+    std::string_view head = std::string_view(match).substr(0, star), tail = std::string_view(match).substr(star + 1);
+    return name.size() >= head.size() + tail.size() && name.substr(0, head.size()) == head &&
+           name.substr(name.size() - tail.size()) == tail;
+}
+
+rgba image_row::color(std::size_t i) const {
+    if (i < colors.size()) return colors[i];
+    rgba base = colors.empty() ? rgba{0xb0, 0x8a, 0x60, 255} : colors[0];
+    if (i == 1) return shade(base, 0.78);
+    if (i == 2) return shade(base, 1.18);
+    return base;
+}
+
+std::vector<image_row> parse_image_rows(std::string_view text, std::string_view file_name,
+                                        std::vector<std::string>& problems) {
+    auto file = parse_keyvalue(text, file_name);
+    for (auto& p : file.problem_lines()) problems.push_back(std::move(p));
+    std::vector<image_row> rows;
+    std::map<std::string, std::size_t> index;
+    for (const auto& e : file.entries) {
+        if (e.section.empty()) {
+            problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": a row needs a [name] first");
+            continue;
+        }
+        auto [it, fresh] = index.try_emplace(e.section, rows.size());
+        if (fresh) rows.push_back({.match = e.section});
+        image_row& row = rows[it->second];
+        auto bad = [&](const std::string& what) {
+            problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": " + what);
+        };
+        if (e.key == "pattern") {
+            auto p = pattern_names.find(e.value);
+            if (p != pattern_names.end()) row.kind = p->second;
+            else if (silhouette_rows(e.value)) {
+                row.kind = pattern::silhouette;
+                row.silhouette = e.value;
+            } else bad("unknown pattern '" + e.value + "'");
+        } else if (e.key == "colors") {
+            row.colors.clear();
+            std::size_t pos = 0;
+            while (pos < e.value.size()) {
+                auto end = e.value.find_first_of(" ,", pos);
+                std::string word = e.value.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+                if (!word.empty()) {
+                    if (auto c = parse_color(word)) row.colors.push_back(*c);
+                    else bad("bad colour '" + word.substr(0, 16) + "'");
+                }
+                if (end == std::string::npos) break;
+                pos = end + 1;
+            }
+        } else if (e.key == "frames") {
+            int f = std::atoi(e.value.c_str());
+            if (f >= 1 && f <= 64) row.frames = f;
+            else bad("frames must be 1 to 64");
+        } else {
+            bad("unknown key '" + e.key + "'");
+        }
+    }
+    return rows;
+}
+
+image draw(const image_row& row, std::string_view name) {
+    const int n = 16;
+    image img(n, n * row.frames, rgba{0, 0, 0, 0});
+    std::uint64_t seed = name_seed(name);
+    if (row.kind == pattern::silhouette) draw_silhouette(img, row);
+    else if (row.kind == pattern::crop) draw_crop(img, row, stage_of(name));
+    else fill(img, row, seed);
+    return img;
+}
+
+image fallback_image(std::string_view name) {
+    // A quiet two-tone check, so a missing look is plain but never invisible.
+    image img(16, 16);
+    rgba a{0xc8, 0x9b, 0x6e, 255}, b{0xa4, 0x7a, 0x52, 255};
+    (void)name;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) img.at(x, y) = ((x / 8 + y / 8) % 2) ? a : b;
+    return img;
+}
+
+}  // namespace wh::assets

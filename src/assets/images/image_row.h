@@ -1,0 +1,52 @@
+#pragma once
+// A row that draws images: which names it matches, the pattern or silhouette, and colours.
+// Rows live in assets/<package>/images.rows:
+//
+//   [default_stone.png]
+//   pattern = noise
+//   colors = 7d7b76 6a6863 918f89
+//
+//   [farming_carrot_*.png]        # one row for every stage
+//   pattern = crop
+//   colors = 4f8a34 e58a2a
+//
+// The first colour is the main one; a second and third, where given, are its dark and light
+// (they default to shades of the first); the rest are accents.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/images/image.h"
+
+namespace wh::assets {
+
+enum class pattern {
+    solid, noise, cobble, bricks, planks, log, rings, leaves, grass_side, ore, glass, wool, liquid, tiles, frame,
+    crop, silhouette
+};
+
+struct image_row {
+    std::string match;  // a name, or a name with one '*'
+    pattern kind = pattern::noise;
+    std::string silhouette;  // for pattern::silhouette, the mask's name
+    std::vector<rgba> colors;
+    int size = 16;
+    int frames = 1;  // vertical frames for animated tiles
+
+    bool matches(std::string_view name) const;
+    rgba color(std::size_t i) const;  // with the defaults above
+};
+
+// Reads the rows of one file; problems go to `problems` as "file:line: text".
+std::vector<image_row> parse_image_rows(std::string_view text, std::string_view file_name,
+                                        std::vector<std::string>& problems);
+
+// Draws a row's image for a name (crop stages read the number after the last '_').
+image draw(const image_row& row, std::string_view name);
+
+// The plain look of a name that has neither a file nor a row.
+image fallback_image(std::string_view name);
+
+}  // namespace wh::assets

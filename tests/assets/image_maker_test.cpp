@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "assets/images/image_maker.h"
+#include "support/test_support.h"
+
+namespace wh::assets {
+namespace {
+
+void write(const std::filesystem::path& p, std::string_view text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST(ImageMaker, FileWinsOverRowAndRowOverFallback) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/images.rows", "[pkg_stone.png]\npattern = noise\ncolors = 808080\n[pkg_crop_*.png]\npattern = crop\ncolors = 40a040 306030 60c060 e08020\n");
+    image red(2, 2, rgba{255, 0, 0, 255});
+    write(dir.path() / "pkg/textures/pkg_stone.png", encode_png(red));
+    image_maker maker(dir.path());
+
+    auto stone = maker.make("pkg_stone.png");
+    ASSERT_TRUE(stone);
+    EXPECT_EQ(stone->width(), 2);  // the real file
+    EXPECT_TRUE(maker.has_row("pkg_crop_3.png"));
+    EXPECT_FALSE(maker.has_look("pkg_other.png"));
+    EXPECT_FALSE(maker.make("pkg_other.png"));
+    EXPECT_EQ(maker.make_or_fallback("pkg_other.png").width(), 16);
+}
+
+TEST(ImageMaker, BrokenFileFallsBackWithAWarning) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/textures/pkg_broken.png", "not a png at all");
+    image_maker maker(dir.path());
+    EXPECT_FALSE(maker.make("pkg_broken.png"));
+    ASSERT_FALSE(maker.problems().empty());
+    EXPECT_NE(maker.problems().back().find("pkg_broken.png"), std::string::npos);
+}
+
+TEST(ImageMaker, CropsGrowTallerByStage) {
+    image_row row{.match = "c_*.png", .kind = pattern::crop, .colors = {{60, 160, 60, 255}}};
+    auto opaque_rows = [](const image& img) {
+        int top = 16;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (img.at(x, y).a) top = std::min(top, y);
+        return 16 - top;
+    };
+    EXPECT_LT(opaque_rows(draw(row, "c_1.png")), opaque_rows(draw(row, "c_4.png")));
+    EXPECT_LT(opaque_rows(draw(row, "c_4.png")), opaque_rows(draw(row, "c_8.png")));
+}
+
+TEST(ImageRows, BadLinesAreReportedAndSkipped) {
+    std::vector<std::string> problems;
+    auto rows = parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\n", "p/images.rows", problems);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].colors.size(), 1u);
+    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].rfind("p/images.rows:2:", 0), 0u);
+}
+
+}  // namespace wh::assets
