@@ -35,10 +35,15 @@ public:
     virtual ~client_env() = default;
     virtual void on_death(std::function<void()> f) = 0;
     virtual void on_formspec_input(std::function<bool(std::string_view screen_name, const screen_fields&)> f) = 0;
-    virtual void show_screen(std::string_view name, screen s) = 0;
-    virtual void close_screen(std::string_view name) = 0;
+    // `global` screens stay above the game's own (the shop opened by the app's button).
+    virtual void show_screen(std::string_view name, screen s, bool global) = 0;
+    // Closes whatever screen is open (the client's way: an empty name and an empty screen).
+    virtual void close_screen() = 0;
+    // A chat line on the local screen only.
+    virtual void display_chat_message(std::string_view text) = 0;
+    // The normal respawn request of a dead local player.
     virtual void send_respawn() = 0;
-    virtual void sound_play(const sound_spec& s) = 0;
+    virtual void sound_play(const sound_spec& s, bool loop) = 0;
     virtual std::string local_player_name() const = 0;
 };
 
@@ -60,7 +65,7 @@ public:
     virtual std::string get_setting(std::string_view key) const = 0;
     // Starts the named world once the menu's handler returns.
     virtual void start_world(std::string_view name, bool singleplayer) = 0;
-    virtual void sound_play(const sound_spec& s) = 0;
+    virtual void sound_play(const sound_spec& s, bool loop) = 0;
     virtual void show_screen(screen s) = 0;
     virtual void show_message(std::string_view text) = 0;
     virtual void open_privacy_policy() = 0;

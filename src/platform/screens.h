@@ -58,6 +58,8 @@ struct button {
     std::string name, text;
     kind type = kind::plain;
     std::string image;  // texture for image buttons, item name for item buttons
+    std::string pressed_image;  // image buttons: shown while pressed; empty: the same image
+    bool border = true;
     bool exit = false;  // closes the screen after sending
 };
 struct field {
