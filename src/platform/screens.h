@@ -57,7 +57,7 @@ struct button {
     vec2 pos, size;
     std::string name, text;
     kind type = kind::plain;
-    std::string image;  // texture for image buttons, item name for item buttons
+    std::string image;          // texture for image buttons, item name for item buttons
     std::string pressed_image;  // image buttons: shown while pressed; empty: the same image
     bool border = true;
     bool exit = false;  // closes the screen after sending

@@ -17,7 +17,9 @@ void write(const std::filesystem::path& p, std::string_view text) {
 
 TEST(ImageMaker, FileWinsOverRowAndRowOverFallback) {
     test::temp_dir dir;
-    write(dir.path() / "pkg/images.rows", "[pkg_stone.png]\npattern = noise\ncolors = 808080\n[pkg_crop_*.png]\npattern = crop\ncolors = 40a040 306030 60c060 e08020\n");
+    write(dir.path() / "pkg/images.rows",
+          "[pkg_stone.png]\npattern = noise\ncolors = 808080\n[pkg_crop_*.png]\npattern = crop\ncolors = 40a040 306030 "
+          "60c060 e08020\n");
     image red(2, 2, rgba{255, 0, 0, 255});
     write(dir.path() / "pkg/textures/pkg_stone.png", encode_png(red));
     image_maker maker(dir.path());
@@ -55,7 +57,8 @@ TEST(ImageMaker, CropsGrowTallerByStage) {
 
 TEST(ImageRows, BadLinesAreReportedAndSkipped) {
     std::vector<std::string> problems;
-    auto rows = parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\n", "p/images.rows", problems);
+    auto rows =
+        parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\n", "p/images.rows", problems);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].colors.size(), 1u);
     EXPECT_EQ(problems.size(), 3u);

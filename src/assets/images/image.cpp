@@ -46,8 +46,8 @@ rgba shade(rgba c, double f) {
 std::optional<image> decode_png(std::string_view bytes) {
     if (bytes.size() > (64u << 20)) return std::nullopt;
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                                &w, &h, &n, 4);
+    unsigned char* data =
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &w, &h, &n, 4);
     if (!data) return std::nullopt;
     image img(w, h);
     std::memcpy(img.pixels().data(), data, std::size_t(w) * std::size_t(h) * 4);

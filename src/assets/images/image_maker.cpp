@@ -35,8 +35,10 @@ image_maker::image_maker(const std::filesystem::path& assets_root) {
         if (auto text = read_file(rows_path)) {
             auto name = pkg.filename().string() + "/images.rows";
             for (auto& row : parse_image_rows(*text, name, problems_)) {
-                if (row.match.find('*') == std::string::npos) exact_rows_[row.match] = std::move(row);
-                else wildcard_rows_.push_back(std::move(row));
+                if (row.match.find('*') == std::string::npos)
+                    exact_rows_[row.match] = std::move(row);
+                else
+                    wildcard_rows_.push_back(std::move(row));
             }
         }
     }

@@ -15,11 +15,11 @@ const rgba outline{0x2a, 0x22, 0x1c, 255};
 const rgba clear{0, 0, 0, 0};
 
 const std::map<std::string_view, pattern> pattern_names = {
-    {"solid", pattern::solid},   {"noise", pattern::noise},           {"cobble", pattern::cobble},
-    {"bricks", pattern::bricks}, {"planks", pattern::planks},         {"log", pattern::log},
-    {"rings", pattern::rings},   {"leaves", pattern::leaves},         {"grass_side", pattern::grass_side},
-    {"ore", pattern::ore},       {"glass", pattern::glass},           {"wool", pattern::wool},
-    {"liquid", pattern::liquid}, {"tiles", pattern::tiles},           {"frame", pattern::frame},
+    {"solid", pattern::solid},   {"noise", pattern::noise},   {"cobble", pattern::cobble},
+    {"bricks", pattern::bricks}, {"planks", pattern::planks}, {"log", pattern::log},
+    {"rings", pattern::rings},   {"leaves", pattern::leaves}, {"grass_side", pattern::grass_side},
+    {"ore", pattern::ore},       {"glass", pattern::glass},   {"wool", pattern::wool},
+    {"liquid", pattern::liquid}, {"tiles", pattern::tiles},   {"frame", pattern::frame},
     {"crop", pattern::crop},
 };
 
@@ -66,11 +66,15 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
             int fy = y % n;  // the frame's own row
             rgba c = speckled(r, seed, x, y);
             switch (r.kind) {
-                case pattern::solid: c = r.color(0); break;
+                case pattern::solid:
+                    c = r.color(0);
+                    break;
                 case pattern::cobble: {
                     int cx = (x + (fy / 5 % 2) * 3) % 6, cy = fy % 5;
-                    if (cx == 0 || cy == 0) c = r.color(1);
-                    else if (cx == 1 && cy == 1) c = r.color(2);
+                    if (cx == 0 || cy == 0)
+                        c = r.color(1);
+                    else if (cx == 1 && cy == 1)
+                        c = r.color(2);
                     break;
                 }
                 case pattern::bricks: {
@@ -79,8 +83,10 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     break;
                 }
                 case pattern::planks:
-                    if (fy % 4 == 3) c = r.color(1);
-                    else if ((x + fy / 4 * 5) % 16 == 0) c = r.color(1);
+                    if (fy % 4 == 3)
+                        c = r.color(1);
+                    else if ((x + fy / 4 * 5) % 16 == 0)
+                        c = r.color(1);
                     break;
                 case pattern::log:
                     c = (x % 4 == 1 || grain(seed, x, fy / 3) < 0.15) ? r.color(1) : r.color(0);
@@ -95,7 +101,9 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     break;
                 case pattern::grass_side: {
                     int edge = 3 + int(grain(seed, x, 0) * 3);
-                    c = fy < edge ? speckled(r, seed, x, y) : speckled({.colors = {r.color(3), shade(r.color(3), 0.8), shade(r.color(3), 1.15)}}, seed + 1, x, y);
+                    c = fy < edge ? speckled(r, seed, x, y)
+                                  : speckled({.colors = {r.color(3), shade(r.color(3), 0.8), shade(r.color(3), 1.15)}},
+                                             seed + 1, x, y);
                     break;
                 }
                 case pattern::ore:
@@ -103,7 +111,8 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     break;
                 case pattern::glass:
                     c = (x == 0 || fy == 0 || x == n - 1 || fy == n - 1) ? r.color(0)
-                        : (x == fy + 3 || x == fy + 4) ? rgba{255, 255, 255, 140} : rgba{r.color(0).r, r.color(0).g, r.color(0).b, 40};
+                        : (x == fy + 3 || x == fy + 4)                   ? rgba{255, 255, 255, 140}
+                                                       : rgba{r.color(0).r, r.color(0).g, r.color(0).b, 40};
                     break;
                 case pattern::wool:
                     c = grain(seed, x, y) < 0.3 ? r.color(1) : r.color(0);
@@ -120,7 +129,8 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                 case pattern::frame:
                     if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2) c = r.color(1);
                     break;
-                default: break;
+                default:
+                    break;
             }
             img.at(x, y) = c;
         }
@@ -153,12 +163,23 @@ void draw_silhouette(image& img, const image_row& r) {
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16 && rows[y][x]; ++x) {
             switch (rows[y][x]) {
-                case '1': img.at(x, y) = r.color(0); break;
-                case '2': img.at(x, y) = r.color(1); break;
-                case '3': img.at(x, y) = r.color(2); break;
-                case 'h': img.at(x, y) = r.colors.size() >= 4 ? r.color(3) : wood_handle; break;
-                case 'k': img.at(x, y) = outline; break;
-                default: break;
+                case '1':
+                    img.at(x, y) = r.color(0);
+                    break;
+                case '2':
+                    img.at(x, y) = r.color(1);
+                    break;
+                case '3':
+                    img.at(x, y) = r.color(2);
+                    break;
+                case 'h':
+                    img.at(x, y) = r.colors.size() >= 4 ? r.color(3) : wood_handle;
+                    break;
+                case 'k':
+                    img.at(x, y) = outline;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -201,11 +222,13 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
         };
         if (e.key == "pattern") {
             auto p = pattern_names.find(e.value);
-            if (p != pattern_names.end()) row.kind = p->second;
+            if (p != pattern_names.end())
+                row.kind = p->second;
             else if (silhouette_rows(e.value)) {
                 row.kind = pattern::silhouette;
                 row.silhouette = e.value;
-            } else bad("unknown pattern '" + e.value + "'");
+            } else
+                bad("unknown pattern '" + e.value + "'");
         } else if (e.key == "colors") {
             row.colors.clear();
             std::size_t pos = 0;
@@ -213,16 +236,20 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
                 auto end = e.value.find_first_of(" ,", pos);
                 std::string word = e.value.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
                 if (!word.empty()) {
-                    if (auto c = parse_color(word)) row.colors.push_back(*c);
-                    else bad("bad colour '" + word.substr(0, 16) + "'");
+                    if (auto c = parse_color(word))
+                        row.colors.push_back(*c);
+                    else
+                        bad("bad colour '" + word.substr(0, 16) + "'");
                 }
                 if (end == std::string::npos) break;
                 pos = end + 1;
             }
         } else if (e.key == "frames") {
             int f = std::atoi(e.value.c_str());
-            if (f >= 1 && f <= 64) row.frames = f;
-            else bad("frames must be 1 to 64");
+            if (f >= 1 && f <= 64)
+                row.frames = f;
+            else
+                bad("frames must be 1 to 64");
         } else {
             bad("unknown key '" + e.key + "'");
         }
@@ -234,9 +261,12 @@ image draw(const image_row& row, std::string_view name) {
     const int n = 16;
     image img(n, n * row.frames, rgba{0, 0, 0, 0});
     std::uint64_t seed = name_seed(name);
-    if (row.kind == pattern::silhouette) draw_silhouette(img, row);
-    else if (row.kind == pattern::crop) draw_crop(img, row, stage_of(name));
-    else fill(img, row, seed);
+    if (row.kind == pattern::silhouette)
+        draw_silhouette(img, row);
+    else if (row.kind == pattern::crop)
+        draw_crop(img, row, stage_of(name));
+    else
+        fill(img, row, seed);
     return img;
 }
 

@@ -23,8 +23,23 @@
 namespace wh::assets {
 
 enum class pattern {
-    solid, noise, cobble, bricks, planks, log, rings, leaves, grass_side, ore, glass, wool, liquid, tiles, frame,
-    crop, silhouette
+    solid,
+    noise,
+    cobble,
+    bricks,
+    planks,
+    log,
+    rings,
+    leaves,
+    grass_side,
+    ore,
+    glass,
+    wool,
+    liquid,
+    tiles,
+    frame,
+    crop,
+    silhouette
 };
 
 struct image_row {
