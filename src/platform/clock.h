@@ -37,6 +37,8 @@ public:
 
     virtual std::int64_t wall_seconds() const = 0;  // seconds since 1970
     virtual std::uint64_t micros() const = 0;       // a monotonic clock
+    // Processor time the game process has used, in seconds (follows game time on the console).
+    virtual double process_seconds() const = 0;
     virtual calendar_date date() const = 0;
 };
 
