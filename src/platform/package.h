@@ -20,6 +20,10 @@ public:
 
 // The packages loaded so far, by name. A package asks for those it builds on; an optional
 // one is probed and may be absent.
+//
+// A name may stand for more than one object: the game's own extension of the base game's
+// `default` loads right after it under the same name. find() gives the first loaded of a
+// name, names() lists each name once, and find_as<T>() finds a service by its type.
 class package_set {
 public:
     virtual ~package_set() = default;
@@ -30,6 +34,14 @@ public:
         return static_cast<T*>(find(name));
     }
     virtual std::vector<std::string> names() const = 0;
+    // Every loaded package object, in load order.
+    virtual std::vector<package*> all() const = 0;
+    template <class T>
+    T* find_as() const {
+        for (package* p : all())
+            if (auto* t = dynamic_cast<T*>(p)) return t;
+        return nullptr;
+    }
 };
 
 struct package_entry {
