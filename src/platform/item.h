@@ -170,19 +170,19 @@ struct item_def {
     bool liquids_pointable = false;
     std::optional<std::uint32_t> color;
     std::string palette;  // image of a palette for param2 colours
-    std::optional<tool_capabilities> tool_capabilities;
+    std::optional<wh::tool_capabilities> tool_capabilities;
     std::string light_source_item;  // unused, reserved
     sound_spec sound_breaks, sound_eat, sound_punch_use;
     std::string node_placement_prediction;
 
     // Node part.
-    drawtype drawtype = drawtype::normal;
+    wh::drawtype drawtype = wh::drawtype::normal;
     double visual_scale = 1.0;
     std::vector<tile> tiles, overlay_tiles, special_tiles;
     std::string use_texture_alpha;  // "opaque", "clip", "blend"
     std::string mesh;
     bool paramtype_light = false;  // paramtype = "light"
-    paramtype2 paramtype2 = paramtype2::none;
+    wh::paramtype2 paramtype2 = wh::paramtype2::none;
     std::optional<int> place_param2;
     int light_source = 0;  // 0 to 14
     bool sunlight_propagates = false;
@@ -202,8 +202,8 @@ struct item_def {
     int drowning = 0;
     int damage_per_second = 0;  // sampled 0.1 above the feet
     std::optional<std::uint32_t> post_effect_color;
-    node_box node_box;
-    std::optional<node_box> selection_box, collision_box;  // absent: from node_box or a full cube
+    wh::node_box node_box;
+    std::optional<wh::node_box> selection_box, collision_box;  // absent: from node_box or a full cube
     std::vector<std::string> connects_to;                  // names and "group:" entries
     std::vector<int> connect_sides;                        // unused by the engine, kept for packages
     drop_spec drop;
