@@ -1,10 +1,31 @@
 #include "mods/packages.h"
 
+#include <memory>
+#include <string>
+
+#include "base/default/default_package.h"
+
 namespace wh::mods {
 
+namespace {
+
+// A package whose constructor takes the platform and the packages loaded before it.
+template <class T>
+package_entry load(std::string name) {
+    return {.name = std::move(name),
+            .load = [](platform& p, const package_set& loaded) -> std::unique_ptr<package> {
+                return std::make_unique<T>(p, loaded);
+            }};
+}
+
+}  // namespace
+
 std::vector<package_entry> load_order() {
-    std::vector<package_entry> order;
-    return order;
+    return {
+        // The base game.
+        load<base::default_package>("default"),
+        // The game.
+    };
 }
 
 }  // namespace wh::mods

@@ -142,7 +142,7 @@ struct decoration_def {
     int place_offset_y = 0;
     // schematic: an asset name or an in-memory schematic
     std::string schematic_name;
-    std::shared_ptr<const schematic> schematic;
+    std::shared_ptr<const wh::schematic> schematic;
     std::map<std::string, std::string> replacements;
     unsigned flags = 0;          // schematic_flag bits
     std::string rotation = "0";  // "0", "90", "180", "270", "random"

@@ -1,0 +1,15 @@
+#include "base/default/default_package.h"
+
+#include "base/default/families.h"
+
+namespace wh::base {
+
+default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.translator_for("default")) {
+    const family_context c{.p = p, .S = S_, .pkg = *this};
+    register_stones(c);
+    register_soils(c);
+    register_chests(c);
+    register_mapgen_aliases(c);
+}
+
+}  // namespace wh::base

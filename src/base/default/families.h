@@ -1,0 +1,24 @@
+#pragma once
+// The families of the base game's own nodes and items. Each lives in a file of its own as
+// one row type, one builder and a table, and registers itself from the package's constructor.
+
+#include "platform/platform.h"
+#include "platform/translate.h"
+
+namespace wh::base {
+
+class default_package;
+
+// What every family's builder needs while loading.
+struct family_context {
+    platform& p;
+    const translator& S;
+    default_package& pkg;
+};
+
+void register_stones(const family_context& c);
+void register_soils(const family_context& c);
+void register_chests(const family_context& c);
+void register_mapgen_aliases(const family_context& c);
+
+}  // namespace wh::base
