@@ -12,8 +12,7 @@ namespace {
 // A package whose constructor takes the platform and the packages loaded before it.
 template <class T>
 package_entry load(std::string name) {
-    return {.name = std::move(name),
-            .load = [](platform& p, const package_set& loaded) -> std::unique_ptr<package> {
+    return {.name = std::move(name), .load = [](platform& p, const package_set& loaded) -> std::unique_ptr<package> {
                 return std::make_unique<T>(p, loaded);
             }};
 }

@@ -27,8 +27,8 @@ item_def chest_node(const family_context& c) {
     return {
         .description = c.S("Chest"),
         .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 2}},
-        .tiles = {"default_chest_top.png", "default_chest_top.png", "default_chest_side.png",
-                  "default_chest_side.png", "default_chest_front.png", "default_chest_inside.png"},
+        .tiles = {"default_chest_top.png", "default_chest_top.png", "default_chest_side.png", "default_chest_side.png",
+                  "default_chest_front.png", "default_chest_inside.png"},
         .paramtype2 = paramtype2::facedir,
         .is_ground_content = false,
         .sounds = sounds::wood(),

@@ -85,9 +85,9 @@ node_sounds glass(node_sounds own) {
 }
 
 node_sounds ice(node_sounds own) {
-    return kind(std::move(own), {.footstep = {"default_ice_footstep", 0.15},
-                                 .dig = {"default_ice_dig", 0.5},
-                                 .dug = {"default_ice_dug", 0.5}});
+    return kind(
+        std::move(own),
+        {.footstep = {"default_ice_footstep", 0.15}, .dig = {"default_ice_dig", 0.5}, .dug = {"default_ice_dug", 0.5}});
 }
 
 node_sounds metal(node_sounds own) {
@@ -97,9 +97,7 @@ node_sounds metal(node_sounds own) {
                                  .place = {"default_place_node_metal", 0.5}});
 }
 
-node_sounds water(node_sounds own) {
-    return kind(std::move(own), {.footstep = {"default_water_footstep", 0.2}});
-}
+node_sounds water(node_sounds own) { return kind(std::move(own), {.footstep = {"default_water_footstep", 0.2}}); }
 
 node_sounds snow(node_sounds own) {
     return kind(std::move(own), {.footstep = {"default_snow_footstep", 0.2},
