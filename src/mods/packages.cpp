@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/default/default_package.h"
+#include "mods/default/player_model.h"
+#include "mods/vavevidar/weather.h"
 
 namespace wh::mods {
 
@@ -23,7 +25,9 @@ std::vector<package_entry> load_order() {
     return {
         // The base game.
         load<base::default_package>("default"),
-        // The game.
+        // The game. Its own part of `default` comes right after the base game's, under the same name.
+        load<player_model>("default"),
+        load<weather>("vavevidar"),
     };
 }
 
