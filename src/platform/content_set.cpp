@@ -4,7 +4,9 @@
 
 namespace wh {
 
-bool content_set::empty() const { return std::none_of(bits_.begin(), bits_.end(), [](bool b) { return b; }); }
+bool content_set::empty() const {
+    return std::none_of(bits_.begin(), bits_.end(), [](bool b) { return b; });
+}
 
 std::vector<content_id> content_set::ids() const {
     std::vector<content_id> out;

@@ -21,12 +21,18 @@ vec3 turn(int turns, vec3 v) {
 
 vec3 tip(int axis, vec3 v) {
     switch (axis) {
-        case 1: return {v.x, -v.z, v.y};   // top toward +z
-        case 2: return {v.x, v.z, -v.y};   // top toward -z
-        case 3: return {v.y, -v.x, v.z};   // top toward +x
-        case 4: return {-v.y, v.x, v.z};   // top toward -x
-        case 5: return {-v.x, -v.y, v.z};  // upside down
-        default: return v;
+        case 1:
+            return {v.x, -v.z, v.y};  // top toward +z
+        case 2:
+            return {v.x, v.z, -v.y};  // top toward -z
+        case 3:
+            return {v.y, -v.x, v.z};  // top toward +x
+        case 4:
+            return {-v.y, v.x, v.z};  // top toward -x
+        case 5:
+            return {-v.x, -v.y, v.z};  // upside down
+        default:
+            return v;
     }
 }
 
@@ -36,7 +42,10 @@ vec3 apply_facedir(int facedir, vec3 v) {
 }
 
 // Whole-number directions compare exactly; the rotations only swap and negate.
-bool same_dir(vec3 a, vec3 b) { return std::lround(a.x) == std::lround(b.x) && std::lround(a.y) == std::lround(b.y) && std::lround(a.z) == std::lround(b.z); }
+bool same_dir(vec3 a, vec3 b) {
+    return std::lround(a.x) == std::lround(b.x) && std::lround(a.y) == std::lround(b.y) &&
+           std::lround(a.z) == std::lround(b.z);
+}
 
 // A box defined for the floor turns to a wall with its bottom against that wall.
 constexpr int wallmounted_as_facedir[6] = {20, 0, 17, 15, 8, 6};
@@ -57,13 +66,20 @@ int dir_to_wallmounted(vec3 dir) {
 
 vec3 wallmounted_to_dir(int w) {
     switch (w) {
-        case wallmounted::ceiling: return {0, 1, 0};
-        case wallmounted::floor: return {0, -1, 0};
-        case wallmounted::plus_x: return {1, 0, 0};
-        case wallmounted::minus_x: return {-1, 0, 0};
-        case wallmounted::plus_z: return {0, 0, 1};
-        case wallmounted::minus_z: return {0, 0, -1};
-        default: return {0, -1, 0};
+        case wallmounted::ceiling:
+            return {0, 1, 0};
+        case wallmounted::floor:
+            return {0, -1, 0};
+        case wallmounted::plus_x:
+            return {1, 0, 0};
+        case wallmounted::minus_x:
+            return {-1, 0, 0};
+        case wallmounted::plus_z:
+            return {0, 0, 1};
+        case wallmounted::minus_z:
+            return {0, 0, -1};
+        default:
+            return {0, -1, 0};
     }
 }
 

@@ -204,8 +204,8 @@ struct item_def {
     std::optional<std::uint32_t> post_effect_color;
     wh::node_box node_box;
     std::optional<wh::node_box> selection_box, collision_box;  // absent: from node_box or a full cube
-    std::vector<std::string> connects_to;                  // names and "group:" entries
-    std::vector<int> connect_sides;                        // unused by the engine, kept for packages
+    std::vector<std::string> connects_to;                      // names and "group:" entries
+    std::vector<int> connect_sides;                            // unused by the engine, kept for packages
     drop_spec drop;
     node_sounds sounds;
     bool legacy_wallmounted = false;

@@ -5,7 +5,10 @@
 namespace wh {
 
 TEST(Facings, WallmountedFollowsTheDominantAxis) {
-    struct row { vec3 dir; int wall; };
+    struct row {
+        vec3 dir;
+        int wall;
+    };
     for (auto r : {row{{0, -1, 0}, wallmounted::floor}, row{{0.1, 2, 0}, wallmounted::ceiling},
                    row{{1, 0.5, 0}, wallmounted::plus_x}, row{{-1, 0, 0.5}, wallmounted::minus_x},
                    row{{0, 0, 3}, wallmounted::plus_z}, row{{0.2, 0, -1}, wallmounted::minus_z}}) {
@@ -15,7 +18,10 @@ TEST(Facings, WallmountedFollowsTheDominantAxis) {
 }
 
 TEST(Facings, FacedirOfTheFourHorizontals) {
-    struct row { vec3 dir; int facedir; };
+    struct row {
+        vec3 dir;
+        int facedir;
+    };
     for (auto r : {row{{0, 0, 1}, 0}, row{{1, 0, 0}, 1}, row{{0, 0, -1}, 2}, row{{-1, 0, 0}, 3}}) {
         EXPECT_EQ(dir_to_facedir(r.dir), r.facedir);
         EXPECT_EQ(facedir_to_dir(r.facedir), r.dir);

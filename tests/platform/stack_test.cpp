@@ -33,7 +33,12 @@ TEST(Metadata, NumberViews) {
 }
 
 TEST(ItemText, PrintsAndParses) {
-    struct row { const char* text; const char* name; int count, wear; const char* printed; };
+    struct row {
+        const char* text;
+        const char* name;
+        int count, wear;
+        const char* printed;
+    };
     for (auto r : {row{"default:dirt", "default:dirt", 1, 0, "default:dirt"},
                    row{"default:dirt 5", "default:dirt", 5, 0, "default:dirt 5"},
                    row{"  default:pick_steel   1 3000 ", "default:pick_steel", 1, 3000, "default:pick_steel 1 3000"},

@@ -63,8 +63,8 @@ TEST(Json, ReadsEscapesAndUnicode) {
 }
 
 TEST(Json, RubbishGivesNothing) {
-    for (std::string_view bad : {"", "{", "[1,]", "{\"a\"}", "tru", "\"\\u12\"", "\"a\nb\"", "01x", "[1] 2", ".5",
-                                 "{1:2}", "1e999"}) {
+    for (std::string_view bad :
+         {"", "{", "[1,]", "{\"a\"}", "tru", "\"\\u12\"", "\"a\nb\"", "01x", "[1] 2", ".5", "{1:2}", "1e999"}) {
         EXPECT_FALSE(from_json(bad)) << bad;
     }
     EXPECT_FALSE(from_json(std::string(100000, '[')));

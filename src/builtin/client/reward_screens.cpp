@@ -11,8 +11,13 @@ const vec2 collect_button_size{3, 1.2};
 constexpr int pack_count = 3;
 
 ui::button image_button(vec2 pos, vec2 size, std::string name, std::string image, bool exit) {
-    return {.pos = pos, .size = size, .name = std::move(name), .type = ui::button::kind::image,
-            .image = std::move(image), .border = false, .exit = exit};
+    return {.pos = pos,
+            .size = size,
+            .name = std::move(name),
+            .type = ui::button::kind::image,
+            .image = std::move(image),
+            .border = false,
+            .exit = exit};
 }
 
 }  // namespace
@@ -53,8 +58,10 @@ screen reward_screens::shop_screen() const {
     const double x = shop_size.x - collect_button_size.x - 0.5;
     for (int i = 0; i < pack_count; ++i) {
         vec2 pos{x, 1.5 + i * 2.5};
-        if (live) s.add(image_button(pos, collect_button_size, "collect_" + std::to_string(i + 1), "collect_btn.png", false));
-        else s.add(image_button(pos, collect_button_size, "unused", "collect_inactive_btn.png", false));
+        if (live)
+            s.add(image_button(pos, collect_button_size, "collect_" + std::to_string(i + 1), "collect_btn.png", false));
+        else
+            s.add(image_button(pos, collect_button_size, "unused", "collect_inactive_btn.png", false));
     }
     return s;
 }

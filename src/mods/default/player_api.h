@@ -41,7 +41,9 @@ public:
     virtual void player_set_textures(player_ref player, std::vector<std::string> textures) = 0;
     // No speed: the model's own.
     virtual void player_set_animation(player_ref player, std::string_view anim, std::optional<double> speed) = 0;
-    void player_set_animation(player_ref player, std::string_view anim) { player_set_animation(player, anim, std::nullopt); }
+    void player_set_animation(player_ref player, std::string_view anim) {
+        player_set_animation(player, anim, std::nullopt);
+    }
     // By player name: true while the player is seated on something; the animation step
     // leaves such players alone.
     virtual std::map<std::string, bool, std::less<>>& player_attached() = 0;

@@ -98,7 +98,8 @@ void player_model::player_set_animation(player_ref player, std::string_view anim
     if (range == def->animations.end()) return;
     st.animation = std::string(anim);
     double frames_per_second = speed.value_or(def->animation_speed.value_or(default_animation_speed));
-    player.set_animation({.from = double(range->second.x), .to = double(range->second.y), .speed = frames_per_second}, 0);
+    player.set_animation({.from = double(range->second.x), .to = double(range->second.y), .speed = frames_per_second},
+                         0);
 }
 
 void player_model::on_join(player_ref player) {

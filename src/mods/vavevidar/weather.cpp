@@ -6,23 +6,27 @@
 namespace wh::mods {
 namespace {
 
-constexpr int YLIMIT = 1;             // the water level: particles vanish there
-constexpr double PRECSPR = 6;         // time scale of the precipitation noise, minutes
-constexpr double PRECOFF = -0.4;      // higher makes rain more frequent
-constexpr double GSCYCLE = 0.5;       // seconds between cycles
-constexpr int FLAKES = 32;            // snowflakes per player and cycle
-constexpr int DROPS = 128;            // raindrops per player and cycle
+constexpr int YLIMIT = 1;         // the water level: particles vanish there
+constexpr double PRECSPR = 6;     // time scale of the precipitation noise, minutes
+constexpr double PRECOFF = -0.4;  // higher makes rain more frequent
+constexpr double GSCYCLE = 0.5;   // seconds between cycles
+constexpr int FLAKES = 32;        // snowflakes per player and cycle
+constexpr int DROPS = 128;        // raindrops per player and cycle
 constexpr double RAINGAIN = 0.2;
 constexpr bool COLLIDE = false;
-constexpr int NISVAL = 39;            // overcast grey at night
-constexpr int DASVAL = 175;           // overcast grey by day
+constexpr int NISVAL = 39;   // overcast grey at night
+constexpr int DASVAL = 175;  // overcast grey by day
 constexpr double sky_change_chance = 0.1;
 constexpr double freezing_below = 35;
 constexpr double particle_size = 2.8;
 
-const noise_params precipitation_noise{
-    .offset = 0, .scale = 1, .spread = {PRECSPR, PRECSPR, PRECSPR}, .seed = 813, .octaves = 1, .persistence = 0,
-    .lacunarity = 2.0};
+const noise_params precipitation_noise{.offset = 0,
+                                       .scale = 1,
+                                       .spread = {PRECSPR, PRECSPR, PRECSPR},
+                                       .seed = 813,
+                                       .octaves = 1,
+                                       .persistence = 0,
+                                       .lacunarity = 2.0};
 
 }  // namespace
 
@@ -87,8 +91,10 @@ void weather::handle(player_ref player) {
 
     vec3 pos = player.pos_or({});
     int x = int(std::floor(pos.x)), y = int(std::floor(pos.y)) + 2, z = int(std::floor(pos.z));
-    if (r.freezing) snow(player, x, y, z);
-    else rain(player, x, y, z);
+    if (r.freezing)
+        snow(player, x, y, z);
+    else
+        rain(player, x, y, z);
 }
 
 void weather::snow(player_ref player, int x, int y, int z) {
@@ -123,8 +129,8 @@ void weather::rain(player_ref player, int x, int y, int z) {
         });
     }
     if (!rain_sounds_.contains(name)) {
-        auto id = p_.effects.sound_play({.name = "vavevidar_rain"},
-                                        {.to_player = name, .gain = RAINGAIN, .loop = true});
+        auto id =
+            p_.effects.sound_play({.name = "vavevidar_rain"}, {.to_player = name, .gain = RAINGAIN, .loop = true});
         if (id) rain_sounds_[name] = id;
     }
 }
