@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
         opts.set.emplace_back(s.substr(0, eq), s.substr(eq + 1));
     }
     if (!script.empty()) opts.script = script;
+    const char* source = std::getenv("WH_SOURCE_DIR");
+    opts.source_dir = source && *source ? source : WH_SOURCE_DIR;
 
     if (!console) {
         const char* display = std::getenv("DISPLAY");

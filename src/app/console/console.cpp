@@ -1,12 +1,80 @@
 #include "app/console/console.h"
 
+#include <fstream>
 #include <iostream>
+
+#include "app/console/command_table.h"
+#include "app/console/console_session.h"
+#include "app/console/words.h"
 
 namespace wh::app {
 
-int run_console(const launch_options&) {
-    std::cout << R"({"ok":false,"error":"the console has no world engine yet"})" << std::endl;
-    return 1;
+namespace {
+
+// A longer line is answered with an error and its rest skipped, so that no input can make
+// the console hold more than this.
+constexpr size_t max_line_bytes = 1 << 20;
+
+// Reads one line of at most max_line_bytes; `too_long` when it had more.
+bool read_line(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() < max_line_bytes)
+            line += char(c);
+        else
+            too_long = true;
+    }
+}
+
+void write_reply(std::ostream& out, const reply& r) {
+    out << reply_line(r) << '\n';
+    out.flush();
+}
+
+}  // namespace
+
+int run_console(const launch_options& opts, std::istream& in, std::ostream& out) {
+    console_session session(opts, opts.source_dir);
+    bool any_failed = false;
+    std::string line;
+    bool too_long = false;
+    while (!session.finished() && read_line(in, line, too_long)) {
+        if (too_long) {
+            write_reply(out, reply::fail("a line longer than " + std::to_string(max_line_bytes) + " bytes"));
+            any_failed = true;
+            continue;
+        }
+        if (is_skipped_line(line)) continue;
+        split_line split = split_words(line);
+        reply r = split.ok() ? execute_command(session, split.words) : reply::fail(split.error);
+        if (!r.ok()) any_failed = true;
+        write_reply(out, r);
+    }
+    // The end of input is `quit`.
+    if (!session.finished() && session.in_world() && !session.leave_world()) any_failed = true;
+    return opts.script && any_failed ? 1 : 0;
+}
+
+int run_console(const launch_options& opts) {
+    if (opts.script) {
+        std::ifstream script(*opts.script, std::ios::binary);
+        if (!script) {
+            std::cerr << "cannot read the script " << opts.script->string() << "\n";
+            return 2;
+        }
+        return run_console(opts, script, std::cout);
+    }
+    return run_console(opts, std::cin, std::cout);
 }
 
 }  // namespace wh::app

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,9 +17,12 @@ struct launch_options {
     std::optional<std::uint64_t> seed;
     std::vector<std::pair<std::string, std::string>> set;  // --set KEY=VALUE
     std::optional<std::filesystem::path> script;
+    std::filesystem::path source_dir;  // shipped assets and package folders
 };
 
-// Returns the process exit status.
+// Reads commands from the script, or else standard input, and answers each on `out`.
+// Returns the process exit status: with a script, 1 when any command failed.
 int run_console(const launch_options& opts);
+int run_console(const launch_options& opts, std::istream& in, std::ostream& out);
 
 }  // namespace wh::app

@@ -1,0 +1,73 @@
+#pragma once
+// The main menu's environment on this stand-in: the worlds are folders under the home's
+// worlds folder, each with a `world.conf` naming its game and map generator; the settings
+// are the run's; a game start is a request that the program carries out once the menu's
+// handler has returned.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/native.h"
+#include "platform/settings.h"
+
+namespace wh::app {
+
+// What a world's folder says about it.
+struct world_conf {
+    std::string gameid;
+    std::string mg_name;  // empty: the engine's default
+};
+
+inline constexpr const char* world_conf_name = "world.conf";
+
+// Reads a world's world.conf; nothing when the folder holds none.
+std::optional<world_conf> read_world_conf(const std::filesystem::path& world_dir);
+
+// A world name is one folder name: not empty, no slash, backslash, leading dot or control character.
+bool valid_world_name(std::string_view name);
+
+class menu_host : public menu_env {
+public:
+    menu_host(std::filesystem::path worlds_dir, settings& s);
+
+    // The worlds in the engine's order: by name.
+    std::vector<world_info> worlds() const override;
+    bool create_world(std::string_view name, std::string_view gameid, std::string_view mg_name) override;
+    bool delete_world(std::string_view name) override;
+    void set_setting(std::string_view key, std::string_view value) override;
+    std::string get_setting(std::string_view key) const override;
+    void start_world(std::string_view name, bool singleplayer) override;
+    void sound_play(const sound_spec& s, bool loop) override;
+    void show_screen(screen s) override;
+    void show_message(std::string_view text) override;
+    void open_privacy_policy() override;
+
+    // The start that the menu asked for, taken once.
+    std::optional<std::string> take_start_request();
+    // The screen on show and its name: "main" for the tab's page.
+    void show_named(std::string name, screen s);
+    const std::optional<screen>& shown_screen() const { return shown_; }
+    const std::string& shown_name() const { return shown_name_; }
+
+    // What happened since the last call: sound names and log lines.
+    std::vector<std::string> take_sounds() { return std::exchange(sounds_, {}); }
+    std::vector<std::string> take_log() { return std::exchange(log_, {}); }
+
+    const std::filesystem::path& worlds_dir() const { return worlds_dir_; }
+
+private:
+    std::filesystem::path worlds_dir_;
+    settings& settings_;
+    std::optional<std::string> start_request_;
+    std::optional<screen> shown_;
+    std::string shown_name_;
+    std::vector<std::string> sounds_, log_;
+};
+
+// The app's privacy policy, as the menu shows it.
+screen privacy_policy_screen();
+
+}  // namespace wh::app

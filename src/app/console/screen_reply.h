@@ -1,0 +1,12 @@
+#pragma once
+// A screen as the console's `screen` command shows it: each element's kind, and its field,
+// text and image where it has them.
+
+#include "app/console/reply.h"
+#include "platform/screens.h"
+
+namespace wh::app {
+
+json json_screen_elements(const screen& s);
+
+}  // namespace wh::app
