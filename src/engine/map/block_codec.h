@@ -1,0 +1,26 @@
+#pragma once
+// A block as the world file holds it: the names of its nodes (unregistered ones too), its
+// nodes with both params, metadata with private keys, node inventories, timers and stored
+// objects, compressed with zstd. Names are the truth on disk; ids are this run's.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/map/map_block.h"
+#include "engine/objects/stored_object.h"
+#include "platform/registry.h"
+
+namespace wh::engine {
+
+std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects);
+
+// Fills `out` (nodes, extras, timers, unknown names, objects, session, timestamp); names pass
+// through aliases. False with a reason when the bytes are damaged; `out` is then unusable.
+bool decode_block(std::string_view bytes, const registry& items, map_block& out, std::string& error);
+
+// The distinct node names a stored block holds, without decoding the rest; for load-time
+// actions, which match unregistered names too.
+std::vector<std::string> block_names(const map_block& block, const registry& items);
+
+}  // namespace wh::engine

@@ -1,0 +1,224 @@
+// How blocks come and go: active blocks around players, loads finished in the blocks
+// phase, unloading after a spell unused, and what a save takes.
+#include <algorithm>
+
+#include "engine/map/block_codec.h"
+#include "engine/map/world_map.h"
+
+namespace wh::engine {
+
+namespace {
+// Unused blocks are looked for this often, not every step.
+constexpr double unload_check_seconds = 1.0;
+
+node_pos block_min(node_pos a, node_pos b) {
+    return block_of({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)});
+}
+node_pos block_max(node_pos a, node_pos b) {
+    return block_of({std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)});
+}
+bool inside(node_pos b, node_pos min, node_pos max) {
+    return b.x >= min.x && b.x <= max.x && b.y >= min.y && b.y <= max.y && b.z >= min.z && b.z <= max.z;
+}
+}  // namespace
+
+void world_map::update_active_blocks() {
+    std::vector<node_pos> now;
+    if (player_positions_) {
+        for (vec3 pos : player_positions_()) {
+            if (!pos.finite()) continue;
+            node_pos c = block_of(round_node(pos));
+            for (int z = -active_block_range; z <= active_block_range; ++z)
+                for (int y = -active_block_range; y <= active_block_range; ++y)
+                    for (int x = -active_block_range; x <= active_block_range; ++x) {
+                        node_pos b = c + node_pos{x, y, z};
+                        if (block_origin(b).in_world()) now.push_back(b);
+                    }
+        }
+    }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
+
+    std::unordered_set<node_pos> next(now.begin(), now.end());
+    std::vector<node_pos> missing;
+    for (node_pos b : now) {
+        map_block* block = block_for(b);
+        if (!block) {
+            if (!damaged_.contains(b)) missing.push_back(b);
+            continue;
+        }
+        touch(*block);
+        if (!active_.contains(b)) activate_block(*block);
+    }
+    active_ = std::move(next);
+    active_list_.clear();
+    for (node_pos b : now)
+        if (find_block(b)) active_list_.push_back(b);
+    if (!missing.empty()) {
+        // Ungenerated blocks near players are generated, nearest request first.
+        for (node_pos b : missing) {
+            bool queued = std::any_of(emerges_.begin(), emerges_.end(),
+                                      [&](const emerge_request& r) { return inside(b, r.min, r.max); });
+            if (!queued) emerges_.push_back({.min = b, .max = b});
+        }
+    }
+}
+
+// A block that turns active catches up on the time it was away: its timers get all of it at
+// once, and its `timestamp` moves to now.
+void world_map::activate_block(map_block& b) {
+    double now = clock_.game_time();
+    double away = std::max(0.0, now - b.timestamp);
+    if (away > 0) {
+        for (auto& [i, t] : b.timers) t.elapsed += away;
+    }
+    b.timestamp = now;
+}
+
+void world_map::finish_loads() {
+    // Handlers may load more blocks; those finish in the next round.
+    for (size_t round = 0; round < 4 && !loaded_queue_.empty(); ++round) {
+        auto queue = std::move(loaded_queue_);
+        loaded_queue_.clear();
+        for (node_pos bp : queue) {
+            map_block* b = find_block(bp);
+            if (!b) continue;
+            double away = std::max(0.0, clock_.game_time() - b->timestamp);
+            if (!b->objects.empty() && block_objects_) {
+                auto objects = std::move(b->objects);
+                b->objects.clear();
+                b->had_objects = true;
+                block_objects_->activate_block_objects(bp, std::move(objects), away);
+            }
+            for (auto& hook : loaded_hooks_) {
+                if (map_block* again = find_block(bp)) hook(*again, away);
+            }
+        }
+    }
+}
+
+bool world_map::is_kept(node_pos block) const {
+    double now = clock_.game_time();
+    return std::any_of(kept_.begin(), kept_.end(),
+                       [&](const kept_area& k) { return k.until >= now && inside(block, k.min, k.max); });
+}
+
+void world_map::keep_loaded(node_pos min, node_pos max, double seconds) {
+    node_pos bmin = block_min(min, max), bmax = block_max(min, max);
+    std::erase_if(kept_, [&](const kept_area& k) { return k.min == bmin && k.max == bmax; });
+    if (seconds > 0) kept_.push_back({.min = bmin, .max = bmax, .until = clock_.game_time() + seconds});
+}
+
+void world_map::unload_block(node_pos bp) {
+    auto it = blocks_.find(bp);
+    if (it == blocks_.end()) return;
+    map_block& b = *it->second;
+    // Objects still waiting to activate stay with the block; the live ones leave the world.
+    std::vector<stored_object> objects = std::move(b.objects);
+    if (block_objects_) {
+        auto live = block_objects_->store_block_objects(bp, true);
+        objects.insert(objects.end(), live.begin(), live.end());
+    }
+    // A block whose objects came out since it loaded is written again, even if they all left.
+    if (!objects.empty() || b.had_objects) b.dirty = true;
+    if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
+    if (cached_pos_ == bp) {
+        cached_ = nullptr;
+        cached_pos_ = {1 << 30, 0, 0};
+    }
+    blocks_.erase(it);
+}
+
+void world_map::step_blocks(double dtime) {
+    update_active_blocks();
+    run_emerges();
+    finish_loads();
+
+    unload_check_timer_ += dtime;
+    if (unload_check_timer_ < unload_check_seconds) return;
+    unload_check_timer_ = 0;
+    double now = clock_.game_time();
+    std::erase_if(kept_, [&](const kept_area& k) { return k.until < now; });
+    std::vector<node_pos> idle;
+    for (const auto& [bp, b] : blocks_) {
+        if (now - b->last_used > block_unload_seconds && !active_.contains(bp) && !is_kept(bp)) idle.push_back(bp);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (node_pos bp : idle) unload_block(bp);
+}
+
+map_changes world_map::collect_changes() {
+    map_changes out;
+    std::vector<node_pos> dirty;
+    for (const auto& [bp, b] : blocks_)
+        if (b->dirty) dirty.push_back(bp);
+    std::sort(dirty.begin(), dirty.end());
+    for (node_pos bp : dirty) {
+        map_block& b = *blocks_[bp];
+        std::vector<stored_object> objects = b.objects;
+        if (block_objects_) {
+            auto live = block_objects_->store_block_objects(bp, false);
+            objects.insert(objects.end(), live.begin(), live.end());
+        }
+        out.blocks.emplace_back(bp, encode_block(b, items_, objects));
+        out.versions.emplace_back(bp, b.version);
+    }
+    for (const auto& [bp, bytes] : unsaved_) {
+        if (!blocks_.contains(bp)) out.blocks.emplace_back(bp, bytes);
+    }
+    for (const auto& [k, v] : world_values_changed_) out.world_values.emplace_back(k, v);
+    return out;
+}
+
+void world_map::changes_saved(const map_changes& saved) {
+    for (auto [bp, version] : saved.versions) {
+        auto it = blocks_.find(bp);
+        if (it != blocks_.end() && it->second->version == version) it->second->dirty = false;
+    }
+    for (const auto& [bp, bytes] : saved.blocks) {
+        auto it = unsaved_.find(bp);
+        if (it != unsaved_.end() && it->second == bytes) unsaved_.erase(it);
+        stored_[bp] = true;
+    }
+    for (const auto& [k, v] : saved.world_values) {
+        auto it = world_values_changed_.find(k);
+        if (it != world_values_changed_.end() && it->second == v) world_values_changed_.erase(it);
+    }
+}
+
+// Emerging: stored blocks load, ungenerated ones generate. Each request finishes within a
+// bounded number of steps: a fixed share of work a step, oldest request first.
+
+void world_map::emerge_area(node_pos min, node_pos max, std::function<void()> done) {
+    node_pos lo{std::clamp(std::min(min.x, max.x), -world_limit, world_limit),
+                std::clamp(std::min(min.y, max.y), -world_limit, world_limit),
+                std::clamp(std::min(min.z, max.z), -world_limit, world_limit)};
+    node_pos hi{std::clamp(std::max(min.x, max.x), -world_limit, world_limit),
+                std::clamp(std::max(min.y, max.y), -world_limit, world_limit),
+                std::clamp(std::max(min.z, max.z), -world_limit, world_limit)};
+    emerges_.push_back({.min = block_of(lo), .max = block_of(hi), .done = std::move(done)});
+}
+
+void world_map::run_emerges() {
+    int budget = emerge_blocks_per_step;
+    while (!emerges_.empty() && budget > 0) {
+        emerge_request& r = emerges_.front();
+        const long long sx = r.max.x - r.min.x + 1, sy = r.max.y - r.min.y + 1, sz = r.max.z - r.min.z + 1;
+        const long long total = sx * sy * sz;
+        while (r.cursor < total && budget > 0) {
+            long long i = r.cursor;
+            node_pos bp{r.min.x + int(i % sx), r.min.y + int((i / sx) % sy), r.min.z + int(i / (sx * sy))};
+            if (!find_block(bp)) {
+                --budget;
+                if (!block_for(bp) && !damaged_.contains(bp)) generate_block(bp);
+            }
+            if (find_block(bp) || damaged_.contains(bp)) ++r.cursor;
+        }
+        if (r.cursor < total) break;
+        auto done = std::move(r.done);
+        emerges_.pop_front();
+        if (done) done();
+    }
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,74 @@
+#pragma once
+// A block: 16 nodes a side, with the metadata, inventories and timers of its nodes, and
+// the objects it holds while they wait to be activated.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/objects/stored_object.h"
+#include "platform/inventory.h"
+#include "platform/math.h"
+#include "platform/metadata.h"
+#include "platform/node.h"
+
+namespace wh::engine {
+
+inline constexpr int block_size = 16;
+inline constexpr int block_volume = block_size * block_size * block_size;
+
+// Floor division, so that -1 lies in block -1.
+constexpr int block_coord(int v) { return v >= 0 ? v / block_size : -((-v + block_size - 1) / block_size); }
+constexpr node_pos block_of(node_pos p) { return {block_coord(p.x), block_coord(p.y), block_coord(p.z)}; }
+constexpr node_pos block_origin(node_pos block) {
+    return {block.x * block_size, block.y * block_size, block.z * block_size};
+}
+// x fastest, then y, then z.
+constexpr int cell_index(node_pos p) {
+    return (p.x & (block_size - 1)) + (p.y & (block_size - 1)) * block_size +
+           (p.z & (block_size - 1)) * block_size * block_size;
+}
+constexpr node_pos cell_offset(int index) {
+    return {index % block_size, (index / block_size) % block_size, index / (block_size * block_size)};
+}
+
+// Light is kept in param1: sunlight in the high four bits, lamps in the low four.
+constexpr int sun_of(node n) { return n.param1 >> 4; }
+constexpr int lamp_of(node n) { return n.param1 & 0x0F; }
+constexpr std::uint8_t pack_light(int sun, int lamp) { return std::uint8_t((sun << 4) | lamp); }
+
+struct node_extra {
+    metadata meta;
+    std::set<std::string, std::less<>> private_keys;
+    std::vector<inventory_list> inventory;
+    bool empty() const { return meta.empty() && inventory.empty(); }
+};
+
+struct node_timer {
+    double timeout = 0;
+    double elapsed = 0;
+    bool operator==(const node_timer&) const = default;
+};
+
+struct map_block {
+    node_pos pos;  // in block coordinates
+    std::array<node, block_volume> nodes{};
+    std::map<int, node_extra> extras;  // by cell index, so that encoding is in a stable order
+    std::map<int, node_timer> timers;
+    std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
+    std::vector<stored_object> objects;         // loaded from disk, not yet handed to the objects room
+
+    bool dirty = false;           // changed since the last save
+    std::uint64_t version = 0;    // bumped on every change of a node
+    double last_used = 0;         // game time
+    double timestamp = 0;         // game time up to which timers and actions have run
+    std::uint32_t session = 0;    // the world session in which it was last written
+    bool had_objects = false;     // objects were activated from it since it loaded
+
+    node_pos origin() const { return block_origin(pos); }
+};
+
+}  // namespace wh::engine

@@ -1,0 +1,104 @@
+#include "engine/map/node_shape.h"
+
+#include <algorithm>
+
+#include "platform/actions.h"
+
+namespace wh::engine {
+
+namespace {
+
+constexpr aabb full_cube = box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5);
+// A leveled node's height is param2 / 64 of a node (param2 up to 127 reaches two nodes).
+constexpr double leveled_units = 64.0;
+
+bool is_facedir(paramtype2 t) { return t == paramtype2::facedir || t == paramtype2::colorfacedir; }
+bool is_four_dir(paramtype2 t) { return t == paramtype2::four_dir || t == paramtype2::colorfour_dir; }
+bool is_wallmounted(paramtype2 t) { return t == paramtype2::wallmounted || t == paramtype2::colorwallmounted; }
+
+int wallmounted_of(const item_def& def, node n) {
+    return def.paramtype2 == paramtype2::colorwallmounted ? n.param2 % 8 : n.param2;
+}
+
+std::vector<aabb> turned(std::vector<aabb> boxes, const item_def& def, node n) {
+    if (is_facedir(def.paramtype2)) {
+        int f = n.param2 % 32;
+        if (f >= 24) f = 0;
+        for (auto& b : boxes) b = rotate_box_facedir(b, f);
+    } else if (is_four_dir(def.paramtype2)) {
+        for (auto& b : boxes) b = rotate_box_facedir(b, n.param2 % 4);
+    } else if (is_wallmounted(def.paramtype2)) {
+        int w = wallmounted_of(def, n);
+        if (w > 5) w = 1;
+        for (auto& b : boxes) b = rotate_box_wallmounted(b, w);
+    }
+    return boxes;
+}
+
+void append(std::vector<aabb>& to, const std::vector<aabb>& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connects) {
+    std::vector<aabb> out = box.fixed;
+    struct side {
+        node_pos dir;
+        const std::vector<aabb>* boxes;
+    };
+    const side sides[] = {
+        {{0, 1, 0}, &box.connect_top},    {{0, -1, 0}, &box.connect_bottom}, {{0, 0, -1}, &box.connect_front},
+        {{-1, 0, 0}, &box.connect_left},  {{0, 0, 1}, &box.connect_back},    {{1, 0, 0}, &box.connect_right},
+    };
+    bool any = false, any_side = false;
+    for (const auto& s : sides) {
+        if (connects && connects(s.dir)) {
+            append(out, *s.boxes);
+            any = true;
+            if (s.dir.y == 0) any_side = true;
+        }
+    }
+    if (!any) append(out, box.disconnected);
+    if (!any_side) append(out, box.disconnected_sides);
+    return out;
+}
+
+}  // namespace
+
+std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects) {
+    switch (box.type) {
+    case node_box::kind::regular:
+        return {full_cube};
+    case node_box::kind::fixed:
+        return turned(box.fixed, def, n);
+    case node_box::kind::wallmounted: {
+        int w = wallmounted_of(def, n);
+        if (w == wallmounted::ceiling) return box.wall_top;
+        if (w == wallmounted::floor || w > 5) return box.wall_bottom;
+        auto side = box.wall_side;
+        for (auto& b : side) b = rotate_box_wallmounted(b, w);
+        return side;
+    }
+    case node_box::kind::connected:
+        return connected_boxes(box, connects);
+    case node_box::kind::leveled: {
+        auto boxes = box.fixed.empty() ? std::vector<aabb>{full_cube} : box.fixed;
+        double top = -0.5 + (n.param2 & 0x7F) / leveled_units;
+        for (auto& b : boxes) b.max.y = std::min(b.max.y, top);
+        return boxes;
+    }
+    }
+    return {full_cube};
+}
+
+std::vector<aabb> selection_boxes(const item_def& def, node n, const connects_fn& connects) {
+    if (def.selection_box) return node_box_boxes(*def.selection_box, def, n, connects);
+    if (def.drawtype == drawtype::nodebox) return node_box_boxes(def.node_box, def, n, connects);
+    return {full_cube};
+}
+
+std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn& connects) {
+    if (!def.walkable) return {};
+    if (def.collision_box) return node_box_boxes(*def.collision_box, def, n, connects);
+    if (def.drawtype == drawtype::nodebox) return node_box_boxes(def.node_box, def, n, connects);
+    return {full_cube};
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,26 @@
+#pragma once
+// The boxes of a node, in node units around its centre, turned by its param2: what a ray
+// points at (selection) and what a body bumps into (collision). Boxes may be empty, may
+// connect to neighbours, and may reach out of their own cell.
+
+#include <functional>
+#include <vector>
+
+#include "platform/item.h"
+#include "platform/math.h"
+#include "platform/node.h"
+
+namespace wh::engine {
+
+// For connected boxes: whether the neighbour in a direction (one of the six unit steps)
+// is one this node connects to. Absent: nothing connects.
+using connects_fn = std::function<bool(node_pos dir)>;
+
+std::vector<aabb> selection_boxes(const item_def& def, node n, const connects_fn& connects = {});
+std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn& connects = {});
+
+// The boxes a node_box gives for one node, before any turn by param2 is applied to the
+// `fixed` kind (wallmounted and leveled boxes depend on param2 themselves).
+std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects);
+
+}  // namespace wh::engine

@@ -1,0 +1,42 @@
+// Node timers of active blocks. A timer is taken off before its handler runs: true from
+// the handler starts it again with the same timeout, false leaves whatever timer the
+// handler itself started.
+#include <algorithm>
+
+#include "engine/map/world_map.h"
+
+namespace wh::engine {
+
+void world_map::step_timers(double dtime) {
+    struct due {
+        node_pos pos;
+        double timeout, elapsed;
+    };
+    std::vector<due> fire;
+    for (node_pos bp : active_list_) {
+        map_block* b = find_block(bp);
+        if (!b) continue;
+        b->timestamp = clock_.game_time();
+        if (b->timers.empty()) continue;
+        b->dirty = true;
+        for (auto& [i, t] : b->timers) {
+            t.elapsed += dtime;
+            if (t.elapsed >= t.timeout) fire.push_back({b->origin() + cell_offset(i), t.timeout, t.elapsed});
+        }
+    }
+    for (const due& d : fire) {
+        map_block* b = block_at(d.pos);
+        if (!b) continue;
+        int i = cell_index(d.pos);
+        auto it = b->timers.find(i);
+        // An earlier handler may have stopped or restarted this one.
+        if (it == b->timers.end() || it->second.elapsed < it->second.timeout) continue;
+        double elapsed = it->second.elapsed;
+        b->timers.erase(it);
+        const item_def& def = items_.def(b->nodes[size_t(i)].id);
+        if (!def.on_timer) continue;
+        if (def.on_timer(d.pos, elapsed)) timer_set(d.pos, d.timeout, 0);
+    }
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,405 @@
+#include "engine/map/world_map.h"
+
+#include <algorithm>
+
+namespace wh::engine {
+
+namespace {
+const std::string ignore_name = "ignore";
+}
+
+world_map::world_map(registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
+                     map_storage& storage)
+    : items_(items), inventories_(inventories), clock_(clock), log_(log), storage_(storage) {
+    // Each run of the world is a session; blocks remember the one they were written in,
+    // so load-time actions know which blocks were stored before they existed.
+    auto last = storage_.world_value("map_session");
+    session_ = last ? std::uint32_t(std::strtoul(last->c_str(), nullptr, 10)) + 1 : 1;
+    set_world_value("map_session", std::to_string(session_));
+}
+
+world_map::~world_map() = default;
+
+void world_map::connect(object_host* objects, block_object_store* block_objects, game_actions* actions) {
+    objects_ = objects;
+    block_objects_ = block_objects;
+    actions_ = actions;
+}
+
+void world_map::set_player_positions(std::function<std::vector<vec3>()> positions) {
+    player_positions_ = std::move(positions);
+}
+
+void world_map::refresh_content() { content_.build(items_); }
+
+std::optional<std::string> world_map::world_value(std::string_view key) {
+    if (auto it = world_values_.find(key); it != world_values_.end()) return it->second;
+    auto v = storage_.world_value(key);
+    if (v) world_values_.emplace(std::string(key), *v);
+    return v;
+}
+
+void world_map::set_world_value(std::string key, std::string value) {
+    world_values_[key] = value;
+    world_values_changed_[std::move(key)] = std::move(value);
+}
+
+// Blocks.
+
+map_block* world_map::find_block(node_pos block) const {
+    if (block == cached_pos_) return cached_;
+    auto it = blocks_.find(block);
+    if (it == blocks_.end()) return nullptr;
+    cached_pos_ = block;
+    cached_ = it->second.get();
+    return cached_;
+}
+
+map_block* world_map::loaded_block(node_pos block) const { return find_block(block); }
+
+void world_map::touch(map_block& b) const { b.last_used = clock_.game_time(); }
+
+void world_map::changed(map_block& b) {
+    b.dirty = true;
+    ++b.version;
+    b.session = session_;
+}
+
+map_block& world_map::create_block(node_pos block) {
+    auto b = std::make_unique<map_block>();
+    b->pos = block;
+    b->timestamp = clock_.game_time();
+    b->last_used = b->timestamp;
+    b->session = session_;
+    b->dirty = true;
+    map_block& ref = *b;
+    blocks_[block] = std::move(b);
+    stored_[block] = true;
+    cached_pos_ = block;
+    cached_ = &ref;
+    return ref;
+}
+
+map_block* world_map::block_for(node_pos block) {
+    if (auto* b = find_block(block)) return b;
+    if (damaged_.contains(block)) return nullptr;
+    std::optional<std::string> bytes;
+    if (auto it = unsaved_.find(block); it != unsaved_.end()) {
+        bytes = it->second;
+    } else {
+        if (auto known = stored_.find(block); known != stored_.end() && !known->second) return nullptr;
+        bytes = storage_.load_block(block);
+        stored_[block] = bytes.has_value();
+    }
+    if (!bytes) return nullptr;
+
+    auto b = std::make_unique<map_block>();
+    b->pos = block;
+    std::string error;
+    if (!decode_block(*bytes, items_, *b, error)) {
+        // Its bytes stay as they are on disk: the block is never loaded, generated over or saved.
+        damaged_.insert(block);
+        log_.error("Damaged block (" + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
+                   std::to_string(block.z) + ") in the world: " + error + "; it is kept as it is");
+        return nullptr;
+    }
+    // Blocks that unloaded before a save keep their place in it until it is taken.
+    b->dirty = unsaved_.contains(block);
+    b->last_used = clock_.game_time();
+    map_block& ref = *b;
+    blocks_[block] = std::move(b);
+    cached_pos_ = block;
+    cached_ = &ref;
+    loaded_queue_.push_back(block);
+    return &ref;
+}
+
+map_block* world_map::block_for_write(node_pos p) {
+    if (!p.in_world()) return nullptr;
+    map_block* b = block_for(block_of(p));
+    if (b) touch(*b);
+    return b;
+}
+
+block_state world_map::state_of_block(node_pos node_in_block) const {
+    node_pos block = block_of(node_in_block);
+    if (!node_in_block.in_world()) return block_state::ungenerated;
+    if (find_block(block)) return block_state::loaded;
+    if (damaged_.contains(block) || unsaved_.contains(block)) return block_state::stored;
+    auto it = stored_.find(block);
+    if (it == stored_.end()) it = stored_.emplace(block, storage_.has_block(block)).first;
+    return it->second ? block_state::stored : block_state::ungenerated;
+}
+
+void world_map::mark_block_dirty(node_pos block) {
+    if (auto* b = find_block(block)) b->dirty = true;
+}
+
+// Reads.
+
+node world_map::get_node(node_pos p) const {
+    map_block* b = block_at(p);
+    if (!b) return node{.id = content_ignore};
+    touch(*b);
+    return b->nodes[size_t(cell_index(p))];
+}
+
+std::optional<node> world_map::get_node_or_null(node_pos p) const {
+    map_block* b = block_at(p);
+    if (!b) return std::nullopt;
+    touch(*b);
+    return b->nodes[size_t(cell_index(p))];
+}
+
+node world_map::get_node_load(node_pos p) {
+    map_block* b = block_for_write(p);
+    return b ? b->nodes[size_t(cell_index(p))] : node{.id = content_ignore};
+}
+
+const std::string& world_map::node_name(node_pos p) const {
+    map_block* b = block_at(p);
+    if (!b) return ignore_name;
+    int i = cell_index(p);
+    node n = b->nodes[size_t(i)];
+    if (n.id == content_unknown) {
+        if (auto it = b->unknown_names.find(i); it != b->unknown_names.end()) return it->second;
+    }
+    return items_.name(n.id);
+}
+
+voxel_area world_map::read_area(node_pos min, node_pos max) {
+    voxel_area area;
+    area.min = {std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)};
+    area.max = {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)};
+    long long volume = (long long)(area.max.x - area.min.x + 1) * (area.max.y - area.min.y + 1) *
+                       (area.max.z - area.min.z + 1);
+    // Reads past this size are a mistake, not a request: they would take gigabytes.
+    constexpr long long max_volume = 64ll << 20;
+    if (volume <= 0 || volume > max_volume) {
+        log_.warning("read_area: area too large, nothing read");
+        area.max = area.min;
+        area.nodes.assign(1, node{.id = content_ignore});
+        return area;
+    }
+    area.nodes.assign(size_t(volume), node{.id = content_ignore});
+    for (int z = area.min.z; z <= area.max.z; ++z)
+        for (int y = area.min.y; y <= area.max.y; ++y)
+            for (int x = area.min.x; x <= area.max.x; ++x) {
+                node_pos p{x, y, z};
+                area.nodes[size_t(area.index(p))] = get_node_load(p);
+            }
+    return area;
+}
+
+// Writes.
+
+content_id world_map::id_for(std::string_view name) const {
+    std::string resolved = items_.resolve(name);
+    if (resolved.empty()) return content_ignore;
+    const item_def* def = items_.find(resolved);
+    if (!def || !def->is_node()) return content_ignore;
+    return items_.id(resolved);
+}
+
+void world_map::clear_node_state(map_block& b, int index) {
+    b.extras.erase(index);
+    b.timers.erase(index);
+}
+
+void world_map::put_node(map_block& b, node_pos p, node n) {
+    int i = cell_index(p);
+    node old = b.nodes[size_t(i)];
+    n.param1 = old.param1;
+    b.nodes[size_t(i)] = n;
+    b.unknown_names.erase(i);
+    changed(b);
+    touch(b);
+    if (!content_.built()) return;
+    const auto& was = content_[old.id];
+    const auto& now = content_[n.id];
+    if (was.light_propagates != now.light_propagates || was.sunlight_propagates != now.sunlight_propagates ||
+        was.light_source != now.light_source)
+        update_light(p, old);
+    if (was.liquid != liquid_kind::none || now.liquid != liquid_kind::none || was.walkable != now.walkable ||
+        was.floodable != now.floodable)
+        queue_liquid_around(p);
+}
+
+void world_map::set_node(node_pos p, node n) {
+    map_block* b = block_for_write(p);
+    if (!b || n.id == content_ignore) return;
+    int i = cell_index(p);
+    node old = b->nodes[size_t(i)];
+    const item_def& old_def = items_.def(old.id);
+    if (old_def.on_destruct) {
+        old_def.on_destruct(p);
+        b = block_for_write(p);  // the handler may have done anything
+        if (!b) return;
+    }
+    put_node(*b, p, n);
+    clear_node_state(*b, i);
+    if (old_def.after_destruct) old_def.after_destruct(p, old);
+    const item_def& new_def = items_.def(n.id);
+    if (new_def.on_construct) new_def.on_construct(p);
+    check_for_falling(p);
+}
+
+void world_map::set_node(node_pos p, std::string_view name, int param2) {
+    content_id id = id_for(name);
+    if (id == content_ignore) {
+        log_.warning("set_node: \"" + std::string(name) + "\" is not a registered node; nothing set");
+        return;
+    }
+    set_node(p, node{.id = id, .param2 = std::uint8_t(param2)});
+}
+
+void world_map::remove_node(node_pos p) { set_node(p, node{.id = content_air}); }
+
+void world_map::swap_node(node_pos p, node n) {
+    map_block* b = block_for_write(p);
+    if (!b || n.id == content_ignore) return;
+    put_node(*b, p, n);
+}
+
+void world_map::swap_node(node_pos p, std::string_view name, int param2) {
+    content_id id = id_for(name);
+    if (id == content_ignore) {
+        log_.warning("swap_node: \"" + std::string(name) + "\" is not a registered node; nothing set");
+        return;
+    }
+    swap_node(p, node{.id = id, .param2 = std::uint8_t(param2)});
+}
+
+void world_map::bulk_set_node(const std::vector<node_pos>& ps, node n) {
+    for (node_pos p : ps) set_node(p, n);
+}
+
+void world_map::write_voxels(node_pos emin, node_pos emax, const std::vector<node>& nodes, bool keep_light) {
+    const int sx = emax.x - emin.x + 1, sy = emax.y - emin.y + 1;
+    for (int z = emin.z; z <= emax.z; ++z)
+        for (int y = emin.y; y <= emax.y; ++y)
+            for (int x = emin.x; x <= emax.x; ++x) {
+                node_pos p{x, y, z};
+                map_block* b = block_at(p);
+                if (!b) continue;
+                node n = nodes[size_t((z - emin.z) * sx * sy + (y - emin.y) * sx + (x - emin.x))];
+                int i = cell_index(p);
+                if (b->nodes[size_t(i)] == n) continue;
+                if (!keep_light) n.param1 = b->nodes[size_t(i)].param1;
+                b->nodes[size_t(i)] = n;
+                b->unknown_names.erase(i);
+                changed(*b);
+            }
+}
+
+// Metadata, inventories and timers.
+
+const metadata* world_map::meta_read(node_pos p) const {
+    map_block* b = block_at(p);
+    if (!b) return nullptr;
+    auto it = b->extras.find(cell_index(p));
+    static const metadata empty;
+    return it == b->extras.end() ? &empty : &it->second.meta;
+}
+
+metadata* world_map::meta_write(node_pos p) {
+    map_block* b = block_for_write(p);
+    if (!b) return nullptr;
+    changed(*b);
+    return &b->extras[cell_index(p)].meta;
+}
+
+void world_map::meta_set_private(node_pos p, std::string_view key, bool hidden) {
+    map_block* b = block_for_write(p);
+    if (!b) return;
+    auto& keys = b->extras[cell_index(p)].private_keys;
+    if (hidden)
+        keys.emplace(key);
+    else if (auto it = keys.find(key); it != keys.end())
+        keys.erase(it);
+    changed(*b);
+}
+
+bool world_map::is_private(node_pos p, std::string_view key) const {
+    map_block* b = block_at(p);
+    if (!b) return false;
+    auto it = b->extras.find(cell_index(p));
+    return it != b->extras.end() && it->second.private_keys.contains(key);
+}
+
+inventory_ref world_map::node_inventory(node_pos p) {
+    return inventory_ref(&inventories_, inventory_location{.type = inventory_location::kind::node, .pos = p});
+}
+
+std::vector<inventory_list>* world_map::inventory_lists(node_pos p, bool create) {
+    map_block* b = block_for_write(p);
+    if (!b) return nullptr;
+    int i = cell_index(p);
+    auto it = b->extras.find(i);
+    if (it == b->extras.end()) {
+        if (!create) return nullptr;
+        it = b->extras.emplace(i, node_extra{}).first;
+    }
+    return &it->second.inventory;
+}
+
+void world_map::inventory_changed(node_pos p) {
+    if (map_block* b = block_at(p)) changed(*b);
+}
+
+void world_map::timer_set(node_pos p, double timeout, double elapsed) {
+    map_block* b = block_for_write(p);
+    if (!b) return;
+    if (timeout <= 0) {
+        b->timers.erase(cell_index(p));
+    } else {
+        b->timers[cell_index(p)] = {timeout, elapsed};
+    }
+    changed(*b);
+}
+
+void world_map::timer_stop(node_pos p) {
+    map_block* b = block_for_write(p);
+    if (!b) return;
+    if (b->timers.erase(cell_index(p))) changed(*b);
+}
+
+std::optional<std::pair<double, double>> world_map::timer_get(node_pos p) const {
+    map_block* b = block_at(p);
+    if (!b) return std::nullopt;
+    auto it = b->timers.find(cell_index(p));
+    if (it == b->timers.end()) return std::nullopt;
+    return std::pair{it->second.timeout, it->second.elapsed};
+}
+
+// Protection.
+
+bool world_map::is_protected(node_pos p, std::string_view player_name) const {
+    for (const auto& check : protection_checks_) {
+        if (auto answer = check(p, player_name)) return *answer;
+    }
+    for (const auto& a : protected_areas_) {
+        bool inside = p.x >= a.min.x && p.x <= a.max.x && p.y >= a.min.y && p.y <= a.max.y && p.z >= a.min.z &&
+                      p.z <= a.max.z;
+        if (inside && a.owner != player_name) return true;
+    }
+    return false;
+}
+
+void world_map::register_protection_check(std::function<std::optional<bool>(node_pos, std::string_view)> check) {
+    protection_checks_.push_back(std::move(check));
+}
+
+void world_map::record_protection_violation(node_pos p, std::string_view player_name) {
+    log_.action(std::string(player_name) + " tried to change protected node at (" + std::to_string(p.x) + "," +
+                std::to_string(p.y) + "," + std::to_string(p.z) + ")");
+}
+
+void world_map::add_protected_area(node_pos min, node_pos max, std::string owner) {
+    protected_area a{.min = {std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)},
+                     .max = {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)},
+                     .owner = std::move(owner)};
+    protected_areas_.push_back(std::move(a));
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,246 @@
+#pragma once
+// The map of one world: blocks of 16³ nodes that are loaded, stored or ungenerated; the
+// handlers that run when nodes change; light, liquids, falling and attached nodes; timers,
+// metadata and node inventories; searches, rays and paths; and protection.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/map/content_table.h"
+#include "engine/map/map_block.h"
+#include "engine/map/map_links.h"
+#include "platform/actions.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/map.h"
+#include "platform/objects.h"
+#include "platform/registry.h"
+
+namespace wh::engine {
+
+// Blocks within this many blocks of a player are active.
+inline constexpr int active_block_range = 4;
+// A block stays loaded this long after its last use.
+inline constexpr double block_unload_seconds = 30;
+// Emerging loads or generates at most this many blocks a step, so a request of n blocks is
+// done within n / this many steps.
+inline constexpr int emerge_blocks_per_step = 64;
+
+// What a save takes from the map: encoded blocks and world values. Hand it back to
+// changes_saved() once the save committed; a failed save leaves everything to the next.
+struct map_changes {
+    std::vector<std::pair<node_pos, std::string>> blocks;
+    std::vector<std::pair<std::string, std::string>> world_values;
+    std::vector<std::pair<node_pos, std::uint64_t>> versions;  // loaded blocks as encoded
+};
+
+class world_map final : public node_map {
+public:
+    world_map(registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
+              map_storage& storage);
+    ~world_map() override;
+    world_map(const world_map&) = delete;
+    world_map& operator=(const world_map&) = delete;
+
+    // Wiring to the rooms built after the map. Any may be absent (tests, the menu).
+    void connect(object_host* objects, block_object_store* block_objects, game_actions* actions);
+    // Where the players are, for active blocks.
+    void set_player_positions(std::function<std::vector<vec3>()> positions);
+    // After the registry is frozen and the all-loaded callbacks ran; again after an edit.
+    void refresh_content();
+    const content_table& content() const { return content_; }
+
+    // The phases of a step, in the server's order.
+    void step_timers(double dtime);
+    void step_liquids(double dtime);
+    void step_blocks(double dtime);
+
+    map_changes collect_changes();
+    void changes_saved(const map_changes& saved);
+    // The objects room marks a block whose objects moved or changed.
+    void mark_block_dirty(node_pos block);
+
+    size_t loaded_block_count() const { return blocks_.size(); }
+    const std::vector<node_pos>& active_blocks() const { return active_list_; }
+    bool is_active(node_pos block) const { return active_.contains(block); }
+    map_block* loaded_block(node_pos block) const;
+    // Loads a stored block (never generates); nullptr when ungenerated or damaged.
+    map_block* block_for(node_pos block);
+    // Runs on each block that loaded from storage (after its objects returned), in the
+    // blocks phase of a step, with the seconds it was away.
+    void on_block_loaded(std::function<void(map_block&, double dtime_s)> f) { loaded_hooks_.push_back(std::move(f)); }
+    std::uint32_t session() const { return session_; }
+    // A value that the map keeps in the world, saved with the next save.
+    std::optional<std::string> world_value(std::string_view key);
+    void set_world_value(std::string key, std::string value);
+
+    // The console's `protect`: the box is protected against everyone but its owner.
+    void add_protected_area(node_pos min, node_pos max, std::string owner);
+
+    // Lights an area of nodes given as one flat array (x fastest, then y, then z) over
+    // emin..emax: lamps from light sources, and sun from above the area where `sky_above`.
+    // Only reads the content table, so terrain may call it from a worker thread.
+    void light_voxels(node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above) const;
+    // Writes nodes into the map without handlers (generation, schematics, voxel buffers).
+    void write_voxels(node_pos emin, node_pos emax, const std::vector<node>& nodes, bool keep_light);
+
+    // node_map
+    node get_node(node_pos p) const override;
+    std::optional<node> get_node_or_null(node_pos p) const override;
+    node get_node_load(node_pos p) override;
+    const std::string& node_name(node_pos p) const override;
+
+    void set_node(node_pos p, node n) override;
+    void set_node(node_pos p, std::string_view name, int param2 = 0) override;
+    void remove_node(node_pos p) override;
+    void swap_node(node_pos p, node n) override;
+    void swap_node(node_pos p, std::string_view name, int param2 = 0) override;
+    void bulk_set_node(const std::vector<node_pos>& ps, node n) override;
+
+    node_meta_ref meta(node_pos p) override { return {this, p}; }
+    node_timer_ref timer(node_pos p) override { return {this, p}; }
+
+    std::optional<int> light(node_pos p, std::optional<double> time_of_day = {}) const override;
+    std::optional<int> natural_light(node_pos p, std::optional<double> time_of_day = {}) const override;
+    std::optional<int> artificial_light(node_pos p) const override;
+
+    std::optional<node_pos> find_node_near(node_pos center, int radius, const std::vector<std::string>& names,
+                                           bool search_center = false) override;
+    std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max,
+                                             const std::vector<std::string>& names) override;
+    std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max,
+                                                       const std::vector<std::string>& names) override;
+
+    std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) override;
+    line_of_sight_result line_of_sight(vec3 a, vec3 b) override;
+    std::optional<std::vector<node_pos>> find_path(const path_request& r) override;
+
+    block_state state_of_block(node_pos node_in_block) const override;
+    voxel_area read_area(node_pos min, node_pos max) override;
+    void emerge_area(node_pos min, node_pos max, std::function<void()> done = {}) override;
+    void keep_loaded(node_pos min, node_pos max, double seconds) override;
+
+    void spawn_falling_node(node_pos p) override;
+    void check_for_falling(node_pos p) override;
+
+    bool is_protected(node_pos p, std::string_view player_name) const override;
+    void register_protection_check(std::function<std::optional<bool>(node_pos, std::string_view player)> check) override;
+    void record_protection_violation(node_pos p, std::string_view player_name) override;
+
+    const metadata* meta_read(node_pos p) const override;
+    metadata* meta_write(node_pos p) override;
+    void meta_set_private(node_pos p, std::string_view key, bool hidden) override;
+    inventory_ref node_inventory(node_pos p) override;
+    void timer_set(node_pos p, double timeout, double elapsed) override;
+    void timer_stop(node_pos p) override;
+    std::optional<std::pair<double, double>> timer_get(node_pos p) const override;
+
+    // The node inventories' owner, for the inventory store.
+    std::vector<inventory_list>* inventory_lists(node_pos p, bool create);
+    void inventory_changed(node_pos p);
+    // Keys marked private at a node (kept, but hidden from the player's view).
+    bool is_private(node_pos p, std::string_view key) const;
+
+private:
+    struct emerge_request {
+        node_pos min, max;  // blocks
+        std::function<void()> done;
+        long long cursor = 0;  // blocks before this one are there
+    };
+    struct kept_area {
+        node_pos min, max;  // blocks
+        double until;
+    };
+    struct protected_area {
+        node_pos min, max;
+        std::string owner;
+    };
+    struct liquid_cell {
+        node_pos pos;
+        std::uint64_t due_tick;
+    };
+
+    map_block* find_block(node_pos block) const;
+    map_block* block_at(node_pos p) const { return p.in_world() ? find_block(block_of(p)) : nullptr; }
+    map_block* block_for_write(node_pos p);
+    map_block& create_block(node_pos block);
+    void unload_block(node_pos block);
+    bool is_kept(node_pos block) const;
+    void update_active_blocks();
+    void activate_block(map_block& b);
+    void finish_loads();
+    void run_emerges();
+    void generate_block(node_pos block);
+
+    content_id id_for(std::string_view name) const;
+    void put_node(map_block& b, node_pos p, node n);
+    void clear_node_state(map_block& b, int index);
+    void touch(map_block& b) const;
+    void changed(map_block& b);
+
+    // Light.
+    int sky_sun(node_pos p) const;
+    void update_light(node_pos p, node old);
+    void relight(std::vector<node_pos> removed_lamp, std::vector<node_pos> removed_sun,
+                 std::vector<node_pos> seeds);
+    double daylight_ratio(double time_of_day) const;
+
+    // Liquids.
+    void queue_liquid(node_pos p, int delay_ticks = 0);
+    void queue_liquid_around(node_pos p);
+    void flow_liquid(node_pos p);
+
+    // Falling and attached nodes.
+    bool check_single_for_falling(node_pos p);
+    bool attachment_holds(node_pos p, node n) const;
+    void drop_attached(node_pos p, node n);
+
+    registry& items_;
+    inventory_host& inventories_;
+    game_clock& clock_;
+    log_service& log_;
+    map_storage& storage_;
+    object_host* objects_ = nullptr;
+    block_object_store* block_objects_ = nullptr;
+    game_actions* actions_ = nullptr;
+    std::function<std::vector<vec3>()> player_positions_;
+    content_table content_;
+    std::uint32_t session_ = 0;
+
+    std::unordered_map<node_pos, std::unique_ptr<map_block>> blocks_;
+    mutable node_pos cached_pos_{1 << 30, 0, 0};
+    mutable map_block* cached_ = nullptr;
+    std::set<node_pos> damaged_;
+    std::map<node_pos, std::string> unsaved_;  // unloaded before the save that takes them
+    mutable std::unordered_map<node_pos, bool> stored_;  // has_block answers
+    std::vector<node_pos> loaded_queue_;
+    std::map<std::string, std::string, std::less<>> world_values_, world_values_changed_;
+
+    std::vector<node_pos> active_list_;
+    std::unordered_set<node_pos> active_;
+    std::vector<kept_area> kept_;
+    std::deque<emerge_request> emerges_;
+    double unload_check_timer_ = 0;
+
+    std::vector<std::function<void(map_block&, double)>> loaded_hooks_;
+    std::vector<std::function<std::optional<bool>(node_pos, std::string_view)>> protection_checks_;
+    std::vector<protected_area> protected_areas_;
+
+    std::deque<liquid_cell> liquid_queue_;
+    std::unordered_set<node_pos> liquid_queued_;
+    std::uint64_t liquid_tick_ = 0;
+    double liquid_timer_ = 0;
+
+    int falling_depth_ = 0;
+    std::vector<node_pos> falling_pending_;
+};
+
+}  // namespace wh::engine
