@@ -21,7 +21,7 @@ int reach_of(const std::vector<aabb>& boxes) {
 
 // The widest a node can reach over all the turns and connections it may take.
 int widest_reach(const item_def& def) {
-    const node_box* box = def.selection_box ? &*def.selection_box
+    const node_box* box = def.selection_box                   ? &*def.selection_box
                           : def.drawtype == drawtype::nodebox ? &def.node_box
                                                               : nullptr;
     if (!box) return 0;
@@ -39,17 +39,17 @@ int widest_reach(const item_def& def) {
 
 box_turn turn_of(paramtype2 t) {
     switch (t) {
-    case paramtype2::facedir:
-    case paramtype2::colorfacedir:
-        return box_turn::facedir;
-    case paramtype2::four_dir:
-    case paramtype2::colorfour_dir:
-        return box_turn::four_dir;
-    case paramtype2::wallmounted:
-    case paramtype2::colorwallmounted:
-        return box_turn::wallmounted;
-    default:
-        return box_turn::none;
+        case paramtype2::facedir:
+        case paramtype2::colorfacedir:
+            return box_turn::facedir;
+        case paramtype2::four_dir:
+        case paramtype2::colorfour_dir:
+            return box_turn::four_dir;
+        case paramtype2::wallmounted:
+        case paramtype2::colorwallmounted:
+            return box_turn::wallmounted;
+        default:
+            return box_turn::none;
     }
 }
 
@@ -97,11 +97,8 @@ void content_table::build(const registry& items) {
         }
     }
     // The built-ins behave the same whatever their definitions say.
-    props_[content_air] = content_props{.known = true,
-                                        .buildable_to = true,
-                                        .floodable = true,
-                                        .light_propagates = true,
-                                        .sunlight_propagates = true};
+    props_[content_air] = content_props{
+        .known = true, .buildable_to = true, .floodable = true, .light_propagates = true, .sunlight_propagates = true};
     // A node nobody registered still stands in the way and can be pointed at.
     props_[content_unknown] = content_props{.walkable = true, .pointable = true};
     props_[content_ignore] = content_props{.walkable = true};

@@ -21,17 +21,17 @@ struct content_props {
     bool buildable_to = false;
     bool floodable = false;
     bool climbable = false;
-    bool light_propagates = false;    // paramtype light: light passes, dimming by one
-    bool sunlight_propagates = false; // sunlight passes undimmed
-    std::uint8_t light_source = 0;    // 0 to 14
+    bool light_propagates = false;     // paramtype light: light passes, dimming by one
+    bool sunlight_propagates = false;  // sunlight passes undimmed
+    std::uint8_t light_source = 0;     // 0 to 14
     liquid_kind liquid = liquid_kind::none;
-    content_id liquid_source = content_ignore;   // this liquid's pair
+    content_id liquid_source = content_ignore;  // this liquid's pair
     content_id liquid_flowing = content_ignore;
     std::uint8_t liquid_range = 8;
     std::uint8_t liquid_viscosity = 0;
     bool liquid_renewable = true;
-    bool falling = false;  // group falling_node
-    bool floats = false;   // group float: does not fall into liquids
+    bool falling = false;       // group falling_node
+    bool floats = false;        // group float: does not fall into liquids
     std::uint8_t attached = 0;  // group attached_node rating
     bool has_timer_handler = false;
     box_turn turn = box_turn::none;
@@ -45,9 +45,7 @@ public:
     void build(const registry& items);
     bool built() const { return !props_.empty(); }
 
-    const content_props& operator[](content_id id) const {
-        return id < props_.size() ? props_[id] : fallback_;
-    }
+    const content_props& operator[](content_id id) const { return id < props_.size() ? props_[id] : fallback_; }
     // The farthest any node's boxes reach out of its cell.
     int max_box_reach() const { return max_box_reach_; }
 

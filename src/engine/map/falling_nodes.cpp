@@ -13,23 +13,34 @@ constexpr std::string_view falling_entity = "__builtin:falling_node";
 
 node_pos wallmounted_step(int w) {
     switch (w) {
-    case wallmounted::ceiling: return {0, 1, 0};
-    case wallmounted::floor: return {0, -1, 0};
-    case wallmounted::plus_x: return {1, 0, 0};
-    case wallmounted::minus_x: return {-1, 0, 0};
-    case wallmounted::plus_z: return {0, 0, 1};
-    case wallmounted::minus_z: return {0, 0, -1};
-    default: return {0, -1, 0};
+        case wallmounted::ceiling:
+            return {0, 1, 0};
+        case wallmounted::floor:
+            return {0, -1, 0};
+        case wallmounted::plus_x:
+            return {1, 0, 0};
+        case wallmounted::minus_x:
+            return {-1, 0, 0};
+        case wallmounted::plus_z:
+            return {0, 0, 1};
+        case wallmounted::minus_z:
+            return {0, 0, -1};
+        default:
+            return {0, -1, 0};
     }
 }
 
 // The back of a facedir node: the direction it faces away from.
 node_pos facedir_back(int f) {
     switch ((f % 32) % 4) {
-    case 0: return {0, 0, -1};
-    case 1: return {-1, 0, 0};
-    case 2: return {0, 0, 1};
-    default: return {1, 0, 0};
+        case 0:
+            return {0, 0, -1};
+        case 1:
+            return {-1, 0, 0};
+        case 2:
+            return {0, 0, 1};
+        default:
+            return {1, 0, 0};
     }
 }
 }  // namespace
@@ -40,17 +51,22 @@ bool world_map::attachment_holds(node_pos p, node n) const {
     const auto& props = content_[n.id];
     node_pos step{0, -1, 0};
     switch (props.attached) {
-    case 1:
-        if (props.turn == box_turn::wallmounted) {
-            const item_def& def = items_.def(n.id);
-            int w = def.paramtype2 == paramtype2::colorwallmounted ? n.param2 % 8 : n.param2;
-            // A wallmounted param2 says which way the mounting lies.
-            step = wallmounted_step(w);
-        }
-        break;
-    case 2: step = facedir_back(n.param2); break;
-    case 3: step = {0, 1, 0}; break;
-    default: break;
+        case 1:
+            if (props.turn == box_turn::wallmounted) {
+                const item_def& def = items_.def(n.id);
+                int w = def.paramtype2 == paramtype2::colorwallmounted ? n.param2 % 8 : n.param2;
+                // A wallmounted param2 says which way the mounting lies.
+                step = wallmounted_step(w);
+            }
+            break;
+        case 2:
+            step = facedir_back(n.param2);
+            break;
+        case 3:
+            step = {0, 1, 0};
+            break;
+        default:
+            break;
     }
     node support = get_node(p + step);
     if (support.id == content_ignore) return true;  // unknown ground holds until it loads
@@ -142,3 +158,5 @@ void world_map::spawn_falling_node(node_pos p) {
         if (metadata* m = meta_write(land)) *m = meta;
     }
 }
+
+}  // namespace wh::engine

@@ -93,7 +93,8 @@ void world_map::flow_liquid(node_pos p) {
         }
         // Liquid that can still fall does not spread sideways.
         node under = get_node(p + d + node_pos{0, -1, 0});
-        if (under.id != content_ignore && holds_liquid(under) && content_[under.id].liquid == liquid_kind::none) continue;
+        if (under.id != content_ignore && holds_liquid(under) && content_[under.id].liquid == liquid_kind::none)
+            continue;
         level = std::max(level, (nb.param2 & max_level) - 1);
     }
     if (flowing == content_ignore || content_[flowing].liquid != liquid_kind::flowing) return;
@@ -101,8 +102,9 @@ void world_map::flow_liquid(node_pos p) {
 
     node next = here;
     node below = get_node(p.below());
-    bool firm_below = below.id != content_ignore &&
-                      (!holds_liquid(below) || (content_[below.id].liquid == liquid_kind::source && same_liquid(content_[below.id])));
+    bool firm_below =
+        below.id != content_ignore &&
+        (!holds_liquid(below) || (content_[below.id].liquid == liquid_kind::source && same_liquid(content_[below.id])));
     if (liquid.liquid_renewable && sources >= 2 && firm_below && source != content_ignore) {
         next = node{.id = source};
     } else if (level >= 0 && level >= max_level + 1 - liquid.liquid_range) {

@@ -59,14 +59,14 @@ struct map_block {
     std::map<int, node_extra> extras;  // by cell index, so that encoding is in a stable order
     std::map<int, node_timer> timers;
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
-    std::vector<stored_object> objects;         // loaded from disk, not yet handed to the objects room
+    std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room
 
-    bool dirty = false;           // changed since the last save
-    std::uint64_t version = 0;    // bumped on every change of a node
-    double last_used = 0;         // game time
-    double timestamp = 0;         // game time up to which timers and actions have run
-    std::uint32_t session = 0;    // the world session in which it was last written
-    bool had_objects = false;     // objects were activated from it since it loaded
+    bool dirty = false;         // changed since the last save
+    std::uint64_t version = 0;  // bumped on every change of a node
+    double last_used = 0;       // game time
+    double timestamp = 0;       // game time up to which timers and actions have run
+    std::uint32_t session = 0;  // the world session in which it was last written
+    bool had_objects = false;   // objects were activated from it since it loaded
 
     node_pos origin() const { return block_origin(pos); }
 };

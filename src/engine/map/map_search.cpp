@@ -12,9 +12,7 @@ constexpr long long max_search_volume = 8ll << 20;
 
 struct box {
     node_pos min, max;
-    long long volume() const {
-        return (long long)(max.x - min.x + 1) * (max.y - min.y + 1) * (max.z - min.z + 1);
-    }
+    long long volume() const { return (long long)(max.x - min.x + 1) * (max.y - min.y + 1) * (max.z - min.z + 1); }
 };
 
 box clamped(node_pos a, node_pos b) {

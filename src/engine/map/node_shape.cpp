@@ -44,8 +44,8 @@ std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connec
         const std::vector<aabb>* boxes;
     };
     const side sides[] = {
-        {{0, 1, 0}, &box.connect_top},    {{0, -1, 0}, &box.connect_bottom}, {{0, 0, -1}, &box.connect_front},
-        {{-1, 0, 0}, &box.connect_left},  {{0, 0, 1}, &box.connect_back},    {{1, 0, 0}, &box.connect_right},
+        {{0, 1, 0}, &box.connect_top},   {{0, -1, 0}, &box.connect_bottom}, {{0, 0, -1}, &box.connect_front},
+        {{-1, 0, 0}, &box.connect_left}, {{0, 0, 1}, &box.connect_back},    {{1, 0, 0}, &box.connect_right},
     };
     bool any = false, any_side = false;
     for (const auto& s : sides) {
@@ -64,26 +64,26 @@ std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connec
 
 std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects) {
     switch (box.type) {
-    case node_box::kind::regular:
-        return {full_cube};
-    case node_box::kind::fixed:
-        return turned(box.fixed, def, n);
-    case node_box::kind::wallmounted: {
-        int w = wallmounted_of(def, n);
-        if (w == wallmounted::ceiling) return box.wall_top;
-        if (w == wallmounted::floor || w > 5) return box.wall_bottom;
-        auto side = box.wall_side;
-        for (auto& b : side) b = rotate_box_wallmounted(b, w);
-        return side;
-    }
-    case node_box::kind::connected:
-        return connected_boxes(box, connects);
-    case node_box::kind::leveled: {
-        auto boxes = box.fixed.empty() ? std::vector<aabb>{full_cube} : box.fixed;
-        double top = -0.5 + (n.param2 & 0x7F) / leveled_units;
-        for (auto& b : boxes) b.max.y = std::min(b.max.y, top);
-        return boxes;
-    }
+        case node_box::kind::regular:
+            return {full_cube};
+        case node_box::kind::fixed:
+            return turned(box.fixed, def, n);
+        case node_box::kind::wallmounted: {
+            int w = wallmounted_of(def, n);
+            if (w == wallmounted::ceiling) return box.wall_top;
+            if (w == wallmounted::floor || w > 5) return box.wall_bottom;
+            auto side = box.wall_side;
+            for (auto& b : side) b = rotate_box_wallmounted(b, w);
+            return side;
+        }
+        case node_box::kind::connected:
+            return connected_boxes(box, connects);
+        case node_box::kind::leveled: {
+            auto boxes = box.fixed.empty() ? std::vector<aabb>{full_cube} : box.fixed;
+            double top = -0.5 + (n.param2 & 0x7F) / leveled_units;
+            for (auto& b : boxes) b.max.y = std::min(b.max.y, top);
+            return boxes;
+        }
     }
     return {full_cube};
 }

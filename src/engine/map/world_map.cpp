@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/items/item_registry.h"
+#include "engine/map/block_codec.h"
+
 namespace wh::engine {
 
 namespace {
 const std::string ignore_name = "ignore";
 }
 
-world_map::world_map(registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
+world_map::world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
                      map_storage& storage)
     : items_(items), inventories_(inventories), clock_(clock), log_(log), storage_(storage) {
     // Each run of the world is a session; blocks remember the one they were written in,
@@ -16,6 +19,9 @@ world_map::world_map(registry& items, inventory_host& inventories, game_clock& c
     auto last = storage_.world_value("map_session");
     session_ = last ? std::uint32_t(std::strtoul(last->c_str(), nullptr, 10)) + 1 : 1;
     set_world_value("map_session", std::to_string(session_));
+    // An edit after loading (a wrapped handler, a re-registered node) rebuilds the table
+    // at the start of the next step, so a thousand edits pay once.
+    items_.on_edit([this](content_id) { content_stale_ = true; });
 }
 
 world_map::~world_map() = default;
@@ -30,7 +36,10 @@ void world_map::set_player_positions(std::function<std::vector<vec3>()> position
     player_positions_ = std::move(positions);
 }
 
-void world_map::refresh_content() { content_.build(items_); }
+void world_map::refresh_content() {
+    content_.build(items_);
+    content_stale_ = false;
+}
 
 std::optional<std::string> world_map::world_value(std::string_view key) {
     if (auto it = world_values_.find(key); it != world_values_.end()) return it->second;
@@ -171,8 +180,8 @@ voxel_area world_map::read_area(node_pos min, node_pos max) {
     voxel_area area;
     area.min = {std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)};
     area.max = {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)};
-    long long volume = (long long)(area.max.x - area.min.x + 1) * (area.max.y - area.min.y + 1) *
-                       (area.max.z - area.min.z + 1);
+    long long volume =
+        (long long)(area.max.x - area.min.x + 1) * (area.max.y - area.min.y + 1) * (area.max.z - area.min.z + 1);
     // Reads past this size are a mistake, not a request: they would take gigabytes.
     constexpr long long max_volume = 64ll << 20;
     if (volume <= 0 || volume > max_volume) {
@@ -379,8 +388,8 @@ bool world_map::is_protected(node_pos p, std::string_view player_name) const {
         if (auto answer = check(p, player_name)) return *answer;
     }
     for (const auto& a : protected_areas_) {
-        bool inside = p.x >= a.min.x && p.x <= a.max.x && p.y >= a.min.y && p.y <= a.max.y && p.z >= a.min.z &&
-                      p.z <= a.max.z;
+        bool inside =
+            p.x >= a.min.x && p.x <= a.max.x && p.y >= a.min.y && p.y <= a.max.y && p.z >= a.min.z && p.z <= a.max.z;
         if (inside && a.owner != player_name) return true;
     }
     return false;

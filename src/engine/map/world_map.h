@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/items/item_registry.h"
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
@@ -44,7 +45,7 @@ struct map_changes {
 
 class world_map final : public node_map {
 public:
-    world_map(registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
+    world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
               map_storage& storage);
     ~world_map() override;
     world_map(const world_map&) = delete;
@@ -132,7 +133,8 @@ public:
     void check_for_falling(node_pos p) override;
 
     bool is_protected(node_pos p, std::string_view player_name) const override;
-    void register_protection_check(std::function<std::optional<bool>(node_pos, std::string_view player)> check) override;
+    void register_protection_check(
+        std::function<std::optional<bool>(node_pos, std::string_view player)> check) override;
     void record_protection_violation(node_pos p, std::string_view player_name) override;
 
     const metadata* meta_read(node_pos p) const override;
@@ -189,8 +191,7 @@ private:
     // Light.
     int sky_sun(node_pos p) const;
     void update_light(node_pos p, node old);
-    void relight(std::vector<node_pos> removed_lamp, std::vector<node_pos> removed_sun,
-                 std::vector<node_pos> seeds);
+    void relight(std::vector<node_pos> removed_lamp, std::vector<node_pos> removed_sun, std::vector<node_pos> seeds);
     double daylight_ratio(double time_of_day) const;
 
     // Liquids.
@@ -203,7 +204,8 @@ private:
     bool attachment_holds(node_pos p, node n) const;
     void drop_attached(node_pos p, node n);
 
-    registry& items_;
+    item_registry& items_;
+    bool content_stale_ = false;
     inventory_host& inventories_;
     game_clock& clock_;
     log_service& log_;
@@ -219,7 +221,7 @@ private:
     mutable node_pos cached_pos_{1 << 30, 0, 0};
     mutable map_block* cached_ = nullptr;
     std::set<node_pos> damaged_;
-    std::map<node_pos, std::string> unsaved_;  // unloaded before the save that takes them
+    std::map<node_pos, std::string> unsaved_;            // unloaded before the save that takes them
     mutable std::unordered_map<node_pos, bool> stored_;  // has_block answers
     std::vector<node_pos> loaded_queue_;
     std::map<std::string, std::string, std::less<>> world_values_, world_values_changed_;
