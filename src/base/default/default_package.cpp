@@ -9,6 +9,8 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_stones(c);
     register_soils(c);
     register_chests(c);
+    register_apple(c);
+    register_trees(c);
     register_mapgen_aliases(c);
 }
 

@@ -19,6 +19,9 @@ struct family_context {
 void register_stones(const family_context& c);
 void register_soils(const family_context& c);
 void register_chests(const family_context& c);
+// The apple first: the apple tree's leaf decay names it.
+void register_apple(const family_context& c);
+void register_trees(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 
 }  // namespace wh::base

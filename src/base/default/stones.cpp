@@ -1,4 +1,4 @@
-// Stones, cobbles, bricks and blocks of the four rocks, and obsidian.
+// The rocks: each a natural stone, maybe its rubble, and the brick and block dressed from it.
 #include <string>
 #include <vector>
 
@@ -10,177 +10,98 @@ namespace wh::base {
 
 namespace {
 
-struct stone_row {
+struct rock_row {
     const char* name;
     const char* label;
     group_map groups;
-    const char* drop = nullptr;  // nullptr: itself
-    // Dressed stone (bricks, blocks) is laid facing the player and never counts as ground.
-    bool dressed = false;
-    // Made from a square of this ingredient ...
-    const char* made_of = nullptr;
-    square shape = square::none;
-    int yield = 1;
-    // ... or cooked from it.
-    const char* cooked_from = nullptr;
-    // One of it breaks back into four of this (sandstone into its sand).
-    const char* crumbles_to = nullptr;
+    group_map dressed_groups;  // of its brick and block
+    // Rubble that digging gives and that cooks back into the stone.
+    const char* rubble = nullptr;
+    const char* rubble_label = nullptr;
+    // Pressed from a square of four of this, and crumbling back into four of it.
+    const char* pressed_from = nullptr;
+    // Dressed forms, labelled "<label> Brick" and "<label> Block".
+    const char* brick = nullptr;
+    const char* block = nullptr;
 };
 
-const group_map rock = {{"cracky", 3}, {"stone", 1}};
-const group_map rubble = {{"cracky", 3}, {"stone", 2}};
-const group_map dressed_rock = {{"cracky", 2}, {"stone", 1}};
-const group_map soft_rock = {{"crumbly", 1}, {"cracky", 3}};
-const group_map soft_dressed_rock = {{"cracky", 2}};
-const group_map volcanic_glass = {{"cracky", 1}, {"level", 2}};
+const group_map hard = {{"cracky", 3}, {"stone", 1}};
+const group_map dressed_hard = {{"cracky", 2}, {"stone", 1}};
+const group_map soft = {{"crumbly", 1}, {"cracky", 3}};
+const group_map dressed_soft = {{"cracky", 2}};
+const group_map volcanic = {{"cracky", 1}, {"level", 2}};
 
-const std::vector<stone_row> stone_rows = {
-    {.name = "stone", .label = "Stone", .groups = rock, .drop = "default:cobble", .cooked_from = "default:cobble"},
-    {.name = "cobble", .label = "Cobblestone", .groups = rubble},
-    {.name = "stonebrick",
-     .label = "Stone Brick",
-     .groups = dressed_rock,
-     .dressed = true,
-     .made_of = "default:stone",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "stone_block",
-     .label = "Stone Block",
-     .groups = dressed_rock,
-     .dressed = true,
-     .made_of = "default:stone",
-     .shape = square::of_nine,
-     .yield = 9},
-    {.name = "mossycobble", .label = "Mossy Cobblestone", .groups = {{"cracky", 3}, {"stone", 1}}},
-
-    {.name = "desert_stone",
-     .label = "Desert Stone",
-     .groups = rock,
-     .drop = "default:desert_cobble",
-     .cooked_from = "default:desert_cobble"},
-    {.name = "desert_cobble", .label = "Desert Cobblestone", .groups = rubble},
-    {.name = "desert_stonebrick",
-     .label = "Desert Stone Brick",
-     .groups = dressed_rock,
-     .dressed = true,
-     .made_of = "default:desert_stone",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "desert_stone_block",
-     .label = "Desert Stone Block",
-     .groups = dressed_rock,
-     .dressed = true,
-     .made_of = "default:desert_stone",
-     .shape = square::of_nine,
-     .yield = 9},
-
-    {.name = "sandstone",
-     .label = "Sandstone",
-     .groups = soft_rock,
-     .made_of = "default:sand",
-     .shape = square::of_four,
-     .crumbles_to = "default:sand"},
-    {.name = "sandstonebrick",
-     .label = "Sandstone Brick",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:sandstone",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "sandstone_block",
-     .label = "Sandstone Block",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:sandstone",
-     .shape = square::of_nine,
-     .yield = 9},
-
-    {.name = "desert_sandstone",
-     .label = "Desert Sandstone",
-     .groups = soft_rock,
-     .made_of = "default:desert_sand",
-     .shape = square::of_four,
-     .crumbles_to = "default:desert_sand"},
-    {.name = "desert_sandstone_brick",
-     .label = "Desert Sandstone Brick",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:desert_sandstone",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "desert_sandstone_block",
-     .label = "Desert Sandstone Block",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:desert_sandstone",
-     .shape = square::of_nine,
-     .yield = 9},
-
-    {.name = "silver_sandstone",
-     .label = "Silver Sandstone",
-     .groups = soft_rock,
-     .made_of = "default:silver_sand",
-     .shape = square::of_four,
-     .crumbles_to = "default:silver_sand"},
-    {.name = "silver_sandstone_brick",
-     .label = "Silver Sandstone Brick",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:silver_sandstone",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "silver_sandstone_block",
-     .label = "Silver Sandstone Block",
-     .groups = soft_dressed_rock,
-     .dressed = true,
-     .made_of = "default:silver_sandstone",
-     .shape = square::of_nine,
-     .yield = 9},
-
-    {.name = "obsidian", .label = "Obsidian", .groups = volcanic_glass},
-    {.name = "obsidianbrick",
-     .label = "Obsidian Brick",
-     .groups = volcanic_glass,
-     .dressed = true,
-     .made_of = "default:obsidian",
-     .shape = square::of_four,
-     .yield = 4},
-    {.name = "obsidian_block",
-     .label = "Obsidian Block",
-     .groups = volcanic_glass,
-     .dressed = true,
-     .made_of = "default:obsidian",
-     .shape = square::of_nine,
-     .yield = 9},
+// clang-format off
+const std::vector<rock_row> rock_rows = {
+    {.name = "stone", .label = "Stone", .groups = hard, .dressed_groups = dressed_hard,
+     .rubble = "cobble", .rubble_label = "Cobblestone", .brick = "stonebrick", .block = "stone_block"},
+    {.name = "desert_stone", .label = "Desert Stone", .groups = hard, .dressed_groups = dressed_hard,
+     .rubble = "desert_cobble", .rubble_label = "Desert Cobblestone",
+     .brick = "desert_stonebrick", .block = "desert_stone_block"},
+    {.name = "sandstone", .label = "Sandstone", .groups = soft, .dressed_groups = dressed_soft,
+     .pressed_from = "default:sand", .brick = "sandstonebrick", .block = "sandstone_block"},
+    {.name = "desert_sandstone", .label = "Desert Sandstone", .groups = soft, .dressed_groups = dressed_soft,
+     .pressed_from = "default:desert_sand", .brick = "desert_sandstone_brick", .block = "desert_sandstone_block"},
+    {.name = "silver_sandstone", .label = "Silver Sandstone", .groups = soft, .dressed_groups = dressed_soft,
+     .pressed_from = "default:silver_sand", .brick = "silver_sandstone_brick", .block = "silver_sandstone_block"},
+    {.name = "obsidian", .label = "Obsidian", .groups = volcanic, .dressed_groups = volcanic,
+     .brick = "obsidianbrick", .block = "obsidian_block"},
+    // Only dungeons are built of it; it has no dressed forms.
+    {.name = "mossycobble", .label = "Mossy Cobblestone", .groups = hard},
 };
+// clang-format on
 
-item_def stone_node(const stone_row& row, const translator& S) {
+constexpr int bricks_from_four = 4;
+constexpr int blocks_from_nine = 9;
+constexpr int sand_in_sandstone = 4;
+
+std::string default_name(const char* own) { return std::string("default:") + own; }
+
+item_def rock_node(const char* own, std::string description, const group_map& groups, bool dressed) {
     item_def def{
-        .description = S(row.label),
-        .groups = row.groups,
-        .tiles = {std::string("default_") + row.name + ".png"},
-        .is_ground_content = !row.dressed,
-        .drop = row.drop ? drop_spec{std::string(row.drop)} : drop_spec{drops_itself{}},
+        .description = std::move(description),
+        .groups = groups,
+        .tiles = {std::string("default_") + own + ".png"},
+        .is_ground_content = !dressed,
         .sounds = sounds::stone(),
     };
-    if (row.dressed) {
+    // Dressed stone is laid square to the world, whichever way the player faces.
+    if (dressed) {
         def.paramtype2 = paramtype2::facedir;
         def.place_param2 = 0;
     }
     return def;
 }
 
+void register_rock(registry& r, const translator& S, const rock_row& row) {
+    const std::string stone = default_name(row.name);
+    item_def natural = rock_node(row.name, S(row.label), row.groups, false);
+    if (row.rubble) {
+        const std::string rubble = default_name(row.rubble);
+        natural.drop = rubble;
+        r.register_node(rubble, rock_node(row.rubble, S(row.rubble_label), {{"cracky", 3}, {"stone", 2}}, false));
+        r.register_craft(cooking_recipe{.output = stone, .recipe = rubble});
+    }
+    r.register_node(stone, std::move(natural));
+    if (row.pressed_from) {
+        craft_square(r, stone, row.pressed_from, square::of_four);
+        craft_unpack(r, stone, row.pressed_from, sand_in_sandstone);
+    }
+    const std::string label = row.label;
+    if (row.brick) {
+        r.register_node(default_name(row.brick), rock_node(row.brick, S(label + " Brick"), row.dressed_groups, true));
+        craft_square(r, default_name(row.brick), stone, square::of_four, bricks_from_four);
+    }
+    if (row.block) {
+        r.register_node(default_name(row.block), rock_node(row.block, S(label + " Block"), row.dressed_groups, true));
+        craft_square(r, default_name(row.block), stone, square::of_nine, blocks_from_nine);
+    }
+}
+
 }  // namespace
 
 void register_stones(const family_context& c) {
-    registry& r = c.p.registry;
-    for (const stone_row& row : stone_rows) {
-        const std::string name = std::string("default:") + row.name;
-        r.register_node(name, stone_node(row, c.S));
-        if (row.made_of) craft_square(r, name, row.made_of, row.shape, row.yield);
-        if (row.cooked_from) r.register_craft(cooking_recipe{.output = name, .recipe = row.cooked_from});
-        if (row.crumbles_to) craft_unpack(r, name, row.crumbles_to, 4);
-    }
+    for (const rock_row& row : rock_rows) register_rock(c.p.registry, c.S, row);
 }
 
 }  // namespace wh::base
