@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view group_prefix = "group:";
 // Shaped recipes at most this wide and high; a bigger one is a package's mistake.
 constexpr int max_recipe_side = 16;
+// A shapeless recipe has at most this many ingredients (a grid of 4 by 4 and then some).
+constexpr size_t max_shapeless_items = 32;
 
 std::uint32_t cell_key(int position, content_id id) { return std::uint32_t(position) << 16 | id; }
 
@@ -133,7 +135,7 @@ std::optional<craft_book::compiled> craft_book::compile(const item_registry& ite
             if (!m) return std::nullopt;
             c.cells.push_back(*m);
         }
-        if (c.cells.empty()) return std::nullopt;
+        if (c.cells.empty() || c.cells.size() > max_shapeless_items) return std::nullopt;
         output_text = s.shapeless->output;
         replacements = &s.shapeless->replacements;
     } else if (s.cooking) {
@@ -272,8 +274,10 @@ craft_book::trimmed_grid craft_book::trim(const item_registry& items, int width,
             bool filled = i < int(grid.size()) && !grid[size_t(i)].empty();
             g.ids.push_back(filled ? items.id(grid[size_t(i)].name) : empty_cell);
             g.source_index.push_back(i);
+            if (filled) g.present += char16_t(g.ids.back());
         }
     }
+    std::sort(g.present.begin(), g.present.end());
     return g;
 }
 
@@ -286,29 +290,22 @@ bool craft_book::shaped_matches(const compiled& r, const trimmed_grid& g) const 
 }
 
 namespace {
-// Gives every ingredient its own item of the grid, trying each choice in turn.
+// Gives every ingredient its own item of the grid, trying each choice in turn. `taken`
+// holds one bit an item; recipes have at most max_shapeless_items ingredients.
 template <class Match>
-bool assign(size_t ingredient, size_t count, std::vector<bool>& taken, const std::vector<content_id>& items,
-            const Match& match) {
+bool assign(size_t ingredient, size_t count, std::uint32_t taken, const std::u16string& present, const Match& match) {
     if (ingredient == count) return true;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (taken[i] || !match(ingredient, items[i])) continue;
-        taken[i] = true;
-        if (assign(ingredient + 1, count, taken, items, match)) return true;
-        taken[i] = false;
+    for (size_t i = 0; i < present.size(); ++i) {
+        if ((taken >> i & 1u) || !match(ingredient, content_id(present[i]))) continue;
+        if (assign(ingredient + 1, count, taken | 1u << i, present, match)) return true;
     }
     return false;
 }
 }  // namespace
 
 bool craft_book::shapeless_matches(const compiled& r, const trimmed_grid& g) const {
-    std::vector<content_id> present;
-    for (content_id id : g.ids) {
-        if (id != empty_cell) present.push_back(id);
-    }
-    if (present.size() != r.cells.size()) return false;
-    std::vector<bool> taken(present.size(), false);
-    return assign(0, r.cells.size(), taken, present,
+    if (g.present.size() != r.cells.size()) return false;
+    return assign(0, r.cells.size(), 0, g.present,
                   [&](size_t ingredient, content_id id) { return cell_matches(r.cells[ingredient], id); });
 }
 
@@ -339,11 +336,7 @@ const craft_book::compiled* craft_book::find_normal(const trimmed_grid& g) const
         if (best) return best;
     }
 
-    std::u16string present;
-    for (content_id id : g.ids) {
-        if (id != empty_cell) present += char16_t(id);
-    }
-    std::sort(present.begin(), present.end());
+    const std::u16string& present = g.present;
     if (auto it = shapeless_exact_.find(present); it != shapeless_exact_.end()) return &recipes_[size_t(it->second)];
 
     if (auto it = shapeless_groups_.find(int(present.size())); it != shapeless_groups_.end()) {
@@ -371,7 +364,10 @@ const craft_book::compiled* craft_book::find_single(craft_method method, content
 craft_result craft_book::apply(const compiled& r, const item_registry& items, const std::vector<item_stack>& grid,
                                const std::vector<int>& used_cells) const {
     craft_result out{.output = r.output, .time = r.time, .decremented_input = grid};
-    for (int i : used_cells) out.decremented_input[size_t(i)].take(1);
+    for (int i : used_cells) {
+        item_stack& cell = out.decremented_input[size_t(i)];
+        if (--cell.count <= 0) cell.clear();
+    }
     // Each pair is used once a craft, for the first cell it fits.
     std::vector<bool> replaced(grid.size(), false);
     for (const auto& rep : r.replacements) {

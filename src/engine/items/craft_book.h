@@ -77,6 +77,7 @@ private:
         int width = 0, height = 0;
         std::vector<content_id> ids;    // row by row; empty_cell for empty
         std::vector<int> source_index;  // cell of the caller's grid
+        std::u16string present;         // the ids of the filled cells, sorted
     };
     static constexpr content_id empty_cell = 0xFFFF;
 
