@@ -1,0 +1,308 @@
+#include "app/window/mesher.h"
+
+#include <algorithm>
+
+#include "platform/actions.h"
+
+namespace wh::window {
+namespace {
+
+struct dir {
+    int dx, dy, dz;
+    std::uint8_t shade;
+};
+// +y, -y, +x, -x, +z, -z: the order of node_look::tile.
+constexpr dir dirs[6] = {{0, 1, 0, 255},  {0, -1, 0, 128}, {1, 0, 0, 204},
+                         {-1, 0, 0, 204}, {0, 0, 1, 170},  {0, 0, -1, 170}};
+
+// The four corners of each face, counter-clockwise seen from outside, as offsets 0 or 1.
+constexpr float corners[6][4][3] = {
+    {{0, 1, 0}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}},  // +y
+    {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}},  // -y
+    {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},  // +x
+    {{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}},  // -x
+    {{1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0, 0, 1}},  // +z
+    {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},  // -z
+};
+constexpr float uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+
+bool see_through(drawtype d) { return d != drawtype::normal; }
+
+class block_mesher {
+public:
+    block_mesher(const mesh_input& in, const look_table& looks, block_mesh& out) : in_(in), looks_(looks), out_(out) {}
+
+    void run() {
+        for (int z = 0; z < block_size; ++z)
+            for (int y = 0; y < block_size; ++y)
+                for (int x = 0; x < block_size; ++x) node_at(x, y, z);
+    }
+
+private:
+    const node_look& look(int x, int y, int z) const {
+        content_id id = in_.nodes[std::size_t(mesh_input::index(x, y, z))].id;
+        static const node_look air{};
+        return id < looks_.size() ? looks_[id] : air;
+    }
+    const node& raw(int x, int y, int z) const { return in_.nodes[std::size_t(mesh_input::index(x, y, z))]; }
+    std::uint8_t light(int x, int y, int z) const { return in_.light[std::size_t(mesh_input::index(x, y, z))]; }
+
+    std::uint32_t color_of(const node_look& l, const node& n) const {
+        if (!l.has_palette) return l.color;
+        // A stand-in palette: param2 spread over hue, enough to tell colours apart.
+        std::uint8_t i = n.param2;
+        auto channel = [i](int phase) { return std::uint32_t(128 + 127 * (((i * 7 + phase * 85) % 256) / 255.0)); };
+        return 0xFF000000u | (channel(0) << 16) | (channel(1) << 8) | channel(2);
+    }
+
+    void node_at(int x, int y, int z) {
+        const node_look& l = look(x, y, z);
+        const node& n = raw(x, y, z);
+        switch (l.draw) {
+            case drawtype::airlike:
+                return;
+            case drawtype::normal:
+            case drawtype::glasslike:
+            case drawtype::glasslike_framed:
+            case drawtype::glasslike_framed_optional:
+            case drawtype::allfaces:
+            case drawtype::allfaces_optional:
+            case drawtype::liquid:
+                cube(x, y, z, l, n, 1.0f);
+                return;
+            case drawtype::flowingliquid:
+                cube(x, y, z, l, n, float((n.param2 & 7) + 1) / 8.0f);
+                return;
+            case drawtype::plantlike:
+            case drawtype::plantlike_rooted:
+            case drawtype::firelike:
+                cross(x, y, z, l, n, l.draw == drawtype::firelike ? 1.0f : 0.9f);
+                return;
+            case drawtype::torchlike:
+                cross(x, y, z, l, n, 0.6f);
+                return;
+            case drawtype::signlike:
+            case drawtype::raillike:
+                flat(x, y, z, l, n);
+                return;
+            case drawtype::fencelike:
+                fence(x, y, z, l, n);
+                return;
+            case drawtype::nodebox:
+            case drawtype::mesh:
+                boxes(x, y, z, l, n);
+                return;
+        }
+    }
+
+    // Smooth light at a face corner: the cells in front of the face around that corner.
+    std::pair<std::uint8_t, std::uint8_t> corner_light(int x, int y, int z, int face, const float* c) const {
+        const dir& d = dirs[face];
+        int fx = x + d.dx, fy = y + d.dy, fz = z + d.dz;
+        int ox = d.dx ? 0 : (c[0] > 0.5f ? 1 : -1);
+        int oy = d.dy ? 0 : (c[1] > 0.5f ? 1 : -1);
+        int oz = d.dz ? 0 : (c[2] > 0.5f ? 1 : -1);
+        int sun = 0, lamp = 0, count = 0;
+        const int samples[4][3] = {{0, 0, 0}, {ox, 0, 0}, {0, oy, 0}, {0, 0, oz}};
+        for (const auto& s : samples) {
+            int sx = fx + s[0], sy = fy + s[1], sz = fz + s[2];
+            if (sx < -1 || sy < -1 || sz < -1 || sx > block_size || sy > block_size || sz > block_size) continue;
+            if (look(sx, sy, sz).solid() && (s[0] || s[1] || s[2])) continue;
+            std::uint8_t lv = light(sx, sy, sz);
+            sun += lv >> 4;
+            lamp += lv & 15;
+            ++count;
+        }
+        if (count == 0) return {0, 0};
+        return {std::uint8_t(sun * 17 / count), std::uint8_t(lamp * 17 / count)};
+    }
+
+    void quad(std::vector<vertex>& into, const std::array<vec3, 4>& p, int layer, std::uint8_t shade,
+              const std::array<std::pair<std::uint8_t, std::uint8_t>, 4>& li, std::uint32_t color, std::uint8_t wave,
+              bool both_sides) {
+        auto v = [&](int i) {
+            return vertex{float(p[std::size_t(i)].x),
+                          float(p[std::size_t(i)].y),
+                          float(p[std::size_t(i)].z),
+                          uvs[i][0],
+                          uvs[i][1],
+                          float(layer),
+                          li[std::size_t(i)].first,
+                          li[std::size_t(i)].second,
+                          shade,
+                          wave,
+                          color};
+        };
+        for (int i : {0, 1, 2, 0, 2, 3}) into.push_back(v(i));
+        if (both_sides)
+            for (int i : {0, 2, 1, 0, 3, 2}) into.push_back(v(i));
+    }
+
+    void cube(int x, int y, int z, const node_look& l, const node& n, float height) {
+        const bool liquid = l.draw == drawtype::liquid || l.draw == drawtype::flowingliquid;
+        const bool clear = liquid || (l.draw != drawtype::normal && l.draw != drawtype::allfaces &&
+                                      l.draw != drawtype::allfaces_optional);
+        std::vector<vertex>& into = clear ? out_.transparent : out_.opaque;
+        const std::uint32_t color = color_of(l, n);
+        for (int f = 0; f < 6; ++f) {
+            const dir& d = dirs[f];
+            const node_look& other = look(x + d.dx, y + d.dy, z + d.dz);
+            const node& on = raw(x + d.dx, y + d.dy, z + d.dz);
+            if (on.id == content_ignore) continue;
+            if (other.hides_neighbour_face(l) && !(f == 0 && height < 1.0f)) continue;
+            if (on.id == n.id && see_through(l.draw) && l.draw != drawtype::allfaces &&
+                l.draw != drawtype::allfaces_optional && !(f == 0 && height < 1.0f))
+                continue;
+            std::array<vec3, 4> p;
+            std::array<std::pair<std::uint8_t, std::uint8_t>, 4> li;
+            for (int i = 0; i < 4; ++i) {
+                const float* c = corners[f][i];
+                p[std::size_t(i)] = {x + c[0], y + c[1] * height, z + c[2]};
+                li[std::size_t(i)] = corner_light(x, y, z, f, c);
+            }
+            quad(into, p, l.tile[std::size_t(f)], d.shade, li, color, std::uint8_t(l.waving), false);
+            if (l.overlay[std::size_t(f)] >= 0)
+                quad(into, p, l.overlay[std::size_t(f)], d.shade, li, 0xFFFFFFFF, 0, false);
+        }
+    }
+
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 4> own_light(int x, int y, int z) const {
+        std::uint8_t lv = light(x, y, z);
+        std::pair<std::uint8_t, std::uint8_t> v{std::uint8_t((lv >> 4) * 17), std::uint8_t((lv & 15) * 17)};
+        return {v, v, v, v};
+    }
+
+    void cross(int x, int y, int z, const node_look& l, const node& n, float scale) {
+        const float a = 0.5f - 0.5f * scale * 0.9f, b = 1.0f - a, h = scale;
+        auto li = own_light(x, y, z);
+        const std::uint32_t color = color_of(l, n);
+        quad(out_.opaque,
+             {vec3{x + a, double(y), z + a}, {x + a, y + h, z + a}, {x + b, y + h, z + b}, {x + b, double(y), z + b}},
+             l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
+        quad(out_.opaque,
+             {vec3{x + a, double(y), z + b}, {x + a, y + h, z + b}, {x + b, y + h, z + a}, {x + b, double(y), z + a}},
+             l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
+    }
+
+    void flat(int x, int y, int z, const node_look& l, const node& n) {
+        auto li = own_light(x, y, z);
+        const float e = 1.0f / 32;
+        int wall = l.param2_kind == paramtype2::wallmounted || l.param2_kind == paramtype2::colorwallmounted
+                       ? (n.param2 & 7)
+                       : wallmounted::floor;
+        std::array<vec3, 4> p;
+        switch (wall) {
+            case wallmounted::ceiling:
+                p = {vec3{double(x), y + 1 - e, double(z)},
+                     {x + 1.0, y + 1 - e, double(z)},
+                     {x + 1.0, y + 1 - e, z + 1.0},
+                     {double(x), y + 1 - e, z + 1.0}};
+                break;
+            case wallmounted::plus_x:
+                p = {vec3{x + 1 - e, double(y), double(z)},
+                     {x + 1 - e, y + 1.0, double(z)},
+                     {x + 1 - e, y + 1.0, z + 1.0},
+                     {x + 1 - e, double(y), z + 1.0}};
+                break;
+            case wallmounted::minus_x:
+                p = {vec3{x + e, double(y), z + 1.0},
+                     {x + e, y + 1.0, z + 1.0},
+                     {x + e, y + 1.0, double(z)},
+                     {x + e, double(y), double(z)}};
+                break;
+            case wallmounted::plus_z:
+                p = {vec3{x + 1.0, double(y), z + 1 - e},
+                     {x + 1.0, y + 1.0, z + 1 - e},
+                     {double(x), y + 1.0, z + 1 - e},
+                     {double(x), double(y), z + 1 - e}};
+                break;
+            case wallmounted::minus_z:
+                p = {vec3{double(x), double(y), z + e},
+                     {double(x), y + 1.0, z + e},
+                     {x + 1.0, y + 1.0, z + e},
+                     {x + 1.0, double(y), z + e}};
+                break;
+            default:
+                p = {vec3{double(x), y + e, double(z)},
+                     {double(x), y + e, z + 1.0},
+                     {x + 1.0, y + e, z + 1.0},
+                     {x + 1.0, y + e, double(z)}};
+                break;
+        }
+        quad(out_.opaque, p, l.tile[0], 255, li, color_of(l, n), 0, true);
+    }
+
+    void box(int x, int y, int z, aabb b, const node_look& l, const node& n) {
+        auto li = own_light(x, y, z);
+        const std::uint32_t color = color_of(l, n);
+        vec3 lo = b.min + vec3{x + 0.5, y + 0.5, z + 0.5}, hi = b.max + vec3{x + 0.5, y + 0.5, z + 0.5};
+        for (int f = 0; f < 6; ++f) {
+            std::array<vec3, 4> p;
+            for (int i = 0; i < 4; ++i) {
+                const float* c = corners[f][i];
+                p[std::size_t(i)] = {c[0] ? hi.x : lo.x, c[1] ? hi.y : lo.y, c[2] ? hi.z : lo.z};
+            }
+            quad(out_.opaque, p, l.tile[std::size_t(f)], dirs[f].shade, li, color, 0, false);
+        }
+    }
+
+    void boxes(int x, int y, int z, const node_look& l, const node& n) {
+        if (l.boxes.empty()) {
+            box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n);
+            return;
+        }
+        for (aabb b : l.boxes) {
+            switch (l.param2_kind) {
+                case paramtype2::facedir:
+                case paramtype2::colorfacedir:
+                    b = rotate_box_facedir(b, n.param2 % 32 % 24);
+                    break;
+                case paramtype2::four_dir:
+                case paramtype2::colorfour_dir:
+                    b = rotate_box_facedir(b, n.param2 % 4);
+                    break;
+                case paramtype2::wallmounted:
+                case paramtype2::colorwallmounted:
+                    b = rotate_box_wallmounted(b, n.param2 % 8 % 6);
+                    break;
+                default:
+                    break;
+            }
+            box(x, y, z, b, l, n);
+        }
+    }
+
+    void fence(int x, int y, int z, const node_look& l, const node& n) {
+        box(x, y, z, box6(-1.0 / 8, -0.5, -1.0 / 8, 1.0 / 8, 0.5, 1.0 / 8), l, n);
+        const int side[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto& s : side) {
+            const node_look& o = look(x + s[0], y, z + s[1]);
+            if (o.draw != drawtype::fencelike && !o.solid()) continue;
+            double x0 = s[0] > 0 ? 1.0 / 8 : (s[0] < 0 ? -0.5 : -1.0 / 16);
+            double x1 = s[0] > 0 ? 0.5 : (s[0] < 0 ? -1.0 / 8 : 1.0 / 16);
+            double z0 = s[1] > 0 ? 1.0 / 8 : (s[1] < 0 ? -0.5 : -1.0 / 16);
+            double z1 = s[1] > 0 ? 0.5 : (s[1] < 0 ? -1.0 / 8 : 1.0 / 16);
+            box(x, y, z, box6(x0, 0.25, z0, x1, 0.375, z1), l, n);
+            box(x, y, z, box6(x0, -0.125, z0, x1, 0.0, z1), l, n);
+        }
+    }
+
+    const mesh_input& in_;
+    const look_table& looks_;
+    block_mesh& out_;
+};
+
+}  // namespace
+
+bool node_look::hides_neighbour_face(const node_look& other) const {
+    if (draw == drawtype::normal) return true;
+    return false;
+}
+
+void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out) {
+    out.opaque.clear();
+    out.transparent.clear();
+    block_mesher(in, looks, out).run();
+}
+
+}  // namespace wh::window
