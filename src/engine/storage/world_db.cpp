@@ -238,7 +238,7 @@ std::optional<std::string> world_db::load_block(node_pos block, std::string* err
         db_->get_block->bind(1, *key);
         return db_->read_one(*db_->get_block);
     } catch (const std::exception& e) {
-        db_->get_block->reset();
+        db_->get_block->tryReset();
         db_->unreadable_blocks.insert(*key);
         std::string why = "World '" + name_ + "': block (" + std::to_string(block.x) + "," + std::to_string(block.y) +
                           "," + std::to_string(block.z) + ") cannot be read: " + e.what();
@@ -255,7 +255,7 @@ bool world_db::has_block(node_pos block) {
         db_->find_block->bind(1, *key);
         return db_->read_one(*db_->find_block).has_value();
     } catch (const std::exception&) {
-        db_->find_block->reset();
+        db_->find_block->tryReset();
         // Unreadable is not absent: the map must not generate over it.
         return true;
     }
@@ -274,7 +274,7 @@ std::optional<std::string> world_db::load_player(std::string_view name) {
         db_->get_player->bind(1, std::string(name));
         return db_->read_one(*db_->get_player);
     } catch (const std::exception& e) {
-        db_->get_player->reset();
+        db_->get_player->tryReset();
         last_error_ = "World '" + name_ + "': player '" + std::string(name) + "' cannot be read: " + e.what();
         return std::nullopt;
     }
@@ -297,7 +297,7 @@ std::optional<std::vector<std::string>> world_db::load_privileges(std::string_vi
         if (!text) return std::nullopt;
         return split_privileges(*text);
     } catch (const std::exception&) {
-        db_->get_auth->reset();
+        db_->get_auth->tryReset();
         return std::nullopt;
     }
 }
@@ -319,7 +319,7 @@ std::optional<std::string> world_db::load_value(std::string_view key) {
         db_->get_value->bind(1, std::string(key));
         return db_->read_one(*db_->get_value);
     } catch (const std::exception&) {
-        db_->get_value->reset();
+        db_->get_value->tryReset();
         return std::nullopt;
     }
 }
@@ -369,7 +369,7 @@ bool world_db::save(const save_batch& batch) {
         // Statements start clean next time; then the transaction rolls back.
         for (auto* st : {c.put_block.get(), c.put_player.get(), c.put_auth.get(), c.put_package_value.get(),
                          c.drop_package_value.get(), c.put_value.get()})
-            st->reset();
+            st->tryReset();
         tx.reset();
         last_error_ = "World '" + name_ + "': save failed: " + e.what();
         return false;
