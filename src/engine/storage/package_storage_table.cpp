@@ -43,7 +43,9 @@ int package_storage_table::get_int(std::string_view key) const {
     return int(whole);
 }
 
-double package_storage_table::get_float(std::string_view key) const { return parse_number(get_string(key)).value_or(0.0); }
+double package_storage_table::get_float(std::string_view key) const {
+    return parse_number(get_string(key)).value_or(0.0);
+}
 
 bool package_storage_table::contains(std::string_view key) const { return values_.find(key) != values_.end(); }
 
@@ -80,9 +82,8 @@ std::vector<std::string> package_storage_table::keys() const {
 void package_storage_table::add_changes(save_batch& batch) const {
     for (const auto& key : changed_) {
         auto it = values_.find(key);
-        batch.package_storage.push_back({.package = package_,
-                                         .key = key,
-                                         .value = it == values_.end() ? std::nullopt : std::optional(it->second)});
+        batch.package_storage.push_back(
+            {.package = package_, .key = key, .value = it == values_.end() ? std::nullopt : std::optional(it->second)});
     }
 }
 

@@ -41,9 +41,7 @@ void wal_checkpointer::run() {
             if (!db) db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE);
             // A passive checkpoint never blocks the game thread's writers or readers.
             db->exec("PRAGMA wal_checkpoint(PASSIVE)");
-        } catch (const std::exception&) {
-            db.reset();
-        }
+        } catch (const std::exception&) { db.reset(); }
     }
 }
 

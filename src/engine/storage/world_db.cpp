@@ -197,8 +197,7 @@ std::unique_ptr<world_db> world_db::open(const std::filesystem::path& world_dir,
     bool held_elsewhere = false;
     std::string lock_error;
     auto lock = world_lock::take(world_dir / lock_file_name, held_elsewhere, lock_error);
-    if (!lock)
-        return fail(held_elsewhere ? "it is already open in another process" : "cannot lock it: " + lock_error);
+    if (!lock) return fail(held_elsewhere ? "it is already open in another process" : "cannot lock it: " + lock_error);
 
     auto file = world_dir / file_name;
     auto wal = file;
@@ -264,9 +263,7 @@ bool world_db::has_block(node_pos block) {
 std::size_t world_db::block_count() {
     try {
         return std::size_t(db_->db.execAndGet("SELECT count(*) FROM blocks").getInt64());
-    } catch (const std::exception&) {
-        return 0;
-    }
+    } catch (const std::exception&) { return 0; }
 }
 
 std::optional<std::string> world_db::load_player(std::string_view name) {
@@ -285,8 +282,7 @@ std::vector<std::string> world_db::player_names() {
     try {
         SQLite::Statement st(db_->db, "SELECT name FROM players ORDER BY name");
         while (st.executeStep()) names.push_back(st.getColumn(0).getString());
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return names;
 }
 

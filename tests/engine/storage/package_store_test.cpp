@@ -131,7 +131,8 @@ TEST_F(PackageStore, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
     ASSERT_TRUE(f.write("meta", "a.txt", "short"));
     EXPECT_EQ(f.read("meta", "a.txt"), "short");
     int entries = 0;
-    for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(home_.path() / "packages" / "guisebook" / "meta"))
+    for ([[maybe_unused]] auto& e :
+         std::filesystem::directory_iterator(home_.path() / "packages" / "guisebook" / "meta"))
         ++entries;
     EXPECT_EQ(entries, 1);
 }

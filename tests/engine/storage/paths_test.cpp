@@ -18,7 +18,8 @@ paths::env_lookup env(std::map<std::string, std::string> vars) {
 }
 
 TEST(Paths, XdgFoldersWinOverHome) {
-    auto p = paths::from_environment(env({{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}}));
+    auto p =
+        paths::from_environment(env({{"HOME", "/home/ann"}, {"XDG_CONFIG_HOME", "/cfg"}, {"XDG_DATA_HOME", "/d"}}));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->settings_file(), "/cfg/wildhearth/wildhearth.conf");
     EXPECT_EQ(p->worlds_dir(), "/d/wildhearth/worlds");

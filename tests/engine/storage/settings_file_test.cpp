@@ -40,8 +40,9 @@ TEST_F(SettingsFile, MissingFileIsEmptyAndSilent) {
 }
 
 TEST_F(SettingsFile, TypedReadsGiveTheDefaultWhenMalformed) {
-    settings_file s(write("a = true\nb = OFF\nc = maybe\nn = 2.5\nm = -3e2\nbad = 12abc\nnan = nan\ninf = inf\n"
-                          "empty =\n"));
+    settings_file s(
+        write("a = true\nb = OFF\nc = maybe\nn = 2.5\nm = -3e2\nbad = 12abc\nnan = nan\ninf = inf\n"
+              "empty =\n"));
     struct {
         const char* key;
         bool fallback, expected;
