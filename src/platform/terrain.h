@@ -102,17 +102,20 @@ struct ore_def {
 };
 
 // A schematic held in memory: a size, nodes (x fastest, then y, then z), per-node
-// probabilities (0 to 255; 127 is always) and per-slice (y) probabilities.
+// probabilities and per-slice (y) probabilities, both on a scale of 0 to 255 (255: always,
+// 0: never, so the world keeps its node). A forced cell replaces whatever is there; an
+// unforced one goes only into air.
 struct schematic {
     node_pos size;
     struct cell {
         std::string name = "air";
-        std::uint8_t prob = 255;  // 0 never placed; 255 always; top bit: force
+        std::uint8_t prob = 255;
         std::uint8_t param2 = 0;
         bool force = false;
     };
     std::vector<cell> data;
     std::vector<std::uint8_t> yslice_prob;  // empty: all 255
+    int index(int x, int y, int z) const { return (z * size.y + y) * size.x + x; }
 };
 
 enum class schematic_flag : unsigned {
@@ -152,21 +155,38 @@ struct dungeon_room {
     node_pos min, max;
 };
 
-// A buffer over a generated chunk, or over any area; reads and writes without callbacks.
+// A buffer over a generated chunk and its shell, or over any area of the map; reads and
+// writes run no callbacks. Nodes are one flat array, x fastest, then y, then z.
 class voxel_buffer {
 public:
     virtual ~voxel_buffer() = default;
     virtual node_pos emin() const = 0;
     virtual node_pos emax() const = 0;
+    int ystride() const { return emax().x - emin().x + 1; }
+    int zstride() const { return ystride() * (emax().y - emin().y + 1); }
+    int index(node_pos p) const {
+        node_pos o = emin();
+        return (p.z - o.z) * zstride() + (p.y - o.y) * ystride() + (p.x - o.x);
+    }
+    bool contains(node_pos p) const {
+        node_pos a = emin(), b = emax();
+        return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y && p.z >= a.z && p.z <= b.z;
+    }
+    // Outside the buffer: ignore, and writes do nothing.
     virtual node get(node_pos p) const = 0;
     virtual void set(node_pos p, node n) = 0;
-    virtual std::vector<node>& data() = 0;  // x fastest, then y, then z over emin..emax
-    virtual std::vector<std::uint8_t>& param2_data() = 0;
+    virtual std::vector<node>& data() = 0;
     // Places every registered ore and decoration into the buffer again, seeded from the chunk.
     virtual void generate_ores() = 0;
     virtual void generate_decorations() = 0;
+    // Sets the light of an area to one value, by day and by night; then recalculates the
+    // light of the chunk (of the whole buffer over a map area).
+    virtual void set_light(node_pos min, node_pos max, int light) = 0;
     virtual void calc_lighting() = 0;
-    // Writes the buffer back into the map (no callbacks).
+    // Asks for the liquids of the buffer to start flowing once it is in the map.
+    virtual void update_liquids() = 0;
+    // Writes the buffer back into the map (no callbacks). A chunk's buffer is written once
+    // its callbacks are done, whether or not they call this.
     virtual void write_to_map() = 0;
     virtual std::optional<std::string> biome_at(node_pos p) const = 0;
 };

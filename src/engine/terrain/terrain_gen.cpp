@@ -1,0 +1,200 @@
+#include "engine/terrain/terrain_gen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "assets/schematics/schematic_maker.h"
+#include "engine/terrain/chunk_passes.h"
+
+namespace wh::engine {
+
+namespace {
+
+std::string strip_colon(std::string name) {
+    if (!name.empty() && name.front() == ':') name.erase(0, 1);
+    return name;
+}
+
+std::uint64_t mix64(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ull;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebull;
+    x ^= x >> 31;
+    return x;
+}
+
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+terrain_gen::terrain_gen(const registry& items, const settings& s, std::uint64_t seed, log_service* log)
+    : items_(items), mg_name_(s.get_or("mg_name", "v7")), seed_(seed), log_(log), land_(seed) {
+    if (mg_name_.empty()) mg_name_ = "v7";
+}
+
+terrain_gen::~terrain_gen() = default;
+
+void terrain_gen::attach_map(node_map* map, light_function light) {
+    map_ = map;
+    light_ = std::move(light);
+}
+
+void terrain_gen::register_biome(biome_def def) {
+    def.name = strip_colon(std::move(def.name));
+    // A later registration of a name replaces the earlier one in place.
+    for (auto& b : biome_defs_)
+        if (b.name == def.name) {
+            b = std::move(def);
+            return;
+        }
+    biome_defs_.push_back(std::move(def));
+}
+
+void terrain_gen::register_ore(ore_def def) { ore_defs_.push_back(std::move(def)); }
+
+void terrain_gen::register_decoration(decoration_def def) { decoration_defs_.push_back(std::move(def)); }
+
+void terrain_gen::register_schematic(std::string_view name, std::shared_ptr<const schematic> s) {
+    schematics_[std::string(name)] = std::move(s);
+}
+
+void terrain_gen::freeze() const {
+    std::call_once(frozen_, [this] { content_ = build_content(); });
+}
+
+const terrain_content& terrain_gen::content() const {
+    freeze();
+    return *content_;
+}
+
+node_pos terrain_gen::chunk_origin(node_pos p) const {
+    auto axis = [](int v) { return floor_div(v - chunk_offset, chunk_size) * chunk_size + chunk_offset; };
+    return {axis(p.x), axis(p.y), axis(p.z)};
+}
+
+std::uint64_t terrain_gen::chunk_seed(node_pos m) const {
+    std::uint64_t h = mix64(seed_ ^ 0x5DEECE66Dull);
+    h = mix64(h ^ std::uint64_t(std::uint32_t(m.x)));
+    h = mix64(h ^ (std::uint64_t(std::uint32_t(m.y)) << 21));
+    h = mix64(h ^ (std::uint64_t(std::uint32_t(m.z)) << 42));
+    return h;
+}
+
+std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min) const {
+    const terrain_content& c = content();
+    auto b = std::make_unique<chunk_buffer>(*this, chunk_min, chunk_seed(chunk_min));
+    if (flat()) {
+        flat_pass(*this, c, *b);
+    } else {
+        column_data cols = shape_pass(*this, c, *b);
+        cave_pass(*this, c, *b, cols);
+        dungeon_pass(*this, c, *b, cols);
+        place_ores(*b);
+        ruin_pass(*this, c, *b, cols);
+        place_decorations(*b);
+        dust_pass(c, *b, cols);
+    }
+    light(*b, b->chunk_min(), b->chunk_max());
+    return b;
+}
+
+void terrain_gen::run_generated_callbacks(chunk_buffer& b) {
+    if (callbacks_.empty()) return;
+    // What a callback writes into the shell through data() is overhang too.
+    std::vector<node> before = b.data();
+    chunk_context ctx{.minp = b.chunk_min(), .maxp = b.chunk_max(), .seed = b.seed(), .buffer = b, .rooms = b.rooms()};
+    for (auto& f : callbacks_) f(ctx);
+    b.mark_changed_shell(before);
+}
+
+void terrain_gen::light(chunk_buffer& b, node_pos min, node_pos max) const {
+    if (light_) light_(b.area(), min, max);
+}
+
+void terrain_gen::place_ores(chunk_buffer& b) const {
+    if (flat()) return;
+    ore_pass(*this, content(), b);
+}
+
+void terrain_gen::place_decorations(chunk_buffer& b) const {
+    if (flat()) return;
+    decoration_pass(*this, content(), b);
+}
+
+std::unique_ptr<noise> terrain_gen::make_noise(const noise_params& p) const {
+    return std::make_unique<value_noise>(p, seed_);
+}
+
+double terrain_gen::heat(node_pos p) const { return land_.heat(p.x, p.z); }
+double terrain_gen::humidity(node_pos p) const { return land_.humidity(p.x, p.z); }
+
+biome_id terrain_gen::biome_index_at(node_pos p) const {
+    const terrain_content& c = content();
+    return pick_biome(c, land_.heat(p.x, p.z), land_.humidity(p.x, p.z), p.y);
+}
+
+std::optional<biome_data> terrain_gen::biome_at(node_pos p) const {
+    const terrain_content& c = content();
+    double h = land_.heat(p.x, p.z), u = land_.humidity(p.x, p.z);
+    biome_id b = pick_biome(c, h, u, p.y);
+    if (flat() && b != no_biome && c.biomes[b].y_max >= flat_biome_floor) b = no_biome;
+    if (b == no_biome) return std::nullopt;
+    return biome_data{.biome = c.biomes[b].name, .heat = h, .humidity = u};
+}
+
+std::optional<int> terrain_gen::spawn_level(int x, int z) const {
+    if (flat()) return 1;
+    int s = land_.surface(x, z);
+    // Under the sea there is no standing on the ground.
+    if (s < water_level()) return std::nullopt;
+    return s + 1;
+}
+
+std::optional<node_pos> terrain_gen::spawn_point() const {
+    if (flat()) return node_pos{0, 1, 0};
+    // Walk a square spiral out from the origin to the first dry, low column.
+    constexpr int step = 8, max_rings = 400;
+    for (int ring = 0; ring <= max_rings; ++ring) {
+        for (int i = -ring; i <= ring; ++i) {
+            const node_pos candidates[] = {{i * step, 0, -ring * step}, {i * step, 0, ring * step},
+                                           {-ring * step, 0, i * step}, {ring * step, 0, i * step}};
+            for (node_pos c : candidates) {
+                int s = land_.surface(c.x, c.z);
+                if (s >= water_level() + 1 && s <= 40) return node_pos{c.x, s + 1, c.z};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<const schematic> terrain_gen::load_schematic(std::string_view name) const {
+    auto it = schematics_.find(name);
+    if (it != schematics_.end()) return it->second;
+    return assets::make_schematic(name);
+}
+
+bool terrain_gen::place_schematic(node_pos p, const schematic& s, std::string_view rotation,
+                                  const std::map<std::string, std::string>& replacements, bool force, unsigned flags) {
+    if (!map_ || s.size.x <= 0 || s.size.y <= 0 || s.size.z <= 0) return false;
+    auto resolved = resolve_schematic(s, items_, replacements);
+    std::uint64_t seed = mix64(seed_ ^ std::hash<node_pos>{}(p));
+    int turns = rotation_turns(rotation);
+    if (turns < 0) turns = int(mix64(seed) % 4);
+    node_pos size = turns % 2 ? node_pos{s.size.z, s.size.y, s.size.x} : s.size;
+    node_pos at = schematic_corner(p, size, flags, false);
+    auto b = buffer(at, at + size - node_pos{1, 1, 1});
+    auto& cb = static_cast<chunk_buffer&>(*b);
+    place_schematic_into(content(), cb, *resolved, at, turns, force || (flags & unsigned(schematic_flag::force_placement)), seed);
+    cb.write_to_map();
+    return true;
+}
+
+std::unique_ptr<voxel_buffer> terrain_gen::buffer(node_pos min, node_pos max) {
+    if (!map_) return nullptr;
+    voxel_area a = map_->read_area(min, max);
+    return std::make_unique<chunk_buffer>(*this, std::move(a), map_, mix64(seed_ ^ std::hash<node_pos>{}(min)));
+}
+
+}  // namespace wh::engine
