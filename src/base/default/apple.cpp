@@ -17,7 +17,11 @@ item_def apple_node(const family_context& c) {
     platform& p = c.p;
     return {
         .description = c.S("Apple"),
-        .groups = {{"fleshy", 3}, {"dig_immediate", 3}, {"flammable", 2}, {"leafdecay", 3}, {"leafdecay_drop", 1},
+        .groups = {{"fleshy", 3},
+                   {"dig_immediate", 3},
+                   {"flammable", 2},
+                   {"leafdecay", 3},
+                   {"leafdecay_drop", 1},
                    {"food_apple", 1}},
         .inventory_image = "default_apple.png",
         .drawtype = drawtype::plantlike,

@@ -25,7 +25,9 @@ bars two_bars(double half_width, double upper_y0, double upper_y1, double lower_
         return std::vector<aabb>{box6(x0, upper_y0, -half_width, x1, upper_y1, half_width),
                                  box6(x0, lower_y0, -half_width, x1, lower_y1, half_width)};
     };
-    return {.north = toward_z(from, 0.5), .east = toward_x(from, 0.5), .south = toward_z(-0.5, -from),
+    return {.north = toward_z(from, 0.5),
+            .east = toward_x(from, 0.5),
+            .south = toward_z(-0.5, -from),
             .west = toward_x(-0.5, -from)};
 }
 
@@ -45,8 +47,12 @@ item_def fence_node(fence_def def, const std::vector<aabb>& post, const bars& b,
         .paramtype_light = true,
         .sunlight_propagates = true,
         .is_ground_content = false,
-        .node_box = {.type = node_box::kind::connected, .fixed = post, .connect_front = b.south,
-                     .connect_left = b.west, .connect_back = b.north, .connect_right = b.east},
+        .node_box = {.type = node_box::kind::connected,
+                     .fixed = post,
+                     .connect_front = b.south,
+                     .connect_left = b.west,
+                     .connect_back = b.north,
+                     .connect_right = b.east},
         .connects_to = std::move(joins),
         .sounds = def.sounds,
     };
@@ -60,9 +66,9 @@ void default_package::register_fence(std::string_view name, fence_def def) {
     const std::string material = def.material;
     const std::vector<aabb> post = {box6(-post_half, -0.5, -post_half, post_half, 0.5, post_half)};
     const bars b = two_bars(1.0 / 16, 3.0 / 16, 5.0 / 16, -5.0 / 16, -3.0 / 16, post_half);
-    p_.registry.register_node(name, fence_node(std::move(def), post, b,
-                                               {"group:fence", "group:wood", "group:tree", "group:wall"},
-                                               "default_fence_overlay.png"));
+    p_.registry.register_node(
+        name, fence_node(std::move(def), post, b, {"group:fence", "group:wood", "group:tree", "group:wall"},
+                         "default_fence_overlay.png"));
     if (material.empty()) return;
     p_.registry.register_craft(shaped_recipe{
         .output = std::string(name) + " " + std::to_string(fences_a_craft),

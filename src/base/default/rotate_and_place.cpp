@@ -16,8 +16,10 @@ std::optional<item_stack> default_package::rotate_and_place(item_stack stack, pl
     const node_pos face = pointed.above - pointed.under;
     int param2 = axis_up;
     if (!sneaking) {
-        if (face.x != 0) param2 = axis_x;
-        else if (face.z != 0) param2 = axis_z;
+        if (face.x != 0)
+            param2 = axis_x;
+        else if (face.z != 0)
+            param2 = axis_z;
     }
     return p_.actions.item_place(std::move(stack), placer, pointed, param2);
 }

@@ -61,7 +61,8 @@ std::optional<item_stack> default_package::sapling_on_place(item_stack stack, pl
     }
     if (is_area_protected(pos + min_offset, pos + max_offset, player, interval)) {
         const item_def* def = p_.registry.find(stack.name);
-        p_.chat.send_player(player, S_("@1 will intersect protection on growth.", {def ? def->description : stack.name}));
+        p_.chat.send_player(player,
+                            S_("@1 will intersect protection on growth.", {def ? def->description : stack.name}));
         return stack;
     }
     p_.log.action(player + " places node " + std::string(sapling) + " at " + pos_text(pos));

@@ -20,9 +20,9 @@ struct tree_row {
     const char* sapling;
     const char* fence;  // fence_<fence> and fence_rail_<fence>
     const char* schematic;
-    const char* fruit = nullptr;  // hangs in the leaves and falls with them
-    int hardness;       // choppy and flammable rating: 2 for hard woods, 3 for soft
-    int decay_radius;   // nodes
+    const char* fruit = nullptr;            // hangs in the leaves and falls with them
+    int hardness;                           // choppy and flammable rating: 2 for hard woods, 3 for soft
+    int decay_radius;                       // nodes
     node_pos clearance_min, clearance_max;  // the grown tree's box around its sapling
 };
 
@@ -71,9 +71,9 @@ item_def trunk_node(const family_context& c, const tree_row& row) {
         .paramtype2 = paramtype2::facedir,
         .is_ground_content = false,
         .sounds = sounds::wood(),
-        .on_place = [&pkg](item_stack s, player_ref placer, const pointed_thing& pointed) {
-            return pkg.rotate_and_place(std::move(s), placer, pointed);
-        },
+        .on_place = [&pkg](
+                        item_stack s, player_ref placer,
+                        const pointed_thing& pointed) { return pkg.rotate_and_place(std::move(s), placer, pointed); },
     };
 }
 
@@ -124,21 +124,22 @@ item_def sapling_node(const family_context& c, const tree_row& row) {
         .walkable = false,
         .selection_box = node_box::boxes({box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, 7.0 / 16, 4.0 / 16)}),
         .sounds = sounds::leaves(),
-        .on_place = [&pkg, name, row](item_stack s, player_ref placer, const pointed_thing& pointed) {
-            return pkg.sapling_on_place(std::move(s), placer, pointed, name, row.clearance_min, row.clearance_max,
-                                        clearance_interval);
-        },
-        .on_construct = [&p](node_pos pos) {
-            p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
-        },
-        .on_timer = [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
-            if (!pkg.can_grow(pos)) {
-                p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
+        .on_place =
+            [&pkg, name, row](item_stack s, player_ref placer, const pointed_thing& pointed) {
+                return pkg.sapling_on_place(std::move(s), placer, pointed, name, row.clearance_min, row.clearance_max,
+                                            clearance_interval);
+            },
+        .on_construct =
+            [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s)); },
+        .on_timer =
+            [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
+                if (!pkg.can_grow(pos)) {
+                    p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
+                    return false;
+                }
+                pkg.grow_from_schematic(pos, schematic);
                 return false;
-            }
-            pkg.grow_from_schematic(pos, schematic);
-            return false;
-        },
+            },
     };
 }
 

@@ -11,17 +11,21 @@ namespace wh::engine {
 
 namespace {
 
-constexpr noise_params tunnel_a{.offset = 0, .scale = 1, .spread = {72, 36, 72}, .seed = 52534, .octaves = 2, .persistence = 0.5, .eased = true};
-constexpr noise_params tunnel_b{.offset = 0, .scale = 1, .spread = {72, 36, 72}, .seed = 10325, .octaves = 2, .persistence = 0.5, .eased = true};
-constexpr noise_params cavern_params{.offset = 0, .scale = 1, .spread = {160, 80, 160}, .seed = 723, .octaves = 2, .persistence = 0.5, .eased = true};
-constexpr noise_params liquid_params{.offset = 0, .scale = 1, .spread = {90, 60, 90}, .seed = 3130, .octaves = 1, .persistence = 0.5, .eased = true};
+constexpr noise_params tunnel_a{
+    .offset = 0, .scale = 1, .spread = {72, 36, 72}, .seed = 52534, .octaves = 2, .persistence = 0.5, .eased = true};
+constexpr noise_params tunnel_b{
+    .offset = 0, .scale = 1, .spread = {72, 36, 72}, .seed = 10325, .octaves = 2, .persistence = 0.5, .eased = true};
+constexpr noise_params cavern_params{
+    .offset = 0, .scale = 1, .spread = {160, 80, 160}, .seed = 723, .octaves = 2, .persistence = 0.5, .eased = true};
+constexpr noise_params liquid_params{
+    .offset = 0, .scale = 1, .spread = {90, 60, 90}, .seed = 3130, .octaves = 1, .persistence = 0.5, .eased = true};
 
 constexpr double tunnel_radius_sq = 0.011;  // of the two noises' values, squared and summed
 constexpr double cavern_threshold = 0.55;
-constexpr int cavern_top = -256;       // caverns open only below here
-constexpr int cavern_fade = 128;        // and widen over this many nodes below it
+constexpr int cavern_top = -256;           // caverns open only below here
+constexpr int cavern_fade = 128;           // and widen over this many nodes below it
 constexpr double liquid_threshold = 0.62;  // a cave this far into the liquid noise floods
-constexpr int dry_cover = 4;             // ground kept over caves under water and at the shore
+constexpr int dry_cover = 4;               // ground kept over caves under water and at the shore
 
 }  // namespace
 
@@ -72,7 +76,8 @@ void cave_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b
                     if (bi != no_biome && supported && !c.biomes[bi].cave_liquids.empty()) {
                         const auto& liquids = c.biomes[bi].cave_liquids;
                         // Deeper zones take the later liquids of the list (lava after water).
-                        size_t pick = y < -300 && liquids.size() > 1 ? 1 + size_t(nl[ni] * 1000) % (liquids.size() - 1) : 0;
+                        size_t pick =
+                            y < -300 && liquids.size() > 1 ? 1 + size_t(nl[ni] * 1000) % (liquids.size() - 1) : 0;
                         fill = liquids[pick];
                     }
                 }

@@ -7,7 +7,10 @@ namespace wh::engine {
 
 class chunk_random {
 public:
-    explicit chunk_random(std::uint64_t seed, std::uint64_t stream = 0) : state_(seed ^ (stream * 0x9E3779B97F4A7C15ull)) { next(); }
+    explicit chunk_random(std::uint64_t seed, std::uint64_t stream = 0)
+        : state_(seed ^ (stream * 0x9E3779B97F4A7C15ull)) {
+        next();
+    }
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;

@@ -26,8 +26,10 @@ private:
         hi_ = std::numeric_limits<int>::max();
         for (const auto& b : c_.biomes)
             for (int edge : {b.y_min, b.y_max + 1}) {
-                if (edge <= y) lo_ = std::max(lo_, edge);
-                else hi_ = std::min(hi_, edge - 1);
+                if (edge <= y)
+                    lo_ = std::max(lo_, edge);
+                else
+                    hi_ = std::min(hi_, edge - 1);
             }
     }
     const terrain_content& c_;
@@ -35,6 +37,5 @@ private:
     biome_id current_ = no_biome;
     int lo_ = 1, hi_ = 0;
 };
-
 
 }  // namespace wh::engine

@@ -28,13 +28,15 @@ struct pass_state {
     chunk_buffer& b;
     node_pos lo, hi;
     int side_x;
-    std::vector<int> ground;          // the column's top ground node, under water too
-    std::vector<int> liquid_top;      // the column's top liquid node
-    std::vector<biome_id> biome;      // the column's biome, looked up once when first asked
+    std::vector<int> ground;      // the column's top ground node, under water too
+    std::vector<int> liquid_top;  // the column's top liquid node
+    std::vector<biome_id> biome;  // the column's biome, looked up once when first asked
     std::vector<bool> biome_known;
 
     size_t col(int x, int z) const { return size_t((z - lo.z) * side_x + (x - lo.x)); }
-    content_id at(node_pos p) const { return b.contains(p) ? b.area().nodes[size_t(b.area().index(p))].id : content_ignore; }
+    content_id at(node_pos p) const {
+        return b.contains(p) ? b.area().nodes[size_t(b.area().index(p))].id : content_ignore;
+    }
     bool solid(node_pos p) const { return c.traits.is_ground(at(p)); }
 };
 
@@ -86,7 +88,8 @@ int count_around(const pass_state& s, const content_set& nodes, node_pos p) {
 bool spawn_by_ok(const pass_state& s, const decoration_entry& d, node_pos p, bool ceiling) {
     if (d.num_spawn_by < 0) return true;
     int count = count_around(s, d.spawn_by, p);
-    if (d.check_offset != 0) count += count_around(s, d.spawn_by, p + node_pos{0, ceiling ? -d.check_offset : d.check_offset, 0});
+    if (d.check_offset != 0)
+        count += count_around(s, d.spawn_by, p + node_pos{0, ceiling ? -d.check_offset : d.check_offset, 0});
     return count >= std::min(d.num_spawn_by, 2 * spawn_by_neighbours);
 }
 
@@ -123,8 +126,10 @@ void decorate_at(pass_state& s, const decoration_entry& d, node_pos ground, bool
     if (!d.place_on.contains(s.at(ground))) return;
     node_pos first = ground + node_pos{0, ceiling ? -1 : 1, 0};
     if (!spawn_by_ok(s, d, first, ceiling)) return;
-    if (d.kind == decoration_def::kind::simple) place_simple(s, d, ground, ceiling, rnd);
-    else place_schematic_deco(s, d, ground, ceiling, rnd);
+    if (d.kind == decoration_def::kind::simple)
+        place_simple(s, d, ground, ceiling, rnd);
+    else
+        place_schematic_deco(s, d, ground, ceiling, rnd);
 }
 
 void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chunk_random& rnd) {
@@ -134,8 +139,10 @@ void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chu
         std::vector<std::pair<int, bool>> boundaries;
         for (int y = s.hi.y; y >= s.lo.y; --y) {
             if (!s.solid({x, y, z})) continue;
-            if (d.all_floors && !s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore) boundaries.push_back({y, false});
-            if (d.all_ceilings && !s.solid({x, y - 1, z}) && s.at({x, y - 1, z}) != content_ignore) boundaries.push_back({y, true});
+            if (d.all_floors && !s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore)
+                boundaries.push_back({y, false});
+            if (d.all_ceilings && !s.solid({x, y - 1, z}) && s.at({x, y - 1, z}) != content_ignore)
+                boundaries.push_back({y, true});
         }
         for (auto [y, ceiling] : boundaries) decorate_at(s, d, {x, y, z}, ceiling, rnd);
         return;
@@ -166,8 +173,16 @@ void decorate(pass_state& s, const decoration_entry& d, chunk_random& rnd) {
 
 void decoration_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b) {
     if (c.decorations.empty()) return;
-    pass_state s{.gen = gen, .c = c, .b = b, .lo = b.chunk_min(), .hi = b.chunk_max(),
-                 .side_x = b.chunk_max().x - b.chunk_min().x + 1, .ground = {}, .liquid_top = {}, .biome = {}, .biome_known = {}};
+    pass_state s{.gen = gen,
+                 .c = c,
+                 .b = b,
+                 .lo = b.chunk_min(),
+                 .hi = b.chunk_max(),
+                 .side_x = b.chunk_max().x - b.chunk_min().x + 1,
+                 .ground = {},
+                 .liquid_top = {},
+                 .biome = {},
+                 .biome_known = {}};
     survey_columns(s);
     for (size_t k = 0; k < c.decorations.size(); ++k) {
         const decoration_entry& d = c.decorations[k];

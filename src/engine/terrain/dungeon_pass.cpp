@@ -10,12 +10,12 @@ namespace wh::engine {
 
 namespace {
 
-constexpr int one_chunk_in = 3;     // chunks that get a dungeon
+constexpr int one_chunk_in = 3;  // chunks that get a dungeon
 constexpr int max_rooms = 4;
 constexpr int room_side_min = 6, room_side_max = 18;  // outer size, walls included
 constexpr int room_height_min = 5, room_height_max = 8;
-constexpr int cover = 6;            // ground kept between a dungeon and the surface
-constexpr int alt_one_in = 4;       // wall nodes of the alternative kind
+constexpr int cover = 6;       // ground kept between a dungeon and the surface
+constexpr int alt_one_in = 4;  // wall nodes of the alternative kind
 
 struct room_box {
     node_pos min, max;
@@ -27,7 +27,8 @@ void build_room(const terrain_content& c, chunk_buffer& b, const biome_entry& e,
     for (int z = r.min.z; z <= r.max.z; ++z)
         for (int y = r.min.y; y <= r.max.y; ++y)
             for (int x = r.min.x; x <= r.max.x; ++x) {
-                bool wall = x == r.min.x || x == r.max.x || z == r.min.z || z == r.max.z || y == r.min.y || y == r.max.y;
+                bool wall =
+                    x == r.min.x || x == r.max.x || z == r.min.z || z == r.max.z || y == r.min.y || y == r.max.y;
                 int i = a.index({x, y, z});
                 content_id here = a.nodes[size_t(i)].id;
                 if (!wall) {
@@ -74,10 +75,12 @@ void dungeon_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer
         if (box.max.y > hi.y) continue;
         int lowest_surface = std::numeric_limits<int>::max();
         for (int z = box.min.z; z <= box.max.z; ++z)
-            for (int x = box.min.x; x <= box.max.x; ++x) lowest_surface = std::min(lowest_surface, cols.surface[size_t(cols.index(x, z))]);
+            for (int x = box.min.x; x <= box.max.x; ++x)
+                lowest_surface = std::min(lowest_surface, cols.surface[size_t(cols.index(x, z))]);
         if (box.max.y > lowest_surface - cover) continue;
         node_pos centre = box.centre();
-        biome_id bi = pick_biome(c, cols.heat[size_t(cols.index(centre.x, centre.z))], cols.humidity[size_t(cols.index(centre.x, centre.z))], centre.y);
+        biome_id bi = pick_biome(c, cols.heat[size_t(cols.index(centre.x, centre.z))],
+                                 cols.humidity[size_t(cols.index(centre.x, centre.z))], centre.y);
         if (bi == no_biome) continue;
         const biome_entry& e = c.biomes[bi];
         // A dungeon is built in the biome's stone, whatever that stone is.

@@ -30,7 +30,8 @@ void scatter(const terrain_gen& gen, chunk_buffer& b, const ore_entry& o, node_p
     double cells = double(size) * size * size;
     double chance = std::min(1.0, o.num_ores / cells);
     for (int n = 0; n < count; ++n) {
-        node_pos m{rnd.range(lo.x, hi.x - size + 1), rnd.range(lo.y, hi.y - size + 1), rnd.range(lo.z, hi.z - size + 1)};
+        node_pos m{rnd.range(lo.x, hi.x - size + 1), rnd.range(lo.y, hi.y - size + 1),
+                   rnd.range(lo.z, hi.z - size + 1)};
         if (o.noise && o.noise->at(m.center()) < o.threshold) continue;
         if (!biome_allows(gen, o, m)) continue;
         for (int z = 0; z < size; ++z)
@@ -83,11 +84,17 @@ void ore_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b)
         if (l.y > h.y) continue;
         chunk_random rnd(b.seed(), 0x0E00 + k);
         switch (o.kind) {
-            case ore_def::kind::scatter: scatter(gen, b, o, l, h, rnd); break;
-            case ore_def::kind::blob: blob(gen, b, o, l, h, rnd); break;
+            case ore_def::kind::scatter:
+                scatter(gen, b, o, l, h, rnd);
+                break;
+            case ore_def::kind::blob:
+                blob(gen, b, o, l, h, rnd);
+                break;
             default:
-                if (o.noise) layer(gen, b, o, l, h);
-                else scatter(gen, b, o, l, h, rnd);
+                if (o.noise)
+                    layer(gen, b, o, l, h);
+                else
+                    scatter(gen, b, o, l, h, rnd);
                 break;
         }
     }

@@ -33,7 +33,8 @@ void ruin_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b
                 low = std::min(low, s);
                 high = std::max(high, s);
             }
-        if (high - low > max_slope || low <= gen.water_level() || low < lo.y || high + wall_height_max >= hi.y) continue;
+        if (high - low > max_slope || low <= gen.water_level() || low < lo.y || high + wall_height_max >= hi.y)
+            continue;
         for (int z = z0; z < z0 + sz; ++z)
             for (int x = x0; x < x0 + sx; ++x) {
                 int s = cols.surface[size_t(cols.index(x, z))];

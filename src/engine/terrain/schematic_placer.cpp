@@ -13,9 +13,12 @@ int turn_facedir(int param2, int turns) {
     int axis = (param2 & 31) / 4, rot = param2 & 3;
     if (axis > 5) return param2;
     for (int t = 0; t < turns; ++t) {
-        if (axis == 0) rot = (rot + 1) & 3;
-        else if (axis == 5) rot = (rot + 3) & 3;
-        else axis = axis_after_quarter[axis];
+        if (axis == 0)
+            rot = (rot + 1) & 3;
+        else if (axis == 5)
+            rot = (rot + 3) & 3;
+        else
+            axis = axis_after_quarter[axis];
     }
     return (param2 & ~31) | (axis * 4 + rot);
 }
@@ -35,8 +38,10 @@ node_pos schematic_corner(node_pos p, node_pos size, unsigned flags, bool from_t
     node_pos at = p;
     if (flags & unsigned(schematic_flag::place_center_x)) at.x -= size.x / 2;
     if (flags & unsigned(schematic_flag::place_center_z)) at.z -= size.z / 2;
-    if (flags & unsigned(schematic_flag::place_center_y)) at.y -= size.y / 2;
-    else if (from_top) at.y -= size.y - 1;
+    if (flags & unsigned(schematic_flag::place_center_y))
+        at.y -= size.y / 2;
+    else if (from_top)
+        at.y -= size.y - 1;
     return at;
 }
 
@@ -67,8 +72,10 @@ void place_schematic_into(const terrain_content& c, chunk_buffer& b, const resol
                 if (here == content_ignore) continue;
                 if (!force_all && !cell.force && here != content_air) continue;
                 int param2 = cell.param2;
-                if (c.traits.has(cell.id, content_traits::facedir)) param2 = turn_facedir(param2, turns);
-                else if (c.traits.has(cell.id, content_traits::wallmounted)) param2 = turn_wallmounted(param2, turns);
+                if (c.traits.has(cell.id, content_traits::facedir))
+                    param2 = turn_facedir(param2, turns);
+                else if (c.traits.has(cell.id, content_traits::wallmounted))
+                    param2 = turn_wallmounted(param2, turns);
                 b.put(i, node{.id = cell.id, .param1 = 0, .param2 = std::uint8_t(param2)});
             }
     }

@@ -8,7 +8,6 @@
 
 namespace wh::engine {
 
-
 biome_id pick_biome(const terrain_content& c, double heat, double humidity, int y) {
     biome_id best = no_biome;
     double best_d = std::numeric_limits<double>::max();
@@ -42,8 +41,10 @@ void flat_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b
             column_biomes biomes(deep_only, deep ? heat[col] : 50, deep ? humidity[col] : 50);
             for (int y = a.min.y; y <= a.max.y; ++y) {
                 content_id id = content_air;
-                if (y == grass_y) id = c.dirt_with_grass;
-                else if (y < grass_y && y >= dirt_bottom) id = c.dirt;
+                if (y == grass_y)
+                    id = c.dirt_with_grass;
+                else if (y < grass_y && y >= dirt_bottom)
+                    id = c.dirt;
                 else if (y < dirt_bottom) {
                     biome_id bi = y < flat_biome_floor ? biomes.at(y) : no_biome;
                     id = bi == no_biome ? c.stone : deep_only.biomes[bi].stone;
@@ -83,10 +84,14 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
                     continue;
                 }
                 int depth = surface - y;
-                if (!e) n->id = c.stone;
-                else if (depth < e->depth_top) n->id = e->top;
-                else if (depth < e->depth_top + e->depth_filler) n->id = e->filler;
-                else n->id = e->stone;
+                if (!e)
+                    n->id = c.stone;
+                else if (depth < e->depth_top)
+                    n->id = e->top;
+                else if (depth < e->depth_top + e->depth_filler)
+                    n->id = e->filler;
+                else
+                    n->id = e->stone;
             }
         }
     return cols;
@@ -105,7 +110,8 @@ void dust_pass(const terrain_content& c, chunk_buffer& b, const column_data& col
                 if (n.id == content_air) continue;
                 if (!c.traits.is_ground(n.id) || y == hi.y) break;
                 biome_id bi = biomes.at(y + 1);
-                if (bi != no_biome && c.biomes[bi].dust != content_air) b.put(a.index({x, y + 1, z}), node{.id = c.biomes[bi].dust});
+                if (bi != no_biome && c.biomes[bi].dust != content_air)
+                    b.put(a.index({x, y + 1, z}), node{.id = c.biomes[bi].dust});
                 break;
             }
         }

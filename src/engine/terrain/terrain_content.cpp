@@ -34,16 +34,23 @@ content_traits build_traits(const registry& items) {
         content_id id = items.id(d->name);
         if (id == content_unknown || id == content_ignore || id == content_air) continue;
         std::uint8_t bits = 0;
-        if (d->liquidtype != liquid_kind::none) bits |= content_traits::liquid;
-        else if (d->walkable) bits |= content_traits::ground;
+        if (d->liquidtype != liquid_kind::none)
+            bits |= content_traits::liquid;
+        else if (d->walkable)
+            bits |= content_traits::ground;
         switch (d->paramtype2) {
             case paramtype2::facedir:
             case paramtype2::colorfacedir:
             case paramtype2::four_dir:
-            case paramtype2::colorfour_dir: bits |= content_traits::facedir; break;
+            case paramtype2::colorfour_dir:
+                bits |= content_traits::facedir;
+                break;
             case paramtype2::wallmounted:
-            case paramtype2::colorwallmounted: bits |= content_traits::wallmounted; break;
-            default: break;
+            case paramtype2::colorwallmounted:
+                bits |= content_traits::wallmounted;
+                break;
+            default:
+                break;
         }
         mark(id, bits);
     }
@@ -129,7 +136,10 @@ std::shared_ptr<const resolved_schematic> resolve_schematic(const schematic& s, 
         content_id id = *name == "air" ? content_air : items.id(*name);
         // A name nobody registered places nothing: the world keeps its node.
         bool known = id != content_unknown && id != content_ignore;
-        r->cells.push_back({.id = known ? id : content_air, .prob = known ? cell.prob : std::uint8_t(0), .param2 = cell.param2, .force = cell.force});
+        r->cells.push_back({.id = known ? id : content_air,
+                            .prob = known ? cell.prob : std::uint8_t(0),
+                            .param2 = cell.param2,
+                            .force = cell.force});
     }
     size_t expected = size_t(std::max(s.size.x, 0)) * size_t(std::max(s.size.y, 0)) * size_t(std::max(s.size.z, 0));
     r->cells.resize(expected, {.id = content_air, .prob = 0, .param2 = 0, .force = false});

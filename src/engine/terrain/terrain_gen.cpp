@@ -11,9 +11,9 @@ namespace wh::engine {
 
 namespace {
 
-std::string strip_colon(std::string name) {
-    if (!name.empty() && name.front() == ':') name.erase(0, 1);
-    return name;
+std::string strip_colon(std::string_view name) {
+    if (!name.empty() && name.front() == ':') name.remove_prefix(1);
+    return std::string(name);
 }
 
 std::uint64_t mix64(std::uint64_t x) {
@@ -42,7 +42,7 @@ void terrain_gen::attach_map(node_map* map, light_function light) {
 }
 
 void terrain_gen::register_biome(biome_def def) {
-    def.name = strip_colon(std::move(def.name));
+    def.name = strip_colon(def.name);
     // A later registration of a name replaces the earlier one in place.
     for (auto& b : biome_defs_)
         if (b.name == def.name) {
@@ -110,7 +110,33 @@ void terrain_gen::run_generated_callbacks(chunk_buffer& b) {
 }
 
 void terrain_gen::light(chunk_buffer& b, node_pos min, node_pos max) const {
-    if (light_) light_(b.area(), min, max);
+    if (!light_) return;
+    voxel_area& a = b.area();
+    min = {std::max(min.x, a.min.x), std::max(min.y, a.min.y), std::max(min.z, a.min.z)};
+    max = {std::min(max.x, a.max.x), std::min(max.y, a.max.y), std::min(max.z, a.max.z)};
+    if (min.x > max.x || min.y > max.y || min.z > max.z) return;
+    const int sx = max.x - min.x + 1, sy = max.y - min.y + 1;
+    std::vector<node> part(size_t(sx) * size_t(sy) * size_t(max.z - min.z + 1));
+    auto copy_rows = [&](bool into_part) {
+        size_t k = 0;
+        for (int z = min.z; z <= max.z; ++z)
+            for (int y = min.y; y <= max.y; ++y, k += size_t(sx)) {
+                node* row = &a.nodes[size_t(a.index({min.x, y, z}))];
+                if (into_part)
+                    std::copy(row, row + sx, part.begin() + std::ptrdiff_t(k));
+                else
+                    std::copy(part.begin() + std::ptrdiff_t(k), part.begin() + std::ptrdiff_t(k) + sx, row);
+            }
+    };
+    copy_rows(true);
+    // The sun reaches the area unless the ground of every column lies above it.
+    bool sky_above = false;
+    constexpr int probe_step = 8;
+    for (int z = min.z; z <= max.z && !sky_above; z += probe_step)
+        for (int x = min.x; x <= max.x && !sky_above; x += probe_step)
+            sky_above = land_.surface(x, z) <= max.y || flat();
+    light_(min, max, part, sky_above);
+    copy_rows(false);
 }
 
 void terrain_gen::place_ores(chunk_buffer& b) const {
@@ -158,8 +184,10 @@ std::optional<node_pos> terrain_gen::spawn_point() const {
     constexpr int step = 8, max_rings = 400;
     for (int ring = 0; ring <= max_rings; ++ring) {
         for (int i = -ring; i <= ring; ++i) {
-            const node_pos candidates[] = {{i * step, 0, -ring * step}, {i * step, 0, ring * step},
-                                           {-ring * step, 0, i * step}, {ring * step, 0, i * step}};
+            const node_pos candidates[] = {{i * step, 0, -ring * step},
+                                           {i * step, 0, ring * step},
+                                           {-ring * step, 0, i * step},
+                                           {ring * step, 0, i * step}};
             for (node_pos c : candidates) {
                 int s = land_.surface(c.x, c.z);
                 if (s >= water_level() + 1 && s <= 40) return node_pos{c.x, s + 1, c.z};
@@ -186,7 +214,8 @@ bool terrain_gen::place_schematic(node_pos p, const schematic& s, std::string_vi
     node_pos at = schematic_corner(p, size, flags, false);
     auto b = buffer(at, at + size - node_pos{1, 1, 1});
     auto& cb = static_cast<chunk_buffer&>(*b);
-    place_schematic_into(content(), cb, *resolved, at, turns, force || (flags & unsigned(schematic_flag::force_placement)), seed);
+    place_schematic_into(content(), cb, *resolved, at, turns,
+                         force || (flags & unsigned(schematic_flag::force_placement)), seed);
     cb.write_to_map();
     return true;
 }

@@ -26,9 +26,10 @@
 
 namespace wh::engine {
 
-// Lights the nodes from min to max of an area (param1), reading the area around them. The
-// map provides it; it must be safe to call from worker threads.
-using light_function = std::function<void(voxel_area& area, node_pos min, node_pos max)>;
+// Lights nodes given as one flat array over emin..emax (param1), with sun from above where
+// `sky_above`. The map provides it (world_map::light_voxels); it must be safe to call from
+// worker threads.
+using light_function = std::function<void(node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above)>;
 
 class terrain_gen final : public terrain_service {
 public:

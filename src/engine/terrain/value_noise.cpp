@@ -49,9 +49,7 @@ value_noise::value_noise(const noise_params& p, std::uint64_t world_seed) : para
     }
 }
 
-double value_noise::weight(double t) const {
-    return params_.eased ? t * t * t * (t * (t * 6.0 - 15.0) + 10.0) : t;
-}
+double value_noise::weight(double t) const { return params_.eased ? t * t * t * (t * (t * 6.0 - 15.0) + 10.0) : t; }
 
 double value_noise::at(double x, double y) const {
     double sum = 0;
@@ -168,7 +166,8 @@ void value_noise::map_3d(vec3 origin, int sx, int sy, int sz, std::vector<double
                     cached_y = iy;
                 }
                 double ty = ay.weight[size_t(j)];
-                for (size_t c = 0; c < cells; ++c) row[c] = lerp(lerp(c00[c], c01[c], tz), lerp(c10[c], c11[c], tz), ty);
+                for (size_t c = 0; c < cells; ++c)
+                    row[c] = lerp(lerp(c00[c], c01[c], tz), lerp(c10[c], c11[c], tz), ty);
                 double* dst = out.data() + (size_t(k) * size_t(sy) + size_t(j)) * size_t(sx);
                 const int* cx = ax.cell.data();
                 const double* wx = ax.weight.data();
