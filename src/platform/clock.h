@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace wh {
 
@@ -28,6 +29,9 @@ public:
     virtual void cancel(job_id job) = 0;
     // After the step callbacks of the step in which the world shuts down.
     virtual void on_shutdown(std::function<void()> f) = 0;
+    // Asks for the world to shut down after a delay (seconds of game time), showing players
+    // the message; `reconnect` asks their clients to come back once it is up again.
+    virtual void request_shutdown(std::string_view message, bool reconnect, double delay_s) = 0;
 
     virtual double time_of_day() const = 0;  // 0 midnight, 0.5 noon
     virtual void set_time_of_day(double t) = 0;

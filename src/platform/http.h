@@ -5,20 +5,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wh {
 
+// Only http and https addresses are fetched, redirects included.
 struct http_request {
     std::string url;
     double timeout_s = 10;
     std::size_t max_bytes = 8 * 1024 * 1024;
+    std::string user_agent;                 // empty: the engine's own
+    std::vector<std::string> extra_headers;  // "Name: value"
 };
 
 struct http_response {
-    bool completed = false;  // false: it failed or timed out
+    bool completed = false;  // false: it failed, timed out or grew past max_bytes
     bool timed_out = false;
     long code = 0;
-    std::string data;
+    std::string data;  // the body, byte for byte
 };
 
 class http_service {

@@ -43,6 +43,7 @@ public:
     virtual void display_chat_message(std::string_view text) = 0;
     // The normal respawn request of a dead local player.
     virtual void send_respawn() = 0;
+    // `loop`: the sound plays until the client stops it (the background sound).
     virtual void sound_play(const sound_spec& s, bool loop) = 0;
     virtual std::string local_player_name() const = 0;
 };

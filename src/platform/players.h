@@ -107,6 +107,8 @@ public:
     virtual void register_privilege(std::string_view name, privilege_def def) = 0;
     virtual privilege_set privileges(std::string_view player) const = 0;
     virtual void set_privileges(std::string_view player, privilege_set privs) = 0;
+    // Every privilege registered so far, by name.
+    virtual std::vector<std::string> registered_privileges() const = 0;
     bool has_privilege(std::string_view player, std::string_view priv) const {
         return privileges(player).contains(priv);
     }

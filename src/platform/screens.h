@@ -131,16 +131,28 @@ using screen_fields = std::map<std::string, std::string, std::less<>>;
 
 class player_ref;
 
+// Builds a node's screen when a player opens it (the node's metadata key "formspec"
+// holds the name it was registered under).
+using node_screen_fn = std::function<screen(node_pos pos, player_ref player)>;
+
 class screen_service {
 public:
     virtual ~screen_service() = default;
+    // Shows a screen, replacing whatever the player had open (also from that screen's own handler).
     virtual void show(std::string_view player, std::string_view screen_name, screen s) = 0;
+    // Closes the player's screen, or only the one of that name. Sends no fields.
     virtual void close(std::string_view player, std::string_view screen_name = {}) = 0;
     // What a player has open, if anything.
     virtual std::optional<std::string> open_screen(std::string_view player) const = 0;
-    // Runs for every submission, in registration order, until one returns true.
+    // Runs for every submission of a screen shown with show(), in registration order,
+    // until one returns true. Node screens go to the node's on_receive_fields instead.
     virtual void on_receive_fields(
         std::function<bool(player_ref, std::string_view screen_name, const screen_fields&)> f) = 0;
+
+    virtual void register_node_screen(std::string_view name, node_screen_fn build) = 0;
+    virtual bool has_node_screen(std::string_view name) const = 0;
+    // Opens the screen named in the node's "formspec" metadata; false when it names none.
+    virtual bool show_node_screen(std::string_view player, node_pos pos) = 0;
 };
 
 }  // namespace wh
