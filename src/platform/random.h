@@ -11,7 +11,8 @@ public:
     // A whole number from lo to hi, both included.
     int range(int lo, int hi) {
         if (hi <= lo) return lo;
-        return lo + int(next_u64() % std::uint64_t(std::int64_t(hi) - lo + 1));
+        const std::uint64_t span = std::uint64_t(std::int64_t(hi) - lo + 1);
+        return int(std::int64_t(lo) + std::int64_t(next_u64() % span));
     }
     // A number in [0, 1).
     double uniform() { return double(next_u64() >> 11) * (1.0 / 9007199254740992.0); }

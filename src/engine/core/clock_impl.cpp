@@ -84,6 +84,11 @@ std::uint64_t clock_impl::micros() const {
     return std::uint64_t(steady_micros() - real_start_us_);
 }
 
+double clock_impl::process_seconds() const {
+    if (follow_game_time_) return game_time();
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 calendar_date clock_impl::date() const { return to_date(wall_seconds(), follow_game_time_); }
 
 void clock_impl::advance(double dtime) {

@@ -42,6 +42,7 @@ public:
 
     std::int64_t wall_seconds() const override;
     std::uint64_t micros() const override;
+    double process_seconds() const override;
     calendar_date date() const override;
 
     // The server's side of one step.

@@ -2,6 +2,11 @@
 
 namespace wh::engine {
 
+namespace {
+// Steps of 0.05 s do not add up to exactly 3 s.
+constexpr double time_epsilon_s = 1e-9;
+}  // namespace
+
 native_stub::native_stub(bool wait_for_player) : wait_for_player_(wait_for_player) {}
 
 void native_stub::show_rewarded_ads() {
@@ -26,7 +31,7 @@ bool native_stub::end_advert(bool watched) {
 void native_stub::step(double dtime) {
     if (!advert_running_ || wait_for_player_) return;
     advert_left_s_ -= dtime;
-    if (advert_left_s_ <= 0) end_advert(true);
+    if (advert_left_s_ <= time_epsilon_s) end_advert(true);
 }
 
 void native_stub::send_respawn_here() {

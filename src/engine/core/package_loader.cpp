@@ -8,7 +8,7 @@ package_loader::~package_loader() { unload(); }
 
 package* package_loader::find(std::string_view name) const {
     for (const auto& [n, p] : loaded_)
-        if (n == name) return p.get();
+        if (n == name && p) return p.get();
     return nullptr;
 }
 
@@ -16,6 +16,14 @@ std::vector<std::string> package_loader::names() const {
     std::vector<std::string> out;
     for (const auto& [n, p] : loaded_) out.push_back(n);
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<package*> package_loader::all() const {
+    std::vector<package*> out;
+    for (const auto& [n, p] : loaded_)
+        if (p) out.push_back(p.get());
     return out;
 }
 

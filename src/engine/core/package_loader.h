@@ -20,6 +20,7 @@ public:
 
     package* find(std::string_view name) const override;
     std::vector<std::string> names() const override;
+    std::vector<package*> all() const override;
 
     // Loads one package, after every package before it in the load order.
     void load(platform& api, const package_entry& entry);

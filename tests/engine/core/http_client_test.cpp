@@ -1,0 +1,128 @@
+#include "engine/core/http_client.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace wh::engine {
+namespace {
+
+// A real web server on loopback, in a thread of its own.
+class loopback_server {
+public:
+    loopback_server() {
+        http_.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("hello " + req.get_header_value("User-Agent"), "text/plain");
+        });
+        http_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        http_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(100000, 'x'), "application/octet-stream");
+        });
+        http_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string("\x89PNG\0\r\n", 7), "image/png");
+        });
+        http_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        http_.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~loopback_server() {
+        http_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server http_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// Polls as the server's steps would, until the reply arrives.
+std::optional<http_response> fetch_and_wait(http_client& client, http_request req) {
+    std::optional<http_response> got;
+    client.fetch(std::move(req), [&](const http_response& r) { got = r; });
+    EXPECT_FALSE(got) << "a reply must wait for a step";
+    for (int i = 0; i < 400 && !got; ++i) {
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return got;
+}
+
+TEST(http_client, fetches_over_loopback_with_the_user_agent_and_follows_redirects) {
+    loopback_server web;
+    http_client client;
+    auto r = fetch_and_wait(client, {.url = web.url("/hello"), .user_agent = "guisebook-updater"});
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->completed);
+    EXPECT_EQ(r->code, 200);
+    EXPECT_EQ(r->data, "hello guisebook-updater");
+
+    r = fetch_and_wait(client, {.url = web.url("/hop"), .user_agent = "x"});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->data, "hello x");
+
+    r = fetch_and_wait(client, {.url = web.url("/binary")});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->data, std::string("\x89PNG\0\r\n", 7));
+    EXPECT_EQ(client.in_flight(), 0u);
+}
+
+TEST(http_client, an_error_status_completes_with_its_code) {
+    loopback_server web;
+    http_client client;
+    auto r = fetch_and_wait(client, {.url = web.url("/missing")});
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->completed);
+    EXPECT_EQ(r->code, 404);
+}
+
+TEST(http_client, size_limit_time_limit_and_other_protocols_fail) {
+    loopback_server web;
+    http_client client;
+    auto big = fetch_and_wait(client, {.url = web.url("/big"), .max_bytes = 1000});
+    ASSERT_TRUE(big);
+    EXPECT_FALSE(big->completed);
+    EXPECT_TRUE(big->data.empty());
+
+    auto slow = fetch_and_wait(client, {.url = web.url("/slow"), .timeout_s = 0.3});
+    ASSERT_TRUE(slow);
+    EXPECT_FALSE(slow->completed);
+    EXPECT_TRUE(slow->timed_out);
+
+    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "not a url", ""}) {
+        auto r = fetch_and_wait(client, {.url = url});
+        ASSERT_TRUE(r) << url;
+        EXPECT_FALSE(r->completed) << url;
+        EXPECT_TRUE(r->data.empty()) << url;
+    }
+}
+
+TEST(http_client, a_callback_may_start_another_fetch) {
+    loopback_server web;
+    http_client client;
+    std::optional<http_response> second;
+    client.fetch({.url = web.url("/hello")}, [&](const http_response&) {
+        client.fetch({.url = web.url("/binary")}, [&](const http_response& r) { second = r; });
+    });
+    for (int i = 0; i < 400 && !second; ++i) {
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->completed);
+}
+
+}  // namespace
+}  // namespace wh::engine
