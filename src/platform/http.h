@@ -14,7 +14,7 @@ struct http_request {
     std::string url;
     double timeout_s = 10;
     std::size_t max_bytes = 8 * 1024 * 1024;
-    std::string user_agent;                 // empty: the engine's own
+    std::string user_agent;                  // empty: the engine's own
     std::vector<std::string> extra_headers;  // "Name: value"
 };
 

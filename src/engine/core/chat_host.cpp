@@ -132,18 +132,16 @@ void chat_host::register_engine_commands() {
     register_chatcommand("privs", {.params = "[name]",
                                    .description = "Show the privileges of a player (by default your own)",
                                    .func = [this](std::string_view p, std::string_view a) { return privs(p, a); }});
-    register_chatcommand("grant", {.params = "<name> <privilege>|all",
-                                   .description = "Give privileges to a player",
-                                   .privs = {"privs"},
-                                   .func = [this](std::string_view p, std::string_view a) {
-                                       return change_privs(p, a, true);
-                                   }});
-    register_chatcommand("revoke", {.params = "<name> <privilege>|all",
-                                    .description = "Take privileges from a player",
-                                    .privs = {"privs"},
-                                    .func = [this](std::string_view p, std::string_view a) {
-                                        return change_privs(p, a, false);
-                                    }});
+    register_chatcommand("grant",
+                         {.params = "<name> <privilege>|all",
+                          .description = "Give privileges to a player",
+                          .privs = {"privs"},
+                          .func = [this](std::string_view p, std::string_view a) { return change_privs(p, a, true); }});
+    register_chatcommand(
+        "revoke", {.params = "<name> <privilege>|all",
+                   .description = "Take privileges from a player",
+                   .privs = {"privs"},
+                   .func = [this](std::string_view p, std::string_view a) { return change_privs(p, a, false); }});
 }
 
 command_result chat_host::help(std::string_view player, std::string_view param) const {
@@ -153,8 +151,8 @@ command_result chat_host::help(std::string_view player, std::string_view param) 
         privilege_set held = players_.privileges(player);
         std::string list;
         for (const auto& [cmd, def] : commands_) {
-            bool allowed = std::all_of(def.privs.begin(), def.privs.end(),
-                                       [&](const std::string& p) { return held.contains(p); });
+            bool allowed =
+                std::all_of(def.privs.begin(), def.privs.end(), [&](const std::string& p) { return held.contains(p); });
             if (allowed) list += (list.empty() ? "/" : " /") + cmd;
         }
         return {true, "Available commands: " + list};
@@ -174,7 +172,8 @@ command_result chat_host::privs(std::string_view player, std::string_view param)
 
 command_result chat_host::change_privs(std::string_view player, std::string_view param, bool grant) {
     auto args = words(param);
-    if (args.size() < 2) return {false, std::string("Usage: /") + (grant ? "grant" : "revoke") + " <name> <privilege>|all"};
+    if (args.size() < 2)
+        return {false, std::string("Usage: /") + (grant ? "grant" : "revoke") + " <name> <privilege>|all"};
     const std::string& target = args[0];
     privilege_set privs = players_.privileges(target);
     std::vector<std::string> changed(args.begin() + 1, args.end());

@@ -1,7 +1,7 @@
 #include "engine/core/client_stub.h"
 
-#include "engine/core/effect_host.h"
 #include "engine/core/chat_host.h"
+#include "engine/core/effect_host.h"
 #include "engine/core/native_stub.h"
 #include "engine/core/screen_host.h"
 #include "platform/players.h"
@@ -33,9 +33,7 @@ void client_stub::show_screen(std::string_view name, screen s, bool) {
 
 void client_stub::close_screen() { screens_.close(native_.local_player()); }
 
-void client_stub::display_chat_message(std::string_view text) {
-    chat_.send_player(native_.local_player(), text);
-}
+void client_stub::display_chat_message(std::string_view text) { chat_.send_player(native_.local_player(), text); }
 
 void client_stub::send_respawn() {
     if (auto p = players_.by_name(native_.local_player())) p->respawn();

@@ -23,8 +23,7 @@ class chat_host;
 
 class client_stub final : public client_env {
 public:
-    client_stub(screen_host& screens, effect_host& effects, player_host& players, native_stub& native,
-                chat_host& chat);
+    client_stub(screen_host& screens, effect_host& effects, player_host& players, native_stub& native, chat_host& chat);
 
     void on_death(std::function<void()> f) override;
     void on_formspec_input(std::function<bool(std::string_view screen_name, const screen_fields&)> f) override;

@@ -18,8 +18,7 @@ std::uint64_t effect_host::sound_play(const sound_spec& spec, const sound_params
     std::uint64_t id = next_id_++;
     if (spec.empty()) return id;
     if (events_ && heard_here(params.to_player)) events_->sound(spec.name);
-    if (!ephemeral || params.loop)
-        sounds_[id] = {.spec = spec, .params = params, .gain = spec.gain * params.gain};
+    if (!ephemeral || params.loop) sounds_[id] = {.spec = spec, .params = params, .gain = spec.gain * params.gain};
     return id;
 }
 

@@ -34,7 +34,7 @@ public:
 private:
     void finish(transfer& t, int curl_code);
 
-    void* multi_ = nullptr;  // CURLM*
+    void* multi_ = nullptr;                                 // CURLM*
     std::map<void*, std::unique_ptr<transfer>> transfers_;  // by CURL* handle
 };
 

@@ -12,26 +12,39 @@ namespace {
 // Deprecation notes are as urgent as warnings.
 int severity(log_level level) {
     switch (level) {
-        case log_level::none: return 0;
-        case log_level::error: return 1;
+        case log_level::none:
+            return 0;
+        case log_level::error:
+            return 1;
         case log_level::warning:
-        case log_level::deprecated: return 2;
-        case log_level::action: return 3;
-        case log_level::info: return 4;
-        case log_level::verbose: return 5;
+        case log_level::deprecated:
+            return 2;
+        case log_level::action:
+            return 3;
+        case log_level::info:
+            return 4;
+        case log_level::verbose:
+            return 5;
     }
     return 5;
 }
 
 const char* label(log_level level) {
     switch (level) {
-        case log_level::none: return "";
-        case log_level::error: return "ERROR: ";
-        case log_level::warning: return "WARNING: ";
-        case log_level::deprecated: return "DEPRECATED: ";
-        case log_level::action: return "ACTION: ";
-        case log_level::info: return "INFO: ";
-        case log_level::verbose: return "VERBOSE: ";
+        case log_level::none:
+            return "";
+        case log_level::error:
+            return "ERROR: ";
+        case log_level::warning:
+            return "WARNING: ";
+        case log_level::deprecated:
+            return "DEPRECATED: ";
+        case log_level::action:
+            return "ACTION: ";
+        case log_level::info:
+            return "INFO: ";
+        case log_level::verbose:
+            return "VERBOSE: ";
     }
     return "";
 }

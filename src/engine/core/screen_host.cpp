@@ -116,8 +116,7 @@ const screen_host::open_screen_state* screen_host::current(std::string_view play
     return it == open_.end() ? nullptr : &it->second;
 }
 
-void screen_host::on_receive_fields(
-    std::function<bool(player_ref, std::string_view, const screen_fields&)> f) {
+void screen_host::on_receive_fields(std::function<bool(player_ref, std::string_view, const screen_fields&)> f) {
     if (f) handlers_.push_back(std::move(f));
 }
 

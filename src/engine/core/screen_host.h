@@ -38,8 +38,8 @@ public:
         std::string name;
         screen layout;
         origin from = origin::package;
-        node_pos node;                 // node screens
-        screen_fields values;          // fields, text areas, dropdowns and checkboxes as they stand
+        node_pos node;         // node screens
+        screen_fields values;  // fields, text areas, dropdowns and checkboxes as they stand
     };
 
     // One field sent by the player: a name and, for anything but a button, its new value.

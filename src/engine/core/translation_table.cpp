@@ -19,8 +19,16 @@ std::string unescape(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '@' && i + 1 < s.size()) {
             char c = s[i + 1];
-            if (c == '=') { out += '='; ++i; continue; }
-            if (c == 'n') { out += '\n'; ++i; continue; }
+            if (c == '=') {
+                out += '=';
+                ++i;
+                continue;
+            }
+            if (c == 'n') {
+                out += '\n';
+                ++i;
+                continue;
+            }
             out += '@';
             out += c;
             ++i;
@@ -34,7 +42,10 @@ std::string unescape(std::string_view s) {
 // The first "=" that no "@" escapes.
 std::size_t split_point(std::string_view line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '@') { ++i; continue; }
+        if (line[i] == '@') {
+            ++i;
+            continue;
+        }
         if (line[i] == '=') return i;
     }
     return std::string_view::npos;

@@ -29,8 +29,8 @@ TEST(rng, a_restored_stream_carries_on_where_it_stopped) {
 
 TEST(rng, rubbish_state_texts_change_nothing) {
     rng a(1), b(1);
-    for (const char* bad : {"", "1 2 3", "1 2 3 4 5", "x y z w", "0 0 0 0", "1 2 3 4 ", "-1 2 3 4",
-                            "11111111111111111 2 3 4"})
+    for (const char* bad :
+         {"", "1 2 3", "1 2 3 4 5", "x y z w", "0 0 0 0", "1 2 3 4 ", "-1 2 3 4", "11111111111111111 2 3 4"})
         EXPECT_FALSE(a.restore(bad)) << bad;
     EXPECT_EQ(a.next_u64(), b.next_u64());
 }
