@@ -1,0 +1,103 @@
+// An autosave after a few changes, in worlds of growing size: the game thread's share of a
+// save must stay small (at most 2 ms) however many blocks the world holds.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/storage/world_db.h"
+
+namespace {
+
+using wh::engine::save_batch;
+using wh::engine::world_db;
+
+// About what a compressed block of mixed terrain takes.
+constexpr std::size_t block_bytes = 1500;
+constexpr int changed_blocks_a_save = 8;
+constexpr int blocks_a_transaction = 5000;
+
+std::string block_data(std::mt19937& gen) {
+    std::string s(block_bytes, '\0');
+    for (auto& c : s) c = char(gen() % 64);  // compressed data is dense, but not uniform
+    return s;
+}
+
+wh::node_pos block_at(int i, int side) { return {i % side - side / 2, (i / side) % side - side / 2, i / (side * side)}; }
+
+// One world of the given size, built once for every benchmark that asks for it.
+struct bench_world {
+    explicit bench_world(int blocks) : dir(std::filesystem::temp_directory_path() /
+                                           ("wildhearth-bench-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(blocks))) {
+        std::filesystem::remove_all(dir);
+        std::string error;
+        db = world_db::open(dir, error);
+        if (!db) throw std::runtime_error(error);
+        std::mt19937 gen(1);
+        for (int start = 0; start < blocks; start += blocks_a_transaction) {
+            save_batch batch;
+            for (int i = start; i < std::min(blocks, start + blocks_a_transaction); ++i)
+                batch.blocks[block_at(i, 64)] = block_data(gen);
+            if (!db->save(batch)) throw std::runtime_error(db->last_error());
+        }
+    }
+    ~bench_world() {
+        db.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+    std::unique_ptr<world_db> db;
+};
+
+bench_world& world_of(int blocks) {
+    static std::map<int, std::unique_ptr<bench_world>> worlds;
+    auto& w = worlds[blocks];
+    if (!w) w = std::make_unique<bench_world>(blocks);
+    return *w;
+}
+
+// A few blocks, the player, some package storage and the clock, as one step's autosave.
+void autosave_after_a_few_changes(benchmark::State& state) {
+    const int blocks = int(state.range(0));
+    auto& world = world_of(blocks);
+    std::mt19937 gen(2);
+    std::vector<save_batch> batches(16);
+    for (auto& batch : batches) {
+        for (int i = 0; i < changed_blocks_a_save; ++i)
+            batch.blocks[block_at(int(gen() % unsigned(blocks)), 64)] = block_data(gen);
+        batch.players["singleplayer"] = std::string(600, 'p');
+        batch.package_storage = {{"nether", "portal_1", "x"}, {"wildmoot", "spawn_points", std::string(200, 's')}};
+        batch.world_values["game_time"] = std::to_string(gen());
+    }
+    double worst_ms = 0;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        bool ok = world.db->save(batches[n++ % batches.size()]);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        worst_ms = std::max(worst_ms, ms);
+        if (!ok) state.SkipWithError(world.db->last_error().c_str());
+    }
+    state.counters["worst_ms"] = worst_ms;
+    state.counters["world_blocks"] = double(blocks);
+}
+BENCHMARK(autosave_after_a_few_changes)->Arg(1000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// The map's other use of the file: reading a stored block as it loads.
+void load_a_stored_block(benchmark::State& state) {
+    const int blocks = int(state.range(0));
+    auto& world = world_of(blocks);
+    std::mt19937 gen(3);
+    for (auto _ : state) benchmark::DoNotOptimize(world.db->load_block(block_at(int(gen() % unsigned(blocks)), 64)));
+}
+BENCHMARK(load_a_stored_block)->Arg(1000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
