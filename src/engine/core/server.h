@@ -27,6 +27,10 @@
 
 namespace wh::engine {
 
+class item_registry;
+class world_db;
+class package_store;
+class terrain_gen;
 class clock_impl;
 class log_sink;
 class screen_host;
@@ -41,9 +45,10 @@ class event_log;
 class package_loader;
 
 struct server_options {
-    std::filesystem::path world_dir;   // the world's folder; its world.sqlite holds the world
-    std::filesystem::path home;        // settings, worlds and the packages' writable folders
-    std::filesystem::path source_dir;  // shipped assets and package folders
+    std::filesystem::path world_dir;     // the world's folder; its world.sqlite holds the world
+    std::filesystem::path home;          // settings, worlds and the packages' writable folders
+    std::filesystem::path source_dir;    // shipped assets and package folders
+    std::filesystem::path packages_dir;  // the packages' writable folders (empty: home/packages)
     std::string world_name;
     std::optional<std::uint64_t> seed;    // for a new world; on the console also every random draw
     std::vector<package_entry> packages;  // the load order
@@ -83,10 +88,15 @@ public:
     const std::string& quit_message() const { return quit_message_; }
 
     double game_seconds() const;
+    std::uint64_t seed() const { return seed_; }
     const server_options& options() const { return opts_; }
 
     // Rooms, for the console, the window and each other.
     wh::settings& settings() { return settings_; }
+    world_db& db() { return *db_; }
+    item_registry& items() { return *items_; }
+    terrain_gen& terrain() { return *terrain_; }
+    package_store& package_data() { return *package_store_; }
     clock_impl& clock() { return *clock_; }
     log_sink& log() { return *log_; }
     effect_host& effects() { return *effects_; }
@@ -99,6 +109,7 @@ public:
 
 private:
     void fail(std::string why);
+    bool open_world();
     void check_quit();
 
     server_options opts_;
@@ -109,11 +120,16 @@ private:
     std::unique_ptr<log_sink> log_;
     std::unique_ptr<rng> rng_;
     std::unique_ptr<clock_impl> clock_;
+    std::unique_ptr<world_db> db_;
+    std::unique_ptr<item_registry> items_;
+    std::unique_ptr<terrain_gen> terrain_;
     std::unique_ptr<effect_host> effects_;
     std::unique_ptr<http_client> http_;
     std::unique_ptr<native_stub> native_;
     std::unique_ptr<translation_table> translations_;
+    std::unique_ptr<package_store> package_store_;
     std::unique_ptr<package_loader> packages_;
+    std::uint64_t seed_ = 0;
     double since_autosave_s_ = 0;
     bool quit_requested_ = false;
     bool shut_down_ = false;

@@ -1,0 +1,132 @@
+#include "engine/core/server.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/clock_impl.h"
+#include "engine/core/effect_host.h"
+#include "engine/core/event_log.h"
+#include "engine/core/quit_signals.h"
+#include "engine/core/rng.h"
+#include "engine/storage/package_store.h"
+#include "engine/storage/settings_file.h"
+#include "engine/storage/world_db.h"
+#include "support/test_support.h"
+
+namespace wh::engine {
+namespace {
+
+class server_test : public ::testing::Test {
+protected:
+    server_options options(std::string world = "survival") {
+        return {.world_dir = home_.path() / "worlds" / world,
+                .home = home_.path(),
+                .source_dir = test::source_dir(),
+                .world_name = world,
+                .seed = 42,
+                .console = true};
+    }
+    test::temp_dir home_;
+    settings_file settings_{home_.path() / "wildhearth.conf"};
+};
+
+TEST_F(server_test, a_new_world_starts_at_noon_and_reopens_where_it_was_saved) {
+    std::uint64_t sound_id = 0;
+    {
+        server s(options(), settings_);
+        ASSERT_TRUE(s.ok()) << s.error();
+        EXPECT_EQ(s.seed(), 42u);
+        EXPECT_DOUBLE_EQ(s.clock().time_of_day(), 0.5);
+        s.run_for(3);
+        EXPECT_NEAR(s.game_seconds(), 3.0, 1e-9);
+        sound_id = s.effects().sound_play({.name = "x"}, {});
+        s.package_data().storage("farming").set_string("stage", "3");
+        EXPECT_TRUE(s.save());
+    }
+    auto opts = options();
+    opts.seed.reset();
+    server again(opts, settings_);
+    ASSERT_TRUE(again.ok()) << again.error();
+    EXPECT_EQ(again.seed(), 42u);
+    EXPECT_NEAR(again.game_seconds(), 3.0, 1e-9);
+    EXPECT_GT(again.effects().sound_play({.name = "y"}, {}), sound_id);
+    EXPECT_EQ(again.package_data().storage("farming").get_string("stage"), "3");
+}
+
+TEST_F(server_test, autosave_every_five_seconds_of_game_time) {
+    auto opts = options();
+    {
+        server s(opts, settings_);
+        ASSERT_TRUE(s.ok());
+        s.run_for(5);
+        // Not shut down: as if the process died now. What the autosave wrote is what remains.
+        std::string why;
+        auto probe = world_db::open(opts.world_dir, why);
+        EXPECT_FALSE(probe) << "the running world holds its file";
+        EXPECT_NE(why.find("survival"), std::string::npos) << why;
+    }
+    std::string why;
+    auto db = world_db::open(opts.world_dir, why);
+    ASSERT_TRUE(db) << why;
+    EXPECT_EQ(db->load_value("game_time_us"), "5000000");
+}
+
+TEST_F(server_test, a_world_that_cannot_open_gives_an_error_naming_it) {
+    auto opts = options("creative");
+    std::filesystem::create_directories(opts.world_dir);
+    std::ofstream(opts.world_dir / world_db::file_name) << "this is not a world file, only text";
+    server s(opts, settings_);
+    EXPECT_FALSE(s.ok());
+    EXPECT_NE(s.error().find("creative"), std::string::npos) << s.error();
+    EXPECT_FALSE(s.save());
+    s.step();  // does nothing, and does not crash
+    std::ifstream in(opts.world_dir / world_db::file_name);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "this is not a world file, only text");
+}
+
+TEST_F(server_test, the_same_seed_gives_the_same_draws) {
+    auto draws = [&](std::string world) {
+        server s(options(world), settings_);
+        std::vector<std::uint64_t> out;
+        for (int i = 0; i < 5; ++i) out.push_back(s.random().next_u64());
+        return out;
+    };
+    EXPECT_EQ(draws("a"), draws("b"));
+}
+
+TEST_F(server_test, a_signal_saves_and_asks_the_world_to_stop) {
+    server s(options(), settings_);
+    ASSERT_TRUE(s.ok());
+    s.run_for(1);
+    set_quit_signal(true);
+    s.step();
+    set_quit_signal(false);
+    EXPECT_TRUE(s.quit_requested());
+    std::string why;
+    EXPECT_TRUE(s.shutdown());
+}
+
+TEST_F(server_test, a_package_can_ask_for_a_shutdown_with_a_message) {
+    server s(options(), settings_);
+    ASSERT_TRUE(s.ok());
+    s.clock().request_shutdown("Reloading skins", true, 3);
+    s.run_for(2.9);
+    EXPECT_FALSE(s.quit_requested());
+    s.run_for(0.1);
+    EXPECT_TRUE(s.quit_requested());
+    EXPECT_EQ(s.quit_message(), "Reloading skins");
+}
+
+TEST_F(server_test, two_worlds_run_side_by_side_in_one_process) {
+    server a(options("a"), settings_);
+    server b(options("b"), settings_);
+    ASSERT_TRUE(a.ok() && b.ok());
+    a.run_for(1);
+    EXPECT_NEAR(a.game_seconds(), 1.0, 1e-9);
+    EXPECT_EQ(b.game_seconds(), 0.0);
+}
+
+}  // namespace
+}  // namespace wh::engine
