@@ -116,6 +116,39 @@ struct entity_type {
     std::function<std::unique_ptr<entity>()> make;
 };
 
+// Wraps the entity of an earlier registration, so a package can hook one callback of a type
+// it did not write (the dropped item's step, say) and pass everything else on:
+//
+//     auto inner = registry.entity("__builtin:item")->make;
+//     registry.register_entity("__builtin:item", {.initial_properties = ..., .make = [inner] {
+//         return std::make_unique<my_item_hook>(inner());
+//     }});
+class entity_wrapper : public entity {
+public:
+    explicit entity_wrapper(std::unique_ptr<entity> inner) : inner_(std::move(inner)) {}
+    entity& inner() { return *inner_; }
+
+    void on_activate(std::string_view staticdata, double dtime_s) override {
+        inner_->self = self;
+        inner_->on_activate(staticdata, dtime_s);
+    }
+    void on_deactivate(bool removal) override { inner_->on_deactivate(removal); }
+    void on_step(double dtime, const move_result* moveresult) override { inner_->on_step(dtime, moveresult); }
+    bool on_punch(object_ref puncher, const punch& p) override { return inner_->on_punch(puncher, p); }
+    void on_death(object_ref killer) override { inner_->on_death(killer); }
+    void on_rightclick(object_ref clicker) override { inner_->on_rightclick(clicker); }
+    void on_attach_child(object_ref child) override { inner_->on_attach_child(child); }
+    void on_detach_child(object_ref child) override { inner_->on_detach_child(child); }
+    void on_detach(object_ref parent) override { inner_->on_detach(parent); }
+    void on_blast(double damage) override { inner_->on_blast(damage); }
+    std::string get_staticdata() override { return inner_->get_staticdata(); }
+    std::string peek_staticdata() const override { return inner_->peek_staticdata(); }
+    std::string fields_json() const override { return inner_->fields_json(); }
+
+private:
+    std::unique_ptr<entity> inner_;
+};
+
 // A request to add an entity: where, which type, and its saved text.
 class object_host {
 public:

@@ -1,0 +1,181 @@
+#include "engine/objects/box_mover.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace wh::engine {
+
+namespace {
+
+// Distances below this count as touching: positions are snapped exactly, but sums of doubles
+// drift by a few ulps.
+constexpr double touch_tolerance = 1e-9;
+// An obstacle that overlaps the start box by more than this on every axis is one the box
+// starts inside.
+constexpr double inside_depth = 1e-7;
+// A step stops after this many collisions; a box wedged between many obstacles keeps what it
+// has done so far.
+constexpr int max_collisions = 12;
+
+double get(vec3 v, int a) { return a == 0 ? v.x : a == 1 ? v.y : v.z; }
+void set(vec3& v, int a, double x) { (a == 0 ? v.x : a == 1 ? v.y : v.z) = x; }
+
+bool starts_inside(const aabb& b, const aabb& o) {
+    for (int a = 0; a < 3; ++a)
+        if (std::min(get(b.max, a), get(o.max, a)) - std::max(get(b.min, a), get(o.min, a)) <= inside_depth)
+            return false;
+    return true;
+}
+
+bool overlaps(const aabb& b, const aabb& o) { return b.intersects(o); }
+
+struct hit {
+    double t = 2;
+    int axis = -1;
+    size_t index = 0;
+};
+
+// When the moving box b first touches o along d (a fraction of d), or no hit.
+hit sweep(const aabb& b, vec3 d, const aabb& o) {
+    double entry = -std::numeric_limits<double>::infinity();
+    double exit = std::numeric_limits<double>::infinity();
+    int axis = -1;
+    for (int a = 0; a < 3; ++a) {
+        double da = get(d, a);
+        double bmin = get(b.min, a), bmax = get(b.max, a), omin = get(o.min, a), omax = get(o.max, a);
+        if (da == 0) {
+            if (!(bmin < omax - touch_tolerance && bmax > omin + touch_tolerance)) return {};
+            continue;
+        }
+        double t0, t1;
+        if (da > 0) {
+            if (bmax > omin + touch_tolerance) {
+                if (bmin >= omax - touch_tolerance) return {};
+                t0 = -std::numeric_limits<double>::infinity();  // overlapping on this axis already
+            } else {
+                t0 = (omin - bmax) / da;
+            }
+            t1 = (omax - bmin) / da;
+        } else {
+            if (bmin < omax - touch_tolerance) {
+                if (bmax <= omin + touch_tolerance) return {};
+                t0 = -std::numeric_limits<double>::infinity();
+            } else {
+                t0 = (omax - bmin) / da;
+            }
+            t1 = (omin - bmax) / da;
+        }
+        if (t0 > entry) {
+            entry = t0;
+            axis = a;
+        }
+        exit = std::min(exit, t1);
+    }
+    if (axis < 0 || entry >= exit || entry > 1) return {};
+    return {std::max(entry, 0.0), axis};
+}
+
+}  // namespace
+
+aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
+    aabb b = box.offset(pos);
+    aabb out = b;
+    out.min = {std::min(b.min.x, b.min.x + move.x), std::min(b.min.y, b.min.y + move.y),
+               std::min(b.min.z, b.min.z + move.z)};
+    out.max = {std::max(b.max.x, b.max.x + move.x), std::max(b.max.y, b.max.y + move.y),
+               std::max(b.max.z, b.max.z + move.z)};
+    out.min -= vec3{margin, margin, margin};
+    out.max += vec3{margin, margin, margin};
+    return out;
+}
+
+move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles) {
+    move_result result;
+    vec3 v0 = m.velocity;
+    vec3 v = v0 + acceleration * dtime;
+    vec3 d = (v0 + v) * (0.5 * dtime);
+
+    std::vector<bool> ignored(obstacles.size(), false);
+    aabb start = m.box.offset(m.pos);
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+        if (!starts_inside(start, obstacles[i].box)) continue;
+        ignored[i] = true;
+        // Inside a node the box may rise out of it but never sinks deeper.
+        if (!obstacles[i].is_object && d.y < 0) {
+            d.y = 0;
+            v.y = 0;
+            result.touching_ground = true;
+        }
+    }
+
+    auto free_at = [&](const aabb& b) {
+        for (size_t i = 0; i < obstacles.size(); ++i)
+            if (!ignored[i] && overlaps(b, obstacles[i].box)) return false;
+        return true;
+    };
+
+    for (int n = 0; n < max_collisions && (d.x != 0 || d.y != 0 || d.z != 0); ++n) {
+        aabb b = m.box.offset(m.pos);
+        hit best;
+        for (size_t i = 0; i < obstacles.size(); ++i) {
+            if (ignored[i]) continue;
+            hit h = sweep(b, d, obstacles[i].box);
+            if (h.axis >= 0 && h.t < best.t) best = {h.t, h.axis, i};
+        }
+        if (best.axis < 0) {
+            m.pos += d;
+            break;
+        }
+        const obstacle& o = obstacles[best.index];
+        m.pos += d * best.t;
+        vec3 rest = d * (1 - best.t);
+        int a = best.axis;
+        double da = get(d, a);
+
+        if (a != 1 && m.stepheight > 0) {
+            // Step up onto the obstacle when its top is within reach and there is room there.
+            double rise = o.box.max.y - (m.box.min.y + m.pos.y);
+            if (rise > 0 && rise <= m.stepheight + touch_tolerance) {
+                aabb here = m.box.offset(m.pos);
+                aabb climb = here;
+                climb.max.y += rise;
+                aabb raised = here.offset({0, rise, 0});
+                raised.min.y += touch_tolerance;  // standing on the step is not inside it
+                vec3 nudge{};
+                set(nudge, a, da > 0 ? touch_tolerance * 10 : -touch_tolerance * 10);
+                if (free_at(climb) && free_at(raised.offset(nudge))) {
+                    m.pos.y = o.box.max.y - m.box.min.y;
+                    d = rest;
+                    continue;
+                }
+            }
+        }
+
+        // Snap exactly against the obstacle: resting on it, against its side, or just under it.
+        if (a == 0) m.pos.x = da > 0 ? o.box.min.x - m.box.max.x : o.box.max.x - m.box.min.x;
+        if (a == 2) m.pos.z = da > 0 ? o.box.min.z - m.box.max.z : o.box.max.z - m.box.min.z;
+        if (a == 1) m.pos.y = da > 0 ? o.box.min.y - ceiling_gap - m.box.max.y : o.box.max.y - m.box.min.y;
+
+        move_result::collision c;
+        c.type = o.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
+        c.axis = a;
+        c.node = o.node;
+        c.object = o.object;
+        c.old_velocity = v;
+        set(v, a, 0.0);
+        c.new_velocity = v;
+        result.collisions.push_back(c);
+        result.collides = true;
+        if (a == 1 && da < 0) {
+            result.touching_ground = true;
+            if (o.is_object) result.standing_on_object = true;
+        }
+        set(rest, a, 0.0);
+        d = rest;
+    }
+    m.velocity = v;
+    return result;
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,162 @@
+// The objects' step: movement with collisions, the entities' own steps, and the seam through
+// which objects go into stored blocks and come back.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/objects/box_mover.h"
+#include "engine/objects/object_world.h"
+
+namespace wh::engine {
+
+namespace {
+
+// Another object's box may reach this far from its origin: boxes are at most 6 by 4 by 6.
+constexpr double max_box_reach = 4.7;
+
+int node_floor(double v) { return int(std::floor(v + 0.5)); }
+
+double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + radians(offset_degrees); }
+
+bool in_block(vec3 pos, node_pos block) {
+    node_pos n = round_node(pos);
+    auto lo = [](int b) { return b * 16; };
+    return n.x >= lo(block.x) && n.x < lo(block.x) + 16 && n.y >= lo(block.y) && n.y < lo(block.y) + 16 &&
+           n.z >= lo(block.z) && n.z < lo(block.z) + 16;
+}
+
+}  // namespace
+
+move_result object_world::move_object(object_id id, double dtime) {
+    slot* s = live_slot(id);
+    if (!s || s->attached) return {};
+    if (!s->props.physical) {
+        s->pos += s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
+        s->velocity += s->acceleration * dtime;
+        grid_.update(id.index, s->type_index, s->pos, s->place);
+        return {};
+    }
+
+    box_mover m{s->props.collisionbox, s->pos, s->velocity, std::clamp(s->props.stepheight, 0.0, 3.0)};
+    vec3 guess = s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
+    aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
+    reach.max.y += m.stepheight;
+
+    std::vector<obstacle>& obstacles = scratch_obstacles_;
+    obstacles.clear();
+    std::vector<aabb>& boxes = scratch_boxes_;
+    int widen = boxes_.reach();
+    node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
+    node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
+    for (int z = lo.z; z <= hi.z; ++z)
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int x = lo.x; x <= hi.x; ++x) {
+                node_pos p{x, y, z};
+                node n = map_.get_node(p);
+                if (boxes_.shape_of(n.id) == node_boxes::shape::none) continue;
+                boxes.clear();
+                boxes_.append(map_, p, n, boxes);
+                for (const aabb& b : boxes)
+                    if (b.intersects(reach)) obstacles.push_back({b, false, p, {}});
+            }
+
+    if (s->props.collide_with_objects) {
+        vec3 center = (reach.min + reach.max) * 0.5;
+        double radius = distance(reach.max, center) + max_box_reach;
+        grid_.for_each_near(center, radius, [&](std::uint32_t i) {
+            if (i == id.index) return;
+            const slot& o = slots_[i];
+            if (o.attached || !(o.props.physical || o.player)) return;
+            aabb b = o.props.collisionbox.offset(o.pos);
+            if (b.intersects(reach)) obstacles.push_back({b, true, {}, ref({i, o.generation})});
+        });
+        // What rides on the mover, or what it rides on, is no obstacle to it.
+        obstacles.erase(std::remove_if(obstacles.begin(), obstacles.end(),
+                                       [&](const obstacle& o) {
+                                           if (!o.is_object) return false;
+                                           const slot& other = slots_[o.object.id().index];
+                                           return other.attached && other.attached->parent == id;
+                                       }),
+                        obstacles.end());
+    }
+
+    move_result r = move_box(m, s->acceleration, dtime, obstacles);
+    s = live_slot(id);
+    s->pos = m.pos;
+    s->velocity = m.velocity;
+    grid_.update(id.index, s->type_index, s->pos, s->place);
+    return r;
+}
+
+void object_world::step(double dtime) {
+    std::uint32_t count = std::uint32_t(slots_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        slot& s = slots_[i];
+        if (!s.live || s.removed || s.player || s.attached) continue;
+        object_id id{i, s.generation};
+        bool moving = s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{};
+        if (moving) slots_[i].last_move = move_object(id, dtime);
+        slot& now = slots_[i];
+        if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
+            now.rotation.y = face_yaw(now.velocity, *now.props.automatic_face_movement_dir);
+        if (now.props.automatic_rotate != 0) now.rotation.y += now.props.automatic_rotate * dtime;
+        if (entity* e = now.script.get()) {
+            move_result last = now.last_move;  // a copy: the step may add objects or move this one
+            e->on_step(dtime, moving ? &last : nullptr);
+        }
+    }
+    // Riders follow their mounts once everything has moved, parents before children.
+    for (int depth = 0; depth < 4; ++depth)
+        for (std::uint32_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].live && !slots_[i].removed && slots_[i].attached) follow_parent(i);
+}
+
+std::vector<stored_object> object_world::store_block_objects(node_pos block, bool unloading) {
+    vec3 center{block.x * 16 + 7.5, block.y * 16 + 7.5, block.z * 16 + 7.5};
+    std::vector<std::pair<std::uint64_t, object_id>> found;
+    grid_.for_each_near(center, 14.0, [&](std::uint32_t i) {
+        const slot& s = slots_[i];
+        if (!s.player && in_block(s.pos, block)) found.push_back({s.number, {i, s.generation}});
+    });
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+
+    std::vector<stored_object> out;
+    if (auto it = dormant_.find(block); it != dormant_.end()) {
+        out = it->second;
+        if (unloading) dormant_.erase(it);
+    }
+    for (auto& [number, id] : found) {
+        slot* s = live_slot(id);
+        if (!s) continue;
+        entity* e = s->script.get();
+        std::string text;
+        if (unloading) {
+            if (e) {
+                s->deactivated = true;
+                e->on_deactivate(false);
+                if (valid(id) && slots_[id.index].props.static_save) text = e->get_staticdata();
+            }
+            // Removed in its own handlers, or not meant to be saved: it is not stored.
+            bool keep = valid(id) && slots_[id.index].props.static_save;
+            if (keep) out.push_back({slots_[id.index].name, slots_[id.index].pos, std::move(text)});
+            remove(id);
+            continue;
+        }
+        if (!s->props.static_save) continue;
+        if (e) text = e->peek_staticdata();
+        out.push_back({s->name, s->pos, std::move(text)});
+    }
+    return out;
+}
+
+void object_world::activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) {
+    for (stored_object& o : objects) {
+        if (!items_.entity(o.name)) {
+            // An entity whose type is gone waits in its block, unchanged, for a package that knows it.
+            dormant_[block].push_back(std::move(o));
+            continue;
+        }
+        (void)activate(o.pos, o.name, o.staticdata, dtime_s);
+    }
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,381 @@
+#include "engine/objects/object_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/objects/dropped_item.h"
+#include "engine/objects/falling_node.h"
+
+namespace wh::engine {
+
+namespace {
+
+constexpr std::uint16_t first_type_index = 1;
+
+node_pos block_of(vec3 pos) {
+    node_pos n = round_node(pos);
+    auto div = [](int v) { return v >= 0 ? v / 16 : -((-v + 15) / 16); };
+    return {div(n.x), div(n.y), div(n.z)};
+}
+
+bool finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+object_world::object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config)
+    : items_(items), map_(map), random_(random), log_(log), config_(config) {
+    grid_.place_of = [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].place; };
+    fallback_hand_.full_punch_interval = 0.9;
+    fallback_hand_.damage_groups = {{"fleshy", 1}};
+}
+
+object_world::~object_world() {
+    // Entities may touch the world while they go; give them a world that still stands.
+    for (auto& s : slots_) s.script.reset();
+}
+
+void object_world::register_builtin_entities() {
+    items_.register_entity(dropped_item::entity_name, dropped_item::type(*this));
+    items_.register_entity(falling_node::entity_name, falling_node::type(*this));
+}
+
+void object_world::freeze() { boxes_.build(items_); }
+
+object_world::slot* object_world::live_slot(object_id id) {
+    if (id.index >= slots_.size()) return nullptr;
+    slot& s = slots_[id.index];
+    return s.generation == id.generation && s.live && !s.removed ? &s : nullptr;
+}
+
+const object_world::slot* object_world::live_slot(object_id id) const {
+    return const_cast<object_world*>(this)->live_slot(id);
+}
+
+std::uint16_t object_world::type_index_of(std::string_view name) {
+    auto it = type_indices_.find(std::string(name));
+    if (it != type_indices_.end()) return it->second;
+    auto index = std::uint16_t(first_type_index + type_indices_.size());
+    type_indices_.emplace(std::string(name), index);
+    return index;
+}
+
+object_id object_world::allocate(std::string_view name, bool player) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = std::uint32_t(slots_.size());
+        slots_.emplace_back();
+    }
+    slot& s = slots_[index];
+    std::uint32_t generation = s.generation;
+    s = slot{};
+    s.generation = generation;
+    s.live = true;
+    s.player = player;
+    s.name = std::string(name);
+    s.type_index = player ? spatial_grid::player_type : type_index_of(name);
+    s.number = next_number_++;
+    by_number_[s.number] = index;
+    return {index, generation};
+}
+
+void object_world::load_blocks_around(vec3 pos) {
+    node_pos b = block_of(pos);
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                node_pos n{(b.x + dx) * 16, (b.y + dy) * 16, (b.z + dz) * 16};
+                if (n.in_world()) map_.get_node_load(n);
+            }
+}
+
+std::optional<object_ref> object_world::add_entity(vec3 pos, std::string_view name, std::string_view staticdata) {
+    return activate(pos, name, staticdata, 0);
+}
+
+std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name, std::string_view staticdata,
+                                                 double dtime_s) {
+    if (!pos.finite() || !round_node(pos).in_world()) return std::nullopt;
+    const entity_type* t = items_.entity(name);
+    if (!t) {
+        log_.warning("Unknown entity \"" + std::string(name) + "\" was not added");
+        return std::nullopt;
+    }
+    load_blocks_around(pos);
+    object_id id = allocate(name, false);
+    {
+        slot& s = slots_[id.index];
+        s.pos = pos;
+        s.props = t->initial_properties;
+        s.hp = s.props.hp_max;
+        grid_.insert(id.index, s.type_index, pos, s.place);
+        ++live_entities_;
+        if (t->make) s.script = t->make();
+    }
+    object_ref self = ref(id);
+    if (entity* e = slots_[id.index].script.get()) {
+        e->self = self;
+        e->on_activate(staticdata, dtime_s);
+        if (!valid(id)) return std::nullopt;
+        // Asked once after activation; an entity that removes itself here was never added.
+        (void)e->get_staticdata();
+        if (!valid(id)) return std::nullopt;
+    }
+    return self;
+}
+
+std::optional<object_ref> object_world::add_item(vec3 pos, const item_stack& stack) {
+    if (stack.empty()) return std::nullopt;
+    return add_entity(pos, dropped_item::entity_name, dropped_item::staticdata_for(stack));
+}
+
+std::optional<object_ref> object_world::add_falling_node(node_pos p, node n, const metadata& meta) {
+    const std::string& name = items_.name(n.id);
+    return add_entity(p.center(), falling_node::entity_name, falling_node::staticdata_for(name, n.param2, meta));
+}
+
+object_ref object_world::add_player_object(std::string_view name, vec3 pos, const object_properties& props) {
+    object_id id = allocate(name, true);
+    slot& s = slots_[id.index];
+    s.pos = pos.finite() ? pos : vec3{};
+    s.props = props;
+    s.hp = props.hp_max;
+    grid_.insert(id.index, s.type_index, s.pos, s.place);
+    return ref(id);
+}
+
+void object_world::remove_player_object(object_id id) {
+    slot* s = live_slot(id);
+    if (!s || !s->player) return;
+    set_detach(id);
+    detach_children(id);
+    s = live_slot(id);
+    if (!s) return;
+    grid_.erase(id.index, s->type_index, s->place);
+    s->removed = true;
+    pending_destroy_.push_back(id.index);
+}
+
+void object_world::remove(object_id id) {
+    slot* s = live_slot(id);
+    if (!s || s->player) return;  // players leave through their own room
+    grid_.erase(id.index, s->type_index, s->place);
+    s->removed = true;
+    --live_entities_;
+    pending_destroy_.push_back(id.index);
+    // Riders drop off, and the object lets go of what it rides.
+    detach_children(id);
+    if (slots_[id.index].attached) {
+        object_id parent = slots_[id.index].attached->parent;
+        auto& siblings = slots_[parent.index].children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
+        slots_[id.index].attached.reset();
+    }
+}
+
+void object_world::destroy_removed() {
+    for (size_t i = 0; i < pending_destroy_.size(); ++i) {
+        slot& s = slots_[pending_destroy_[i]];
+        if (!s.removed) continue;
+        if (s.script && !s.deactivated) {
+            s.deactivated = true;
+            s.script->on_deactivate(true);
+        }
+        slot& again = slots_[pending_destroy_[i]];  // the handler may have added objects
+        again.script.reset();
+        by_number_.erase(again.number);
+        again.live = false;
+        again.removed = false;
+        if (++again.generation == 0) again.generation = 1;
+        free_.push_back(pending_destroy_[i]);
+    }
+    pending_destroy_.clear();
+}
+
+bool object_world::valid(object_id id) const { return live_slot(id) != nullptr; }
+bool object_world::is_player(object_id id) const {
+    auto* s = live_slot(id);
+    return s && s->player;
+}
+std::string object_world::player_name(object_id id) const {
+    auto* s = live_slot(id);
+    return s && s->player ? s->name : std::string{};
+}
+std::string object_world::entity_name(object_id id) const {
+    auto* s = live_slot(id);
+    return s && !s->player ? s->name : std::string{};
+}
+
+std::uint64_t object_world::number_of(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->number : 0;
+}
+
+object_ref object_world::by_number(std::uint64_t number) const {
+    auto it = by_number_.find(number);
+    if (it == by_number_.end()) return {};
+    const slot& s = slots_[it->second];
+    if (!s.live || s.removed) return {};
+    return ref({it->second, s.generation});
+}
+
+const entity_type* object_world::type(std::string_view name) const { return items_.entity(name); }
+
+template <class F>
+void object_world::for_each_in_radius(vec3 pos, double radius, F&& f) const {
+    grid_.for_each_near(pos, radius, [&](std::uint32_t i) {
+        const slot& s = slots_[i];
+        if (distance(s.pos, pos) <= radius) f(i, s);
+    });
+}
+
+std::vector<object_ref> object_world::objects_inside_radius(vec3 pos, double radius) const {
+    std::vector<std::pair<std::uint64_t, object_id>> found;
+    if (!pos.finite() || !finite(radius) || radius < 0) return {};
+    for_each_in_radius(pos, radius, [&](std::uint32_t i, const slot& s) { found.push_back({s.number, {i, s.generation}}); });
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<object_ref> out;
+    out.reserve(found.size());
+    for (auto& [n, id] : found) out.push_back(ref(id));
+    return out;
+}
+
+std::vector<object_ref> object_world::objects_in_area(vec3 min, vec3 max) const {
+    if (!min.finite() || !max.finite()) return {};
+    aabb box{{std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)},
+             {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)}};
+    vec3 center = (box.min + box.max) * 0.5;
+    std::vector<std::pair<std::uint64_t, object_id>> found;
+    grid_.for_each_near(center, distance(box.min, center), [&](std::uint32_t i) {
+        const slot& s = slots_[i];
+        if (box.contains(s.pos)) found.push_back({s.number, {i, s.generation}});
+    });
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<object_ref> out;
+    for (auto& [n, id] : found) out.push_back(ref(id));
+    return out;
+}
+
+int object_world::count_in_area(vec3 min, vec3 max) const {
+    int n = 0;
+    for (const object_ref& o : objects_in_area(min, max))
+        if (!is_player(o.id())) ++n;
+    return n;
+}
+
+int object_world::count_inside_radius(vec3 pos, double radius, std::string_view entity_name) const {
+    if (!pos.finite() || !finite(radius) || radius < 0) return 0;
+    std::uint16_t type = spatial_grid::any_entity;
+    if (!entity_name.empty()) {
+        auto it = type_indices_.find(std::string(entity_name));
+        if (it == type_indices_.end()) return 0;
+        type = it->second;
+    }
+    return grid_.count_near(pos, radius, type, [&](std::uint32_t i) {
+        const slot& s = slots_[i];
+        bool kind = type == spatial_grid::any_entity ? !s.player : s.type_index == type;
+        return kind && distance(s.pos, pos) <= radius;
+    });
+}
+
+std::vector<object_ref> object_world::all_entities() const {
+    std::vector<std::pair<std::uint64_t, object_id>> found;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const slot& s = slots_[i];
+        if (s.live && !s.removed && !s.player) found.push_back({s.number, {i, s.generation}});
+    }
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<object_ref> out;
+    for (auto& [n, id] : found) out.push_back(ref(id));
+    return out;
+}
+
+std::optional<vec3> object_world::pos(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? std::optional<vec3>(s->pos) : std::nullopt;
+}
+
+void object_world::set_pos(object_id id, vec3 p, bool) {
+    slot* s = live_slot(id);
+    if (!s || !p.finite() || s->attached) return;
+    s->pos = p;
+    grid_.update(id.index, s->type_index, p, s->place);
+}
+
+vec3 object_world::velocity(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->velocity : vec3{};
+}
+void object_world::set_velocity(object_id id, vec3 v) {
+    if (slot* s = live_slot(id); s && v.finite()) s->velocity = v;
+}
+vec3 object_world::acceleration(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->acceleration : vec3{};
+}
+void object_world::set_acceleration(object_id id, vec3 a) {
+    if (slot* s = live_slot(id); s && a.finite()) s->acceleration = a;
+}
+vec3 object_world::rotation(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->rotation : vec3{};
+}
+void object_world::set_rotation(object_id id, vec3 r) {
+    if (slot* s = live_slot(id); s && r.finite()) s->rotation = r;
+}
+
+int object_world::hp(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->hp : 0;
+}
+
+void object_world::set_hp(object_id id, int hp, std::string_view reason) {
+    slot* s = live_slot(id);
+    if (!s) return;
+    if (s->player) {
+        if (players_) players_->change_player_hp(id, hp, reason);
+        else s->hp = std::clamp(hp, 0, s->props.hp_max);
+        return;
+    }
+    s->hp = std::max(hp, 0);
+    if (s->hp == 0) kill_entity(id, {});
+}
+
+void object_world::store_player_hp(object_id id, int hp) {
+    if (slot* s = live_slot(id); s && s->player) s->hp = hp;
+}
+
+std::vector<armor_group> object_world::armor_groups(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->armor : std::vector<armor_group>{};
+}
+void object_world::set_armor_groups(object_id id, std::vector<armor_group> g) {
+    if (slot* s = live_slot(id)) s->armor = std::move(g);
+}
+
+entity* object_world::entity_of(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->script.get() : nullptr;
+}
+
+std::optional<item_stack> object_world::item(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? s->item : std::nullopt;
+}
+
+void object_world::set_item(object_id id, const item_stack& stack) {
+    slot* s = live_slot(id);
+    if (!s || s->player) return;
+    s->item = stack;
+    if (s->props.visual == visual_kind::wielditem || s->props.visual == visual_kind::item)
+        s->props.wield_item = stack.name;
+}
+
+const move_result* object_world::last_move(object_id id) const {
+    auto* s = live_slot(id);
+    return s ? &s->last_move : nullptr;
+}
+
+}  // namespace wh::engine

@@ -1,0 +1,230 @@
+#pragma once
+// Every loaded object of a world, entities and players alike: generation-checked handles,
+// properties, attachment, punches and clicks, physics, the spatial index, and the seam with
+// the map through which objects are stored in their blocks and activated again.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/objects/box_mover.h"
+#include "engine/objects/node_boxes.h"
+#include "engine/objects/spatial_grid.h"
+#include "platform/log.h"
+#include "platform/map.h"
+#include "platform/objects.h"
+#include "platform/players.h"
+#include "platform/random.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+
+namespace wh::engine {
+
+// An entity as it waits in a stored block.
+struct stored_object {
+    std::string name;
+    vec3 pos;
+    std::string staticdata;
+    bool operator==(const stored_object&) const = default;
+};
+
+// What the players room does for the objects that are players. The objects room keeps their
+// place, box and health; the players room runs the health hooks, death and the held item.
+class player_side {
+public:
+    virtual ~player_side() = default;
+    // A change of a player's health; the players room runs its hooks, stores it and handles death.
+    virtual void change_player_hp(object_id player, int new_hp, std::string_view reason) = 0;
+    // After a punch's damage: the players room knocks the player back.
+    virtual void player_punched(object_id player, object_ref puncher, const punch& p) = 0;
+    virtual player_ref player_handle(object_id player) = 0;
+};
+
+class object_world final : public object_host {
+public:
+    object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config);
+    ~object_world() override;
+    object_world(const object_world&) = delete;
+    object_world& operator=(const object_world&) = delete;
+
+    void set_player_side(player_side* side) { players_ = side; }
+
+    // Registers `__builtin:item` and `__builtin:falling_node`; the server calls this before the
+    // packages load, so that a package can wrap them.
+    void register_builtin_entities();
+    // After the registry froze: the per-content-id table of collision boxes.
+    void freeze();
+
+    // One step: every active entity steps and moves (players moved before, by their room).
+    void step(double dtime);
+    // Destroys what was removed during the step; called at the step's end.
+    void destroy_removed();
+
+    // Moves one object by its velocity and acceleration for dtime, against nodes and objects.
+    move_result move_object(object_id id, double dtime);
+
+    // Players are objects too: the players room makes and drops theirs.
+    object_ref add_player_object(std::string_view name, vec3 pos, const object_properties& props);
+    void remove_player_object(object_id id);
+
+    // The block seam. Entities whose origin lies in the block (block coordinates); unloading
+    // deactivates them and asks for their saved text (with side effects) and removes them,
+    // otherwise the text is a snapshot without side effects and they stay.
+    std::vector<stored_object> store_block_objects(node_pos block, bool unloading);
+    void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s);
+
+    // A falling node that the map sets loose: the node and its metadata ride in the entity.
+    std::optional<object_ref> add_falling_node(node_pos p, node n, const metadata& meta);
+
+    // Numbers for the console: never reused in a world's run.
+    std::uint64_t number_of(object_id id) const;
+    object_ref by_number(std::uint64_t number) const;
+    object_ref ref(object_id id) const { return object_ref(const_cast<object_world*>(this), id); }
+    int loaded_count() const { return live_entities_; }
+    // Entities in a box of blocks, for the timed node actions' object counts.
+    int count_in_area(vec3 min, vec3 max) const;
+
+    const node_boxes& boxes() const { return boxes_; }
+    registry& items() { return items_; }
+    node_map& map() { return map_; }
+    random_source& random() { return random_; }
+    settings& config() { return config_; }
+    player_side* players() { return players_; }
+
+    // object_host
+    std::optional<object_ref> add_entity(vec3 pos, std::string_view name, std::string_view staticdata = {}) override;
+    std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) override;
+    std::vector<object_ref> objects_inside_radius(vec3 pos, double radius) const override;
+    std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const override;
+    int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const override;
+    std::vector<object_ref> all_entities() const override;
+    const entity_type* type(std::string_view name) const override;
+
+    bool valid(object_id) const override;
+    bool is_player(object_id) const override;
+    std::string player_name(object_id) const override;
+    std::string entity_name(object_id) const override;
+    std::optional<vec3> pos(object_id) const override;
+    void set_pos(object_id, vec3, bool smooth) override;
+    vec3 velocity(object_id) const override;
+    void set_velocity(object_id, vec3) override;
+    vec3 acceleration(object_id) const override;
+    void set_acceleration(object_id, vec3) override;
+    vec3 rotation(object_id) const override;
+    void set_rotation(object_id, vec3) override;
+    int hp(object_id) const override;
+    void set_hp(object_id, int, std::string_view reason) override;
+    std::vector<armor_group> armor_groups(object_id) const override;
+    void set_armor_groups(object_id, std::vector<armor_group>) override;
+    void punch(object_id target, object_ref puncher, double time_from_last, const tool_capabilities* caps,
+               std::optional<vec3> dir) override;
+    void right_click(object_id target, object_ref clicker) override;
+    void remove(object_id) override;
+    void set_attach(object_id, object_ref parent, std::string_view bone, vec3 position, vec3 rotation,
+                    bool forced_visible) override;
+    void set_detach(object_id) override;
+    object_ref attached_to(object_id) const override;
+    std::vector<object_ref> children(object_id) const override;
+    void set_bone_position(object_id, std::string_view bone, vec3 position, vec3 rotation) override;
+    std::pair<vec3, vec3> bone_position(object_id, std::string_view bone) const override;
+    void set_animation(object_id, animation, double blend) override;
+    std::optional<animation> get_animation(object_id) const override;
+    void set_animation_frame_speed(object_id, double) override;
+    void set_texture_mod(object_id, std::string_view) override;
+    std::string texture_mod(object_id) const override;
+    void set_sprite(object_id, double x, double y, int frames, double frame_length, bool select_by_angle) override;
+    object_properties properties(object_id) const override;
+    void set_properties(object_id, const object_properties&) override;
+    entity* entity_of(object_id) const override;
+    std::optional<item_stack> item(object_id) const override;
+    void set_item(object_id, const item_stack&) override;
+
+    // Where an attached object sits, and its yaw, in the world.
+    struct attachment {
+        object_id parent;
+        std::string bone;
+        vec3 position, rotation;
+        bool forced_visible = false;
+    };
+    const attachment* attachment_of(object_id id) const;
+    // The last move's result of an object (players read theirs for fall damage).
+    const move_result* last_move(object_id id) const;
+    // The players room stores a player's health after running its hooks.
+    void store_player_hp(object_id id, int hp);
+
+private:
+    struct sprite_state {
+        double x = 0, y = 0;
+        int frames = 1;
+        double frame_length = 0.2;
+        bool select_by_angle = false;
+    };
+    struct slot {
+        std::uint32_t generation = 1;
+        bool live = false;     // holds an object that has not been removed
+        bool removed = false;  // removed, waiting for the end of the step
+        bool player = false;
+        std::uint64_t number = 0;
+        std::uint16_t type_index = 0;
+        std::string name;  // entity type or player name
+        vec3 pos, velocity, acceleration, rotation;
+        int hp = 0;
+        std::vector<armor_group> armor{{"fleshy", 100}};
+        object_properties props;
+        std::unique_ptr<entity> script;
+        std::optional<item_stack> item;  // dropped items
+        std::optional<attachment> attached;
+        std::vector<object_id> children;
+        std::map<std::string, std::pair<vec3, vec3>, std::less<>> bones;
+        std::optional<animation> anim;
+        double anim_blend = 0;
+        std::string texture_mod;
+        sprite_state sprite;
+        spatial_grid::place place;
+        move_result last_move;
+        bool deactivated = false;  // on_deactivate already ran (the block unloaded)
+    };
+
+    slot* live_slot(object_id id);
+    const slot* live_slot(object_id id) const;
+    object_id allocate(std::string_view name, bool player);
+    std::uint16_t type_index_of(std::string_view name);
+    std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
+    void load_blocks_around(vec3 pos);
+    void detach_children(object_id parent);
+    void follow_parent(std::uint32_t index);
+    int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;
+    const tool_capabilities& hand_caps() const;
+    void kill_entity(object_id id, object_ref killer);
+    template <class F>
+    void for_each_in_radius(vec3 pos, double radius, F&& f) const;
+
+    registry& items_;
+    node_map& map_;
+    random_source& random_;
+    log_service& log_;
+    settings& config_;
+    player_side* players_ = nullptr;
+    node_boxes boxes_;
+
+    std::deque<slot> slots_;  // a deque: a callback that adds an object keeps our references valid
+    std::vector<std::uint32_t> free_;
+    std::vector<std::uint32_t> pending_destroy_;
+    spatial_grid grid_;
+    std::unordered_map<std::uint64_t, std::uint32_t> by_number_;
+    std::unordered_map<std::string, std::uint16_t> type_indices_;
+    std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types
+    std::vector<obstacle> scratch_obstacles_;
+    std::vector<aabb> scratch_boxes_;
+    std::uint64_t next_number_ = 1;
+    int live_entities_ = 0;
+    tool_capabilities fallback_hand_;
+};
+
+}  // namespace wh::engine
