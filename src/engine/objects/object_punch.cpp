@@ -41,7 +41,7 @@ void object_world::punch(object_id target, object_ref puncher, double time_from_
     if (!t) return;
     const tool_capabilities& c = caps ? *caps : hand_caps();
     if (!std::isfinite(time_from_last)) time_from_last = 1e9;
-    punch p;
+    wh::punch p;
     p.time_from_last = time_from_last;
     p.caps = &c;
     if (dir && dir->finite()) p.dir = dir->normalized();
