@@ -20,8 +20,8 @@ object_properties item_properties() {
     p.hp_max = 1;
     p.physical = true;
     p.collide_with_objects = false;
-    p.collisionbox = box6(-item_half_size, -item_half_size, -item_half_size, item_half_size, item_half_size,
-                          item_half_size);
+    p.collisionbox =
+        box6(-item_half_size, -item_half_size, -item_half_size, item_half_size, item_half_size, item_half_size);
     p.visual = visual_kind::wielditem;
     p.visual_size = {0.4, 0.4, 0.4};
     p.automatic_rotate = pi * 0.5;
@@ -88,8 +88,10 @@ void dropped_item::merge_with_neighbours() {
         mine->count += moved;
         theirs->count -= moved;
         if (auto* o = dynamic_cast<dropped_item*>(other.entity())) age_ = std::min(age_, o->age_);
-        if (theirs->count <= 0) other.remove();
-        else other.set_item(*theirs);
+        if (theirs->count <= 0)
+            other.remove();
+        else
+            other.set_item(*theirs);
     }
     self.set_item(*mine);
 }
@@ -100,8 +102,10 @@ bool dropped_item::on_punch(object_ref puncher, const punch&) {
     auto stack = self.item();
     if (!stack || stack->empty()) return true;
     item_stack left = players->player_handle(puncher.id()).inventory().add_item("main", *stack);
-    if (left.empty()) self.remove();
-    else self.set_item(left);
+    if (left.empty())
+        self.remove();
+    else
+        self.set_item(left);
     return true;
 }
 

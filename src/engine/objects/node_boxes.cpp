@@ -20,18 +20,20 @@ constexpr int sides = front | left | back | right;
 // other walls.
 int wall_side_turn(int wallmounted) {
     switch (wallmounted) {
-        case wallmounted::plus_x: return 2;
-        case wallmounted::plus_z: return 1;
-        case wallmounted::minus_z: return 3;
-        default: return 0;
+        case wallmounted::plus_x:
+            return 2;
+        case wallmounted::plus_z:
+            return 1;
+        case wallmounted::minus_z:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 bool turns_with_facedir(paramtype2 t) { return t == paramtype2::facedir || t == paramtype2::colorfacedir; }
 bool turns_with_four_dir(paramtype2 t) { return t == paramtype2::four_dir || t == paramtype2::colorfour_dir; }
-bool turns_with_wall(paramtype2 t) {
-    return t == paramtype2::wallmounted || t == paramtype2::colorwallmounted;
-}
+bool turns_with_wall(paramtype2 t) { return t == paramtype2::wallmounted || t == paramtype2::colorwallmounted; }
 
 const node_box* collision_shape(const item_def& def) {
     if (def.collision_box) return &*def.collision_box;
@@ -54,8 +56,8 @@ void turn_all(std::vector<aabb>& boxes, const item_def& def, std::uint8_t param2
 }
 
 int reach_of(const aabb& b) {
-    double out = std::max({-0.5 - b.min.x, -0.5 - b.min.y, -0.5 - b.min.z, b.max.x - 0.5, b.max.y - 0.5,
-                           b.max.z - 0.5, 0.0});
+    double out =
+        std::max({-0.5 - b.min.x, -0.5 - b.min.y, -0.5 - b.min.z, b.max.x - 0.5, b.max.y - 0.5, b.max.z - 0.5, 0.0});
     return int(std::ceil(out));
 }
 
@@ -68,8 +70,11 @@ std::vector<aabb> node_boxes::boxes_of(const item_def& def, std::uint8_t param2,
     std::vector<aabb> out;
     bool wall_kind = false;
     switch (nb->type) {
-        case node_box::kind::regular: break;
-        case node_box::kind::fixed: out = nb->fixed; break;
+        case node_box::kind::regular:
+            break;
+        case node_box::kind::fixed:
+            out = nb->fixed;
+            break;
         case node_box::kind::leveled:
             for (aabb b : nb->fixed) {
                 b.max.y = b.min.y + double(param2 & 0x7F) / levels_per_node;
@@ -79,8 +84,10 @@ std::vector<aabb> node_boxes::boxes_of(const item_def& def, std::uint8_t param2,
         case node_box::kind::wallmounted: {
             wall_kind = true;
             int w = turns_with_wall(def.paramtype2) ? param2 % 8 : wallmounted::floor;
-            if (w == wallmounted::ceiling) out = nb->wall_top;
-            else if (w == wallmounted::floor) out = nb->wall_bottom;
+            if (w == wallmounted::ceiling)
+                out = nb->wall_top;
+            else if (w == wallmounted::floor)
+                out = nb->wall_bottom;
             else
                 for (const aabb& b : nb->wall_side) out.push_back(rotate_box_facedir(b, wall_side_turn(w)));
             break;
@@ -121,8 +128,10 @@ void node_boxes::build(const registry& items) {
         }
         entry& e = shapes_[id];
         const node_box* nb = collision_shape(*def);
-        if (!def->walkable) e.kind = shape::none;
-        else if (!nb || nb->type == node_box::kind::regular) e.kind = shape::cube;
+        if (!def->walkable)
+            e.kind = shape::none;
+        else if (!nb || nb->type == node_box::kind::regular)
+            e.kind = shape::cube;
         else {
             e.kind = shape::boxes;
             e.connected = nb->type == node_box::kind::connected;

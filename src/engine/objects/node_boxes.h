@@ -36,7 +36,7 @@ private:
     struct entry {
         shape kind = shape::none;
         bool connected = false;
-        bool turns = false;  // depends on param2
+        bool turns = false;       // depends on param2
         std::vector<aabb> fixed;  // the boxes when they do not depend on param2 or neighbours
     };
     std::vector<entry> shapes_;

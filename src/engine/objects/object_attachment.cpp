@@ -11,8 +11,8 @@ namespace {
 constexpr double model_units_per_node = 10.0;
 }  // namespace
 
-void object_world::set_attach(object_id child, object_ref parent, std::string_view bone, vec3 position,
-                              vec3 rotation, bool forced_visible) {
+void object_world::set_attach(object_id child, object_ref parent, std::string_view bone, vec3 position, vec3 rotation,
+                              bool forced_visible) {
     if (!valid(child) || !parent.valid() || parent.host() != this || parent.id() == child) return;
     if (!position.finite() || !rotation.finite()) return;
     // Refuse a loop: the parent may not ride, however indirectly, on the child.

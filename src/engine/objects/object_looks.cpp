@@ -46,8 +46,7 @@ std::string object_world::texture_mod(object_id id) const {
     return s ? s->texture_mod : std::string{};
 }
 
-void object_world::set_sprite(object_id id, double x, double y, int frames, double frame_length,
-                              bool select_by_angle) {
+void object_world::set_sprite(object_id id, double x, double y, int frames, double frame_length, bool select_by_angle) {
     if (slot* s = live_slot(id)) s->sprite = {x, y, frames, frame_length, select_by_angle};
 }
 

@@ -44,8 +44,10 @@ void object_world::punch(object_id target, object_ref puncher, double time_from_
     wh::punch p;
     p.time_from_last = time_from_last;
     p.caps = &c;
-    if (dir && dir->finite()) p.dir = dir->normalized();
-    else if (auto from = puncher.pos()) p.dir = (t->pos - *from).normalized();
+    if (dir && dir->finite())
+        p.dir = dir->normalized();
+    else if (auto from = puncher.pos())
+        p.dir = (t->pos - *from).normalized();
     p.damage = damage_of(*t, c, time_from_last);
 
     if (t->player) {

@@ -234,7 +234,9 @@ void object_world::for_each_in_radius(vec3 pos, double radius, F&& f) const {
 std::vector<object_ref> object_world::objects_inside_radius(vec3 pos, double radius) const {
     std::vector<std::pair<std::uint64_t, object_id>> found;
     if (!pos.finite() || !finite(radius) || radius < 0) return {};
-    for_each_in_radius(pos, radius, [&](std::uint32_t i, const slot& s) { found.push_back({s.number, {i, s.generation}}); });
+    for_each_in_radius(pos, radius, [&](std::uint32_t i, const slot& s) {
+        found.push_back({s.number, {i, s.generation}});
+    });
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<object_ref> out;
     out.reserve(found.size());
@@ -335,8 +337,10 @@ void object_world::set_hp(object_id id, int hp, std::string_view reason) {
     slot* s = live_slot(id);
     if (!s) return;
     if (s->player) {
-        if (players_) players_->change_player_hp(id, hp, reason);
-        else s->hp = std::clamp(hp, 0, s->props.hp_max);
+        if (players_)
+            players_->change_player_hp(id, hp, reason);
+        else
+            s->hp = std::clamp(hp, 0, s->props.hp_max);
         return;
     }
     s->hp = std::max(hp, 0);

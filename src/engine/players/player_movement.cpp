@@ -111,9 +111,9 @@ void player_world::move(player_state& p, double dtime) {
     bool guard = c.sneak && phys.sneak && was_on_ground && !p.can_fly && !in_liquid && !climbing;
     if (guard && !has_support(now, props.collisionbox)) {
         vec3 try_x{now.x, now.y, pos.z}, try_z{pos.x, now.y, now.z};
-        vec3 back = has_support(try_x, props.collisionbox) ? try_x
+        vec3 back = has_support(try_x, props.collisionbox)   ? try_x
                     : has_support(try_z, props.collisionbox) ? try_z
-                                                              : vec3{pos.x, now.y, pos.z};
+                                                             : vec3{pos.x, now.y, pos.z};
         objects_.set_pos(id, back, false);
         vec3 vv = objects_.velocity(id);
         if (back.x == pos.x) vv.x = 0;
@@ -161,8 +161,10 @@ void player_world::take_environment_damage(player_state& p, double dtime) {
     p.breath_timer -= breath_interval_s;
     const item_def& at_head = items_.def(map_.get_node(round_node(pos + vec3{0, props.eye_height, 0})).id);
     if (at_head.drowning > 0) {
-        if (p.breath > 0) --p.breath;
-        else change_player_hp(id, objects_.hp(id) - at_head.drowning, "drown");
+        if (p.breath > 0)
+            --p.breath;
+        else
+            change_player_hp(id, objects_.hp(id) - at_head.drowning, "drown");
     } else if (p.breath < props.breath_max) {
         ++p.breath;
     }

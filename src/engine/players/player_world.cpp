@@ -354,8 +354,8 @@ void player_world::set_inventory_screen(object_id id, const screen& s) {
     if (player_state* p = of(id)) p->inventory_screen = s;
 }
 
-void player_world::set_local_animation(object_id id, animation stand, animation walk, animation dig,
-                                       animation walk_dig, double speed) {
+void player_world::set_local_animation(object_id id, animation stand, animation walk, animation dig, animation walk_dig,
+                                       double speed) {
     if (player_state* p = of(id)) p->local_anim = {{stand, walk, dig, walk_dig}, speed};
 }
 
@@ -421,8 +421,10 @@ void player_world::decode(player_state& p, std::string_view bytes, vec3& pos, in
         }
         for (inventory_list& l : lists) {
             auto it = std::find_if(p.inventory.begin(), p.inventory.end(), [&](auto& d) { return d.name == l.name; });
-            if (it != p.inventory.end()) *it = std::move(l);
-            else p.inventory.push_back(std::move(l));
+            if (it != p.inventory.end())
+                *it = std::move(l);
+            else
+                p.inventory.push_back(std::move(l));
         }
     }
     if (m["privileges"].is_list()) {

@@ -58,8 +58,8 @@ struct player_state {
 
 class player_world final : public player_host, public player_side {
 public:
-    player_world(object_world& objects, registry& items, inventory_host& inventories, node_map& map,
-                 settings& config, log_service& log);
+    player_world(object_world& objects, registry& items, inventory_host& inventories, node_map& map, settings& config,
+                 log_service& log);
     ~player_world() override;
     player_world(const player_world&) = delete;
     player_world& operator=(const player_world&) = delete;

@@ -11,9 +11,29 @@ namespace {
 
 const noise_params cases[] = {
     {.offset = 0, .scale = 1, .spread = {250, 250, 250}, .seed = 5, .octaves = 3, .persistence = 0.6},
-    {.offset = 10, .scale = 3, .spread = {40, 13, 97}, .seed = -7, .octaves = 11, .persistence = 3.0, .lacunarity = 1.7},
-    {.offset = -2, .scale = 0.5, .spread = {16, 64, 8}, .seed = 1234, .octaves = 4, .persistence = 0.5, .lacunarity = 2.5, .eased = true},
-    {.offset = 0, .scale = 1, .spread = {30, 30, 30}, .seed = 9, .octaves = 5, .persistence = 0.7, .eased = true, .absvalue = true},
+    {.offset = 10,
+     .scale = 3,
+     .spread = {40, 13, 97},
+     .seed = -7,
+     .octaves = 11,
+     .persistence = 3.0,
+     .lacunarity = 1.7},
+    {.offset = -2,
+     .scale = 0.5,
+     .spread = {16, 64, 8},
+     .seed = 1234,
+     .octaves = 4,
+     .persistence = 0.5,
+     .lacunarity = 2.5,
+     .eased = true},
+    {.offset = 0,
+     .scale = 1,
+     .spread = {30, 30, 30},
+     .seed = 9,
+     .octaves = 5,
+     .persistence = 0.7,
+     .eased = true,
+     .absvalue = true},
 };
 
 }  // namespace
