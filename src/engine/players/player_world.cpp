@@ -209,6 +209,12 @@ void player_world::give_new_player_privileges(std::string_view name) {
     privileges_[std::string(name)] = std::move(privs);
 }
 
+std::vector<std::string> player_world::registered_privileges() const {
+    std::vector<std::string> out;
+    for (const auto& [name, def] : privilege_defs_) out.push_back(name);
+    return out;
+}
+
 privilege_set player_world::privileges(std::string_view player) const {
     auto it = privileges_.find(player);
     return it == privileges_.end() ? privilege_set{} : it->second;

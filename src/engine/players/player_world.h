@@ -103,7 +103,7 @@ public:
     void register_privilege(std::string_view name, privilege_def def) override;
     privilege_set privileges(std::string_view player) const override;
     void set_privileges(std::string_view player, privilege_set privs) override;
-    const std::map<std::string, privilege_def, std::less<>>& registered_privileges() const { return privilege_defs_; }
+    std::vector<std::string> registered_privileges() const override;
 
     inventory_ref inventory(object_id) override;
     int wield_index(object_id) const override;
