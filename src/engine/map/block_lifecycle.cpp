@@ -40,6 +40,7 @@ void world_map::update_active_blocks() {
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
     std::unordered_set<node_pos> next(now.begin(), now.end());
+    newly_active_.clear();
     std::vector<node_pos> missing;
     for (node_pos b : now) {
         map_block* block = block_for(b);
@@ -69,6 +70,7 @@ void world_map::update_active_blocks() {
 void world_map::activate_block(map_block& b) {
     double now = clock_.game_time();
     double away = std::max(0.0, now - b.timestamp);
+    newly_active_.emplace_back(b.pos, away);
     if (away > 0) {
         for (auto& [i, t] : b.timers) t.elapsed += away;
     }

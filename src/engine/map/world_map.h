@@ -72,6 +72,8 @@ public:
     size_t loaded_block_count() const { return blocks_.size(); }
     const std::vector<node_pos>& active_blocks() const { return active_list_; }
     bool is_active(node_pos block) const { return active_.contains(block); }
+    // Blocks that turned active in the last blocks phase, with the seconds they were away.
+    const std::vector<std::pair<node_pos, double>>& newly_active() const { return newly_active_; }
     map_block* loaded_block(node_pos block) const;
     // Loads a stored block (never generates); nullptr when ungenerated or damaged.
     map_block* block_for(node_pos block);
@@ -228,6 +230,7 @@ private:
 
     std::vector<node_pos> active_list_;
     std::unordered_set<node_pos> active_;
+    std::vector<std::pair<node_pos, double>> newly_active_;
     std::vector<kept_area> kept_;
     std::deque<emerge_request> emerges_;
     double unload_check_timer_ = 0;

@@ -1,0 +1,87 @@
+#pragma once
+// Timed node actions on the nodes of active blocks, and load-time actions on blocks as they
+// load. Names resolve to id sets once loading ends; per step only ids are compared.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/items/item_registry.h"
+#include "engine/map/world_map.h"
+#include "platform/log.h"
+#include "platform/node_actions.h"
+#include "platform/objects.h"
+#include "platform/random.h"
+
+namespace wh::engine {
+
+class node_action_runner final : public node_actions {
+public:
+    node_action_runner(world_map& map, item_registry& items, random_source& random, log_service& log);
+    ~node_action_runner() override;
+    node_action_runner(const node_action_runner&) = delete;
+    node_action_runner& operator=(const node_action_runner&) = delete;
+
+    void connect(object_host* objects) { objects_ = objects; }
+    // After the registry is frozen and the all-loaded callbacks ran.
+    void start();
+    void step(double dtime);
+
+    void register_abm(abm_def def) override;
+    void register_lbm(lbm_def def) override;
+    std::vector<abm_def>& abms() override { return abm_defs_; }
+
+private:
+    struct timed_action {
+        const abm_def* def;
+        content_set nodes, neighbors;
+        double timer = 0;
+        int steps_per_round = 1;
+        int phase = 0;  // steps into the current round
+    };
+    struct load_action {
+        const lbm_def* def;
+        content_set nodes;
+        std::set<std::string, std::less<>> names;  // for stored names nobody registered
+        std::uint32_t introduced = 0;              // the session it first ran in
+    };
+    // The cells of a block by content id, rebuilt when the block changed.
+    struct block_index {
+        std::uint64_t version = ~std::uint64_t(0);
+        std::vector<std::pair<content_id, std::vector<std::uint16_t>>> cells;
+    };
+    struct object_counts {
+        int block = -1, wider = -1;
+    };
+
+    void build();
+    const block_index* index_of(map_block& b);
+    bool has_any(node_pos block, const content_set& ids);
+    bool neighbors_near(node_pos block, const content_set& ids);
+    bool neighbor_at(node_pos p, const content_set& ids);
+    void run_on_block(timed_action& a, node_pos block, double chance);
+    object_counts& counts_for(node_pos block);
+    void run_load_actions(map_block& b, double dtime_s);
+    void catch_up();
+
+    world_map& map_;
+    item_registry& items_;
+    random_source& random_;
+    log_service& log_;
+    object_host* objects_ = nullptr;
+    std::vector<abm_def> abm_defs_;
+    std::vector<lbm_def> lbm_defs_;
+    std::vector<timed_action> timed_;
+    std::vector<load_action> load_;
+    bool started_ = false;
+    bool stale_ = false;
+    std::unordered_map<node_pos, block_index> indexes_;
+    std::unordered_map<node_pos, object_counts> counts_;
+    double index_sweep_timer_ = 0;
+};
+
+}  // namespace wh::engine
