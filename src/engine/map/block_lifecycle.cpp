@@ -149,7 +149,7 @@ void world_map::step_blocks(double dtime) {
     for (node_pos bp : idle) unload_block(bp);
 }
 
-map_changes world_map::collect_changes() {
+map_changes world_map::collect_changes(save_batch& batch) {
     map_changes out;
     std::vector<node_pos> dirty;
     for (const auto& [bp, b] : blocks_)
@@ -169,6 +169,8 @@ map_changes world_map::collect_changes() {
         if (!blocks_.contains(bp)) out.blocks.emplace_back(bp, bytes);
     }
     for (const auto& [k, v] : world_values_changed_) out.world_values.emplace_back(k, v);
+    for (const auto& [bp, bytes] : out.blocks) batch.blocks[bp] = bytes;
+    for (const auto& [k, v] : out.world_values) batch.world_values[k] = v;
     return out;
 }
 
@@ -202,7 +204,9 @@ void world_map::emerge_area(node_pos min, node_pos max, std::function<void()> do
 }
 
 void world_map::run_emerges() {
+    start_chunk_jobs();
     int budget = emerge_blocks_per_step;
+    int chunks = emerge_chunks_per_step;
     while (!emerges_.empty() && budget > 0) {
         emerge_request& r = emerges_.front();
         const long long sx = r.max.x - r.min.x + 1, sy = r.max.y - r.min.y + 1, sz = r.max.z - r.min.z + 1;
@@ -212,11 +216,16 @@ void world_map::run_emerges() {
             node_pos bp{r.min.x + int(i % sx), r.min.y + int((i / sx) % sy), r.min.z + int(i / (sx * sy))};
             if (!find_block(bp)) {
                 --budget;
-                if (!block_for(bp) && !damaged_.contains(bp)) generate_block(bp);
+                if (!block_for(bp) && !damaged_.contains(bp)) {
+                    if (chunks == 0) break;
+                    --chunks;
+                    generate_block(bp);
+                }
             }
             if (find_block(bp) || damaged_.contains(bp)) ++r.cursor;
         }
         if (r.cursor < total) break;
+        start_chunk_jobs();
         auto done = std::move(r.done);
         emerges_.pop_front();
         if (done) done();

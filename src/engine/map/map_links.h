@@ -2,24 +2,12 @@
 // What the map needs from the rooms beside it, kept to the few calls it makes, so that
 // the map can be built and tested without them.
 
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/objects/stored_object.h"
 #include "platform/math.h"
 
 namespace wh::engine {
-
-// The world file's side: stored blocks by block coordinates, and world values.
-class map_storage {
-public:
-    virtual ~map_storage() = default;
-    virtual std::optional<std::string> load_block(node_pos block) = 0;
-    virtual bool has_block(node_pos block) = 0;
-    virtual std::optional<std::string> world_value(std::string_view key) = 0;
-};
 
 // The objects room's side of a block: the objects in it, as the block stores them.
 class block_object_store {

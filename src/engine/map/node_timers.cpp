@@ -12,7 +12,10 @@ void world_map::step_timers(double dtime) {
         node_pos pos;
         double timeout, elapsed;
     };
-    if (content_stale_ || !content_.built()) refresh_content();
+    if (content_stale_ || !content_.built()) {
+        finish_chunk_jobs();  // workers read the table while they light
+        refresh_content();
+    }
     std::vector<due> fire;
     for (node_pos bp : active_list_) {
         map_block* b = find_block(bp);

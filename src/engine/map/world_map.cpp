@@ -4,6 +4,7 @@
 
 #include "engine/items/item_registry.h"
 #include "engine/map/block_codec.h"
+#include "engine/storage/world_db.h"
 
 namespace wh::engine {
 
@@ -12,11 +13,11 @@ const std::string ignore_name = "ignore";
 }
 
 world_map::world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
-                     map_storage& storage)
-    : items_(items), inventories_(inventories), clock_(clock), log_(log), storage_(storage) {
+                     world_db& db, terrain_gen* terrain)
+    : items_(items), inventories_(inventories), clock_(clock), log_(log), db_(db), terrain_(terrain) {
     // Each run of the world is a session; blocks remember the one they were written in,
     // so load-time actions know which blocks were stored before they existed.
-    auto last = storage_.world_value("map_session");
+    auto last = db_.load_value("map_session");
     session_ = last ? std::uint32_t(std::strtoul(last->c_str(), nullptr, 10)) + 1 : 1;
     set_world_value("map_session", std::to_string(session_));
     // An edit after loading (a wrapped handler, a re-registered node) rebuilds the table
@@ -43,7 +44,7 @@ void world_map::refresh_content() {
 
 std::optional<std::string> world_map::world_value(std::string_view key) {
     if (auto it = world_values_.find(key); it != world_values_.end()) return it->second;
-    auto v = storage_.world_value(key);
+    auto v = db_.load_value(key);
     if (v) world_values_.emplace(std::string(key), *v);
     return v;
 }
@@ -97,7 +98,15 @@ map_block* world_map::block_for(node_pos block) {
         bytes = it->second;
     } else {
         if (auto known = stored_.find(block); known != stored_.end() && !known->second) return nullptr;
-        bytes = storage_.load_block(block);
+        std::string error;
+        bytes = db_.load_block(block, &error);
+        if (!error.empty()) {
+            damaged_.insert(block);
+            log_.error("Damaged block (" + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
+                       std::to_string(block.z) + ") in world " + db_.world_name() + ": " + error +
+                       "; it is kept as it is");
+            return nullptr;
+        }
         stored_[block] = bytes.has_value();
     }
     if (!bytes) return nullptr;
@@ -109,7 +118,8 @@ map_block* world_map::block_for(node_pos block) {
         // Its bytes stay as they are on disk: the block is never loaded, generated over or saved.
         damaged_.insert(block);
         log_.error("Damaged block (" + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
-                   std::to_string(block.z) + ") in the world: " + error + "; it is kept as it is");
+                   std::to_string(block.z) + ") in world " + db_.world_name() + ": " + error +
+                   "; it is kept as it is");
         return nullptr;
     }
     // Blocks that unloaded before a save keep their place in it until it is taken.
@@ -136,7 +146,7 @@ block_state world_map::state_of_block(node_pos node_in_block) const {
     if (find_block(block)) return block_state::loaded;
     if (damaged_.contains(block) || unsaved_.contains(block)) return block_state::stored;
     auto it = stored_.find(block);
-    if (it == stored_.end()) it = stored_.emplace(block, storage_.has_block(block)).first;
+    if (it == stored_.end()) it = stored_.emplace(block, db_.has_block(block)).first;
     return it->second ? block_state::stored : block_state::ungenerated;
 }
 

@@ -4,6 +4,7 @@
 // metadata and node inventories; searches, rays and paths; and protection.
 
 #include <deque>
+#include <future>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
+#include "engine/storage/save_batch.h"
 #include "platform/actions.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -27,6 +29,10 @@
 
 namespace wh::engine {
 
+class world_db;
+class terrain_gen;
+class chunk_buffer;
+
 // Blocks within this many blocks of a player are active.
 inline constexpr int active_block_range = 4;
 // A block stays loaded this long after its last use.
@@ -34,9 +40,13 @@ inline constexpr double block_unload_seconds = 30;
 // Emerging loads or generates at most this many blocks a step, so a request of n blocks is
 // done within n / this many steps.
 inline constexpr int emerge_blocks_per_step = 64;
+// Of those, at most this many chunks are generated a step.
+inline constexpr int emerge_chunks_per_step = 2;
+// Worker threads generating chunks ahead of the requests.
+inline constexpr size_t chunk_workers = 3;
 
-// What a save takes from the map: encoded blocks and world values. Hand it back to
-// changes_saved() once the save committed; a failed save leaves everything to the next.
+// What a save took from the map. Hand it back to changes_saved() once the save committed;
+// after a failed save everything stays for the next one.
 struct map_changes {
     std::vector<std::pair<node_pos, std::string>> blocks;
     std::vector<std::pair<std::string, std::string>> world_values;
@@ -45,8 +55,9 @@ struct map_changes {
 
 class world_map final : public node_map {
 public:
-    world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
-              map_storage& storage);
+    // Without terrain, blocks that were never generated come up as air (for tests and tools).
+    world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log, world_db& db,
+              terrain_gen* terrain);
     ~world_map() override;
     world_map(const world_map&) = delete;
     world_map& operator=(const world_map&) = delete;
@@ -64,7 +75,8 @@ public:
     void step_liquids(double dtime);
     void step_blocks(double dtime);
 
-    map_changes collect_changes();
+    // Adds the changed blocks and the map's world values to a save.
+    map_changes collect_changes(save_batch& batch);
     void changes_saved(const map_changes& saved);
     // The objects room marks a block whose objects moved or changed.
     void mark_block_dirty(node_pos block);
@@ -183,6 +195,9 @@ private:
     void finish_loads();
     void run_emerges();
     void generate_block(node_pos block);
+    void write_chunk(chunk_buffer& chunk, const std::vector<node>* only_changed_from);
+    void write_overhang(node_pos p, node n);
+    void apply_pending_overhang(node_pos block);
 
     content_id id_for(std::string_view name) const;
     void put_node(map_block& b, node_pos p, node n);
@@ -211,7 +226,13 @@ private:
     inventory_host& inventories_;
     game_clock& clock_;
     log_service& log_;
-    map_storage& storage_;
+    world_db& db_;
+    terrain_gen* terrain_;
+    std::map<node_pos, std::vector<std::pair<node_pos, node>>> pending_overhang_;  // for ungenerated blocks
+    // Chunks generating on worker threads, by their lowest node; taken in request order.
+    std::map<node_pos, std::future<std::unique_ptr<chunk_buffer>>> chunk_jobs_;
+    void start_chunk_jobs();
+    void finish_chunk_jobs();
     object_host* objects_ = nullptr;
     block_object_store* block_objects_ = nullptr;
     game_actions* actions_ = nullptr;

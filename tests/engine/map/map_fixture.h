@@ -10,61 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock_impl.h"
+#include "engine/core/event_log.h"
+#include "engine/core/log_sink.h"
+#include "engine/core/rng.h"
 #include "engine/items/item_registry.h"
+#include "engine/storage/world_db.h"
+#include "support/test_support.h"
 #include "engine/map/node_action_runner.h"
 #include "engine/map/world_map.h"
 
 namespace wh::engine::test {
 
-struct memory_storage : map_storage {
-    std::map<node_pos, std::string> blocks;
-    std::map<std::string, std::string, std::less<>> values;
-    std::optional<std::string> load_block(node_pos b) override {
-        auto it = blocks.find(b);
-        return it == blocks.end() ? std::nullopt : std::optional(it->second);
-    }
-    bool has_block(node_pos b) override { return blocks.contains(b); }
-    std::optional<std::string> world_value(std::string_view key) override {
-        auto it = values.find(key);
-        return it == values.end() ? std::nullopt : std::optional(it->second);
-    }
-    void save(const map_changes& c) {
-        for (const auto& [b, bytes] : c.blocks) blocks[b] = bytes;
-        for (const auto& [k, v] : c.world_values) values[k] = v;
-    }
-};
-
-struct test_clock : game_clock {
-    double time = 0, tod = 0.5;
-    void on_step(std::function<void(double)>) override {}
-    job_id after(double, std::function<void()>) override { return {}; }
-    void cancel(job_id) override {}
-    void on_shutdown(std::function<void()>) override {}
-    double time_of_day() const override { return tod; }
-    void set_time_of_day(double t) override { tod = t; }
-    double game_time() const override { return time; }
-    int day_count() const override { return 0; }
-    double time_speed() const override { return 72; }
-    std::int64_t wall_seconds() const override { return 0; }
-    std::uint64_t micros() const override { return 0; }
-    double process_seconds() const override { return time; }
-    calendar_date date() const override { return {}; }
-};
-
-struct test_log : log_service {
+// What the map logged, read through the real log.
+struct logged {
+    event_log events;
     std::vector<std::string> lines;
-    void log(log_level, std::string_view text) override { lines.emplace_back(text); }
-    void print(std::string_view text) override { lines.emplace_back(text); }
-    bool mentions(std::string_view word) const {
+    bool mentions(std::string_view word) {
+        for (auto& l : events.take().log) lines.push_back(std::move(l));
         for (const auto& l : lines)
             if (l.find(word) != std::string::npos) return true;
         return false;
     }
-};
-
-struct test_random : random_source {
-    std::mt19937_64 gen{42};
-    std::uint64_t next_u64() override { return gen(); }
 };
 
 // Node inventories, kept by the map.
@@ -122,16 +89,21 @@ inline void register_test_nodes(item_registry& items) {
 class map_world : public ::testing::Test {
 protected:
     item_registry items;
-    memory_storage storage;
-    test_clock clock;
-    test_log log;
-    test_random random;
+    wh::test::temp_dir home;
+    std::unique_ptr<world_db> db;
+    clock_impl clock{72, true};
+    logged logs;
+    log_sink log{&logs.events, log_level::none};
+    rng random{42};
     node_inventories inventories;
     std::unique_ptr<world_map> map;
     std::unique_ptr<node_action_runner> actions;
     std::vector<vec3> players;
 
-    map_world() { register_test_nodes(items); }
+    map_world() {
+        register_test_nodes(items);
+        clock.set_time_of_day(0.5);
+    }
 
     // Loading ends: ids are given and the map builds its tables.
     void start() {
@@ -142,7 +114,12 @@ protected:
     // Opens the world (again) over what storage holds.
     void open() {
         actions.reset();
-        map = std::make_unique<world_map>(items, inventories, clock, log, storage);
+        map.reset();
+        db.reset();
+        std::string error;
+        db = world_db::open(home.path() / "world", error);
+        ASSERT_TRUE(db) << error;
+        map = std::make_unique<world_map>(items, inventories, clock, log, *db, nullptr);
         inventories.map = map.get();
         actions = std::make_unique<node_action_runner>(*map, items, random, log);
         map->set_player_positions([this] { return players; });
@@ -162,13 +139,14 @@ protected:
         ASSERT_TRUE(done);
     }
     void save() {
-        auto changes = map->collect_changes();
-        storage.save(changes);
+        save_batch batch;
+        auto changes = map->collect_changes(batch);
+        ASSERT_TRUE(db->save(batch)) << db->last_error();
         map->changes_saved(changes);
     }
     // One step of the world, in the server's order.
     void step(double dtime = 0.05) {
-        clock.time += dtime;
+        clock.advance(dtime);
         map->step_timers(dtime);
         actions->step(dtime);
         map->step_liquids(dtime);

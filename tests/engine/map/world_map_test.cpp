@@ -77,7 +77,7 @@ TEST_F(WorldMap, NamesPassThroughAliasesAndUnregisteredNamesSetNothing) {
     EXPECT_EQ(name_at(here), "test:stone");
     map->set_node(here, "nobody:knows");
     EXPECT_EQ(name_at(here), "test:stone");
-    EXPECT_TRUE(log.mentions("nobody:knows"));
+    EXPECT_TRUE(logs.mentions("nobody:knows"));
 }
 
 TEST_F(WorldMap, PlainReadsOfUnloadedBlocksGiveIgnoreAndLoadNothing) {
@@ -157,7 +157,7 @@ TEST_F(WorldMap, StoredBlocksKeepEverythingAndUnregisteredNames) {
     fewer.freeze();
     map_block block;
     std::string error;
-    ASSERT_TRUE(decode_block(storage.blocks.at({0, 0, 0}), fewer, block, error)) << error;
+    ASSERT_TRUE(decode_block(*db->load_block({0, 0, 0}), fewer, block, error)) << error;
     EXPECT_EQ(block.nodes[size_t(cell_index(here.above()))].id, content_unknown);
     EXPECT_EQ(block.nodes[size_t(cell_index(here.above()))].param2, 3);
     std::string again = encode_block(block, fewer, {});
@@ -188,23 +188,26 @@ TEST_F(WorldMap, AliasesApplyAtBlockLoad) {
     renamed.freeze();
     map_block block;
     std::string error;
-    ASSERT_TRUE(decode_block(storage.blocks.at({0, 0, 0}), renamed, block, error));
+    ASSERT_TRUE(decode_block(*db->load_block({0, 0, 0}), renamed, block, error));
     EXPECT_EQ(renamed.name(block.nodes[size_t(cell_index(here))].id), "test:rock");
 }
 
 TEST_F(WorldMap, DamagedBlocksAreReportedAndKept) {
     start();
     const std::string junk = "\x01not a block at all";
-    storage.blocks[{0, 0, 0}] = junk;
-    storage.blocks[{1, 0, 0}] = std::string("\x07", 1);
+    const std::string future(1, '\x07');
+    save_batch batch;
+    batch.blocks[{0, 0, 0}] = junk;
+    batch.blocks[{1, 0, 0}] = future;
+    ASSERT_TRUE(db->save(batch));
     EXPECT_EQ(map->get_node_load(here).id, content_ignore);
-    EXPECT_TRUE(log.mentions("Damaged block (0,0,0)"));
+    EXPECT_TRUE(logs.mentions("Damaged block (0,0,0)"));
     map->set_node(here, "test:stone");
     emerge({0, 0, 0}, {31, 15, 15});
     EXPECT_EQ(map->state_of_block(here), block_state::stored);
     save();
-    EXPECT_EQ(storage.blocks.at({0, 0, 0}), junk);
-    EXPECT_EQ(storage.blocks.at({1, 0, 0}), std::string("\x07", 1));
+    EXPECT_EQ(*db->load_block({0, 0, 0}), junk);
+    EXPECT_EQ(*db->load_block({1, 0, 0}), future);
 }
 
 TEST_F(WorldMap, CodecRejectsEveryCutOfAGoodBlock) {
@@ -213,7 +216,7 @@ TEST_F(WorldMap, CodecRejectsEveryCutOfAGoodBlock) {
     map->set_node(here, "test:stone");
     map->meta(here).set_string("k", "v");
     save();
-    const std::string good = storage.blocks.at({0, 0, 0});
+    const std::string good = *db->load_block({0, 0, 0});
     for (size_t cut = 0; cut < good.size(); ++cut) {
         map_block b;
         std::string error;
