@@ -30,13 +30,15 @@ std::string block_data(std::mt19937& gen) {
     return s;
 }
 
-wh::node_pos block_at(int i, int side) { return {i % side - side / 2, (i / side) % side - side / 2, i / (side * side)}; }
+wh::node_pos block_at(int i, int side) {
+    return {i % side - side / 2, (i / side) % side - side / 2, i / (side * side)};
+}
 
 // One world of the given size, built once for every benchmark that asks for it.
 struct bench_world {
-    explicit bench_world(int blocks) : dir(std::filesystem::temp_directory_path() /
-                                           ("wildhearth-bench-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(blocks))) {
+    explicit bench_world(int blocks)
+        : dir(std::filesystem::temp_directory_path() /
+              ("wildhearth-bench-" + std::to_string(::getpid()) + "-" + std::to_string(blocks))) {
         std::filesystem::remove_all(dir);
         std::string error;
         db = world_db::open(dir, error);

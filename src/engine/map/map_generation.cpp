@@ -4,8 +4,8 @@
 // once they generate.
 #include <algorithm>
 
-#include "engine/terrain/terrain_gen.h"
 #include "engine/map/world_map.h"
+#include "engine/terrain/terrain_gen.h"
 
 namespace wh::engine {
 
@@ -50,8 +50,8 @@ void world_map::start_chunk_jobs() {
             node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
             if (chunk_jobs_.contains(chunk_min)) continue;
             const terrain_gen* t = terrain_;
-            chunk_jobs_.emplace(chunk_min,
-                                std::async(std::launch::async, [t, chunk_min] { return t->generate_chunk(chunk_min); }));
+            chunk_jobs_.emplace(
+                chunk_min, std::async(std::launch::async, [t, chunk_min] { return t->generate_chunk(chunk_min); }));
         }
     }
 }
@@ -70,7 +70,8 @@ void world_map::write_chunk(chunk_buffer& chunk, const std::vector<node>* only_c
             for (int y = bmin.y; y <= bmax.y; ++y)
                 for (int x = bmin.x; x <= bmax.x; ++x) {
                     node_pos bp{x, y, z};
-                    if (find_block(bp) || damaged_.contains(bp) || state_of_block(block_origin(bp)) != block_state::ungenerated)
+                    if (find_block(bp) || damaged_.contains(bp) ||
+                        state_of_block(block_origin(bp)) != block_state::ungenerated)
                         continue;
                     create_block(bp);
                     fresh.push_back(bp);

@@ -206,7 +206,9 @@ std::optional<std::vector<node_pos>> world_map::find_path(const path_request& r)
     auto in_bounds = [&](node_pos p) {
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
     };
-    auto estimate = [&](node_pos p) { return std::abs(p.x - goal->x) + std::abs(p.y - goal->y) + std::abs(p.z - goal->z); };
+    auto estimate = [&](node_pos p) {
+        return std::abs(p.x - goal->x) + std::abs(p.y - goal->y) + std::abs(p.z - goal->z);
+    };
 
     struct open_entry {
         int f;

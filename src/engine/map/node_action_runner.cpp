@@ -15,8 +15,7 @@ constexpr std::string_view introduced_key = "lbm_introduced";
 bool is_group(std::string_view name) { return name.starts_with("group:"); }
 }  // namespace
 
-node_action_runner::node_action_runner(world_map& map, item_registry& items, random_source& random,
-                                       log_service& log)
+node_action_runner::node_action_runner(world_map& map, item_registry& items, random_source& random, log_service& log)
     : map_(map), items_(items), random_(random), log_(log) {
     map_.on_block_loaded([this](map_block& b, double dtime_s) { run_load_actions(b, dtime_s); });
     items_.on_edit([this](content_id) { stale_ = true; });

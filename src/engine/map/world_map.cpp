@@ -118,8 +118,7 @@ map_block* world_map::block_for(node_pos block) {
         // Its bytes stay as they are on disk: the block is never loaded, generated over or saved.
         damaged_.insert(block);
         log_.error("Damaged block (" + std::to_string(block.x) + "," + std::to_string(block.y) + "," +
-                   std::to_string(block.z) + ") in world " + db_.world_name() + ": " + error +
-                   "; it is kept as it is");
+                   std::to_string(block.z) + ") in world " + db_.world_name() + ": " + error + "; it is kept as it is");
         return nullptr;
     }
     // Blocks that unloaded before a save keep their place in it until it is taken.

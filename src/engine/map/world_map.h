@@ -4,8 +4,8 @@
 // metadata and node inventories; searches, rays and paths; and protection.
 
 #include <deque>
-#include <future>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>

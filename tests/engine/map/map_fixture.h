@@ -15,10 +15,10 @@
 #include "engine/core/log_sink.h"
 #include "engine/core/rng.h"
 #include "engine/items/item_registry.h"
-#include "engine/storage/world_db.h"
-#include "support/test_support.h"
 #include "engine/map/node_action_runner.h"
 #include "engine/map/world_map.h"
+#include "engine/storage/world_db.h"
+#include "support/test_support.h"
 
 namespace wh::engine::test {
 
@@ -44,7 +44,9 @@ struct node_inventories : inventory_host {
         if (map) map->inventory_changed(loc.pos);
     }
     int stack_max(std::string_view) const override { return 99; }
-    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override { return {}; }
+    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override {
+        return {};
+    }
     bool remove_detached(std::string_view) override { return false; }
     inventory_ref detached(std::string_view) override { return {}; }
 };
@@ -53,7 +55,8 @@ struct node_inventories : inventory_host {
 inline void register_test_nodes(item_registry& items) {
     items.register_node("test:stone", {.description = "Stone"});
     items.register_node("test:dirt", {.description = "Dirt"});
-    items.register_node("test:glass", {.drawtype = drawtype::glasslike, .paramtype_light = true, .sunlight_propagates = true});
+    items.register_node("test:glass",
+                        {.drawtype = drawtype::glasslike, .paramtype_light = true, .sunlight_propagates = true});
     items.register_node("test:lamp", {.light_source = 14});
     items.register_node("test:torch", {.groups = {{"attached_node", 1}},
                                        .drawtype = drawtype::torchlike,
@@ -63,8 +66,11 @@ inline void register_test_nodes(item_registry& items) {
                                        .sunlight_propagates = true,
                                        .walkable = false});
     items.register_node("test:sand", {.groups = {{"falling_node", 1}}});
-    items.register_node("test:plant", {.drawtype = drawtype::plantlike, .paramtype_light = true,
-                                       .sunlight_propagates = true, .walkable = false, .buildable_to = true,
+    items.register_node("test:plant", {.drawtype = drawtype::plantlike,
+                                       .paramtype_light = true,
+                                       .sunlight_propagates = true,
+                                       .walkable = false,
+                                       .buildable_to = true,
                                        .floodable = true});
     items.register_node("test:water_source", {.drawtype = drawtype::liquid,
                                               .paramtype_light = true,

@@ -13,17 +13,16 @@ using WorldMap = map_world;
 
 TEST_F(WorldMap, SetRunsHandlersInOrderWithOldMetadataReadable) {
     std::vector<std::string> calls;
-    items.register_node("test:chest", {.on_construct = [&](node_pos) { calls.push_back("construct chest"); },
-                                       .on_destruct =
-                                           [&](node_pos p) {
-                                               calls.push_back("destruct chest, owner " +
-                                                               map->meta(p).get_string("owner"));
-                                           },
-                                       .after_destruct =
-                                           [&](node_pos p, node old) {
-                                               calls.push_back("after destruct " + items.name(old.id) + ", meta " +
-                                                               (map->meta(p).contains("owner") ? "kept" : "cleared"));
-                                           }});
+    items.register_node(
+        "test:chest",
+        {.on_construct = [&](node_pos) { calls.push_back("construct chest"); },
+         .on_destruct =
+             [&](node_pos p) { calls.push_back("destruct chest, owner " + map->meta(p).get_string("owner")); },
+         .after_destruct =
+             [&](node_pos p, node old) {
+                 calls.push_back("after destruct " + items.name(old.id) + ", meta " +
+                                 (map->meta(p).contains("owner") ? "kept" : "cleared"));
+             }});
     start();
     emerge({0, 0, 0}, {15, 15, 15});
     map->set_node(here, "test:chest");
@@ -38,13 +37,15 @@ TEST_F(WorldMap, SetRunsHandlersInOrderWithOldMetadataReadable) {
 
 TEST_F(WorldMap, HandlersMaySetNodesThemselves) {
     // A two-node door: building the bottom builds the top, removing either removes both.
-    items.register_node("test:door_bottom", {.on_construct = [&](node_pos p) { map->set_node(p.above(), "test:door_top"); },
-                                             .after_destruct = [&](node_pos p, node) {
-                                                 if (name_at(p.above()) == "test:door_top") map->remove_node(p.above());
-                                             }});
+    items.register_node("test:door_bottom",
+                        {.on_construct = [&](node_pos p) { map->set_node(p.above(), "test:door_top"); },
+                         .after_destruct =
+                             [&](node_pos p, node) {
+                                 if (name_at(p.above()) == "test:door_top") map->remove_node(p.above());
+                             }});
     items.register_node("test:door_top", {.after_destruct = [&](node_pos p, node) {
-        if (name_at(p.below()) == "test:door_bottom") map->remove_node(p.below());
-    }});
+                            if (name_at(p.below()) == "test:door_bottom") map->remove_node(p.below());
+                        }});
     start();
     emerge({0, 0, 0}, {15, 15, 15});
     map->set_node(here, "test:door_bottom");
@@ -56,8 +57,10 @@ TEST_F(WorldMap, HandlersMaySetNodesThemselves) {
 
 TEST_F(WorldMap, SwapKeepsMetadataAndTimerAndRunsNothing) {
     int constructed = 0;
-    items.register_node("test:furnace", {.paramtype2 = paramtype2::facedir, .on_construct = [&](node_pos) { ++constructed; }});
-    items.register_node("test:furnace_active", {.paramtype2 = paramtype2::facedir, .on_construct = [&](node_pos) { ++constructed; }});
+    items.register_node("test:furnace",
+                        {.paramtype2 = paramtype2::facedir, .on_construct = [&](node_pos) { ++constructed; }});
+    items.register_node("test:furnace_active",
+                        {.paramtype2 = paramtype2::facedir, .on_construct = [&](node_pos) { ++constructed; }});
     start();
     emerge({0, 0, 0}, {15, 15, 15});
     map->set_node(here, "test:furnace", 2);
