@@ -11,6 +11,9 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_chests(c);
     register_apple(c);
     register_trees(c);
+    register_minerals(c);
+    register_tools(c);
+    register_liquids(c);
     register_mapgen_aliases(c);
 }
 

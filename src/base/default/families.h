@@ -22,6 +22,9 @@ void register_chests(const family_context& c);
 // The apple first: the apple tree's leaf decay names it.
 void register_apple(const family_context& c);
 void register_trees(const family_context& c);
+void register_minerals(const family_context& c);
+void register_tools(const family_context& c);
+void register_liquids(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 
 }  // namespace wh::base

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/default/families.h"
+#include "base/default/loaded_id.h"
 #include "base/default/node_sounds.h"
 #include "base/default/recipe_shapes.h"
 
@@ -95,9 +96,10 @@ const std::vector<soil_row> soil_rows = {
 // clang-format on
 
 // Snow settling on grass turns it to snowy dirt.
-void settle_on_grass(platform& p, node_pos pos) {
-    const node_pos below = pos.below();
-    if (p.map.node_name(below) == "default:dirt_with_grass") p.map.swap_node(below, "default:dirt_with_snow");
+std::function<void(node_pos)> settle_on_grass(platform& p) {
+    return [&p, grass = loaded_id(p.registry, "default:dirt_with_grass")](node_pos pos) {
+        if (grass.is(p.map.get_node(pos.below()))) p.map.swap_node(pos.below(), "default:dirt_with_snow");
+    };
 }
 
 item_def soil_node(const soil_row& row, const translator& S) {
@@ -127,7 +129,7 @@ item_def snow_layer(const family_context& c) {
         .node_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, layer_top, 0.5)}),
         .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, -7.0 / 16, 0.5)}),
         .sounds = sounds::snow(),
-        .on_construct = [&p = c.p](node_pos pos) { settle_on_grass(p, pos); },
+        .on_construct = settle_on_grass(c.p),
     };
 }
 
@@ -137,7 +139,7 @@ void register_soils(const family_context& c) {
     registry& r = c.p.registry;
     for (const soil_row& row : soil_rows) {
         item_def def = soil_node(row, c.S);
-        if (row.settles) def.on_construct = [&p = c.p](node_pos pos) { settle_on_grass(p, pos); };
+        if (row.settles) def.on_construct = settle_on_grass(c.p);
         r.register_node(std::string("default:") + row.name, std::move(def));
     }
     r.register_node("default:snow", snow_layer(c));
