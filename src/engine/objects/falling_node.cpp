@@ -1,5 +1,7 @@
 #include "engine/objects/falling_node.h"
 
+#include <algorithm>
+
 #include "engine/objects/object_world.h"
 #include "platform/value.h"
 
@@ -33,10 +35,15 @@ entity_type falling_node::type(object_world& world) {
             .make = [&world] { return std::make_unique<falling_node>(world); }};
 }
 
+// The saved text: {node = {name, param1, param2}, meta = {key = text}}, as the map writes it
+// when it sets a node loose.
 std::string falling_node::staticdata_for(std::string_view node_name, int param2, const metadata& meta) {
+    value_map n;
+    n.emplace("name", value(node_name));
+    n.emplace("param1", value(0));
+    n.emplace("param2", value(param2));
     value_map m;
-    m.emplace("name", value(node_name));
-    m.emplace("param2", value(param2));
+    m.emplace("node", value(std::move(n)));
     m.emplace("meta", meta_value(meta));
     return serialize(value(std::move(m)));
 }
@@ -44,8 +51,9 @@ std::string falling_node::staticdata_for(std::string_view node_name, int param2,
 void falling_node::on_activate(std::string_view staticdata, double) {
     auto v = deserialize(staticdata);
     if (v && v->is_map()) {
-        name_ = world_.items().resolve((*v)["name"].as_string_or(""));
-        param2_ = std::clamp((*v)["param2"].as_int(0), 0, 255);
+        const value& n = (*v)["node"];
+        name_ = world_.items().resolve(n["name"].as_string_or(""));
+        param2_ = std::clamp(n["param2"].as_int(0), 0, 255);
         if ((*v)["meta"].is_map())
             for (const auto& [k, val] : (*v)["meta"].map()) meta_.set_string(k, val.as_string_or(""));
     }
@@ -86,11 +94,8 @@ void falling_node::land() {
 std::string falling_node::peek_staticdata() const { return staticdata_for(name_, param2_, meta_); }
 
 std::string falling_node::fields_json() const {
-    value_map m;
-    m.emplace("name", value(name_));
-    m.emplace("param2", value(param2_));
-    m.emplace("meta", meta_value(meta_));
-    return to_json(value(std::move(m)));
+    auto v = deserialize(peek_staticdata());
+    return v ? to_json(*v) : "{}";
 }
 
 }  // namespace wh::engine

@@ -1,7 +1,7 @@
 #pragma once
-// Collision boxes of nodes, from their definitions: the collision box, else the node box,
-// else a full cube for a walkable node; turned by param2. Built once per content id after
-// the registry froze, so the physics reads a flat table.
+// Collision boxes of nodes for the physics: a flat table by content id of which nodes are
+// empty, full cubes or boxes, built after the registry froze (and again after an edit), with
+// the boxes of the nodes that never turn kept ready.
 
 #include <cstdint>
 #include <vector>
@@ -27,10 +27,6 @@ public:
     void append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const;
     // How far any collision box reaches out of its own cell, in whole nodes.
     int reach() const { return reach_; }
-
-    // The boxes of one definition for one param2, around the node's centre. Connections are
-    // given as a mask: 1 top, 2 bottom, 4 front (-z), 8 left (-x), 16 back (+z), 32 right (+x).
-    static std::vector<aabb> boxes_of(const item_def& def, std::uint8_t param2, int connections);
 
 private:
     struct entry {

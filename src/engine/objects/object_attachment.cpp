@@ -86,7 +86,7 @@ void object_world::follow_parent(std::uint32_t index) {
     double c = std::cos(yaw), sn = std::sin(yaw);
     vec3 turned{o.x * c - o.z * sn, o.y, o.x * sn + o.z * c};
     s.pos = p->pos + turned;
-    grid_.update(index, s.type_index, s.pos, s.place);
+    moved(index);
 }
 
 }  // namespace wh::engine

@@ -32,7 +32,7 @@ move_result object_world::move_object(object_id id, double dtime) {
     if (!s->props.physical) {
         s->pos += s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
         s->velocity += s->acceleration * dtime;
-        grid_.update(id.index, s->type_index, s->pos, s->place);
+        moved(id.index);
         return {};
     }
 
@@ -83,7 +83,7 @@ move_result object_world::move_object(object_id id, double dtime) {
     s = live_slot(id);
     s->pos = m.pos;
     s->velocity = m.velocity;
-    grid_.update(id.index, s->type_index, s->pos, s->place);
+    moved(id.index);
     return r;
 }
 

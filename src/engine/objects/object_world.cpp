@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::uint16_t first_type_index = 1;
 
-node_pos block_of(vec3 pos) {
-    node_pos n = round_node(pos);
-    auto div = [](int v) { return v >= 0 ? v / 16 : -((-v + 15) / 16); };
-    return {div(n.x), div(n.y), div(n.z)};
-}
-
 bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace
@@ -39,7 +33,33 @@ void object_world::register_builtin_entities() {
     items_.register_entity(falling_node::entity_name, falling_node::type(*this));
 }
 
-void object_world::freeze() { boxes_.build(items_); }
+node_pos object_world::block_of(vec3 pos) {
+    node_pos n = round_node(pos);
+    auto div = [](int v) { return v >= 0 ? v / 16 : -((-v + 15) / 16); };
+    return {div(n.x), div(n.y), div(n.z)};
+}
+
+void object_world::moved(std::uint32_t index) {
+    slot& s = slots_[index];
+    grid_.update(index, s.type_index, s.pos, s.place);
+    if (s.player) return;
+    node_pos b = block_of(s.pos);
+    if (b == s.block) return;
+    left_blocks_.insert(s.block);
+    s.block = b;
+}
+
+std::vector<node_pos> object_world::take_changed_blocks() {
+    std::unordered_set<node_pos> blocks = std::move(left_blocks_);
+    left_blocks_.clear();
+    for (const slot& s : slots_)
+        if (s.live && !s.removed && !s.player && s.props.static_save) blocks.insert(s.block);
+    std::vector<node_pos> out(blocks.begin(), blocks.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void object_world::refresh_content() { boxes_.build(items_); }
 
 object_world::slot* object_world::live_slot(object_id id) {
     if (id.index >= slots_.size()) return nullptr;
@@ -110,6 +130,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.pos = pos;
         s.props = t->initial_properties;
         s.hp = s.props.hp_max;
+        s.block = block_of(pos);
         grid_.insert(id.index, s.type_index, pos, s.place);
         ++live_entities_;
         if (t->make) s.script = t->make();
@@ -164,6 +185,7 @@ void object_world::remove(object_id id) {
     grid_.erase(id.index, s->type_index, s->place);
     s->removed = true;
     --live_entities_;
+    left_blocks_.insert(s->block);
     pending_destroy_.push_back(id.index);
     // Riders drop off, and the object lets go of what it rides.
     detach_children(id);
@@ -303,7 +325,7 @@ void object_world::set_pos(object_id id, vec3 p, bool) {
     slot* s = live_slot(id);
     if (!s || !p.finite() || s->attached) return;
     s->pos = p;
-    grid_.update(id.index, s->type_index, p, s->place);
+    moved(id.index);
 }
 
 vec3 object_world::velocity(object_id id) const {

@@ -11,11 +11,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/map/map_links.h"
 #include "engine/objects/box_mover.h"
 #include "engine/objects/node_boxes.h"
 #include "engine/objects/spatial_grid.h"
+#include "engine/objects/stored_object.h"
 #include "platform/log.h"
 #include "platform/map.h"
 #include "platform/objects.h"
@@ -25,14 +28,6 @@
 #include "platform/settings.h"
 
 namespace wh::engine {
-
-// An entity as it waits in a stored block.
-struct stored_object {
-    std::string name;
-    vec3 pos;
-    std::string staticdata;
-    bool operator==(const stored_object&) const = default;
-};
 
 // What the players room does for the objects that are players. The objects room keeps their
 // place, box and health; the players room runs the health hooks, death and the held item.
@@ -46,7 +41,7 @@ public:
     virtual player_ref player_handle(object_id player) = 0;
 };
 
-class object_world final : public object_host {
+class object_world final : public object_host, public block_object_store {
 public:
     object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config);
     ~object_world() override;
@@ -58,8 +53,8 @@ public:
     // Registers `__builtin:item` and `__builtin:falling_node`; the server calls this before the
     // packages load, so that a package can wrap them.
     void register_builtin_entities();
-    // After the registry froze: the per-content-id table of collision boxes.
-    void freeze();
+    // After the registry froze, and again after a definition changed: the table of collision boxes.
+    void refresh_content();
 
     // One step: every active entity steps and moves (players moved before, by their room).
     void step(double dtime);
@@ -76,8 +71,12 @@ public:
     // The block seam. Entities whose origin lies in the block (block coordinates); unloading
     // deactivates them and asks for their saved text (with side effects) and removes them,
     // otherwise the text is a snapshot without side effects and they stay.
-    std::vector<stored_object> store_block_objects(node_pos block, bool unloading);
-    void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s);
+    std::vector<stored_object> store_block_objects(node_pos block, bool unloading) override;
+    void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) override;
+    // Blocks whose stored objects may differ from what the map last encoded: those that hold
+    // entities (whose saved text may have changed) and those that entities left or were
+    // removed from since the last call. The map encodes them again at the next save.
+    std::vector<node_pos> take_changed_blocks();
 
     // A falling node that the map sets loose: the node and its metadata ride in the entity.
     std::optional<object_ref> add_falling_node(node_pos p, node n, const metadata& meta);
@@ -91,6 +90,8 @@ public:
     int count_in_area(vec3 min, vec3 max) const;
 
     const node_boxes& boxes() const { return boxes_; }
+    // The block (16 nodes a side, in block coordinates) that holds a position.
+    static node_pos block_of(vec3 pos);
     registry& items() { return items_; }
     node_map& map() { return map_; }
     random_source& random() { return random_; }
@@ -187,6 +188,7 @@ private:
         std::string texture_mod;
         sprite_state sprite;
         spatial_grid::place place;
+        node_pos block;  // the block the object was last seen in
         move_result last_move;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
     };
@@ -199,6 +201,8 @@ private:
     void load_blocks_around(vec3 pos);
     void detach_children(object_id parent);
     void follow_parent(std::uint32_t index);
+    // After an object's position changed: the spatial index, and the blocks it left.
+    void moved(std::uint32_t index);
     int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;
     const tool_capabilities& hand_caps() const;
     void kill_entity(object_id id, object_ref killer);
@@ -220,6 +224,7 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> by_number_;
     std::unordered_map<std::string, std::uint16_t> type_indices_;
     std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types
+    std::unordered_set<node_pos> left_blocks_;                          // blocks that entities left since the last save
     std::vector<obstacle> scratch_obstacles_;
     std::vector<aabb> scratch_boxes_;
     std::uint64_t next_number_ = 1;

@@ -119,7 +119,8 @@ vec3 player_world::spawn_point() const {
     return spawn_point_;
 }
 
-std::optional<player_ref> player_world::join(std::string_view name, std::optional<std::string_view> saved) {
+std::optional<player_ref> player_world::join(std::string_view name, std::optional<std::string_view> saved,
+                                             std::optional<std::vector<std::string>> saved_privileges) {
     if (name.empty() || name.size() > max_name_length) return std::nullopt;
     if (player_state* p = find(name)) return handle(*p);
 
@@ -131,7 +132,10 @@ std::optional<player_ref> player_world::join(std::string_view name, std::optiona
     int hp = player_hp_max;
     bool first_time = !saved.has_value();
     if (saved) decode(*p, *saved, pos, hp);
-    if (first_time || !privileges_.contains(name)) give_new_player_privileges(name);
+    if (saved_privileges)
+        privileges_[p->name] = privilege_set(saved_privileges->begin(), saved_privileges->end());
+    else if (!privileges_.contains(name))
+        give_new_player_privileges(name);
 
     p->object = objects_.add_player_object(name, pos, player_properties()).id();
     objects_.store_player_hp(p->object, std::clamp(hp, 0, player_hp_max));
@@ -207,6 +211,17 @@ void player_world::give_new_player_privileges(std::string_view name) {
         for (const auto& [priv, def] : privilege_defs_)
             if (def.give_to_singleplayer) privs.insert(priv);
     privileges_[std::string(name)] = std::move(privs);
+    privileges_changed_.insert(std::string(name));
+}
+
+std::map<std::string, std::vector<std::string>> player_world::take_changed_privileges() {
+    std::map<std::string, std::vector<std::string>> out;
+    for (const std::string& name : privileges_changed_) {
+        privilege_set privs = privileges(name);
+        out[name] = std::vector<std::string>(privs.begin(), privs.end());
+    }
+    privileges_changed_.clear();
+    return out;
 }
 
 std::vector<std::string> player_world::registered_privileges() const {
@@ -222,6 +237,7 @@ privilege_set player_world::privileges(std::string_view player) const {
 
 void player_world::set_privileges(std::string_view player, privilege_set privs) {
     privileges_[std::string(player)] = std::move(privs);
+    privileges_changed_.insert(std::string(player));
     if (player_state* p = find(player)) refresh_fly(*p);
 }
 
@@ -392,9 +408,6 @@ std::optional<std::string> player_world::encode(std::string_view name) const {
         lists.push_back(value(std::move(entry)));
     }
     m.emplace("inventory", value(std::move(lists)));
-    value_list privs;
-    for (const std::string& priv : privileges(name)) privs.push_back(value(priv));
-    m.emplace("privileges", value(std::move(privs)));
     return to_json(value(std::move(m)));
 }
 
@@ -432,12 +445,6 @@ void player_world::decode(player_state& p, std::string_view bytes, vec3& pos, in
             else
                 p.inventory.push_back(std::move(l));
         }
-    }
-    if (m["privileges"].is_list()) {
-        privilege_set privs;
-        for (const value& priv : m["privileges"].list())
-            if (priv.is_string()) privs.insert(priv.as_string());
-        privileges_[p.name] = std::move(privs);
     }
 }
 

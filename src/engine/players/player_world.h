@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +65,11 @@ public:
     player_world(const player_world&) = delete;
     player_world& operator=(const player_world&) = delete;
 
-    // Joins a player, from the bytes the world file kept for them (none: a new player). A
-    // player already here is returned as they are. Nothing for a name that is empty or too long.
-    std::optional<player_ref> join(std::string_view name, std::optional<std::string_view> saved = {});
+    // Joins a player, from the bytes and privileges the world file kept for them (no bytes: a
+    // new player; no privileges: the new player's). A player already here is returned as they
+    // are. Nothing for a name that is empty or too long.
+    std::optional<player_ref> join(std::string_view name, std::optional<std::string_view> saved = {},
+                                   std::optional<std::vector<std::string>> saved_privileges = {});
     void leave(std::string_view name, bool timed_out = false);
     bool is_joined(std::string_view name) const { return find(name) != nullptr; }
 
@@ -75,6 +78,8 @@ public:
 
     // The bytes of a joined player for the world file; nothing for an absent one.
     std::optional<std::string> encode(std::string_view name) const;
+    // Privileges given or changed since the last call, by player, for the next save.
+    std::map<std::string, std::vector<std::string>> take_changed_privileges();
 
     void set_controls(std::string_view name, player_controls c);
     // Where players start and respawn unless `static_spawnpoint` says otherwise.
@@ -160,6 +165,7 @@ private:
 
     std::vector<std::unique_ptr<player_state>> players_;  // by join order
     std::map<std::string, privilege_set, std::less<>> privileges_;
+    std::set<std::string, std::less<>> privileges_changed_;
     std::map<std::string, privilege_def, std::less<>> privilege_defs_;
 
     std::vector<std::function<void(player_ref)>> on_new_;
