@@ -5,6 +5,7 @@
 
 #include "base/default/default_package.h"
 #include "mods/default/player_model.h"
+#include "mods/guisebook/skins.h"
 #include "mods/vavevidar/weather.h"
 
 namespace wh::mods {
@@ -27,6 +28,7 @@ std::vector<package_entry> load_order() {
         load<base::default_package>("default"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
+        load<skins>("guisebook"),
         load<weather>("vavevidar"),
     };
 }
