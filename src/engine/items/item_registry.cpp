@@ -80,8 +80,9 @@ item_registry::~item_registry() = default;
 // --- registration -----------------------------------------------------------------------
 
 void item_registry::add_item(std::string_view raw_name, item_def def, item_type type) {
+    // The empty name is the hand: what digs and punches when nothing is wielded.
     std::string name(strip_colon(raw_name));
-    if (name.empty() || is_builtin(name)) return;
+    if (is_builtin(name)) return;
     def.name = name;
     def.type = type;
     if (!frozen_) {
@@ -362,7 +363,9 @@ std::optional<shaped_recipe> item_registry::recipe_for(std::string_view output) 
 
 std::vector<std::string> item_registry::item_names() const {
     std::vector<std::string> out;
-    for (const item_def* d : all_items()) out.push_back(d->name);
+    for (const item_def* d : all_items()) {
+        if (!d->name.empty()) out.push_back(d->name);
+    }
     return out;
 }
 
