@@ -9,17 +9,18 @@
 
 namespace wh {
 
+// One text a key. A missing key reads as "" or 0, and so does a number that does not parse.
 class package_storage {
 public:
     virtual ~package_storage() = default;
     virtual std::string get_string(std::string_view key) const = 0;
-    virtual int get_int(std::string_view key) const = 0;
+    virtual int get_int(std::string_view key) const = 0;  // a fraction reads as its whole part
     virtual double get_float(std::string_view key) const = 0;
     virtual bool contains(std::string_view key) const = 0;
     virtual void set_string(std::string_view key, std::string_view text) = 0;  // empty removes
     virtual void set_int(std::string_view key, long long n) = 0;
     virtual void set_float(std::string_view key, double n) = 0;
-    virtual std::vector<std::string> keys() const = 0;
+    virtual std::vector<std::string> keys() const = 0;  // sorted
 };
 
 // Files beside a package. A package reads from its shipped folder and writes only into its

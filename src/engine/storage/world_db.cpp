@@ -185,6 +185,26 @@ bool world_db::exists(const std::filesystem::path& world_dir) {
     return std::filesystem::exists(world_dir / file_name, ec);
 }
 
+bool world_db::remove(const std::filesystem::path& world_dir, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(world_dir, ec)) return true;
+    bool held_elsewhere = false;
+    std::string lock_error;
+    auto lock = world_lock::take(world_dir / lock_file_name, held_elsewhere, lock_error);
+    if (!lock) {
+        error = "World '" + world_name_of(world_dir) +
+                "': " + (held_elsewhere ? "it is open, so it cannot be deleted" : "cannot lock it: " + lock_error);
+        return false;
+    }
+    // Holding the lock while deleting, so that nobody opens the world half-way through.
+    std::filesystem::remove_all(world_dir, ec);
+    if (ec) {
+        error = "World '" + world_name_of(world_dir) + "': cannot delete it: " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 std::unique_ptr<world_db> world_db::open(const std::filesystem::path& world_dir, std::string& error) {
     std::unique_ptr<world_db> world(new world_db(world_dir, world_name_of(world_dir)));
     auto fail = [&](const std::string& why) {

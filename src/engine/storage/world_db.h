@@ -35,6 +35,9 @@ public:
     static std::unique_ptr<world_db> open(const std::filesystem::path& world_dir, std::string& error);
     // Whether the folder holds a world file.
     static bool exists(const std::filesystem::path& world_dir);
+    // Deletes the world's folder, unless the world is open (here or in another process):
+    // then nothing is deleted and `error` says so.
+    static bool remove(const std::filesystem::path& world_dir, std::string& error);
 
     ~world_db();
     world_db(const world_db&) = delete;

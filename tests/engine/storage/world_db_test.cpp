@@ -135,6 +135,18 @@ TEST_F(WorldDb, AWorldOpensOnceAtATime) {
     EXPECT_TRUE(open());
 }
 
+TEST_F(WorldDb, AnOpenWorldIsNeverDeleted) {
+    auto db = open();
+    std::string error;
+    EXPECT_FALSE(world_db::remove(dir_, error));
+    EXPECT_EQ(error, "World 'survival': it is open, so it cannot be deleted");
+    EXPECT_TRUE(std::filesystem::exists(file()));
+    db.reset();
+    EXPECT_TRUE(world_db::remove(dir_, error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir_));
+    EXPECT_TRUE(world_db::remove(dir_, error)) << "a world that is gone is deleted already";
+}
+
 TEST_F(WorldDb, DamagedFilesAreRefusedAndLeftAsTheyWere) {
     {
         auto db = open();
