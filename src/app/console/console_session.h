@@ -34,6 +34,7 @@ public:
 
     const launch_options& options() const { return opts_; }
     const home_paths& paths() const { return paths_; }
+    const std::filesystem::path& source_dir() const { return source_dir_; }
     run_settings& settings() { return settings_; }
     menu_host& menu() { return menu_; }
 
