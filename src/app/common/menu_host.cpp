@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
+#include "engine/core/event_log.h"
 #include "platform/keyvalue.h"
 
 namespace wh::app {
@@ -29,7 +31,14 @@ bool valid_world_name(std::string_view name) {
     return true;
 }
 
-menu_host::menu_host(fs::path worlds_dir, settings& s) : worlds_dir_(std::move(worlds_dir)), settings_(s) {}
+// The menu's log: standard error, and the events.
+void menu_host::note(std::string_view text) {
+    std::cerr << text << '\n';
+    events_.log(text);
+}
+
+menu_host::menu_host(fs::path worlds_dir, settings& s, engine::event_log& events)
+    : worlds_dir_(std::move(worlds_dir)), settings_(s), events_(events) {}
 
 std::vector<world_info> menu_host::worlds() const {
     std::vector<world_info> out;
@@ -57,13 +66,14 @@ bool menu_host::create_world(std::string_view name, std::string_view gameid, std
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << "gameid = " << gameid << "\n";
-        if (!mg_name.empty()) out << "mg_name = " << mg_name << "\n";
+        std::string generator = mg_name.empty() ? settings_.get_or("mg_name", "") : std::string(mg_name);
+        if (!generator.empty()) out << "mg_name = " << generator << "\n";
         out.flush();
         if (!out) return false;
     }
     fs::rename(temp, dir / world_conf_name, ec);
     if (ec) return false;
-    log_.push_back("action: created the world '" + std::string(name) + "'");
+    note("Created the world '" + std::string(name) + "'");
     return true;
 }
 
@@ -74,7 +84,7 @@ bool menu_host::delete_world(std::string_view name) {
     if (!read_world_conf(dir)) return false;
     fs::remove_all(dir, ec);
     if (ec) return false;
-    log_.push_back("action: deleted the world '" + std::string(name) + "'");
+    note("Deleted the world '" + std::string(name) + "'");
     return true;
 }
 
@@ -90,7 +100,7 @@ void menu_host::start_world(std::string_view name, bool) { start_request_ = std:
 std::optional<std::string> menu_host::take_start_request() { return std::exchange(start_request_, std::nullopt); }
 
 void menu_host::sound_play(const sound_spec& s, bool) {
-    if (!s.empty()) sounds_.push_back(s.name);
+    if (!s.empty()) events_.sound(s.name);
 }
 
 void menu_host::show_named(std::string name, screen s) {
@@ -100,7 +110,7 @@ void menu_host::show_named(std::string name, screen s) {
 
 void menu_host::show_screen(screen s) { show_named("menu", std::move(s)); }
 
-void menu_host::show_message(std::string_view text) { log_.push_back(std::string(text)); }
+void menu_host::show_message(std::string_view text) { note(text); }
 
 void menu_host::open_privacy_policy() { show_named("privacy_policy", privacy_policy_screen()); }
 

@@ -13,6 +13,10 @@
 #include "platform/native.h"
 #include "platform/settings.h"
 
+namespace wh::engine {
+class event_log;
+}
+
 namespace wh::app {
 
 // What a world's folder says about it.
@@ -31,10 +35,12 @@ bool valid_world_name(std::string_view name);
 
 class menu_host : public menu_env {
 public:
-    menu_host(std::filesystem::path worlds_dir, settings& s);
+    // The menu's sounds and log lines go to `events`, with the worlds' own.
+    menu_host(std::filesystem::path worlds_dir, settings& s, engine::event_log& events);
 
     // The worlds in the engine's order: by name.
     std::vector<world_info> worlds() const override;
+    // An empty mg_name takes the setting `mg_name` as it is now, so the world keeps its generator.
     bool create_world(std::string_view name, std::string_view gameid, std::string_view mg_name) override;
     bool delete_world(std::string_view name) override;
     void set_setting(std::string_view key, std::string_view value) override;
@@ -51,20 +57,23 @@ public:
     void show_named(std::string name, screen s);
     const std::optional<screen>& shown_screen() const { return shown_; }
     const std::string& shown_name() const { return shown_name_; }
-
-    // What happened since the last call: sound names and log lines.
-    std::vector<std::string> take_sounds() { return std::exchange(sounds_, {}); }
-    std::vector<std::string> take_log() { return std::exchange(log_, {}); }
+    // While a world runs the menu shows nothing.
+    void close_screen() {
+        shown_.reset();
+        shown_name_.clear();
+    }
 
     const std::filesystem::path& worlds_dir() const { return worlds_dir_; }
 
 private:
+    void note(std::string_view text);
+
     std::filesystem::path worlds_dir_;
     settings& settings_;
     std::optional<std::string> start_request_;
     std::optional<screen> shown_;
     std::string shown_name_;
-    std::vector<std::string> sounds_, log_;
+    engine::event_log& events_;
 };
 
 // The app's privacy policy, as the menu shows it.

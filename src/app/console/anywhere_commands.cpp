@@ -45,7 +45,7 @@ json string_list(std::vector<std::string> texts) {
 }  // namespace
 
 reply submit(console_session& s, command_args a) {
-    if (s.in_world()) return submit_in_world(s, a);
+    if (s.in_world()) return reply::fail("no screen is open");
     auto& menu = s.menu();
     const auto& shown = menu.shown_screen();
     if (!shown) return reply::fail("no screen is open");
@@ -65,24 +65,25 @@ reply submit(console_session& s, command_args a) {
 }
 
 reply close(console_session& s, command_args) {
-    if (s.in_world()) return close_in_world(s);
+    if (s.in_world()) return reply::fail("no screen is open");
     s.show_main_page();
     return {};
 }
 
 reply screen(console_session& s, command_args) {
-    if (s.in_world()) return screen_in_world(s);
+    if (s.in_world()) return reply{}.with("name", nullptr).with("elements", json::array());
     const auto& shown = s.menu().shown_screen();
     if (!shown) return reply{}.with("name", nullptr).with("elements", json::array());
     return reply{}.with("name", s.menu().shown_name()).with("elements", json_screen_elements(*shown));
 }
 
 reply events(console_session& s, command_args) {
+    auto batch = s.events().take();
     return reply{}
-        .with("chat", json::array())
-        .with("log", string_list(s.menu().take_log()))
-        .with("sounds", string_list(s.menu().take_sounds()))
-        .with("particles", json::array());
+        .with("chat", string_list(std::move(batch.chat)))
+        .with("log", string_list(std::move(batch.log)))
+        .with("sounds", string_list(std::move(batch.sounds)))
+        .with("particles", string_list(std::move(batch.particles)));
 }
 
 reply quit(console_session& s, command_args) {

@@ -44,7 +44,18 @@ void write_reply(std::ostream& out, const reply& r) {
 }  // namespace
 
 int run_console(const launch_options& opts, std::istream& in, std::ostream& out) {
-    console_session session(opts, opts.source_dir);
+    std::optional<engine::paths> paths =
+        opts.home.empty() ? engine::paths::from_environment() : engine::paths::under_home(opts.home);
+    std::string problem;
+    if (!paths)
+        problem = "no home folder: set HOME, or give --home";
+    else
+        paths->create_folders(problem);
+    if (!problem.empty()) {
+        write_reply(out, reply::fail(problem));
+        return 2;
+    }
+    console_session session(opts, *paths);
     bool any_failed = false;
     std::string line;
     bool too_long = false;

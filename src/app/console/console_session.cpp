@@ -1,43 +1,24 @@
 #include "app/console/console_session.h"
 
-#include <cstdlib>
+#include <iostream>
 
 #include "app/console/world_session.h"
+#include "engine/core/server.h"
+#include "mods/packages.h"
 
 namespace wh::app {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-constexpr const char* app_folder = "wildhearth";
-
-// $VAR when set and absolute, else ~/fallback.
-fs::path xdg_folder(const char* var, const char* fallback) {
-    const char* v = std::getenv(var);
-    if (v && *v && fs::path(v).is_absolute()) return fs::path(v) / app_folder;
-    const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / fallback / app_folder;
-}
-
-}  // namespace
-
-home_paths resolve_home(const std::optional<fs::path>& home) {
-    if (home)
-        return {
-            .settings_file = *home / "wildhearth.conf", .worlds = *home / "worlds", .package_data = *home / "packages"};
-    fs::path config = xdg_folder("XDG_CONFIG_HOME", ".config");
-    fs::path data = xdg_folder("XDG_DATA_HOME", ".local/share");
-    return {.settings_file = config / "wildhearth.conf", .worlds = data / "worlds", .package_data = data / "packages"};
-}
-
-console_session::console_session(const launch_options& opts, fs::path source_dir)
+console_session::console_session(const launch_options& opts, engine::paths paths)
     : opts_(opts),
-      source_dir_(std::move(source_dir)),
-      paths_(resolve_home(opts.home.empty() ? std::nullopt : std::optional<fs::path>(opts.home))),
-      settings_(nullptr),
-      menu_(paths_.worlds, settings_) {
-    for (const auto& [key, value] : opts_.set) settings_.override_value(key, value);
+      paths_(std::move(paths)),
+      settings_(paths_.settings_file()),
+      menu_(paths_.worlds_dir(), settings_, events_) {
+    for (const auto& problem : settings_.problems()) {
+        std::cerr << problem << '\n';
+        events_.log(problem);
+    }
+    for (const auto& [key, value] : opts_.set) settings_.override_for_run(key, value);
+    chosen_mg_name_ = settings_.get("mg_name");
     show_main_page();
 }
 
@@ -48,13 +29,32 @@ void console_session::show_main_page() { menu_.show_named("main", builtin::build
 reply console_session::start_requested_world() {
     auto name = menu_.take_start_request();
     if (!name) return {};
-    return reply::fail("the world '" + *name + "' cannot start: this build has no world engine yet");
+    auto dir = paths_.world_dir(*name);
+    auto conf = dir ? read_world_conf(*dir) : std::nullopt;
+    if (!conf) return reply::fail("the world '" + *name + "' is not in the worlds folder");
+    // The world's own generator wins; a world that names none takes the one chosen for this run.
+    settings_.override_for_run("mg_name", conf->mg_name.empty() ? chosen_mg_name_.value_or("") : conf->mg_name);
+    engine::server_options o{.world_dir = *dir,
+                             .home = paths_.data_dir(),
+                             .source_dir = opts_.source_dir,
+                             .world_name = *name,
+                             .seed = opts_.seed,
+                             .packages = mods::load_order(),
+                             .console = true,
+                             .events = &events_};
+    auto server = std::make_unique<engine::server>(std::move(o), settings_);
+    if (!server->ok()) return reply::fail(server->error());
+    world_ = std::make_unique<world_session>(*name, std::move(server));
+    menu_.close_screen();
+    return {};
 }
 
 bool console_session::leave_world() {
+    if (!world_) return true;
+    bool saved = world_->server().shutdown();
     world_.reset();
     show_main_page();
-    return true;
+    return saved;
 }
 
 }  // namespace wh::app

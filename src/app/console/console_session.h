@@ -8,35 +8,32 @@
 #include <string>
 
 #include "app/common/menu_host.h"
-#include "app/common/run_settings.h"
 #include "app/console/console.h"
 #include "app/console/reply.h"
 #include "builtin/mainmenu/main_tab.h"
+#include "engine/core/event_log.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/settings_file.h"
 
 namespace wh::app {
 
 class world_session;
 
-// Where a run keeps its files.
-struct home_paths {
-    std::filesystem::path settings_file;
-    std::filesystem::path worlds;
-    std::filesystem::path package_data;  // the packages' writable folders
-};
-home_paths resolve_home(const std::optional<std::filesystem::path>& home);
-
 class console_session {
 public:
-    console_session(const launch_options& opts, std::filesystem::path source_dir);
+    // `paths` from --home, or the XDG folders.
+    console_session(const launch_options& opts, engine::paths paths);
     ~console_session();
     console_session(const console_session&) = delete;
     console_session& operator=(const console_session&) = delete;
 
     const launch_options& options() const { return opts_; }
-    const home_paths& paths() const { return paths_; }
-    const std::filesystem::path& source_dir() const { return source_dir_; }
-    run_settings& settings() { return settings_; }
+    const engine::paths& paths() const { return paths_; }
+    const std::filesystem::path& source_dir() const { return opts_.source_dir; }
+    engine::settings_file& settings() { return settings_; }
     menu_host& menu() { return menu_; }
+    // The menu's events and every world's, in one log.
+    engine::event_log& events() { return events_; }
 
     // The tab's page, as the menu shows it on entering and after a world.
     void show_main_page();
@@ -54,9 +51,10 @@ public:
 
 private:
     launch_options opts_;
-    std::filesystem::path source_dir_;
-    home_paths paths_;
-    run_settings settings_;
+    engine::paths paths_;
+    engine::settings_file settings_;
+    std::optional<std::string> chosen_mg_name_;  // the setting before any world changed it
+    engine::event_log events_;
     menu_host menu_;
     std::unique_ptr<world_session> world_;
     bool finished_ = false;

@@ -8,7 +8,8 @@
 #include <fstream>
 
 #include "app/common/menu_host.h"
-#include "app/common/run_settings.h"
+#include "engine/core/event_log.h"
+#include "engine/storage/settings_file.h"
 #include "support/test_support.h"
 
 namespace wh::builtin {
@@ -16,9 +17,11 @@ namespace {
 
 struct menu_fixture : ::testing::Test {
     test::temp_dir home;
-    app::run_settings settings{nullptr};
-    app::menu_host menu{home.path() / "worlds", settings};
+    engine::settings_file settings{home.path() / "wildhearth.conf"};
+    engine::event_log events;
+    app::menu_host menu{home.path() / "worlds", settings, events};
 
+    std::vector<std::string> sounds() { return events.take().sounds; }
     void press(std::string_view field) { handle_main_buttons(menu, {{std::string(field), ""}}); }
     std::vector<std::string> world_names() const {
         std::vector<std::string> names;
@@ -54,7 +57,16 @@ TEST_F(menu_fixture, a_world_button_creates_its_world_once_and_starts_it_in_its_
     EXPECT_EQ(menu.take_start_request(), "survival");
     EXPECT_EQ(modes(), "false false true");
     EXPECT_EQ(world_names(), (std::vector<std::string>{"creative", "flatworld", "survival"}));
-    EXPECT_EQ(menu.take_sounds().size(), 4u);
+    EXPECT_EQ(sounds().size(), 4u);
+}
+
+TEST_F(menu_fixture, the_mode_settings_outlive_the_run_and_a_new_world_keeps_the_chosen_generator) {
+    settings.override_for_run("mg_name", "flat");
+    press("btn_survival");
+    engine::settings_file reread{home.path() / "wildhearth.conf"};
+    EXPECT_EQ(reread.get("enable_damage"), "true");
+    EXPECT_EQ(reread.get("creative_mode"), "false");
+    EXPECT_EQ(app::read_world_conf(home.path() / "worlds" / "survival")->mg_name, "flat");
 }
 
 TEST_F(menu_fixture, the_flat_world_button_wins_over_the_others_in_one_event) {
@@ -79,9 +91,9 @@ TEST_F(menu_fixture, reset_deletes_the_three_worlds_and_nothing_else) {
     EXPECT_FALSE(menu.take_start_request());
     EXPECT_EQ(world_names(), std::vector<std::string>{"my_own"});
     // With none of them present it only clicks.
-    menu.take_sounds();
+    sounds();
     press("btn_reset_save");
-    EXPECT_EQ(menu.take_sounds(), std::vector<std::string>{"touchclick"});
+    EXPECT_EQ(sounds(), std::vector<std::string>{"touchclick"});
     EXPECT_EQ(world_names(), std::vector<std::string>{"my_own"});
     // The next press starts a newly created world.
     press("btn_survival");
@@ -91,7 +103,7 @@ TEST_F(menu_fixture, reset_deletes_the_three_worlds_and_nothing_else) {
 TEST_F(menu_fixture, events_without_a_known_field_only_click) {
     handle_main_buttons(menu, {{"quit", ""}});
     handle_main_buttons(menu, {});
-    EXPECT_EQ(menu.take_sounds(), (std::vector<std::string>{"touchclick", "touchclick"}));
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"touchclick", "touchclick"}));
     EXPECT_FALSE(menu.take_start_request());
     EXPECT_TRUE(world_names().empty());
     EXPECT_EQ(menu.get_setting("enable_damage"), "");
@@ -102,7 +114,7 @@ TEST_F(menu_fixture, a_world_that_cannot_be_created_starts_nothing) {
     test::temp_dir other;
     std::filesystem::path blocked = other.path() / "worlds";
     { std::ofstream(blocked) << "not a folder"; }
-    app::menu_host stuck{blocked, settings};
+    app::menu_host stuck{blocked, settings, events};
     handle_main_buttons(stuck, {{"btn_survival", ""}});
     EXPECT_FALSE(stuck.take_start_request());
     EXPECT_EQ(stuck.get_setting("free_move"), "");
