@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/common/run_settings.h"
 #include "engine/items/item_registry.h"
+#include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
+#include "support/test_support.h"
 
 namespace wh::engine {
 
@@ -19,8 +20,9 @@ void register_ground(item_registry& items) {
 TEST(FlatWorld, LevelGroundWithDeepBiomeStoneAndCallbacks) {
     item_registry items;
     register_ground(items);
-    app::run_settings s(nullptr);
-    s.override_value("mg_name", "flat");
+    test::temp_dir home;
+    settings_file s(home.path() / "wildhearth.conf");
+    s.override_for_run("mg_name", "flat");
     terrain_gen gen(items, s, 1);
     gen.register_biome({.name = "grassland", .node_top = "default:cobble", .y_min = 1, .y_max = 100});
     gen.register_biome({.name = "deep", .node_stone = "nether:rack", .y_min = -5000, .y_max = -2000});
