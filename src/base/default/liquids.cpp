@@ -102,8 +102,8 @@ void register_lava_cooling(platform& p) {
         .action =
             [&p, source = loaded_id(p.registry, "default:lava_source")](node_pos pos, node n, int, int) {
                 p.map.set_node(pos, source.is(n) ? "default:obsidian" : "default:stone");
-                p.effects.sound_play({"default_cool_lava", 0.25}, {.pos = pos.center(), .max_hear_distance = hiss_range},
-                                     true);
+                p.effects.sound_play({"default_cool_lava", 0.25},
+                                     {.pos = pos.center(), .max_hear_distance = hiss_range}, true);
             },
     });
 }

@@ -14,10 +14,10 @@ enum class tool_kind { pick, shovel, axe, sword };
 
 struct tool_kind_row {
     tool_kind kind;
-    const char* name;   // pick_<material>
-    const char* label;  // "Stone Pickaxe"
-    const char* group;  // what kind of tool it counts as
-    const char* digs;   // the group it digs
+    const char* name;                             // pick_<material>
+    const char* label;                            // "Stone Pickaxe"
+    const char* group;                            // what kind of tool it counts as
+    const char* digs;                             // the group it digs
     std::vector<std::vector<const char*>> shape;  // m: the material, s: a stick
 };
 
@@ -123,36 +123,41 @@ void register_tool(const family_context& c, const tool_row& row) {
         .description = c.S(std::string(material.label) + " " + kind.label),
         .groups = {{kind.group, 1}},
         .inventory_image = "default_tool_" + std::string(row.material) + kind.name + ".png",
-        .tool_capabilities = tool_capabilities{
-            .full_punch_interval = row.full_punch_interval,
-            .max_drop_level = row.max_drop_level,
-            .groupcaps = {{kind.digs, {.times = row.times, .uses = row.uses, .maxlevel = row.maxlevel}}},
-            .damage_groups = {{"fleshy", row.damage}},
-        },
+        .tool_capabilities =
+            tool_capabilities{
+                .full_punch_interval = row.full_punch_interval,
+                .max_drop_level = row.max_drop_level,
+                .groupcaps = {{kind.digs, {.times = row.times, .uses = row.uses, .maxlevel = row.maxlevel}}},
+                .damage_groups = {{"fleshy", row.damage}},
+            },
         .sound_breaks = {"default_tool_breaks"},
     };
     if (material.burns) def.groups["flammable"] = 2;
     c.p.registry.register_tool(name, std::move(def));
     c.p.registry.register_craft(shaped_recipe{.output = name, .recipe = recipe_of(kind, material)});
-    if (material.burns) c.p.registry.register_craft(fuel_recipe{.recipe = name, .burntime = wooden_burn_s.at(row.kind)});
+    if (material.burns)
+        c.p.registry.register_craft(fuel_recipe{.recipe = name, .burntime = wooden_burn_s.at(row.kind)});
 }
 
 // The bare hand: soft things, and a light blow.
 void register_hand(const family_context& c) {
     constexpr double hand_punch_interval = 0.9;  // seconds
-    c.p.registry.register_craftitem(":", {
-        .wield_image = "wieldhand.png",
-        .wield_scale = {1, 1, 2.5},
-        .tool_capabilities = tool_capabilities{
-            .full_punch_interval = hand_punch_interval,
-            .max_drop_level = 0,
-            .groupcaps = {{"crumbly", {.times = {{2, 3.00}, {3, 0.70}}, .uses = 0, .maxlevel = 1}},
-                          {"snappy", {.times = {{3, 0.40}}, .uses = 0, .maxlevel = 1}},
-                          {"oddly_breakable_by_hand", {.times = {{1, 3.50}, {2, 2.00}, {3, 0.70}}, .uses = 0}},
-                          {"dig_immediate", {.times = {{1, 0.50}, {2, 0.30}, {3, 0.10}}, .uses = 0}}},
-            .damage_groups = {{"fleshy", 1}},
-        },
-    });
+    c.p.registry.register_craftitem(
+        ":",
+        {
+            .wield_image = "wieldhand.png",
+            .wield_scale = {1, 1, 2.5},
+            .tool_capabilities =
+                tool_capabilities{
+                    .full_punch_interval = hand_punch_interval,
+                    .max_drop_level = 0,
+                    .groupcaps = {{"crumbly", {.times = {{2, 3.00}, {3, 0.70}}, .uses = 0, .maxlevel = 1}},
+                                  {"snappy", {.times = {{3, 0.40}}, .uses = 0, .maxlevel = 1}},
+                                  {"oddly_breakable_by_hand", {.times = {{1, 3.50}, {2, 2.00}, {3, 0.70}}, .uses = 0}},
+                                  {"dig_immediate", {.times = {{1, 0.50}, {2, 0.30}, {3, 0.10}}, .uses = 0}}},
+                    .damage_groups = {{"fleshy", 1}},
+                },
+        });
 }
 
 }  // namespace

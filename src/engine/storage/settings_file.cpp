@@ -62,6 +62,7 @@ settings_file::settings_file(std::filesystem::path file) : file_(std::move(file)
     auto text = read_whole_file(file_);
     if (!text) {
         problems_.push_back(file_.string() + ": cannot be read; using the defaults");
+        unreadable_ = true;
         return;
     }
     text_ = std::move(*text);
@@ -178,6 +179,10 @@ std::string settings_file::text_to_write() const {
 }
 
 bool settings_file::write() {
+    if (unreadable_) {
+        write_error_ = file_.string() + " could not be read, so it is not overwritten";
+        return false;
+    }
     std::string text = text_to_write();
     if (!write_file_atomically(file_, text, write_error_)) return false;
     write_error_.clear();

@@ -53,6 +53,8 @@ private:
     value_map overrides_;
     std::vector<std::string> problems_;
     std::string write_error_;
+    // A file that exists but could not be read is never overwritten: it may be the user's.
+    bool unreadable_ = false;
 };
 
 }  // namespace wh::engine

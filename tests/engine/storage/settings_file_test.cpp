@@ -114,5 +114,18 @@ TEST_F(SettingsFile, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(read(), "a = 1\n");
 }
 
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNeverOverwritten) {
+    // Too large to read in one go (and sparse, so it costs no disk).
+    const auto huge = max_whole_file_bytes + 1;
+    write("a = 0\n");
+    std::filesystem::resize_file(file_, huge);
+    settings_file s(file_);
+    ASSERT_EQ(s.problems().size(), 1u);
+    s.set("a", "1");
+    EXPECT_EQ(s.get("a"), "1");
+    EXPECT_FALSE(s.write());
+    EXPECT_EQ(std::filesystem::file_size(file_), huge);
+}
+
 }  // namespace
 }  // namespace wh::engine
