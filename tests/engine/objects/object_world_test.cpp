@@ -1,0 +1,201 @@
+#include "engine/objects/object_world.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/objects/probe_entity.h"
+#include "engine/objects/world_fixture.h"
+
+namespace wh::test {
+namespace {
+
+struct objects_test : ::testing::Test, world_fixture {
+    probe_log probe;
+    void SetUp() override {
+        items.register_entity("test:probe", probe_type(probe));
+        items.register_entity("test:other", probe_type(probe));
+        start();
+    }
+};
+
+TEST_F(objects_test, adding_activates_a_new_entity_then_asks_once_for_its_text) {
+    auto o = objects.add_entity({1, 0.5, 2}, "test:probe", "hello");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(probe.activated_with, "hello");
+    EXPECT_EQ(probe.activated_dtime, 0);
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"activate", "staticdata"}));
+    EXPECT_EQ(o->entity_name(), "test:probe");
+    EXPECT_EQ(o->pos(), (vec3{1, 0.5, 2}));
+}
+
+TEST_F(objects_test, an_entity_that_removes_itself_while_being_added_is_never_added) {
+    probe.remove_in_activate = true;
+    EXPECT_FALSE(objects.add_entity({0, 1, 0}, "test:probe"));
+    probe.remove_in_activate = false;
+    probe.remove_in_staticdata = true;
+    EXPECT_FALSE(objects.add_entity({0, 1, 0}, "test:probe"));
+    EXPECT_TRUE(objects.all_entities().empty());
+}
+
+TEST_F(objects_test, unknown_types_and_bad_positions_add_nothing) {
+    EXPECT_FALSE(objects.add_entity({0, 1, 0}, "test:nobody"));
+    EXPECT_FALSE(objects.add_entity({NAN, 1, 0}, "test:probe"));
+    EXPECT_FALSE(objects.add_entity({0, 1e9, 0}, "test:probe"));
+    EXPECT_FALSE(objects.add_entity({0, 31001, 0}, "test:probe"));
+    EXPECT_FALSE(objects.add_item({0, 1, 0}, item_stack{}));
+}
+
+TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroyed_at_step_end) {
+    auto o = *objects.add_entity({0, 1, 0}, "test:probe");
+    object_id id = o.id();
+    o.remove();
+    EXPECT_FALSE(o.valid());
+    EXPECT_FALSE(o.pos());
+    EXPECT_TRUE(objects.objects_inside_radius({0, 1, 0}, 5).empty());
+    EXPECT_EQ(objects.count_inside_radius({0, 1, 0}, 5, "test:probe"), 0);
+    EXPECT_TRUE(objects.all_entities().empty());
+    o.set_pos({5, 5, 5});  // changes to a gone object do nothing
+    EXPECT_EQ(std::count(probe.calls.begin(), probe.calls.end(), "deactivate_removal"), 0);
+    objects.destroy_removed();
+    EXPECT_EQ(probe.calls.back(), "deactivate_removal");
+
+    // The slot is used again, and the old handle still answers "gone".
+    auto fresh = *objects.add_entity({0, 1, 0}, "test:probe");
+    EXPECT_EQ(fresh.id().index, id.index);
+    EXPECT_FALSE(objects.valid(id));
+    EXPECT_TRUE(fresh.valid());
+    EXPECT_NE(objects.number_of(fresh.id()), 0u);
+    EXPECT_EQ(objects.by_number(objects.number_of(fresh.id())), fresh);
+}
+
+TEST_F(objects_test, radius_queries_include_the_boundary_and_keep_the_order_of_adding) {
+    auto a = *objects.add_entity({3, 0, 0}, "test:probe");
+    auto b = *objects.add_entity({0, 0, 0}, "test:other");
+    auto c = *objects.add_entity({3.0001, 0, 0}, "test:probe");
+    EXPECT_EQ(objects.objects_inside_radius({0, 0, 0}, 3), (std::vector<object_ref>{a, b}));
+    EXPECT_EQ(objects.count_inside_radius({0, 0, 0}, 3, "test:probe"), 1);
+    EXPECT_EQ(objects.count_inside_radius({0, 0, 0}, 3.0001), 3);
+    EXPECT_EQ(objects.objects_in_area({0, -1, -1}, {3, 1, 1}), (std::vector<object_ref>{a, b}));
+    (void)c;
+}
+
+// Counts over wide radii use whole cells of the index; they must equal a plain count.
+TEST_F(objects_test, wide_counts_by_type_match_a_plain_count) {
+    for (int i = 0; i < 600; ++i) {
+        vec3 p{random.uniform() * 300 - 150, random.uniform() * 80 - 40, random.uniform() * 300 - 150};
+        ASSERT_TRUE(objects.add_entity(p, i % 3 ? "test:probe" : "test:other"));
+    }
+    for (double radius : {0.0, 7.5, 16.0, 40.0, 100.0, 150.0, 400.0}) {
+        vec3 c{random.uniform() * 40 - 20, 0, random.uniform() * 40 - 20};
+        int plain = 0;
+        for (const object_ref& o : objects.all_entities())
+            if (o.entity_name() == "test:probe" && distance(*o.pos(), c) <= radius) ++plain;
+        EXPECT_EQ(objects.count_inside_radius(c, radius, "test:probe"), plain) << radius;
+        EXPECT_EQ(int(objects.objects_inside_radius(c, radius).size()), objects.count_inside_radius(c, radius))
+            << radius;
+    }
+}
+
+TEST_F(objects_test, unloading_deactivates_then_asks_for_the_text_and_leaves_out_what_should_not_be_stored) {
+    auto kept = *objects.add_entity({1, 0, 1}, "test:probe", "a");
+    auto unsaved = *objects.add_entity({2, 0, 2}, "test:other");
+    auto far = *objects.add_entity({40, 0, 40}, "test:probe");
+    auto props = unsaved.properties();
+    props.static_save = false;
+    unsaved.set_properties(props);
+    probe.calls.clear();
+
+    // A snapshot asks nothing with side effects and moves nothing.
+    auto snapshot = objects.store_block_objects({0, 0, 0}, false);
+    ASSERT_EQ(snapshot.size(), 1u);
+    EXPECT_EQ(snapshot[0].staticdata, "peek");
+    EXPECT_TRUE(probe.calls.empty());
+    EXPECT_TRUE(kept.valid());
+
+    auto stored = objects.store_block_objects({0, 0, 0}, true);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0], (engine::stored_object{"test:probe", {1, 0, 1}, "saved:2"}));
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"deactivate", "staticdata", "deactivate"}));
+    EXPECT_FALSE(kept.valid());
+    EXPECT_FALSE(unsaved.valid());
+    EXPECT_TRUE(far.valid());
+    objects.destroy_removed();  // on_deactivate does not run twice
+    EXPECT_EQ(std::count(probe.calls.begin(), probe.calls.end(), "deactivate_removal"), 0);
+
+    // Back again: activated with its text and the time it was away.
+    probe.calls.clear();
+    objects.activate_block_objects({0, 0, 0}, stored, 12.5);
+    EXPECT_EQ(probe.activated_with, "saved:2");
+    EXPECT_EQ(probe.activated_dtime, 12.5);
+    EXPECT_EQ(objects.count_inside_radius({1, 0, 1}, 0.1, "test:probe"), 1);
+}
+
+TEST_F(objects_test, an_entity_that_removes_itself_when_deactivated_is_not_stored) {
+    ASSERT_TRUE(objects.add_entity({1, 0, 1}, "test:probe"));
+    probe.remove_in_deactivate = true;
+    EXPECT_TRUE(objects.store_block_objects({0, 0, 0}, true).empty());
+}
+
+TEST_F(objects_test, entities_of_an_unknown_type_wait_in_their_block_unchanged) {
+    std::vector<engine::stored_object> stored{{"gone:creature", {3, 3, 3}, "its data"}};
+    objects.activate_block_objects({0, 0, 0}, stored, 1);
+    EXPECT_TRUE(objects.all_entities().empty());
+    EXPECT_EQ(objects.store_block_objects({0, 0, 0}, false), stored);
+    EXPECT_EQ(objects.store_block_objects({0, 0, 0}, true), stored);
+    EXPECT_TRUE(objects.store_block_objects({0, 0, 0}, true).empty());
+}
+
+TEST_F(objects_test, the_blocks_that_entities_hold_or_left_are_reported_for_the_save) {
+    auto o = *objects.add_entity({1, 0, 1}, "test:probe");
+    EXPECT_EQ(objects.take_changed_blocks(), (std::vector<node_pos>{{0, 0, 0}}));
+    o.set_pos({17, 0, 1});
+    EXPECT_EQ(objects.take_changed_blocks(), (std::vector<node_pos>{{0, 0, 0}, {1, 0, 0}}));
+    o.remove();
+    EXPECT_EQ(objects.take_changed_blocks(), (std::vector<node_pos>{{1, 0, 0}}));
+    EXPECT_TRUE(objects.take_changed_blocks().empty());
+}
+
+TEST_F(objects_test, entities_travel_through_a_block_that_unloads_and_loads_again) {
+    ASSERT_TRUE(objects.add_entity({100.5, 2, 100.5}, "test:probe", "x"));
+    load({96, 0, 96}, {111, 15, 111});
+    map.keep_loaded({96, 0, 96}, {111, 15, 111}, 0);
+    run(40);  // past the time a block stays loaded
+    EXPECT_TRUE(objects.all_entities().empty());
+    EXPECT_EQ(map.state_of_block({100, 2, 100}), block_state::stored);
+    EXPECT_EQ(map.get_node_load({100, 2, 100}).id, content_air);
+    step();
+    auto back = objects.all_entities();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].entity_name(), "test:probe");
+    EXPECT_EQ(probe.activated_with.rfind("saved:", 0), 0u);
+}
+
+TEST_F(objects_test, attachment_follows_the_parent_and_removal_drops_the_riders) {
+    auto horse = *objects.add_entity({0, 1, 0}, "test:probe");
+    auto rider = *objects.add_entity({5, 1, 5}, "test:other");
+    rider.set_attach(horse, "saddle", {0, 10, 0});
+    EXPECT_EQ(rider.attached_to(), horse);
+    EXPECT_EQ(horse.children(), (std::vector<object_ref>{rider}));
+    EXPECT_EQ(rider.pos(), (vec3{0, 2, 0}));
+    horse.set_attach(rider);  // a loop is refused
+    EXPECT_FALSE(horse.attached_to().valid());
+
+    horse.set_pos({4, 1, 4});
+    step();
+    EXPECT_EQ(rider.pos(), (vec3{4, 2, 4}));
+
+    // A bone reads zero until it is set.
+    EXPECT_EQ(horse.bone_position("Head"), (std::pair<vec3, vec3>{}));
+    horse.set_bone_position("Head", {0, 1, 0}, {0, 45, 0});
+    EXPECT_EQ(horse.bone_position("Head").second, (vec3{0, 45, 0}));
+
+    probe.calls.clear();
+    horse.remove();
+    EXPECT_FALSE(rider.attached_to().valid());
+    EXPECT_TRUE(rider.valid());
+    EXPECT_EQ(probe.calls, (std::vector<std::string>{"detach"}));
+}
+
+}  // namespace
+}  // namespace wh::test

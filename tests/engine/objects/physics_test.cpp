@@ -1,0 +1,238 @@
+// The collision rules that packages rely on, as a table of small scenes on the real map.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/objects/probe_entity.h"
+#include "engine/objects/world_fixture.h"
+
+namespace wh::test {
+namespace {
+
+constexpr vec3 gravity{0, -9.81, 0};
+constexpr aabb small_box = box6(-0.25, -0.25, -0.25, 0.25, 0.25, 0.25);
+constexpr aabb body_box = box6(-0.3, -0.5, -0.3, 0.3, 0.5, 0.3);
+
+struct physics_case {
+    const char* name;
+    struct placed {
+        node_pos pos;
+        const char* name;
+        int param2 = 0;
+    };
+    std::vector<placed> nodes;
+    aabb box = small_box;
+    double stepheight = 0;
+    vec3 pos, velocity, acceleration;
+    double seconds = 1;
+    std::function<void(const object_ref&)> check;
+};
+
+const physics_case physics_cases[] = {
+    {.name = "a falling box rests exactly on the floor",
+     .pos = {0.3, 3, 0.2},
+     .acceleration = gravity,
+     .seconds = 2,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(*o.pos(), (vec3{0.3, -0.25, 0.2}));
+             EXPECT_EQ(o.velocity(), (vec3{}));
+         }},
+    {.name = "a fast fall does not pass through the floor",
+     .pos = {0, 10, 0},
+     .velocity = {0, -60, 0},
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, -0.25); }},
+    {.name = "nothing slows a box sliding on the floor",
+     .pos = {0, -0.25, 0},
+     .velocity = {2, 0, 0},
+     .acceleration = gravity,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.velocity().x, 2);
+             EXPECT_NEAR(o.pos()->x, 2, 1e-9);
+         }},
+    {.name = "a wall stops the box exactly and zeroes that component",
+     .nodes = {{{3, 0, 0}, "test:stone"}},
+     .pos = {0, -0.25, 0.1},
+     .velocity = {4, 0, 1},
+     .acceleration = gravity,
+     .seconds = 0.5,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->x, 2.25);
+             EXPECT_EQ(o.velocity().x, 0.0);
+             EXPECT_EQ(o.velocity().z, 1.0);
+         }},
+    {.name = "a rising box ends just under the ceiling",
+     .nodes = {{{0, 2, 0}, "test:stone"}},
+     .pos = {0, -0.25, 0},
+     .velocity = {0, 10, 0},
+     .seconds = 0.2,
+     .check =
+         [](const object_ref& o) {
+             double top = o.pos()->y + 0.25;
+             EXPECT_LT(top, 1.5);
+             EXPECT_GT(top, 1.49);
+             EXPECT_EQ(o.velocity().y, 0.0);
+         }},
+    {.name = "step-up climbs a half node",
+     .nodes = {{{2, 0, 0}, "test:slab"}},
+     .box = body_box,
+     .stepheight = 0.6,
+     .pos = {0, 0, 0},
+     .velocity = {2, 0, 0},
+     .acceleration = gravity,
+     .seconds = 1.5,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->y, 0.5);
+             EXPECT_GT(o.pos()->x, 2);
+         }},
+    {.name = "step-up does not climb a full node",
+     .nodes = {{{2, 0, 0}, "test:stone"}},
+     .box = body_box,
+     .stepheight = 0.6,
+     .pos = {0, 0, 0},
+     .velocity = {2, 0, 0},
+     .acceleration = gravity,
+     .seconds = 1.5,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->x, 1.2);
+             EXPECT_EQ(o.pos()->y, 0);
+             EXPECT_EQ(o.velocity().x, 0.0);
+         }},
+    {.name = "step-up works while floating",
+     .nodes = {{{2, 0, 0}, "test:slab"}},
+     .box = body_box,
+     .stepheight = 0.6,
+     .pos = {0, 0.05, 0},
+     .velocity = {2, 0, 0},
+     .seconds = 1.5,
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, 0.5); }},
+    {.name = "a box inside a node leaves it upward",
+     .nodes = {{{0, 5, 0}, "test:stone"}},
+     .pos = {0, 5, 0},
+     .velocity = {0, 3, 0},
+     .check = [](const object_ref& o) { EXPECT_NEAR(o.pos()->y, 8, 1e-9); }},
+    {.name = "a box inside a node does not sink",
+     .nodes = {{{0, 5, 0}, "test:stone"}},
+     .pos = {0, 5, 0},
+     .acceleration = gravity,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->y, 5);
+             EXPECT_EQ(o.velocity().y, 0.0);
+         }},
+    {.name = "unloaded nodes are solid",
+     .pos = {40, 10, 0},
+     .velocity = {4, 0, 0},
+     .seconds = 3,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->x, 47.25);
+             EXPECT_EQ(o.velocity().x, 0.0);
+         }},
+    {.name = "a box six by four by six lands on the floor",
+     .box = box6(-3, 0, -3, 3, 4, 3),
+     .pos = {0, 10, 0},
+     .acceleration = gravity,
+     .seconds = 3,
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, -0.5); }},
+    // Facedir 16 tips the slab's top toward -x: it fills the +x half of its cell.
+    {.name = "a turned slab is a wall on its side",
+     .nodes = {{{2, 0, 0}, "test:slab", 16}},
+     .pos = {0, -0.25, 0},
+     .velocity = {2, 0, 0},
+     .acceleration = gravity,
+     .seconds = 1.5,
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->x, 1.75); }},
+};
+
+class physics_test : public ::testing::TestWithParam<physics_case>, public world_fixture {};
+
+TEST_P(physics_test, scene) {
+    const physics_case& c = GetParam();
+    object_properties props{.physical = true, .collisionbox = c.box, .stepheight = c.stepheight};
+    items.register_entity("test:box", {.initial_properties = props});
+    start();
+    for (auto& n : c.nodes) map.set_node(n.pos, n.name, n.param2);
+    auto o = objects.add_entity(c.pos, "test:box");
+    ASSERT_TRUE(o);
+    o->set_velocity(c.velocity);
+    o->set_acceleration(c.acceleration);
+    run(c.seconds);
+    c.check(*o);
+}
+
+INSTANTIATE_TEST_SUITE_P(rules, physics_test, ::testing::ValuesIn(physics_cases), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
+
+struct object_collision_test : ::testing::Test, world_fixture {
+    probe_log probe;
+    void SetUp() override {
+        items.register_entity("test:block", {.initial_properties = {.physical = true, .collisionbox = small_box}});
+        items.register_entity("test:ghost", {.initial_properties = {.physical = true,
+                                                                    .collide_with_objects = false,
+                                                                    .collisionbox = small_box}});
+        items.register_entity("test:probe",
+                              probe_type(probe, {.physical = true, .collisionbox = small_box}));
+        start();
+    }
+};
+
+TEST_F(object_collision_test, colliding_with_objects_depends_on_the_movers_flag_alone) {
+    auto wall = *objects.add_entity({2, -0.25, 0}, "test:ghost");  // does not collide itself
+    auto mover = *objects.add_entity({0, -0.25, 0}, "test:block");
+    auto ghost = *objects.add_entity({0, -0.25, 3}, "test:ghost");
+    auto target = *objects.add_entity({2, -0.25, 3}, "test:block");
+    for (auto* o : {&mover, &ghost}) {
+        o->set_velocity({2, 0, 0});
+        o->set_acceleration(gravity);
+    }
+    run(1.5);
+    EXPECT_EQ(mover.pos()->x, 1.5);  // stopped by the ghost's box
+    EXPECT_EQ(mover.velocity().x, 0.0);
+    EXPECT_GT(ghost.pos()->x, 2.5);  // passes through the block
+    EXPECT_EQ(wall.pos()->x, 2);
+    EXPECT_EQ(target.pos()->x, 2);
+}
+
+TEST_F(object_collision_test, a_projectile_that_starts_inside_its_thrower_misses_him) {
+    auto thrower = *objects.add_entity({0, -0.25, 0}, "test:block");
+    auto arrow = *objects.add_entity({0.1, -0.2, 0}, "test:probe");
+    arrow.set_velocity({5, 0, 0});
+    run(0.5);
+    EXPECT_NEAR(arrow.pos()->x, 2.6, 1e-9);
+    EXPECT_EQ(thrower.pos()->x, 0);
+}
+
+TEST_F(object_collision_test, the_step_gets_its_move_result) {
+    auto o = *objects.add_entity({0, 1, 0}, "test:probe");
+    o.set_acceleration(gravity);
+    run(1);
+    ASSERT_FALSE(probe.moves.empty());
+    EXPECT_FALSE(probe.moves.front().touching_ground);
+    const move_result& last = probe.moves.back();
+    EXPECT_TRUE(last.touching_ground);
+    ASSERT_FALSE(last.collisions.empty());
+    EXPECT_EQ(last.collisions[0].axis, 1);
+    EXPECT_EQ(last.collisions[0].node, (node_pos{0, -1, 0}));
+    EXPECT_EQ(last.collisions[0].new_velocity.y, 0.0);
+
+    // Standing on another object says so.
+    auto top = *objects.add_entity({0, 1, 0}, "test:probe");
+    top.set_acceleration(gravity);
+    probe.moves.clear();
+    run(1);
+    EXPECT_TRUE(std::any_of(probe.moves.begin(), probe.moves.end(),
+                            [](const move_result& r) { return r.standing_on_object; }));
+    EXPECT_EQ(top.pos()->y, 0.25);
+}
+
+}  // namespace
+}  // namespace wh::test
