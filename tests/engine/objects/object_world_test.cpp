@@ -115,7 +115,7 @@ TEST_F(objects_test, unloading_deactivates_then_asks_for_the_text_and_leaves_out
 
     auto stored = objects.store_block_objects({0, 0, 0}, true);
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(stored[0], (engine::stored_object{"test:probe", {1, 0, 1}, "saved:2"}));
+    EXPECT_EQ(stored[0], (engine::stored_object{"test:probe", {1, 0, 1}, "saved:4"}));  // the fourth ask of all
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"deactivate", "staticdata", "deactivate"}));
     EXPECT_FALSE(kept.valid());
     EXPECT_FALSE(unsaved.valid());
@@ -126,7 +126,7 @@ TEST_F(objects_test, unloading_deactivates_then_asks_for_the_text_and_leaves_out
     // Back again: activated with its text and the time it was away.
     probe.calls.clear();
     objects.activate_block_objects({0, 0, 0}, stored, 12.5);
-    EXPECT_EQ(probe.activated_with, "saved:2");
+    EXPECT_EQ(probe.activated_with, "saved:4");
     EXPECT_EQ(probe.activated_dtime, 12.5);
     EXPECT_EQ(objects.count_inside_radius({1, 0, 1}, 0.1, "test:probe"), 1);
 }

@@ -54,14 +54,13 @@ const physics_case physics_cases[] = {
     {.name = "a wall stops the box exactly and zeroes that component",
      .nodes = {{{3, 0, 0}, "test:stone"}},
      .pos = {0, -0.25, 0.1},
-     .velocity = {4, 0, 1},
+     .velocity = {4, 0, 0.2},
      .acceleration = gravity,
-     .seconds = 0.5,
      .check =
          [](const object_ref& o) {
              EXPECT_EQ(o.pos()->x, 2.25);
              EXPECT_EQ(o.velocity().x, 0.0);
-             EXPECT_EQ(o.velocity().z, 1.0);
+             EXPECT_EQ(o.velocity().z, 0.2);
          }},
     {.name = "a rising box ends just under the ceiling",
      .nodes = {{{0, 2, 0}, "test:stone"}},
@@ -76,7 +75,7 @@ const physics_case physics_cases[] = {
              EXPECT_EQ(o.velocity().y, 0.0);
          }},
     {.name = "step-up climbs a half node",
-     .nodes = {{{2, 0, 0}, "test:slab"}},
+     .nodes = {{{2, 0, 0}, "test:slab"}, {{3, 0, 0}, "test:slab"}},
      .box = body_box,
      .stepheight = 0.6,
      .pos = {0, 0, 0},
@@ -176,11 +175,10 @@ struct object_collision_test : ::testing::Test, world_fixture {
     probe_log probe;
     void SetUp() override {
         items.register_entity("test:block", {.initial_properties = {.physical = true, .collisionbox = small_box}});
-        items.register_entity("test:ghost", {.initial_properties = {.physical = true,
-                                                                    .collide_with_objects = false,
-                                                                    .collisionbox = small_box}});
-        items.register_entity("test:probe",
-                              probe_type(probe, {.physical = true, .collisionbox = small_box}));
+        items.register_entity(
+            "test:ghost",
+            {.initial_properties = {.physical = true, .collide_with_objects = false, .collisionbox = small_box}});
+        items.register_entity("test:probe", probe_type(probe, {.physical = true, .collisionbox = small_box}));
         start();
     }
 };
@@ -229,8 +227,8 @@ TEST_F(object_collision_test, the_step_gets_its_move_result) {
     top.set_acceleration(gravity);
     probe.moves.clear();
     run(1);
-    EXPECT_TRUE(std::any_of(probe.moves.begin(), probe.moves.end(),
-                            [](const move_result& r) { return r.standing_on_object; }));
+    EXPECT_TRUE(
+        std::any_of(probe.moves.begin(), probe.moves.end(), [](const move_result& r) { return r.standing_on_object; }));
     EXPECT_EQ(top.pos()->y, 0.25);
 }
 

@@ -23,18 +23,6 @@
 
 namespace wh::test {
 
-// The map reads stored blocks from the real world file.
-class db_storage : public engine::map_storage {
-public:
-    explicit db_storage(engine::world_db& db) : db_(db) {}
-    std::optional<std::string> load_block(node_pos block) override { return db_.load_block(block); }
-    bool has_block(node_pos block) override { return db_.has_block(block); }
-    std::optional<std::string> world_value(std::string_view key) override { return db_.load_value(key); }
-
-private:
-    engine::world_db& db_;
-};
-
 inline constexpr double dt = 0.05;
 inline constexpr int floor_half = 24;  // the floor spans -24..23
 
@@ -42,7 +30,6 @@ struct world_fixture {
     temp_dir dir;
     std::string error;
     std::unique_ptr<engine::world_db> db = engine::world_db::open(dir.path() / "world", error);
-    db_storage storage{*db};
     engine::event_log events;
     engine::log_sink log{&events, log_level::none};
     engine::settings_file config{dir.path() / "wildhearth.conf"};
@@ -50,7 +37,7 @@ struct world_fixture {
     engine::rng random{7};
     engine::item_registry items;
     engine::inventory_store inventories{items};
-    engine::world_map map{items, inventories, clock, log, storage};
+    engine::world_map map{items, inventories, clock, log, *db, nullptr};
     engine::object_world objects{items, map, random, log, config};
     engine::player_world players{objects, items, inventories, map, config, log};
     engine::inventory_owner_fns player_lists{
