@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/console/command_table.h"
 #include "app/console/console.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
     auto* seed_opt = cli.add_option("--seed", seed, "Seed for a new world's terrain and every random draw");
     cli.add_option("--set", sets, "Override a setting for this run (KEY=VALUE); may repeat");
     cli.add_option("--script", script, "Read console commands from this file; exit status 1 if any failed");
+    std::string footer =
+        "\nThe console starts in the main menu: 'submit btn_survival' starts the survival world\n"
+        "('submit btn_creative' and 'submit flatworld' the others), 'leave' returns to the menu and\n"
+        "'quit' (or the end of input) saves and exits. Lines starting with // are comments.\n"
+        "POS is x,y,z; #ID an object; STACK an item text such as 'default:dirt 5'. Commands:\n";
+    for (const auto& c : wh::app::console_commands()) footer += "  " + std::string(c.usage) + "\n";
+    cli.footer(footer);
     CLI11_PARSE(cli, argc, argv);
 
     if (!home.empty()) opts.home = home;

@@ -2,59 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/console/console.h"
-#include "support/test_support.h"
+#include "console_runner.h"
 
 namespace wh::app {
 namespace {
 
-struct console_run {
-    int status = 0;
-    std::vector<std::string> replies;
-};
-
-console_run run(const std::filesystem::path& home, std::string_view input, bool script = true) {
-    launch_options opts{.home = home};
-    if (script) opts.script = home / "unused.txt";
-    std::istringstream in{std::string(input)};
-    std::ostringstream out;
-    console_run r;
-    r.status = run_console(opts, in, out);
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) r.replies.push_back(line);
-    return r;
-}
+using test_console::run;
 
 TEST(console_menu, answers_one_line_a_command_and_skips_comments) {
     test::temp_dir home;
     auto r = run(home.path(), "// a comment\n\n   \nscreen\nevents\nquit\nscreen\n");
-    ASSERT_EQ(r.replies.size(), 3u);  // nothing is read after quit
-    EXPECT_NE(r.replies[0].find(R"("name":"main")"), std::string::npos);
-    EXPECT_NE(r.replies[0].find(R"("field":"btn_survival")"), std::string::npos);
-    EXPECT_EQ(r.replies[2], R"({"ok":true})");
+    ASSERT_EQ(r.lines.size(), 3u);  // nothing is read after quit
+    EXPECT_NE(r.lines[0].find(R"("name":"main")"), std::string::npos);
+    EXPECT_NE(r.lines[0].find(R"("field":"btn_survival")"), std::string::npos);
+    EXPECT_EQ(r.lines[2], R"({"ok":true})");
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(console_menu, a_bad_line_fails_the_script_but_not_the_run) {
     test::temp_dir home;
     auto r = run(home.path(), "frobnicate\nsubmit 'unclosed\ndig 1,2,3\nscreen\n");
-    ASSERT_EQ(r.replies.size(), 4u);
-    EXPECT_EQ(r.replies[0], R"({"ok":false,"error":"unknown command 'frobnicate'"})");
-    EXPECT_NE(r.replies[1].find(R"("ok":false)"), std::string::npos);
-    EXPECT_NE(r.replies[2].find("no world is running"), std::string::npos);
-    EXPECT_NE(r.replies[3].find(R"("ok":true)"), std::string::npos);
+    ASSERT_EQ(r.lines.size(), 4u);
+    EXPECT_EQ(r.lines[0], R"({"ok":false,"error":"unknown command 'frobnicate'"})");
+    EXPECT_NE(r.lines[1].find(R"("ok":false)"), std::string::npos);
+    EXPECT_NE(r.lines[2].find("no world is running"), std::string::npos);
+    EXPECT_NE(r.lines[3].find(R"("ok":true)"), std::string::npos);
     EXPECT_EQ(r.status, 1);
     // Without a script the same failures leave the status alone.
-    EXPECT_EQ(run(home.path(), "frobnicate\n", false).status, 0);
+    EXPECT_EQ(run(home.path(), "frobnicate\n", {.script = false}).status, 0);
 }
 
 TEST(console_menu, wrong_argument_counts_are_errors) {
     test::temp_dir home;
     auto r = run(home.path(), "events now\nquit please\n");
-    ASSERT_EQ(r.replies.size(), 2u);
-    for (const auto& line : r.replies) EXPECT_NE(line.find("takes no arguments"), std::string::npos) << line;
+    ASSERT_EQ(r.lines.size(), 2u);
+    for (const auto& line : r.lines) EXPECT_NE(line.find("takes no arguments"), std::string::npos) << line;
 }
 
 TEST(console_menu, an_overlong_line_is_refused_and_the_next_one_read) {
@@ -62,18 +44,18 @@ TEST(console_menu, an_overlong_line_is_refused_and_the_next_one_read) {
     std::string input(3 << 20, 'x');
     input += "\nevents\n";
     auto r = run(home.path(), input);
-    ASSERT_EQ(r.replies.size(), 2u);
-    EXPECT_NE(r.replies[0].find("longer than"), std::string::npos);
-    EXPECT_NE(r.replies[1].find(R"("ok":true)"), std::string::npos);
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_NE(r.lines[0].find("longer than"), std::string::npos);
+    EXPECT_NE(r.lines[1].find(R"("ok":true)"), std::string::npos);
 }
 
 TEST(console_menu, privacy_policy_opens_over_the_page_and_goes_back) {
     test::temp_dir home;
     auto r = run(home.path(), "submit btn_privacy_policy\nscreen\nsubmit btn_back\nscreen\nevents\n");
-    ASSERT_EQ(r.replies.size(), 5u);
-    EXPECT_NE(r.replies[1].find(R"("name":"privacy_policy")"), std::string::npos);
-    EXPECT_NE(r.replies[3].find(R"("name":"main")"), std::string::npos);
-    EXPECT_NE(r.replies[4].find(R"("sounds":["touchclick"])"), std::string::npos);
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_NE(r.lines[1].find(R"("name":"privacy_policy")"), std::string::npos);
+    EXPECT_NE(r.lines[3].find(R"("name":"main")"), std::string::npos);
+    EXPECT_NE(r.lines[4].find(R"("sounds":["touchclick"])"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// The console in a world: started from the menu, driven, left and quit.
+
+#include <gtest/gtest.h>
+
+#include "app/common/menu_host.h"
+#include "console_runner.h"
+
+namespace wh::app {
+namespace {
+
+using test_console::run;
+
+TEST(console_world, the_menu_starts_each_world_and_leaving_comes_back_to_it) {
+    test::temp_dir home;
+    auto r = run(home.path(),
+                 "submit btn_survival\nstep 0.5\nleave\nscreen\n"
+                 "submit flatworld\nsave\nquit\n");
+    ASSERT_EQ(r.replies.size(), 7u);
+    EXPECT_EQ(r.status, 0) << r.first_failure();
+    EXPECT_EQ(r.replies[0]["world"], "survival");
+    EXPECT_EQ(r.replies[3]["name"], "main");
+    EXPECT_EQ(r.replies[4]["world"], "flatworld");
+    EXPECT_EQ(read_world_conf(home.path() / "worlds" / "flatworld")->mg_name, "flat");
+}
+
+TEST(console_world, world_commands_wait_for_a_world_and_menu_buttons_for_the_menu) {
+    test::temp_dir home;
+    auto r = run(home.path(), "step 1\nsubmit btn_creative\nsubmit btn_reset_save\nleave\nleave\n");
+    ASSERT_EQ(r.replies.size(), 5u);
+    EXPECT_FALSE(r.replies[0]["ok"]);
+    EXPECT_TRUE(r.replies[1]["ok"]);
+    EXPECT_FALSE(r.replies[2]["ok"]);  // no screen is open in the world
+    EXPECT_TRUE(r.replies[3]["ok"]);
+    EXPECT_FALSE(r.replies[4]["ok"]);  // back in the menu already
+    EXPECT_TRUE(std::filesystem::exists(home.path() / "worlds" / "creative"));
+}
+
+TEST(console_world, bad_numbers_are_errors_that_change_nothing) {
+    test::temp_dir home;
+    auto r = run(home.path(),
+                 "submit btn_survival\ntime nan\ntime 2\nstep -1\nstep 1e9\nstep inf\nadvert watched\nadvert maybe\n");
+    ASSERT_EQ(r.replies.size(), 8u);
+    for (size_t i = 1; i < r.replies.size(); ++i) EXPECT_FALSE(r.replies[i]["ok"]) << r.lines[i];
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(console_world, events_hold_the_menu_and_the_load) {
+    test::temp_dir home;
+    auto r = run(home.path(), "submit btn_survival\nevents\nevents\n");
+    ASSERT_EQ(r.replies.size(), 3u);
+    EXPECT_EQ(r.replies[1]["sounds"][0], "touchclick");
+    EXPECT_EQ(r.replies[1]["log"][0], "Created the world 'survival'");
+    EXPECT_EQ(r.replies[2]["sounds"].size(), 0u);  // since the last call
+}
+
+}  // namespace
+}  // namespace wh::app
