@@ -66,3 +66,20 @@ TEST(ImageRows, BadLinesAreReportedAndSkipped) {
 }
 
 }  // namespace wh::assets
+
+namespace wh::assets {
+
+TEST(ImageRows, ButtonsCarryTheirWords) {
+    image_row plain{
+        .match = "b.png", .kind = pattern::button, .colors = {{90, 140, 60, 255}}, .width = 96, .height = 40};
+    image_row worded = plain;
+    worded.text = "Survival";
+    image a = draw(plain, "b.png"), b = draw(worded, "b.png");
+    ASSERT_EQ(a.width(), 96);
+    ASSERT_EQ(a.height(), 40);
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) differing += a.pixels()[i] != b.pixels()[i];
+    EXPECT_GT(differing, 100);  // the letters are drawn
+}
+
+}  // namespace wh::assets

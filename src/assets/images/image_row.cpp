@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "assets/images/pixel_font.h"
 #include "assets/images/silhouettes.h"
 #include "platform/keyvalue.h"
 
@@ -20,8 +21,10 @@ const std::map<std::string_view, pattern> pattern_names = {
     {"rings", pattern::rings},   {"leaves", pattern::leaves}, {"grass_side", pattern::grass_side},
     {"ore", pattern::ore},       {"glass", pattern::glass},   {"wool", pattern::wool},
     {"liquid", pattern::liquid}, {"tiles", pattern::tiles},   {"frame", pattern::frame},
-    {"crop", pattern::crop},
+    {"crop", pattern::crop},     {"button", pattern::button},
 };
+
+constexpr int max_row_side = 256;
 
 // A stable pseudo-random value in [0, 1) for a pixel of a named image.
 double grain(std::uint64_t seed, int x, int y) {
@@ -185,6 +188,33 @@ void draw_silhouette(image& img, const image_row& r) {
     }
 }
 
+// A raised panel with rounded corners and its words in the middle; pressed, it sits lower
+// and darker.
+void draw_button(image& img, const image_row& r) {
+    const int w = img.width(), h = img.height();
+    const rgba face = r.pressed ? shade(r.color(0), 0.8) : r.color(0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool corner = (x < 2 || x >= w - 2) && (y < 2 || y >= h - 2);
+            if (corner) continue;
+            bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            double t = double(y) / std::max(1, h - 1);
+            rgba c = mix(shade(face, 1.15), shade(face, 0.85), t);
+            if (edge)
+                c = r.color(1);
+            else if (!r.pressed && y == h - 2)
+                c = shade(face, 0.6);
+            img.at(x, y) = c;
+        }
+    if (r.text.empty()) return;
+    int scale = std::max(1, std::min((w - 8) / std::max(1, text_width(r.text, 1)), (h - 6) / (glyph_height * 2)));
+    int tx = (w - text_width(r.text, scale)) / 2;
+    int ty = (h - glyph_height * scale) / 2 + (r.pressed ? 1 : 0);
+    rgba ink = r.colors.size() >= 4 ? r.color(3) : rgba{0xfb, 0xf3, 0xe0, 255};
+    draw_text(img, r.text, tx + 1, ty + 1, scale, shade(face, 0.45));
+    draw_text(img, r.text, tx, ty, scale, ink);
+}
+
 }  // namespace
 
 bool image_row::matches(std::string_view name) const {
@@ -244,6 +274,16 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
                 if (end == std::string::npos) break;
                 pos = end + 1;
             }
+        } else if (e.key == "text") {
+            row.text = e.value.substr(0, 64);
+        } else if (e.key == "pressed") {
+            row.pressed = e.value == "true";
+        } else if (e.key == "width" || e.key == "height") {
+            int v = std::atoi(e.value.c_str());
+            if (v < 1 || v > max_row_side)
+                bad(e.key + " must be 1 to 256");
+            else
+                (e.key == "width" ? row.width : row.height) = v;
         } else if (e.key == "frames") {
             int f = std::atoi(e.value.c_str());
             if (f >= 1 && f <= 64)
@@ -258,6 +298,11 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
 }
 
 image draw(const image_row& row, std::string_view name) {
+    if (row.kind == pattern::button) {
+        image img(row.width, row.height, rgba{0, 0, 0, 0});
+        draw_button(img, row);
+        return img;
+    }
     const int n = 16;
     image img(n, n * row.frames, rgba{0, 0, 0, 0});
     std::uint64_t seed = name_seed(name);

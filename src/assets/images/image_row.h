@@ -6,6 +6,12 @@
 //   pattern = noise
 //   colors = 7d7b76 6a6863 918f89
 //
+//   [survival_button1.png]        # a button that carries its words
+//   pattern = button
+//   text = Survival
+//   width = 96
+//   height = 96
+//
 //   [farming_carrot_*.png]        # one row for every stage
 //   pattern = crop
 //   colors = 4f8a34 e58a2a
@@ -39,7 +45,8 @@ enum class pattern {
     tiles,
     frame,
     crop,
-    silhouette
+    silhouette,
+    button
 };
 
 struct image_row {
@@ -47,8 +54,10 @@ struct image_row {
     pattern kind = pattern::noise;
     std::string silhouette;  // for pattern::silhouette, the mask's name
     std::vector<rgba> colors;
-    int size = 16;
-    int frames = 1;  // vertical frames for animated tiles
+    int width = 16, height = 16;
+    int frames = 1;    // vertical frames for animated tiles
+    std::string text;  // the words a button carries
+    bool pressed = false;
 
     bool matches(std::string_view name) const;
     rgba color(std::size_t i) const;  // with the defaults above

@@ -1,0 +1,43 @@
+#pragma once
+// Every node tile the world uses, as the layers of one texture array of 16 by 16 pixels,
+// drawn from real files, rows or expressions (the fallback look where neither exists).
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/window/mesher.h"
+#include "assets/images/image_maker.h"
+#include "platform/registry.h"
+
+namespace wh::window {
+
+inline constexpr int tile_pixels = 16;
+
+class tile_textures {
+public:
+    explicit tile_textures(const assets::image_maker& maker) : maker_(maker) {}
+    ~tile_textures();
+    tile_textures(const tile_textures&) = delete;
+    tile_textures& operator=(const tile_textures&) = delete;
+
+    // The layer of an image expression, adding it when new.
+    int layer_of(std::string_view expr);
+    // Uploads the layers gathered so far; call once they are all known.
+    void upload();
+    GLuint texture() const { return texture_; }
+
+    // The looks of every content id of a frozen registry.
+    look_table looks(const registry& reg);
+
+private:
+    const assets::image_maker& maker_;
+    std::map<std::string, int, std::less<>> layers_;
+    std::vector<assets::rgba> pixels_;  // layer after layer
+    GLuint texture_ = 0;
+};
+
+}  // namespace wh::window

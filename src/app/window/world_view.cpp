@@ -1,0 +1,221 @@
+#include "app/window/world_view.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace wh::window {
+namespace {
+
+const char* const vertex_src = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_uvl;
+layout(location = 2) in vec4 a_light;  // sun, lamp, shade, wave
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_view_proj;
+uniform vec3 u_origin;
+uniform float u_time;
+out vec3 v_uvl;
+out float v_light;
+out vec4 v_color;
+out float v_dist;
+uniform vec3 u_eye;
+uniform float u_daylight;
+void main() {
+    vec3 p = a_pos + u_origin;
+    if (a_light.w > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
+    gl_Position = u_view_proj * vec4(p, 1.0);
+    v_uvl = a_uvl;
+    float sun = a_light.x * u_daylight;
+    float lamp = a_light.y;
+    float l = max(sun, lamp);
+    // light curve: dim values stay readable, full light is full
+    v_light = (0.08 + 0.92 * pow(l, 1.6)) * a_light.z;
+    v_color = a_color;
+    v_dist = length(p - u_eye);
+}
+)";
+
+const char* const fragment_src = R"(
+uniform highp sampler2DArray u_tiles;
+uniform vec3 u_fog_color;
+uniform float u_fog_end;
+uniform float u_alpha_pass;
+in vec3 v_uvl;
+in float v_light;
+in vec4 v_color;
+in float v_dist;
+out vec4 frag;
+void main() {
+    vec4 t = texture(u_tiles, v_uvl);
+    if (u_alpha_pass < 0.5 && t.a < 0.5) discard;
+    vec3 c = t.rgb * v_color.rgb * v_light;
+    float fog = clamp((v_dist - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
+    frag = vec4(mix(c, u_fog_color, fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
+}
+)";
+
+}  // namespace
+
+world_view::world_view(engine::world_map& map, tile_textures& tiles, look_table looks)
+    : map_(map), tiles_(tiles), looks_(std::move(looks)), program_(vertex_src, fragment_src) {}
+
+world_view::~world_view() {
+    for (auto& [pos, m] : meshes_) release(m);
+}
+
+std::uint64_t world_view::neighbourhood_version(node_pos block) const {
+    std::uint64_t v = 0;
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                auto* b = map_.loaded_block(block + node_pos{dx, dy, dz});
+                v = v * 1099511628211ull + (b ? b->version + 1 : 0);
+            }
+    return v;
+}
+
+void world_view::fill_input(node_pos block, mesh_input& in) const {
+    in.origin = engine::block_origin(block);
+    const engine::map_block* around[3][3][3];
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                around[dz + 1][dy + 1][dx + 1] = map_.loaded_block(block + node_pos{dx, dy, dz});
+    for (int z = -1; z <= block_size; ++z)
+        for (int y = -1; y <= block_size; ++y)
+            for (int x = -1; x <= block_size; ++x) {
+                int bx = x < 0 ? 0 : (x >= block_size ? 2 : 1);
+                int by = y < 0 ? 0 : (y >= block_size ? 2 : 1);
+                int bz = z < 0 ? 0 : (z >= block_size ? 2 : 1);
+                const engine::map_block* b = around[bz][by][bx];
+                std::size_t i = std::size_t(mesh_input::index(x, y, z));
+                if (!b) {
+                    in.nodes[i] = node{content_ignore, 0, 0};
+                    in.light[i] = 0xF0;
+                    continue;
+                }
+                node_pos cell{(x + block_size) % block_size, (y + block_size) % block_size,
+                              (z + block_size) % block_size};
+                const node& n = b->nodes[std::size_t(engine::cell_index(cell))];
+                in.nodes[i] = n;
+                in.light[i] = n.param1;
+            }
+}
+
+void world_view::upload(gpu_mesh& m, const block_mesh& mesh) {
+    const std::vector<vertex>* parts[2] = {&mesh.opaque, &mesh.transparent};
+    for (int k = 0; k < 2; ++k) {
+        if (!m.vao[k]) {
+            glGenVertexArrays(1, &m.vao[k]);
+            glGenBuffers(1, &m.vbo[k]);
+            glBindVertexArray(m.vao[k]);
+            glBindBuffer(GL_ARRAY_BUFFER, m.vbo[k]);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, x));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, u));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, sun));
+            glEnableVertexAttribArray(3);
+            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, color));
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo[k]);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(parts[k]->size() * sizeof(vertex)), parts[k]->data(), GL_STATIC_DRAW);
+        m.count[k] = GLsizei(parts[k]->size());
+    }
+    glBindVertexArray(0);
+}
+
+void world_view::release(gpu_mesh& m) {
+    for (int k = 0; k < 2; ++k) {
+        if (m.vbo[k]) glDeleteBuffers(1, &m.vbo[k]);
+        if (m.vao[k]) glDeleteVertexArrays(1, &m.vao[k]);
+    }
+    m = {};
+}
+
+void world_view::update(const camera& cam, int view_range, double budget_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    node_pos center = engine::block_of(round_node(cam.eye));
+    const int r = std::max(1, view_range / block_size + 1);
+    // Drop meshes that fell out of range.
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        node_pos d = it->first - center;
+        if (std::abs(d.x) > r + 1 || std::abs(d.y) > r + 1 || std::abs(d.z) > r + 1) {
+            release(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<std::pair<int, node_pos>> wanted;
+    for (int z = -r; z <= r; ++z)
+        for (int y = -r; y <= r; ++y)
+            for (int x = -r; x <= r; ++x) wanted.push_back({x * x + y * y + z * z, center + node_pos{x, y, z}});
+    std::sort(wanted.begin(), wanted.end());
+    for (const auto& [d2, block] : wanted) {
+        if (!map_.loaded_block(block)) continue;
+        std::uint64_t v = neighbourhood_version(block);
+        auto it = meshes_.find(block);
+        if (it != meshes_.end() && it->second.versions == v) continue;
+        fill_input(block, input_);
+        build_mesh(input_, looks_, scratch_);
+        gpu_mesh& m = meshes_[block];
+        upload(m, scratch_);
+        m.versions = v;
+        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (spent > budget_ms) break;
+    }
+}
+
+void world_view::draw(const camera& cam, const sky_look& sky, int view_range, double time_s) {
+    if (!program_.ok()) return;
+    glm::vec3 eye(float(cam.eye.x), float(cam.eye.y), float(cam.eye.z));
+    glm::vec3 dir(float(-std::sin(cam.yaw) * std::cos(cam.pitch)), float(-std::sin(cam.pitch)),
+                  float(std::cos(cam.yaw) * std::cos(cam.pitch)));
+    glm::mat4 proj = glm::perspective(float(cam.fov_y), float(cam.aspect), 0.05f, float(view_range) * 1.5f + 32.0f);
+    glm::mat4 view = glm::lookAt(eye, eye + dir, glm::vec3(0, 1, 0));
+    glm::mat4 vp = proj * view;
+
+    program_.use();
+    glUniformMatrix4fv(program_.uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3f(program_.uniform("u_eye"), eye.x, eye.y, eye.z);
+    glUniform1f(program_.uniform("u_daylight"), sky.daylight);
+    glUniform3f(program_.uniform("u_fog_color"), sky.r, sky.g, sky.b);
+    glUniform1f(program_.uniform("u_fog_end"), float(view_range));
+    glUniform1f(program_.uniform("u_time"), float(time_s));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, tiles_.texture());
+    glUniform1i(program_.uniform("u_tiles"), 0);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    for (int pass = 0; pass < 2; ++pass) {
+        glUniform1f(program_.uniform("u_alpha_pass"), float(pass));
+        if (pass == 1) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            glDisable(GL_CULL_FACE);
+        }
+        for (auto& [block, m] : meshes_) {
+            if (!m.count[pass]) continue;
+            node_pos o = engine::block_origin(block);
+            glUniform3f(program_.uniform("u_origin"), float(o.x) - 0.5f, float(o.y) - 0.5f, float(o.z) - 0.5f);
+            glBindVertexArray(m.vao[pass]);
+            glDrawArrays(GL_TRIANGLES, 0, m.count[pass]);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace wh::window

@@ -1,0 +1,64 @@
+#pragma once
+// The world as the window draws it: one mesh a loaded block within the view range, rebuilt
+// when the block or a neighbour changes, drawn with sun and lamp light, day and night, and fog.
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <vector>
+
+#include "app/window/gl_program.h"
+#include "app/window/mesher.h"
+#include "app/window/tile_textures.h"
+#include "engine/map/world_map.h"
+
+namespace wh::window {
+
+struct camera {
+    vec3 eye;
+    double yaw = 0, pitch = 0;  // radians; yaw 0 looks along +z
+    double fov_y = 1.2;
+    double aspect = 16.0 / 9.0;
+};
+
+struct sky_look {
+    float r = 0.55f, g = 0.73f, b = 0.98f;
+    float daylight = 1;  // 0 night .. 1 day
+};
+
+class world_view {
+public:
+    world_view(engine::world_map& map, tile_textures& tiles, look_table looks);
+    ~world_view();
+    world_view(const world_view&) = delete;
+    world_view& operator=(const world_view&) = delete;
+
+    // Builds or rebuilds meshes near the camera for at most `budget_ms` of this frame.
+    void update(const camera& cam, int view_range_nodes, double budget_ms);
+    void draw(const camera& cam, const sky_look& sky, int view_range_nodes, double time_s);
+
+    int meshed_blocks() const { return int(meshes_.size()); }
+    const std::string& error() const { return program_.error(); }
+
+private:
+    struct gpu_mesh {
+        GLuint vao[2] = {0, 0};
+        GLuint vbo[2] = {0, 0};
+        GLsizei count[2] = {0, 0};
+        std::uint64_t versions = 0;
+    };
+    std::uint64_t neighbourhood_version(node_pos block) const;
+    void fill_input(node_pos block, mesh_input& in) const;
+    void upload(gpu_mesh& m, const block_mesh& mesh);
+    void release(gpu_mesh& m);
+
+    engine::world_map& map_;
+    tile_textures& tiles_;
+    look_table looks_;
+    gl_program program_;
+    std::map<node_pos, gpu_mesh> meshes_;
+    mesh_input input_;
+    block_mesh scratch_;
+};
+
+}  // namespace wh::window
