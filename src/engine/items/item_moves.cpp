@@ -10,7 +10,9 @@ namespace wh::engine {
 namespace {
 
 constexpr std::string_view craft_list = "craft";
-constexpr std::string_view craft_output_list = "craft_output";
+// The slot that shows what the grid makes; taking from it crafts. Players keep it under
+// either name.
+constexpr std::string_view craft_output_names[] = {"craft_output", "craftpreview"};
 // A craft grid without a width of its own is this wide.
 constexpr int default_craft_width = 3;
 // allow_* answers this for "all of it, and the source or the bin stays as it is".
@@ -18,6 +20,11 @@ constexpr int unlimited = -1;
 
 bool is_player_list(const inventory_location& loc, std::string_view list, std::string_view wanted) {
     return loc.type == inventory_location::kind::player && list == wanted;
+}
+
+bool is_craft_output(const inventory_location& loc, std::string_view list) {
+    return std::any_of(std::begin(craft_output_names), std::end(craft_output_names),
+                       [&](std::string_view n) { return is_player_list(loc, list, n); });
 }
 
 }  // namespace
@@ -58,9 +65,9 @@ int interaction::move_items(player_ref player, const item_move& m) {
     inventory_ref src = inventories_.ref(m.from), dst = inventories_.ref(m.to);
     if (m.from_index < 0 || m.from_index >= src.size(m.from_list)) return 0;
     if (m.to_index < 0 || m.to_index >= dst.size(m.to_list)) return 0;
-    if (is_player_list(m.to, m.to_list, craft_output_list)) return 0;
+    if (is_craft_output(m.to, m.to_list)) return 0;
     int moved = 0;
-    if (is_player_list(m.from, m.from_list, craft_output_list)) {
+    if (is_craft_output(m.from, m.from_list)) {
         moved = take_craft_output(player, m);
     } else if (m.from == m.to) {
         moved = move_within(guard_of(m.from), player, m);
@@ -217,9 +224,11 @@ int interaction::take_craft_output(player_ref player, const item_move& m) {
 void interaction::update_craft_preview(player_ref player) {
     if (!player.valid()) return;
     inventory_ref inv = player.inventory();
-    if (inv.size(craft_output_list) == 0) return;
     int width = inv.width(craft_list) > 0 ? inv.width(craft_list) : default_craft_width;
-    inv.set_stack(craft_output_list, 0, items_.craft(craft_method::normal, width, inv.list(craft_list)).output);
+    item_stack makes = items_.craft(craft_method::normal, width, inv.list(craft_list)).output;
+    for (std::string_view list : craft_output_names) {
+        if (inv.size(list) > 0) inv.set_stack(list, 0, makes);
+    }
 }
 
 }  // namespace wh::engine
