@@ -137,6 +137,14 @@ struct node_box {
 enum class rotate_mode { face = 1, axis = 2 };
 enum class rotate_answer { default_rotation, handled, refused };
 
+// What a lock answers a skeleton key: the secret to cut the key with, and the words the key
+// carries (what it opens and whose it is).
+struct key_cut {
+    std::string secret;
+    std::string description;
+    std::string owner;
+};
+
 struct item_def;
 using field_map = std::map<std::string, std::string, std::less<>>;
 
@@ -258,6 +266,10 @@ struct item_def {
     std::function<bool(node_pos, node old, node liquid)> on_flood;
     std::function<rotate_answer(node_pos, node, player_ref user, rotate_mode mode, int new_param2)> on_rotate;
     std::function<void(node_pos, player_ref igniter)> on_ignite;
+    // Locks: a key used on the node, and a skeleton key used on it with a fresh secret
+    // (nothing refuses to cut a key).
+    std::function<void(node_pos, player_ref user)> on_key_use;
+    std::function<std::optional<key_cut>(node_pos, player_ref user, std::string_view new_secret)> on_skeleton_key_use;
     std::function<void(node_pos, node old, const metadata& old_meta, std::vector<item_stack>& drops)> preserve_metadata;
 
     bool is_node() const { return type == item_type::node; }

@@ -14,6 +14,8 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_minerals(c);
     register_tools(c);
     register_liquids(c);
+    register_household(c);
+    register_keys(c);
     register_mapgen_aliases(c);
 }
 

@@ -25,6 +25,8 @@ void register_trees(const family_context& c);
 void register_minerals(const family_context& c);
 void register_tools(const family_context& c);
 void register_liquids(const family_context& c);
+void register_household(const family_context& c);
+void register_keys(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 
 }  // namespace wh::base
