@@ -5,6 +5,7 @@
 
 #include "base/default/default_package.h"
 #include "base/default/families.h"
+#include "base/default/pos_text.h"
 #include "base/default/node_sounds.h"
 #include "base/default/storage_screen.h"
 
@@ -34,10 +35,6 @@ const std::vector<chest_row> chest_rows = {
 constexpr int chest_columns = 8;
 constexpr int chest_rows_of_slots = 4;
 constexpr double chest_burn_s = 30;
-
-std::string pos_text(node_pos p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
-}
 
 screen chest_screen(node_pos pos) { return storage_screen(pos, "main", chest_columns, chest_rows_of_slots); }
 

@@ -16,6 +16,10 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_liquids(c);
     register_household(c);
     register_keys(c);
+    register_torches(c);
+    register_ladders(c);
+    register_signs(c);
+    register_furnace(c);
     register_mapgen_aliases(c);
 }
 

@@ -27,6 +27,10 @@ void register_tools(const family_context& c);
 void register_liquids(const family_context& c);
 void register_household(const family_context& c);
 void register_keys(const family_context& c);
+void register_torches(const family_context& c);
+void register_ladders(const family_context& c);
+void register_signs(const family_context& c);
+void register_furnace(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 
 }  // namespace wh::base

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/default/default_package.h"
+#include "base/default/pos_text.h"
 
 namespace wh::base {
 
@@ -9,10 +10,6 @@ namespace {
 
 // A sapling needs nearly full daylight.
 constexpr int light_to_grow = 13;
-
-std::string pos_text(node_pos p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
-}
 
 }  // namespace
 
