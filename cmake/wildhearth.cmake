@@ -10,6 +10,13 @@ if(WH_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz preset: every library gets the fuzzer's coverage hooks; only the fuzz targets
+# link the fuzzer's own main.
+if(WH_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(WH_MOLD mold)
 if(WH_MOLD)
   add_link_options(-fuse-ld=mold)

@@ -22,10 +22,7 @@ struct item_stack {
     item_stack() = default;
     item_stack(std::string_view item_name, int n = 1, int w = 0)
         : name(item_name), count(item_name.empty() ? 0 : n), wear(w) {
-        if (count <= 0) {
-            name.clear();
-            count = 0;
-        }
+        if (count <= 0) *this = item_stack{};  // an empty stack has no wear either
     }
 
     bool empty() const { return count <= 0 || name.empty(); }
