@@ -9,8 +9,6 @@ namespace wh::app::commands {
 
 namespace {
 
-constexpr std::string_view builtin_page_name = "main";
-
 // A pressed button sends its label, as the window does; other fields send what is given.
 std::string button_label(const wh::screen& s, std::string_view field) {
     for (const auto& e : s.elements)
@@ -52,12 +50,12 @@ reply submit(console_session& s, command_args a) {
     for (const auto& word : a)
         if (word.empty() || word[0] == '=') return reply::fail("a field needs a name: '" + word + "'");
     screen_fields fields = parse_fields(a, &*shown);
-    if (menu.shown_name() != builtin_page_name) {
+    if (menu.shown_name() != s.tab().name) {
         // A screen over the page (the privacy policy): its exit button goes back to the page.
         if (is_exit_button(*shown, fields)) s.show_main_page();
         return {};
     }
-    builtin::handle_main_buttons(menu, fields);
+    s.tab().handle_buttons(menu, fields);
     reply started = s.start_requested_world();
     if (!started.ok()) return started;
     if (s.in_world()) started.with("world", s.world().name());

@@ -12,7 +12,8 @@ console_session::console_session(const launch_options& opts, engine::paths paths
     : opts_(opts),
       paths_(std::move(paths)),
       settings_(paths_.settings_file()),
-      menu_(paths_.worlds_dir(), settings_, events_) {
+      menu_(paths_.worlds_dir(), settings_, events_),
+      tab_(builtin::make_main_tab(menu_texts_)) {
     for (const auto& problem : settings_.problems()) {
         std::cerr << problem << '\n';
         events_.log(problem);
@@ -24,7 +25,10 @@ console_session::console_session(const launch_options& opts, engine::paths paths
 
 console_session::~console_session() = default;
 
-void console_session::show_main_page() { menu_.show_named("main", builtin::build_main_page()); }
+void console_session::show_main_page() {
+    menu_.show_named(tab_.name, tab_.build_page());
+    tab_.on_change(menu_, builtin::tab_change::entered);
+}
 
 reply console_session::start_requested_world() {
     auto name = menu_.take_start_request();

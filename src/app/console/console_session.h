@@ -12,6 +12,7 @@
 #include "app/console/reply.h"
 #include "builtin/mainmenu/main_tab.h"
 #include "engine/core/event_log.h"
+#include "engine/core/translation_table.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings_file.h"
 
@@ -32,6 +33,7 @@ public:
     const std::filesystem::path& source_dir() const { return opts_.source_dir; }
     engine::settings_file& settings() { return settings_; }
     menu_host& menu() { return menu_; }
+    const builtin::menu_tab& tab() const { return tab_; }
     // The menu's events and every world's, in one log.
     engine::event_log& events() { return events_; }
 
@@ -56,6 +58,9 @@ private:
     std::optional<std::string> chosen_mg_name_;  // the setting before any world changed it
     engine::event_log events_;
     menu_host menu_;
+    // The menu's texts; this build ships no translation of them, so they stay as written.
+    engine::translation_table menu_texts_;
+    builtin::menu_tab tab_;
     std::unique_ptr<world_session> world_;
     bool finished_ = false;
 };
