@@ -20,6 +20,11 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_ladders(c);
     register_signs(c);
     register_furnace(c);
+    register_plants(c);
+    register_stalks(c);
+    register_sea_life(c);
+    register_bushes(c);
+    register_grass_spread(c);
     register_mapgen_aliases(c);
 }
 

@@ -31,6 +31,11 @@ void register_torches(const family_context& c);
 void register_ladders(const family_context& c);
 void register_signs(const family_context& c);
 void register_furnace(const family_context& c);
+void register_plants(const family_context& c);
+void register_stalks(const family_context& c);
+void register_sea_life(const family_context& c);
+void register_bushes(const family_context& c);
+void register_grass_spread(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 
 }  // namespace wh::base
