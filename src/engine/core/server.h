@@ -18,9 +18,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -28,10 +30,20 @@
 namespace wh::engine {
 
 class item_registry;
+class inventory_store;
+class inventory_owner_fns;
+class interaction;
+class world_map;
+class node_action_runner;
 class world_db;
 class package_store;
+class object_world;
+class player_world;
 class terrain_gen;
 class clock_impl;
+class screen_host;
+class chat_host;
+class client_stub;
 class log_sink;
 class screen_host;
 class chat_host;
@@ -43,6 +55,8 @@ class translation_table;
 class rng;
 class event_log;
 class package_loader;
+struct save_batch;
+struct map_changes;
 
 struct server_options {
     std::filesystem::path world_dir;     // the world's folder; its world.sqlite holds the world
@@ -76,6 +90,12 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Joins a player (from what the world kept of them), or gives the one already here;
+    // nothing for a name that cannot be a player's.
+    std::optional<player_ref> join(std::string_view name);
+    // Saves the player and lets them go; their screen closes.
+    void leave(std::string_view name);
+
     void step();  // one step of 0.05 s
     void run_for(double seconds);
     // Saves everything; false when the save failed (and it was not reported as done).
@@ -91,11 +111,23 @@ public:
     std::uint64_t seed() const { return seed_; }
     const server_options& options() const { return opts_; }
 
-    // Rooms, for the console, the window and each other.
+    // The platform that the packages see.
+    wh::platform& api() { return *api_; }
+
+    // Rooms, for the console, the window and each other (once ok()).
     wh::settings& settings() { return settings_; }
     world_db& db() { return *db_; }
     item_registry& items() { return *items_; }
+    inventory_store& inventories() { return *inventories_; }
+    interaction& actions() { return *actions_; }
+    world_map& map() { return *map_; }
+    node_action_runner& node_actions() { return *node_actions_; }
+    object_world& objects() { return *objects_; }
+    player_world& players() { return *players_; }
     terrain_gen& terrain() { return *terrain_; }
+    screen_host& screens() { return *screens_; }
+    chat_host& chat() { return *chat_; }
+    client_stub& client() { return *client_; }
     package_store& package_data() { return *package_store_; }
     clock_impl& clock() { return *clock_; }
     log_sink& log() { return *log_; }
@@ -110,7 +142,13 @@ public:
 private:
     void fail(std::string why);
     bool open_world();
+    void build_rooms();
+    void wire_rooms();
+    void load_packages();
+    void start_world();
     void check_quit();
+    // Everything that changed, for one save.
+    void collect(save_batch& batch, map_changes& map_changes);
 
     server_options opts_;
     std::string error_;
@@ -122,13 +160,27 @@ private:
     std::unique_ptr<clock_impl> clock_;
     std::unique_ptr<world_db> db_;
     std::unique_ptr<item_registry> items_;
+    std::unique_ptr<inventory_store> inventories_;
     std::unique_ptr<terrain_gen> terrain_;
+    std::unique_ptr<world_map> map_;
+    std::unique_ptr<node_action_runner> node_actions_;
+    std::unique_ptr<object_world> objects_;
+    std::unique_ptr<player_world> players_;
+    std::unique_ptr<interaction> actions_;
+    std::unique_ptr<inventory_owner_fns> node_lists_, player_lists_;
+    std::unique_ptr<screen_host> screens_;
+    std::unique_ptr<chat_host> chat_;
     std::unique_ptr<effect_host> effects_;
     std::unique_ptr<http_client> http_;
     std::unique_ptr<native_stub> native_;
+    std::unique_ptr<client_stub> client_;
     std::unique_ptr<translation_table> translations_;
     std::unique_ptr<package_store> package_store_;
+    std::unique_ptr<wh::platform> api_;
     std::unique_ptr<package_loader> packages_;
+    // Saved with the next save: players who left, privileges that changed.
+    std::map<std::string, std::string, std::less<>> leaving_players_;
+    std::map<std::string, std::vector<std::string>, std::less<>> changed_privileges_;
     std::uint64_t seed_ = 0;
     double since_autosave_s_ = 0;
     bool quit_requested_ = false;

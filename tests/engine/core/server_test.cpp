@@ -27,6 +27,7 @@ protected:
                 .seed = 42,
                 .console = true};
     }
+    void SetUp() override { settings_.set("mg_name", "flat"); }
     test::temp_dir home_;
     settings_file settings_{home_.path() / "wildhearth.conf"};
 };
