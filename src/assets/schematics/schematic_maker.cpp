@@ -1,12 +1,236 @@
 #include "assets/schematics/schematic_maker.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "assets/schematics/schematic_row.h"
+
 namespace wh::assets {
 
+namespace {
+
+constexpr std::uint8_t always = 255;
+constexpr std::uint8_t ragged = 150;  // the corners and rims of a crown
+constexpr std::uint8_t sparse = 90;
+
+// A schematic being drawn, with everything else left as air that places nothing.
+class canvas {
+public:
+    explicit canvas(node_pos size) {
+        s_ = std::make_shared<schematic>();
+        s_->size = size;
+        s_->data.assign(size_t(size.x) * size_t(size.y) * size_t(size.z), {.name = "air", .prob = 0});
+    }
+    void put(int x, int y, int z, const char* name, std::uint8_t prob = always, bool force = false, int param2 = 0) {
+        if (!*name || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
+        auto& c = s_->data[size_t(s_->index(x, y, z))];
+        c = {.name = name, .prob = prob, .param2 = std::uint8_t(param2), .force = force};
+    }
+    bool empty(int x, int y, int z) const { return s_->data[size_t(s_->index(x, y, z))].prob == 0; }
+    std::shared_ptr<const schematic> done() { return std::move(s_); }
+
+private:
+    std::shared_ptr<schematic> s_;
+};
+
+// Which leaf nodes carry fruit: a fixed scatter, so a tree looks the same each time it is drawn.
+bool fruit_here(const schematic_row& row, int x, int y, int z) {
+    if (!*row.fruit || row.fruit_chance <= 0) return false;
+    unsigned h = unsigned(x * 73856093) ^ unsigned(y * 19349663) ^ unsigned(z * 83492791);
+    h = (h ^ (h >> 13)) * 0x5bd1e995u;
+    return int((h ^ (h >> 15)) % 255u) < row.fruit_chance;
+}
+
+void trunk(canvas& c, const schematic_row& row, int x, int z, int height) {
+    // Forced, so the foot goes into the ground and the trunk through other trees' leaves.
+    for (int y = 0; y < height; ++y) c.put(x, y, z, row.trunk, always, true, row.trunk_param2);
+}
+
+void leaf(canvas& c, const schematic_row& row, int x, int y, int z, std::uint8_t prob) {
+    if (!c.empty(x, y, z)) return;
+    if (fruit_here(row, x, y, z)) c.put(x, y, z, row.fruit);
+    else c.put(x, y, z, row.leaves, prob);
+}
+
+// A square layer of leaves of this radius around the centre, its corners ragged.
+void leaf_layer(canvas& c, const schematic_row& row, int centre, int y, int radius, std::uint8_t edge = ragged) {
+    for (int dz = -radius; dz <= radius; ++dz)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            bool corner = radius > 0 && std::abs(dx) == radius && std::abs(dz) == radius;
+            leaf(c, row, centre + dx, y, centre + dz, corner ? edge : always);
+        }
+}
+
+std::shared_ptr<const schematic> round_tree(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 2, 2 * r + 1});
+    trunk(c, row, r, r, h);
+    for (int y = h - 2; y <= h; ++y) leaf_layer(c, row, r, y, r);
+    leaf_layer(c, row, r, h + 1, r - 1, sparse);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> tall_tree(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 2, 2 * r + 1});
+    trunk(c, row, r, r, h);
+    for (int y = h - 3; y <= h; ++y) leaf_layer(c, row, r, y, y == h - 3 ? r - 1 : r);
+    leaf_layer(c, row, r, h + 1, std::max(r - 1, 0), sparse);
+    // Tufts on the trunk below the crown.
+    for (int y = h / 2; y < h - 4; y += 3) {
+        c.put(r + 1, y, r, row.leaves, ragged);
+        c.put(r - 1, y + 1, r, row.leaves, ragged);
+        c.put(r, y, r + 1, row.leaves, ragged);
+        c.put(r, y + 1, r - 1, row.leaves, ragged);
+    }
+    return c.done();
+}
+
+std::shared_ptr<const schematic> cone_tree(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 3, 2 * r + 1});
+    trunk(c, row, r, r, h);
+    constexpr int bare = 3;  // the lowest nodes of the trunk have no needles
+    for (int y = bare; y <= h; ++y) {
+        // Rings narrow upward, widening again a little at every third layer.
+        int ring = std::max(0, (r * (h - y) + (h - bare) / 2) / (h - bare));
+        if ((y - bare) % 3 == 0 && ring < r) ++ring;
+        leaf_layer(c, row, r, y, ring);
+    }
+    c.put(r, h + 1, r, row.leaves);
+    c.put(r, h + 2, r, row.fruit);  // the snowy pine's cap
+    return c.done();
+}
+
+std::shared_ptr<const schematic> flat_tree(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 2, 2 * r + 1});
+    trunk(c, row, r, r, h);
+    for (int dz = -r; dz <= r; ++dz)
+        for (int dx = -r; dx <= r; ++dx) {
+            int d2 = dx * dx + dz * dz;
+            if (d2 <= r * r) leaf(c, row, r + dx, h, r + dz, d2 >= (r - 1) * (r - 1) ? ragged : always);
+            if (d2 <= (r - 2) * (r - 2)) leaf(c, row, r + dx, h + 1, r + dz, always);
+        }
+    return c.done();
+}
+
+std::shared_ptr<const schematic> slim_tree(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 2, 2 * r + 1});
+    trunk(c, row, r, r, h);
+    for (int y = 3; y <= h; ++y) {
+        bool wide = y >= h / 2 && y <= h - 2;
+        leaf_layer(c, row, r, y, 1, wide ? always : ragged);
+        if (wide) {
+            c.put(r - 2, y, r, row.leaves, ragged);
+            c.put(r + 2, y, r, row.leaves, ragged);
+            c.put(r, y, r - 2, row.leaves, ragged);
+            c.put(r, y, r + 2, row.leaves, ragged);
+        }
+    }
+    c.put(r, h + 1, r, row.leaves);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> bush(const schematic_row& row) {
+    int r = row.radius;
+    canvas c({2 * r + 1, 3, 2 * r + 1});
+    if (*row.trunk) c.put(r, 0, r, row.trunk, always, true);
+    leaf_layer(c, row, r, 0, r, sparse);
+    leaf_layer(c, row, r, 1, r, ragged);
+    leaf(c, row, r, 2, r, always);
+    for (auto [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) leaf(c, row, r + dx, 2, r + dz, sparse);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> log(const schematic_row& row) {
+    canvas c({row.height, 2, 1});
+    for (int x = 0; x < row.height; ++x) {
+        c.put(x, 0, 0, row.trunk, always, false, row.trunk_param2);
+        if (*row.fruit) c.put(x, 1, 0, row.fruit, std::uint8_t(std::clamp(row.fruit_chance, 0, 255)));
+    }
+    return c.done();
+}
+
+std::shared_ptr<const schematic> cactus(const schematic_row& row) {
+    int h = std::max(row.height, 4);
+    canvas c({5, h, 1});
+    for (int y = 0; y < h; ++y) c.put(2, y, 0, row.trunk, always, y == 0);
+    c.put(1, 2, 0, row.trunk);
+    c.put(0, 2, 0, row.trunk);
+    c.put(0, 3, 0, row.trunk);
+    c.put(3, 3, 0, row.trunk);
+    c.put(4, 3, 0, row.trunk);
+    c.put(4, 4, 0, row.trunk, ragged);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> rock(const schematic_row& row) {
+    int r = row.radius;
+    canvas c({2 * r + 1, 3, 2 * r + 1});
+    for (int dz = -r; dz <= r; ++dz)
+        for (int dx = -r; dx <= r; ++dx) {
+            c.put(r + dx, 0, r + dz, row.trunk, always, true);
+            if (std::abs(dx) + std::abs(dz) <= r) c.put(r + dx, 1, r + dz, row.trunk, always, true);
+        }
+    c.put(r, 2, r, row.trunk, ragged);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> ruin_wall(const schematic_row& row) {
+    int r = row.radius, h = row.height;
+    canvas c({2 * r + 1, h + 1, 2 * r + 1});
+    for (int z = 0; z <= 2 * r; ++z)
+        for (int x = 0; x <= 2 * r; ++x) {
+            bool mossy = (x * 5 + z * 3) % 4 == 0;
+            c.put(x, 0, z, mossy ? row.leaves : row.trunk, always, true);
+            bool edge = x == 0 || z == 0 || x == 2 * r || z == 2 * r;
+            if (!edge) continue;
+            for (int y = 1; y <= h; ++y) c.put(x, y, z, mossy ? row.leaves : row.trunk, std::uint8_t(always - y * 60));
+        }
+    return c.done();
+}
+
+std::shared_ptr<const schematic> draw(const schematic_row& row) {
+    switch (row.shape) {
+        case plant_shape::round_tree: return round_tree(row);
+        case plant_shape::tall_tree: return tall_tree(row);
+        case plant_shape::cone_tree: return cone_tree(row);
+        case plant_shape::flat_tree: return flat_tree(row);
+        case plant_shape::slim_tree: return slim_tree(row);
+        case plant_shape::bush: return bush(row);
+        case plant_shape::log: return log(row);
+        case plant_shape::cactus: return cactus(row);
+        case plant_shape::rock: return rock(row);
+        case plant_shape::ruin_wall: return ruin_wall(row);
+    }
+    return nullptr;
+}
+
+bool matches(std::string_view pattern, std::string_view name) {
+    if (!pattern.empty() && pattern.back() == '*') {
+        pattern.remove_suffix(1);
+        return name.substr(0, pattern.size()) == pattern;
+    }
+    return name == pattern;
+}
+
+using row_table = std::span<const schematic_row> (*)();
+const row_table row_tables[] = {default_schematic_rows};
+
+}  // namespace
+
 std::shared_ptr<const schematic> make_schematic(std::string_view name) {
-    auto s = std::make_shared<schematic>();
-    s->size = {1, 1, 1};
-    s->data.push_back({.name = "air", .prob = 0});
-    return s;
+    // Packages name their files with a folder ("schematics/x.mts"); rows match the file's name.
+    if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    for (auto table : row_tables)
+        for (const schematic_row& row : table())
+            if (matches(row.pattern, name)) return draw(row);
+    canvas nothing({1, 1, 1});
+    return nothing.done();
 }
 
 }  // namespace wh::assets

@@ -37,5 +37,9 @@ void register_sea_life(const family_context& c);
 void register_bushes(const family_context& c);
 void register_grass_spread(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
+// The base game's terrain: biomes, ores and decorations (mapgen_*.cpp).
+void register_mapgen_biomes(terrain_service& t);
+void register_mapgen_ores(terrain_service& t);
+void register_mapgen_decorations(terrain_service& t);
 
 }  // namespace wh::base

@@ -1,0 +1,42 @@
+#pragma once
+// A row that draws schematics: the shape of a plant or a rock and the nodes it is made of.
+// Rows match asset names; a trailing '*' matches any ending, so one row serves a tree's
+// decoration and its sapling ("default_apple_tree*").
+//
+// Every shape stands on its lowest layer: a trunk starts there, so a sapling grows from its
+// own node, and a decoration whose lowest layer is level with the ground node drives the
+// trunk's foot (a forced node) into the ground.
+
+#include <span>
+
+namespace wh::assets {
+
+enum class plant_shape {
+    round_tree,  // a trunk under a ball of leaves, fruit among them
+    tall_tree,   // a long trunk with a crown at the top and a few tufts below
+    cone_tree,   // needles in rings that narrow toward the top
+    flat_tree,   // a short trunk under a wide, flat crown
+    slim_tree,   // a long trunk in a narrow column of leaves
+    bush,        // a stem in a small mound of leaves, or leaves alone
+    log,         // a fallen trunk along x, with something growing on it
+    cactus,      // a column with an arm on either side
+    rock,        // a lump of stone, a little sunk into the ground
+    ruin_wall,   // a broken wall on a patch of floor
+};
+
+struct schematic_row {
+    const char* pattern;
+    plant_shape shape;
+    const char* trunk = "";   // or the stem, the rock, the wall
+    const char* leaves = "";  // or the floor of a ruin
+    const char* fruit = "";   // hangs among the leaves; on a log, grows on top
+    int height = 5;           // of the trunk, in nodes
+    int radius = 2;           // of the crown
+    int fruit_chance = 0;     // out of 255, for each leaf node
+    int trunk_param2 = 0;
+};
+
+// The rows of each package that has schematics.
+std::span<const schematic_row> default_schematic_rows();
+
+}  // namespace wh::assets

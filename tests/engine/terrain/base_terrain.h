@@ -1,0 +1,25 @@
+#pragma once
+// A registry holding the nodes that the base game's terrain names, with the properties that
+// generation reads, and a generator with the base game's biomes, ores and decorations.
+#include <memory>
+#include <string>
+
+#include "app/common/run_settings.h"
+#include "engine/items/item_registry.h"
+#include "engine/terrain/terrain_gen.h"
+
+namespace wh::engine::test {
+
+struct base_terrain {
+    explicit base_terrain(std::uint64_t seed, std::string mg_name = "v7");
+    item_registry items;
+    app::run_settings settings{nullptr};
+    std::unique_ptr<terrain_gen> gen;
+
+    std::string name_at(const chunk_buffer& b, node_pos p) const { return items.name(b.get(p).id); }
+};
+
+// Registers the base terrain's nodes (not frozen).
+void register_base_nodes(item_registry& items);
+
+}  // namespace wh::engine::test
