@@ -207,16 +207,19 @@ void world_map::light_voxels(node_pos emin, node_pos emax, std::vector<node>& no
                 n.param1 = pack_light(full_sun, lamp_of(n));
             }
     // Only the edges of the sunlit region spread further.
-    for (int i = 0; i < int(nodes.size()); ++i) {
-        if (sun_of(nodes[size_t(i)]) != full_sun) continue;
-        int x = i % sx, y = (i / sx) % sy, z = i / (sx * sy);
-        bool edge = (x > 0 && sun_of(nodes[size_t(i - 1)]) < full_sun) ||
-                    (x < sx - 1 && sun_of(nodes[size_t(i + 1)]) < full_sun) ||
-                    (z > 0 && sun_of(nodes[size_t(i - sx * sy)]) < full_sun) ||
-                    (z < sz - 1 && sun_of(nodes[size_t(i + sx * sy)]) < full_sun) ||
-                    (y > 0 && sun_of(nodes[size_t(i - sx)]) < full_sun);
-        if (edge) queue.push_back(i);
-    }
+    // Walked by coordinates rather than decoding each index, since most of a surface
+    // chunk's air is in full sun.
+    for (int z = 0, i = 0; z < sz; ++z)
+        for (int y = 0; y < sy; ++y)
+            for (int x = 0; x < sx; ++x, ++i) {
+                if (sun_of(nodes[size_t(i)]) != full_sun) continue;
+                bool edge = (x > 0 && sun_of(nodes[size_t(i - 1)]) < full_sun) ||
+                            (x < sx - 1 && sun_of(nodes[size_t(i + 1)]) < full_sun) ||
+                            (z > 0 && sun_of(nodes[size_t(i - sx * sy)]) < full_sun) ||
+                            (z < sz - 1 && sun_of(nodes[size_t(i + sx * sy)]) < full_sun) ||
+                            (y > 0 && sun_of(nodes[size_t(i - sx)]) < full_sun);
+                if (edge) queue.push_back(i);
+            }
     spread(bank::sun);
 }
 

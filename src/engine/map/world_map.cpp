@@ -5,6 +5,7 @@
 #include "engine/items/item_registry.h"
 #include "engine/map/block_codec.h"
 #include "engine/storage/world_db.h"
+#include "engine/terrain/terrain_gen.h"
 
 namespace wh::engine {
 
@@ -23,6 +24,11 @@ world_map::world_map(item_registry& items, inventory_host& inventories, game_clo
     // An edit after loading (a wrapped handler, a re-registered node) rebuilds the table
     // at the start of the next step, so a thousand edits pay once.
     items_.on_edit([this](content_id) { content_stale_ = true; });
+    // Terrain lights the chunks it generates with the map's own light, on its workers.
+    if (terrain_)
+        terrain_->attach_map(this, [this](node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above) {
+            light_voxels(emin, emax, nodes, sky_above);
+        });
 }
 
 world_map::~world_map() = default;

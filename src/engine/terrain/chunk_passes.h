@@ -14,9 +14,10 @@ class terrain_gen;
 // The flat world keeps only biomes that lie wholly below this height, for their stone.
 inline constexpr int flat_biome_floor = -1000;
 
-// What the shape pass learnt of each column of the buffer (chunk and shell), x fastest.
+// What the shape pass learnt of each column of the chunk and the ring of columns around
+// it, x fastest.
 struct column_data {
-    node_pos min;  // the buffer's least corner
+    node_pos min;  // the least corner of the ring
     int side_x = 0, side_z = 0;
     std::vector<int> surface;  // y of the top ground node
     std::vector<double> heat, humidity;

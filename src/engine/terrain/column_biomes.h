@@ -22,15 +22,9 @@ public:
 private:
     void refresh(int y) {
         current_ = pick_biome(c_, heat_, humidity_, y);
-        lo_ = std::numeric_limits<int>::min();
-        hi_ = std::numeric_limits<int>::max();
-        for (const auto& b : c_.biomes)
-            for (int edge : {b.y_min, b.y_max + 1}) {
-                if (edge <= y)
-                    lo_ = std::max(lo_, edge);
-                else
-                    hi_ = std::min(hi_, edge - 1);
-            }
+        size_t band = size_t(c_.band_of(y));
+        lo_ = band > 0 ? c_.biome_edges[band - 1] : std::numeric_limits<int>::min();
+        hi_ = band < c_.biome_edges.size() ? c_.biome_edges[band] - 1 : std::numeric_limits<int>::max();
     }
     const terrain_content& c_;
     double heat_, humidity_;

@@ -32,6 +32,7 @@ struct pass_state {
     std::vector<int> liquid_top;  // the column's top liquid node
     std::vector<biome_id> biome;  // the column's biome, looked up once when first asked
     std::vector<bool> biome_known;
+    std::vector<double> heat, humidity;
 
     size_t col(int x, int z) const { return size_t((z - lo.z) * side_x + (x - lo.x)); }
     content_id at(node_pos p) const {
@@ -47,6 +48,7 @@ void survey_columns(pass_state& s) {
     s.liquid_top.assign(columns, no_ground);
     s.biome.assign(columns, no_biome);
     s.biome_known.assign(columns, false);
+    s.gen.land().climate_map(s.lo.x, s.lo.z, s.side_x, s.hi.z - s.lo.z + 1, s.heat, s.humidity);
     for (int z = s.lo.z; z <= s.hi.z; ++z)
         for (int x = s.lo.x; x <= s.hi.x; ++x) {
             size_t c = s.col(x, z);
@@ -69,7 +71,7 @@ biome_id column_biome(pass_state& s, int x, int z) {
     size_t c = s.col(x, z);
     if (!s.biome_known[c]) {
         int y = s.solid({x, s.hi.y, z}) || s.ground[c] == no_ground ? s.hi.y : s.ground[c];
-        s.biome[c] = s.gen.biome_index_at({x, y, z});
+        s.biome[c] = pick_biome(s.c, s.heat[c], s.humidity[c], y);
         s.biome_known[c] = true;
     }
     return s.biome[c];
@@ -182,7 +184,9 @@ void decoration_pass(const terrain_gen& gen, const terrain_content& c, chunk_buf
                  .ground = {},
                  .liquid_top = {},
                  .biome = {},
-                 .biome_known = {}};
+                 .biome_known = {},
+                 .heat = {},
+                 .humidity = {}};
     survey_columns(s);
     for (size_t k = 0; k < c.decorations.size(); ++k) {
         const decoration_entry& d = c.decorations[k];

@@ -44,7 +44,7 @@ constexpr noise_params humidity_blend_params{
 constexpr double continent_height = 46;  // raw units per unit of continent noise
 constexpr double continent_lift = 10;    // more land than sea
 constexpr double shore_run = 16;
-constexpr double hill_height = 42;
+constexpr double hill_height = 56;
 constexpr double detail_height = 2.5;
 
 }  // namespace
@@ -70,7 +70,7 @@ int landscape::shape(double continent, double hills, double hilliness, double de
         double inland = raw - shore_run;
         double land_weight = std::clamp(inland / 14.0, 0.0, 1.0);
         double amplitude = std::clamp(hilliness, 0.0, 1.0) * hill_height;
-        h = shore_top + inland * 0.8 + land_weight * (amplitude * std::max(hills + 0.15, 0.0) + detail * detail_height);
+        h = shore_top + inland * 0.9 + land_weight * (amplitude * std::max(hills + 0.15, 0.0) + detail * detail_height);
     }
     return int(std::floor(h));
 }

@@ -9,16 +9,16 @@
 namespace wh::engine {
 
 biome_id pick_biome(const terrain_content& c, double heat, double humidity, int y) {
+    if (c.biomes.empty()) return no_biome;
     biome_id best = no_biome;
     double best_d = std::numeric_limits<double>::max();
-    for (size_t i = 0; i < c.biomes.size(); ++i) {
+    for (biome_id i : c.biomes_between[size_t(c.band_of(y))]) {
         const biome_entry& b = c.biomes[i];
-        if (y < b.y_min || y > b.y_max) continue;
         double dh = heat - b.heat, du = humidity - b.humidity;
         double d = dh * dh + du * du;
         if (d < best_d) {
             best_d = d;
-            best = biome_id(i);
+            best = i;
         }
     }
     return best;
@@ -35,6 +35,7 @@ void flat_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b
     terrain_content deep_only;
     for (const auto& e : c.biomes)
         if (e.y_max < flat_biome_floor) deep_only.biomes.push_back(e);
+    deep_only.index_biomes();
     for (int z = a.min.z; z <= a.max.z; ++z)
         for (int x = a.min.x; x <= a.max.x; ++x) {
             size_t col = size_t((z - a.min.z) * sx + (x - a.min.x));
@@ -56,44 +57,80 @@ void flat_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b
 
 column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_buffer& b) {
     voxel_area& a = b.area();
+    // The land is shaped in the chunk and one node around it, enough for the passes' looks
+    // at their neighbours. The rest of the shell stays air: what a tree there grows into
+    // reaches the neighbour only where the neighbour holds air anyway.
+    const node_pos lo = b.chunk_min() - node_pos{1, 1, 1}, hi = b.chunk_max() + node_pos{1, 1, 1};
+    const int sx = hi.x - lo.x + 1, sz = hi.z - lo.z + 1;
+    const size_t columns = size_t(sx) * size_t(sz);
     column_data cols;
-    cols.min = a.min;
-    cols.side_x = a.max.x - a.min.x + 1;
-    cols.side_z = a.max.z - a.min.z + 1;
-    gen.land().surface_map(a.min.x, a.min.z, cols.side_x, cols.side_z, cols.surface);
-    gen.land().climate_map(a.min.x, a.min.z, cols.side_x, cols.side_z, cols.heat, cols.humidity);
+    cols.min = lo;
+    cols.side_x = sx;
+    cols.side_z = sz;
+    gen.land().surface_map(lo.x, lo.z, sx, sz, cols.surface);
+    gen.land().climate_map(lo.x, lo.z, sx, sz, cols.heat, cols.humidity);
     const int water_level = gen.water_level();
-    const int ystride = cols.side_x;
-    const int zstride = ystride * (a.max.y - a.min.y + 1);
-    for (int z = a.min.z; z <= a.max.z; ++z)
-        for (int x = a.min.x; x <= a.max.x; ++x) {
-            size_t col = size_t(cols.index(x, z));
-            int surface = cols.surface[col];
-            column_biomes biomes(c, cols.heat[col], cols.humidity[col]);
-            node* n = &a.nodes[size_t((z - a.min.z) * zstride + (x - a.min.x))];
-            for (int y = a.min.y; y <= a.max.y; ++y, n += ystride) {
-                if (y > surface && y > water_level) {
-                    n->id = content_air;
-                    continue;
+    auto col_of = [](size_t i) { return i; };
+
+    // The bands of biome heights that the region spans, and each column's biome in each:
+    // distances to every biome's climate once a column, the nearest of each band's choice.
+    struct band {
+        int y_min, y_max;
+        std::vector<const biome_entry*> biome;  // by column; nullptr: none, so stone and water
+    };
+    std::vector<band> bands;
+    for (int y = lo.y; y <= hi.y;) {
+        int k = c.band_of(y);
+        int top = size_t(k) < c.biome_edges.size() ? std::min(hi.y, c.biome_edges[size_t(k)] - 1) : hi.y;
+        bands.push_back({.y_min = y, .y_max = top, .biome = std::vector<const biome_entry*>(columns, nullptr)});
+        y = top + 1;
+    }
+    std::vector<double> distance(c.biomes.size());
+    for (size_t i = 0; i < columns && !c.biomes.empty(); ++i) {
+        size_t col = col_of(i);
+        const int reach = std::max(cols.surface[col], water_level);
+        for (size_t k = 0; k < c.biomes.size(); ++k) {
+            double dh = cols.heat[col] - c.biomes[k].heat, du = cols.humidity[col] - c.biomes[k].humidity;
+            distance[k] = dh * dh + du * du;
+        }
+        for (band& bd : bands) {
+            // Above its land and sea a column is air, whatever the biome.
+            if (bd.y_min > reach) break;
+            double best = std::numeric_limits<double>::max();
+            for (biome_id id : c.biomes_between[size_t(c.band_of(bd.y_min))])
+                if (distance[id] < best) {
+                    best = distance[id];
+                    bd.biome[i] = &c.biomes[id];
                 }
-                biome_id bi = biomes.at(y);
-                const biome_entry* e = bi == no_biome ? nullptr : &c.biomes[bi];
-                if (y > surface) {
-                    bool top_water = e && water_level - y < e->depth_water_top;
-                    n->id = !e ? c.water : top_water ? e->water_top : e->water;
-                    continue;
+        }
+    }
+
+    // In the order of the buffer, x fastest, so each row of nodes is written in one sweep.
+    for (int z = lo.z; z <= hi.z; ++z) {
+        const size_t row_col = size_t(z - lo.z) * size_t(sx);
+        const int* surface = &cols.surface[row_col];
+        for (const band& bd : bands) {
+            const biome_entry* const* biome = &bd.biome[row_col];
+            for (int y = bd.y_min; y <= bd.y_max; ++y) {
+                node* n = &a.nodes[size_t(a.index({lo.x, y, z}))];
+                for (int x = 0; x < sx; ++x, ++n) {
+                    const int s = surface[x];
+                    const biome_entry* e = biome[x];
+                    if (y > s) {
+                        if (y > water_level) n->id = content_air;
+                        else if (!e) n->id = c.water;
+                        else n->id = water_level - y < e->depth_water_top ? e->water_top : e->water;
+                        continue;
+                    }
+                    const int depth = s - y;
+                    if (!e) n->id = c.stone;
+                    else if (depth < e->depth_top) n->id = e->top;
+                    else if (depth < e->depth_top + e->depth_filler) n->id = e->filler;
+                    else n->id = e->stone;
                 }
-                int depth = surface - y;
-                if (!e)
-                    n->id = c.stone;
-                else if (depth < e->depth_top)
-                    n->id = e->top;
-                else if (depth < e->depth_top + e->depth_filler)
-                    n->id = e->filler;
-                else
-                    n->id = e->stone;
             }
         }
+    }
     return cols;
 }
 

@@ -116,6 +116,24 @@ int terrain_content::biome_index(std::string_view name) const {
     return -1;
 }
 
+void terrain_content::index_biomes() {
+    biome_edges.clear();
+    for (const auto& b : biomes) {
+        biome_edges.push_back(b.y_min);
+        biome_edges.push_back(b.y_max + 1);
+    }
+    std::sort(biome_edges.begin(), biome_edges.end());
+    biome_edges.erase(std::unique(biome_edges.begin(), biome_edges.end()), biome_edges.end());
+    biomes_between.assign(biome_edges.size() + 1, {});
+    if (biomes.empty()) return;
+    for (size_t band = 0; band <= biome_edges.size(); ++band) {
+        // Any height of the band stands for all of it.
+        int y = band < biome_edges.size() ? biome_edges[band] - 1 : biome_edges.back();
+        for (size_t i = 0; i < biomes.size(); ++i)
+            if (y >= biomes[i].y_min && y <= biomes[i].y_max) biomes_between[band].push_back(biome_id(i));
+    }
+}
+
 int rotation_turns(std::string_view rotation) {
     if (rotation == "random") return -1;
     if (rotation == "90") return 1;
@@ -161,6 +179,7 @@ std::shared_ptr<const terrain_content> terrain_gen::build_content() const {
     c->gravel = base_node(items_, "mapgen_gravel", "default:gravel");
 
     for (const auto& d : biome_defs_) c->biomes.push_back(resolve_biome(d, items_, *c));
+    c->index_biomes();
 
     for (const auto& d : ore_defs_) {
         ore_entry e{

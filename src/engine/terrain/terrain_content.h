@@ -94,6 +94,12 @@ struct terrain_content {
     // The base nodes, through the "mapgen_" aliases.
     content_id stone, dirt, dirt_with_grass, water, lava, cobble, mossycobble, stair_cobble, sand, gravel;
     std::vector<biome_entry> biomes;
+    // Heights where some biome's range starts or ends, ascending; between two of them the
+    // biomes to choose from stay the same.
+    std::vector<int> biome_edges;
+    std::vector<std::vector<biome_id>> biomes_between;  // one list more than there are edges
+    int band_of(int y) const { return int(std::upper_bound(biome_edges.begin(), biome_edges.end(), y) - biome_edges.begin()); }
+    void index_biomes();
     std::vector<ore_entry> ores;
     std::vector<decoration_entry> decorations;
     int biome_index(std::string_view name) const;

@@ -1,0 +1,122 @@
+// Terrain: bulk noise, a decorated and lit surface chunk on one thread, and the memory of a
+// world flown across for 5,000 nodes.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/clock_impl.h"
+#include "engine/core/event_log.h"
+#include "engine/core/log_sink.h"
+#include "engine/map/world_map.h"
+#include "engine/storage/world_db.h"
+#include "engine/terrain/base_terrain.h"
+#include "engine/terrain/value_noise.h"
+#include "support/test_support.h"
+
+namespace wh::engine {
+
+namespace {
+
+// Node inventories are the map's own; nothing else here has any.
+struct map_inventories : inventory_host {
+    world_map* map = nullptr;
+    std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override {
+        return loc.type == inventory_location::kind::node && map ? map->inventory_lists(loc.pos, create) : nullptr;
+    }
+    void changed(const inventory_location& loc) override {
+        if (map) map->inventory_changed(loc.pos);
+    }
+    int stack_max(std::string_view) const override { return 99; }
+    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override { return {}; }
+    bool remove_detached(std::string_view) override { return false; }
+    inventory_ref detached(std::string_view) override { return {}; }
+};
+
+// A world on disk over the base game's terrain, with the map lighting its chunks.
+struct terrain_world {
+    wh::test::temp_dir home;
+    test::base_terrain terrain{20261228};
+    std::unique_ptr<world_db> db;
+    clock_impl clock{72, true};
+    event_log events;
+    log_sink log{&events, log_level::none};
+    map_inventories inventories;
+    std::unique_ptr<world_map> map;
+
+    terrain_world() {
+        std::string error;
+        db = world_db::open(home.path() / "world", error);
+        map = std::make_unique<world_map>(terrain.items, inventories, clock, log, *db, terrain.gen.get());
+        inventories.map = map.get();
+        map->refresh_content();
+    }
+};
+
+double resident_megabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+}  // namespace
+
+void BM_noise_bulk_3d(benchmark::State& state) {
+    const int octaves = int(state.range(0));
+    value_noise n({.offset = 0, .scale = 1, .spread = {250, 125, 250}, .seed = 5, .octaves = octaves, .persistence = 0.6, .eased = true}, 42);
+    std::vector<double> out;
+    double x = 0;
+    for (auto _ : state) {
+        n.map_3d({x, -32, 17}, 80, 80, 80, out);
+        benchmark::DoNotOptimize(out.data());
+        x += 80;
+    }
+    state.SetItemsProcessed(state.iterations() * 80 * 80 * 80 * octaves);
+    state.counters["octave_samples_per_s"] = benchmark::Counter(double(state.iterations()) * 80 * 80 * 80 * octaves, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_noise_bulk_3d)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_surface_chunk(benchmark::State& state) {
+    terrain_world w;
+    const terrain_gen& gen = *w.terrain.gen;
+    node_pos start = *gen.spawn_point();
+    int i = 0;
+    for (auto _ : state) {
+        // A different surface chunk each time, along a line of them from the start.
+        node_pos c = gen.chunk_origin({start.x + 80 * (i % 16), 0, start.z});
+        auto chunk = gen.generate_chunk(c);
+        benchmark::DoNotOptimize(chunk->data().data());
+        ++i;
+    }
+}
+BENCHMARK(BM_surface_chunk)->Unit(benchmark::kMillisecond);
+
+// Flies at 20 nodes a second for 5,000 nodes, keeping the blocks around the player loaded
+// as a client would ask for them, and reports the resident memory at the end.
+void BM_fly_5000_nodes(benchmark::State& state) {
+    for (auto _ : state) {
+        terrain_world w;
+        node_pos start = *w.terrain.gen->spawn_point();
+        vec3 player = start.center() + vec3{0, 10, 0};
+        w.map->set_player_positions([&] { return std::vector<vec3>{player}; });
+        constexpr double speed = 20, step = 0.05, distance = 5000;
+        constexpr int view_blocks = 3;
+        double peak = 0;
+        for (double flown = 0; flown < distance; flown += speed * step) {
+            player.x = start.x + flown;
+            node_pos p = round_node(player);
+            constexpr int reach = view_blocks * 16;
+            w.map->emerge_area(p - node_pos{reach, reach, reach}, p + node_pos{reach, reach, reach});
+            w.clock.advance(step);
+            w.map->step_blocks(step);
+            peak = std::max(peak, resident_megabytes());
+        }
+        state.counters["peak_rss_mb"] = peak;
+        state.counters["loaded_blocks"] = double(w.map->loaded_block_count());
+    }
+}
+BENCHMARK(BM_fly_5000_nodes)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace wh::engine
