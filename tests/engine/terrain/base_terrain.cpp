@@ -35,7 +35,7 @@ void register_base_nodes(item_registry& items) {
 
 base_terrain::base_terrain(std::uint64_t seed, std::string mg_name) {
     register_base_nodes(items);
-    settings.override_value("mg_name", std::move(mg_name));
+    settings.override_for_run("mg_name", mg_name);
     gen = std::make_unique<terrain_gen>(items, settings, seed);
     base::register_mapgen_biomes(*gen);
     base::register_mapgen_ores(*gen);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/common/run_settings.h"
+#include "engine/storage/settings_file.h"
 #include "engine/items/item_registry.h"
 #include "engine/terrain/terrain_gen.h"
 
@@ -13,7 +13,8 @@ namespace wh::engine::test {
 struct base_terrain {
     explicit base_terrain(std::uint64_t seed, std::string mg_name = "v7");
     item_registry items;
-    app::run_settings settings{nullptr};
+    // Settings of this run only: the file is never there, and never written.
+    settings_file settings{"terrain-test-settings-that-are-never-written.conf"};
     std::unique_ptr<terrain_gen> gen;
 
     std::string name_at(const chunk_buffer& b, node_pos p) const { return items.name(b.get(p).id); }
