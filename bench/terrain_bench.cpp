@@ -28,7 +28,9 @@ struct map_inventories : inventory_host {
         if (map) map->inventory_changed(loc.pos);
     }
     int stack_max(std::string_view) const override { return 99; }
-    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override { return {}; }
+    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override {
+        return {};
+    }
     bool remove_detached(std::string_view) override { return false; }
     inventory_ref detached(std::string_view) override { return {}; }
 };
@@ -65,7 +67,14 @@ double resident_megabytes() {
 
 void BM_noise_bulk_3d(benchmark::State& state) {
     const int octaves = int(state.range(0));
-    value_noise n({.offset = 0, .scale = 1, .spread = {250, 125, 250}, .seed = 5, .octaves = octaves, .persistence = 0.6, .eased = true}, 42);
+    value_noise n({.offset = 0,
+                   .scale = 1,
+                   .spread = {250, 125, 250},
+                   .seed = 5,
+                   .octaves = octaves,
+                   .persistence = 0.6,
+                   .eased = true},
+                  42);
     std::vector<double> out;
     double x = 0;
     for (auto _ : state) {
@@ -74,7 +83,8 @@ void BM_noise_bulk_3d(benchmark::State& state) {
         x += 80;
     }
     state.SetItemsProcessed(state.iterations() * 80 * 80 * 80 * octaves);
-    state.counters["octave_samples_per_s"] = benchmark::Counter(double(state.iterations()) * 80 * 80 * 80 * octaves, benchmark::Counter::kIsRate);
+    state.counters["octave_samples_per_s"] =
+        benchmark::Counter(double(state.iterations()) * 80 * 80 * 80 * octaves, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_noise_bulk_3d)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
 

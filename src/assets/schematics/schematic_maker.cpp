@@ -50,8 +50,10 @@ void trunk(canvas& c, const schematic_row& row, int x, int z, int height) {
 
 void leaf(canvas& c, const schematic_row& row, int x, int y, int z, std::uint8_t prob) {
     if (!c.empty(x, y, z)) return;
-    if (fruit_here(row, x, y, z)) c.put(x, y, z, row.fruit);
-    else c.put(x, y, z, row.leaves, prob);
+    if (fruit_here(row, x, y, z))
+        c.put(x, y, z, row.fruit);
+    else
+        c.put(x, y, z, row.leaves, prob);
 }
 
 // A square layer of leaves of this radius around the centre, its corners ragged.
@@ -196,16 +198,26 @@ std::shared_ptr<const schematic> ruin_wall(const schematic_row& row) {
 
 std::shared_ptr<const schematic> draw(const schematic_row& row) {
     switch (row.shape) {
-        case plant_shape::round_tree: return round_tree(row);
-        case plant_shape::tall_tree: return tall_tree(row);
-        case plant_shape::cone_tree: return cone_tree(row);
-        case plant_shape::flat_tree: return flat_tree(row);
-        case plant_shape::slim_tree: return slim_tree(row);
-        case plant_shape::bush: return bush(row);
-        case plant_shape::log: return log(row);
-        case plant_shape::cactus: return cactus(row);
-        case plant_shape::rock: return rock(row);
-        case plant_shape::ruin_wall: return ruin_wall(row);
+        case plant_shape::round_tree:
+            return round_tree(row);
+        case plant_shape::tall_tree:
+            return tall_tree(row);
+        case plant_shape::cone_tree:
+            return cone_tree(row);
+        case plant_shape::flat_tree:
+            return flat_tree(row);
+        case plant_shape::slim_tree:
+            return slim_tree(row);
+        case plant_shape::bush:
+            return bush(row);
+        case plant_shape::log:
+            return log(row);
+        case plant_shape::cactus:
+            return cactus(row);
+        case plant_shape::rock:
+            return rock(row);
+        case plant_shape::ruin_wall:
+            return ruin_wall(row);
     }
     return nullptr;
 }

@@ -9,8 +9,8 @@ namespace wh::base {
 
 namespace {
 
-constexpr int ocean_floor = -255;   // the ocean forms reach down to here
-constexpr int under_top = -256;     // and the underground forms start below it
+constexpr int ocean_floor = -255;  // the ocean forms reach down to here
+constexpr int under_top = -256;    // and the underground forms start below it
 constexpr int sky = 31000;
 constexpr int deep = -31000;
 
@@ -77,12 +77,25 @@ const std::vector<biome_row> biome_rows = {
 // clang-format on
 
 biome_def land_form(const biome_row& r) {
-    return {.name = r.name, .node_dust = r.dust, .node_top = r.top, .depth_top = r.depth_top,
-            .node_filler = r.filler, .depth_filler = r.depth_filler, .node_stone = r.stone,
-            .node_water_top = r.water_top, .depth_water_top = r.depth_water_top, .node_water = r.water,
-            .node_riverbed = "default:sand", .node_cave_liquid = "default:water_source",
-            .node_dungeon = r.dungeon, .node_dungeon_alt = r.dungeon_alt, .node_dungeon_stair = r.dungeon_stair,
-            .y_min = r.y_min, .y_max = r.y_max, .heat_point = r.heat, .humidity_point = r.humidity};
+    return {.name = r.name,
+            .node_dust = r.dust,
+            .node_top = r.top,
+            .depth_top = r.depth_top,
+            .node_filler = r.filler,
+            .depth_filler = r.depth_filler,
+            .node_stone = r.stone,
+            .node_water_top = r.water_top,
+            .depth_water_top = r.depth_water_top,
+            .node_water = r.water,
+            .node_riverbed = "default:sand",
+            .node_cave_liquid = "default:water_source",
+            .node_dungeon = r.dungeon,
+            .node_dungeon_alt = r.dungeon_alt,
+            .node_dungeon_stair = r.dungeon_stair,
+            .y_min = r.y_min,
+            .y_max = r.y_max,
+            .heat_point = r.heat,
+            .humidity_point = r.humidity};
 }
 
 }  // namespace

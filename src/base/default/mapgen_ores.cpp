@@ -50,17 +50,46 @@ struct blob_row {
 };
 
 const std::vector<blob_row> blob_rows = {
-    {.ore = "default:clay", .wherein = {"default:sand"}, .scarcity = 16, .size = 5, .y_min = -15, .y_max = 0, .seed = 766},
-    {.ore = "default:sand", .wherein = {"default:stone", "default:sandstone", "default:desert_stone"}, .scarcity = 16, .size = 5,
-     .y_min = -31, .y_max = 4, .seed = 2316},
-    {.ore = "default:dirt", .wherein = {"default:stone"}, .scarcity = 16, .size = 5, .y_min = -31, .y_max = sky, .seed = 17676,
-     .biomes = {"taiga", "snowy_grassland", "grassland", "coniferous_forest", "deciduous_forest", "deciduous_forest_shore",
-                "savanna", "rainforest", "rainforest_swamp"}},
-    {.ore = "default:silver_sand", .wherein = {"default:stone"}, .scarcity = 16, .size = 5, .y_min = deep, .y_max = sky, .seed = 2316,
+    {.ore = "default:clay",
+     .wherein = {"default:sand"},
+     .scarcity = 16,
+     .size = 5,
+     .y_min = -15,
+     .y_max = 0,
+     .seed = 766},
+    {.ore = "default:sand",
+     .wherein = {"default:stone", "default:sandstone", "default:desert_stone"},
+     .scarcity = 16,
+     .size = 5,
+     .y_min = -31,
+     .y_max = 4,
+     .seed = 2316},
+    {.ore = "default:dirt",
+     .wherein = {"default:stone"},
+     .scarcity = 16,
+     .size = 5,
+     .y_min = -31,
+     .y_max = sky,
+     .seed = 17676,
+     .biomes = {"taiga", "snowy_grassland", "grassland", "coniferous_forest", "deciduous_forest",
+                "deciduous_forest_shore", "savanna", "rainforest", "rainforest_swamp"}},
+    {.ore = "default:silver_sand",
+     .wherein = {"default:stone"},
+     .scarcity = 16,
+     .size = 5,
+     .y_min = deep,
+     .y_max = sky,
+     .seed = 2316,
      .biomes = {"icesheet_ocean", "tundra", "tundra_beach", "tundra_ocean", "taiga", "taiga_ocean", "snowy_grassland",
                 "snowy_grassland_ocean", "grassland", "grassland_ocean", "coniferous_forest", "coniferous_forest_ocean",
                 "deciduous_forest_shore", "deciduous_forest_ocean"}},
-    {.ore = "default:gravel", .wherein = {"default:stone"}, .scarcity = 16, .size = 5, .y_min = deep, .y_max = sky, .seed = 766},
+    {.ore = "default:gravel",
+     .wherein = {"default:stone"},
+     .scarcity = 16,
+     .size = 5,
+     .y_min = deep,
+     .y_max = sky,
+     .seed = 766},
 };
 
 }  // namespace
@@ -68,14 +97,26 @@ const std::vector<blob_row> blob_rows = {
 void register_mapgen_ores(terrain_service& t) {
     // Blobs first, so that the ores scattered after them sit in whole stone.
     for (const blob_row& r : blob_rows)
-        t.register_ore({.type = ore_def::kind::blob, .ore = r.ore, .wherein = r.wherein, .clust_scarcity = r.scarcity * r.scarcity * r.scarcity,
-                        .clust_size = r.size, .y_min = r.y_min, .y_max = r.y_max,
-                        .noise = noise_params{.offset = 0, .scale = 1, .spread = {5, 5, 5}, .seed = r.seed, .octaves = 1},
-                        .noise_threshold = -0.5, .biomes = r.biomes});
+        t.register_ore(
+            {.type = ore_def::kind::blob,
+             .ore = r.ore,
+             .wherein = r.wherein,
+             .clust_scarcity = r.scarcity * r.scarcity * r.scarcity,
+             .clust_size = r.size,
+             .y_min = r.y_min,
+             .y_max = r.y_max,
+             .noise = noise_params{.offset = 0, .scale = 1, .spread = {5, 5, 5}, .seed = r.seed, .octaves = 1},
+             .noise_threshold = -0.5,
+             .biomes = r.biomes});
     for (const scatter_row& r : scatter_rows)
-        t.register_ore({.type = ore_def::kind::scatter, .ore = r.ore, .wherein = {"default:stone"},
-                        .clust_scarcity = r.scarcity * r.scarcity * r.scarcity, .clust_num_ores = r.ores, .clust_size = r.size,
-                        .y_min = r.y_min, .y_max = r.y_max});
+        t.register_ore({.type = ore_def::kind::scatter,
+                        .ore = r.ore,
+                        .wherein = {"default:stone"},
+                        .clust_scarcity = r.scarcity * r.scarcity * r.scarcity,
+                        .clust_num_ores = r.ores,
+                        .clust_size = r.size,
+                        .y_min = r.y_min,
+                        .y_max = r.y_max});
 }
 
 }  // namespace wh::base

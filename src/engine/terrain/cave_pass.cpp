@@ -36,7 +36,8 @@ class coarse_field {
 public:
     coarse_field(const noise_params& p, std::uint64_t seed, node_pos lo, int sx, int sy, int sz)
         : nx_(sx / step_x + 2), ny_(sy / step_y + 2), nz_(sz / step_z + 2), lo_(lo) {
-        value_noise(p, seed).map_3d({double(lo.x / step_x), double(lo.y / step_y), double(lo.z / step_z)}, nx_, ny_, nz_, v_);
+        value_noise(p, seed).map_3d({double(lo.x / step_x), double(lo.y / step_y), double(lo.z / step_z)}, nx_, ny_,
+                                    nz_, v_);
         row_.resize(size_t(nx_));
     }
     // The values along x of the row at (y, z), one for each grid column.

@@ -117,16 +117,23 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
                     const int s = surface[x];
                     const biome_entry* e = biome[x];
                     if (y > s) {
-                        if (y > water_level) n->id = content_air;
-                        else if (!e) n->id = c.water;
-                        else n->id = water_level - y < e->depth_water_top ? e->water_top : e->water;
+                        if (y > water_level)
+                            n->id = content_air;
+                        else if (!e)
+                            n->id = c.water;
+                        else
+                            n->id = water_level - y < e->depth_water_top ? e->water_top : e->water;
                         continue;
                     }
                     const int depth = s - y;
-                    if (!e) n->id = c.stone;
-                    else if (depth < e->depth_top) n->id = e->top;
-                    else if (depth < e->depth_top + e->depth_filler) n->id = e->filler;
-                    else n->id = e->stone;
+                    if (!e)
+                        n->id = c.stone;
+                    else if (depth < e->depth_top)
+                        n->id = e->top;
+                    else if (depth < e->depth_top + e->depth_filler)
+                        n->id = e->filler;
+                    else
+                        n->id = e->stone;
                 }
             }
         }

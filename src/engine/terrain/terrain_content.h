@@ -98,7 +98,9 @@ struct terrain_content {
     // biomes to choose from stay the same.
     std::vector<int> biome_edges;
     std::vector<std::vector<biome_id>> biomes_between;  // one list more than there are edges
-    int band_of(int y) const { return int(std::upper_bound(biome_edges.begin(), biome_edges.end(), y) - biome_edges.begin()); }
+    int band_of(int y) const {
+        return int(std::upper_bound(biome_edges.begin(), biome_edges.end(), y) - biome_edges.begin());
+    }
     void index_biomes();
     std::vector<ore_entry> ores;
     std::vector<decoration_entry> decorations;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/storage/settings_file.h"
 #include "engine/items/item_registry.h"
+#include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
 
 namespace wh::engine::test {

@@ -13,9 +13,10 @@ namespace {
 
 constexpr std::uint64_t pinned_seed = 20261228;
 
-const char* const surface_biomes[] = {"grassland", "snowy_grassland", "icesheet", "tundra", "tundra_highland", "tundra_beach",
-                                      "taiga", "coniferous_forest", "deciduous_forest", "deciduous_forest_shore", "desert",
-                                      "savanna", "rainforest", "rainforest_swamp"};
+const char* const surface_biomes[] = {"grassland",        "snowy_grassland",        "icesheet", "tundra",
+                                      "tundra_highland",  "tundra_beach",           "taiga",    "coniferous_forest",
+                                      "deciduous_forest", "deciduous_forest_shore", "desert",   "savanna",
+                                      "rainforest",       "rainforest_swamp"};
 
 std::uint64_t digest(const chunk_buffer& b) {
     std::uint64_t h = 1469598103934665603ull;
@@ -79,7 +80,8 @@ TEST(BaseTerrain, SeasShoresHillsAndADryStart) {
 TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
     base_terrain t(pinned_seed);
     std::vector<node_pos> chunks;
-    for (int i = 0; i < 6; ++i) chunks.push_back(t.gen->chunk_origin({i * 80 - 200, i % 3 == 0 ? 0 : -80 * (i % 3), 160 - i * 80}));
+    for (int i = 0; i < 6; ++i)
+        chunks.push_back(t.gen->chunk_origin({i * 80 - 200, i % 3 == 0 ? 0 : -80 * (i % 3), 160 - i * 80}));
     std::vector<std::uint64_t> alone;
     for (node_pos c : chunks) alone.push_back(digest(*t.gen->generate_chunk(c)));
 
