@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/default/default_package.h"
+#include "base/doors/doors_package.h"
 #include "base/stairs/stairs_package.h"
 #include "mods/default/player_model.h"
 #include "mods/guisebook/skins.h"
@@ -28,6 +29,7 @@ std::vector<package_entry> load_order() {
         // The base game.
         load<base::default_package>("default"),
         load<base::stairs_package>("stairs"),
+        load<base::doors_package>("doors"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
