@@ -11,14 +11,14 @@ namespace wh::base {
 namespace {
 
 struct bush_row {
-    const char* kind;        // <kind>_stem, <kind>_leaves, <kind>_sapling
-    const char* label;       // "Bush", "Acacia Bush" ...
-    const char* leaves;      // own name of the leaves
+    const char* kind;    // <kind>_stem, <kind>_leaves, <kind>_sapling
+    const char* label;   // "Bush", "Acacia Bush" ...
+    const char* leaves;  // own name of the leaves
     const char* leaves_label;
-    const char* stem;        // nullptr: a bush without a stem of its own
-    const char* planks;      // what its stem saws into
+    const char* stem;    // nullptr: a bush without a stem of its own
+    const char* planks;  // what its stem saws into
     const char* schematic;
-    bool berries = false;    // its leaves bear blueberries
+    bool berries = false;  // its leaves bear blueberries
 };
 
 // clang-format off
@@ -87,21 +87,22 @@ item_def sapling_node(const family_context& c, const bush_row& row) {
         .walkable = false,
         .selection_box = node_box::boxes({box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, 2.0 / 16, 4.0 / 16)}),
         .sounds = sounds::leaves(),
-        .on_place = [&pkg, name = named(own)](item_stack s, player_ref placer, const pointed_thing& pointed) {
-            return pkg.sapling_on_place(std::move(s), placer, pointed, name, {-1, 0, -1}, {1, 1, 1},
-                                        clearance_interval);
-        },
-        .on_construct = [&p](node_pos pos) {
-            p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
-        },
-        .on_timer = [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
-            if (!pkg.can_grow(pos)) {
-                p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
+        .on_place =
+            [&pkg, name = named(own)](item_stack s, player_ref placer, const pointed_thing& pointed) {
+                return pkg.sapling_on_place(std::move(s), placer, pointed, name, {-1, 0, -1}, {1, 1, 1},
+                                            clearance_interval);
+            },
+        .on_construct =
+            [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s)); },
+        .on_timer =
+            [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
+                if (!pkg.can_grow(pos)) {
+                    p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
+                    return false;
+                }
+                pkg.grow_from_schematic(pos, schematic);
                 return false;
-            }
-            pkg.grow_from_schematic(pos, schematic);
-            return false;
-        },
+            },
     };
 }
 
@@ -115,8 +116,8 @@ void register_blueberries(const family_context& c, const bush_row& row) {
     registry& r = p.registry;
     const std::string bare = named(row.leaves);
     const std::string sapling = named(std::string(row.kind) + "_sapling");
-    item_def fruiting = leaves_node(c, row, "blueberry_bush_leaves_with_berries",
-                                    {.items = {{.items = {"default:blueberries"}}}});
+    item_def fruiting =
+        leaves_node(c, row, "blueberry_bush_leaves_with_berries", {.items = {{.items = {"default:blueberries"}}}});
     fruiting.description = c.S("Blueberry Bush Leaves with Berries");
     fruiting.groups["dig_immediate"] = 3;
     fruiting.tiles = {"default_blueberry_bush_leaves.png^default_blueberry_overlay.png"};
@@ -146,8 +147,10 @@ void register_bush(const family_context& c, const bush_row& row) {
     registry& r = c.p.registry;
     const std::string sapling = named(std::string(row.kind) + "_sapling");
     if (row.stem) r.register_node(named(row.stem), stem_node(c, row));
-    if (row.berries) register_blueberries(c, row);
-    else r.register_node(named(row.leaves), leaves_node(c, row, row.leaves, leaf_drops(sapling, named(row.leaves))));
+    if (row.berries)
+        register_blueberries(c, row);
+    else
+        r.register_node(named(row.leaves), leaves_node(c, row, row.leaves, leaf_drops(sapling, named(row.leaves))));
     r.register_node(sapling, sapling_node(c, row));
     if (row.stem) {
         c.pkg.register_leafdecay({.trunks = {named(row.stem)}, .leaves = {named(row.leaves)}, .radius = 1});

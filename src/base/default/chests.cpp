@@ -5,8 +5,8 @@
 
 #include "base/default/default_package.h"
 #include "base/default/families.h"
-#include "base/default/pos_text.h"
 #include "base/default/node_sounds.h"
+#include "base/default/pos_text.h"
 #include "base/default/storage_screen.h"
 
 namespace wh::base {
@@ -89,8 +89,8 @@ void lock(const family_context& c, item_def& def) {
     def.can_dig = [&p, &pkg](node_pos pos, player_ref digger) {
         return pkg.can_interact_with_node(digger, pos) && p.map.meta(pos).inventory().is_empty("main");
     };
-    def.allow_metadata_inventory_move = [refuse](node_pos pos, std::string_view, int, std::string_view, int,
-                                                 int count, player_ref player) { return refuse(pos, player) ? 0 : count; };
+    def.allow_metadata_inventory_move = [refuse](node_pos pos, std::string_view, int, std::string_view, int, int count,
+                                                 player_ref player) { return refuse(pos, player) ? 0 : count; };
     def.allow_metadata_inventory_put = [refuse](node_pos pos, std::string_view, int, const item_stack& s,
                                                 player_ref player) { return refuse(pos, player) ? 0 : s.count; };
     def.allow_metadata_inventory_take = [refuse](node_pos pos, std::string_view, int, const item_stack& s,
@@ -124,8 +124,10 @@ void register_chests(const family_context& c) {
     for (const chest_row& row : chest_rows) {
         item_def def = chest_node(c, row);
         const std::string name = std::string("default:") + row.name;
-        if (row.locked) lock(c, def);
-        else c.p.screens.register_node_screen(name, [](node_pos pos, player_ref) { return chest_screen(pos); });
+        if (row.locked)
+            lock(c, def);
+        else
+            c.p.screens.register_node_screen(name, [](node_pos pos, player_ref) { return chest_screen(pos); });
         c.p.registry.register_node(name, std::move(def));
         c.p.registry.register_craft(row.recipe);
         c.p.registry.register_craft(fuel_recipe{.recipe = name, .burntime = chest_burn_s});

@@ -20,9 +20,9 @@ constexpr int active_light = 8;
 
 // What the furnace keeps between ticks, in its metadata.
 struct burn_state {
-    double fuel_time = 0;        // seconds the current fuel has burnt
-    double fuel_totaltime = 0;   // seconds the current fuel burns in all
-    double src_time = 0;         // seconds the current item has cooked
+    double fuel_time = 0;       // seconds the current fuel has burnt
+    double fuel_totaltime = 0;  // seconds the current fuel burns in all
+    double src_time = 0;        // seconds the current item has cooked
 
     static burn_state read(const node_meta_ref& m) {
         return {m.get_float("fuel_time"), m.get_float("fuel_totaltime"), m.get_float("src_time")};
@@ -87,8 +87,9 @@ bool furnace_work::run(double elapsed) {
                 if (s_.src_time >= cooked.time) {
                     if (inv_.room_for_item("dst", cooked.output)) {
                         inv_.add_item("dst", cooked.output);
-                        inv_.set_stack("src", 0, cooked.decremented_input.empty() ? item_stack{}
-                                                                                : cooked.decremented_input.front());
+                        inv_.set_stack(
+                            "src", 0,
+                            cooked.decremented_input.empty() ? item_stack{} : cooked.decremented_input.front());
                         put_aside(cooked.replacements);
                         s_.src_time -= cooked.time;
                         progressed = true;
@@ -107,8 +108,8 @@ bool furnace_work::run(double elapsed) {
                     s_.fuel_totaltime = 0;
                     s_.src_time = 0;
                 } else {
-                    inv_.set_stack("fuel", 0, fuel.decremented_input.empty() ? item_stack{}
-                                                                             : fuel.decremented_input.front());
+                    inv_.set_stack("fuel", 0,
+                                   fuel.decremented_input.empty() ? item_stack{} : fuel.decremented_input.front());
                     put_aside(fuel.replacements);
                     progressed = true;
                     s_.fuel_totaltime = fuel.time + (s_.fuel_totaltime - s_.fuel_time);
@@ -150,7 +151,8 @@ screen furnace_screen(platform& p, node_pos pos) {
     screen sc{.size = {8, 8.5}};
     sc.add(ui::list{.location = here, .list_name = "src", .pos = {2.75, 0.5}, .width = 1, .height = 1})
         .add(ui::list{.location = here, .list_name = "fuel", .pos = {2.75, 2.5}, .width = 1, .height = 1})
-        .add(ui::image{.pos = {2.75, 1.5}, .size = {1, 1},
+        .add(ui::image{.pos = {2.75, 1.5},
+                       .size = {1, 1},
                        .texture = "default_furnace_fire_bg.png^[lowpart:" + std::to_string(fire_percent) +
                                   ":default_furnace_fire_fg.png"})
         .add(ui::image{.pos = {3.75, 1.5}, .size = {1, 1}, .texture = "gui_furnace_arrow_bg.png^[transformR270"})
@@ -206,8 +208,8 @@ item_def furnace_node(const family_context& c, const std::shared_ptr<const furna
             },
         .on_timer = [&p, kinds](node_pos pos, double elapsed) { return furnace_work(p, *kinds, pos).run(elapsed); },
         .allow_metadata_inventory_move =
-            [&p, may_reach](node_pos pos, std::string_view from, int from_index, std::string_view to, int,
-                            int count, player_ref player) {
+            [&p, may_reach](node_pos pos, std::string_view from, int from_index, std::string_view to, int, int count,
+                            player_ref player) {
                 if (!may_reach(pos, player) || to == "dst") return 0;
                 if (to == "fuel") {
                     const item_stack s = p.map.meta(pos).inventory().stack(from, from_index);
@@ -221,10 +223,9 @@ item_def furnace_node(const family_context& c, const std::shared_ptr<const furna
                 if (list == "fuel") return p.registry.craft(craft_method::fuel, 1, {s}).time > 0 ? s.count : 0;
                 return s.count;
             },
-        .allow_metadata_inventory_take =
-            [may_reach](node_pos pos, std::string_view, int, const item_stack& s, player_ref player) {
-                return may_reach(pos, player) ? s.count : 0;
-            },
+        .allow_metadata_inventory_take = [may_reach](
+                                             node_pos pos, std::string_view, int, const item_stack& s,
+                                             player_ref player) { return may_reach(pos, player) ? s.count : 0; },
         .on_metadata_inventory_move = [wake](node_pos pos, std::string_view, int, std::string_view, int, int,
                                              player_ref) { wake(pos); },
         .on_metadata_inventory_put = [wake](node_pos pos, std::string_view, int, const item_stack&,
@@ -249,7 +250,8 @@ item_def furnace_node(const family_context& c, const std::shared_ptr<const furna
 
 void register_furnace(const family_context& c) {
     platform& p = c.p;
-    p.screens.register_node_screen("default:furnace", [&p](node_pos pos, player_ref) { return furnace_screen(p, pos); });
+    p.screens.register_node_screen("default:furnace",
+                                   [&p](node_pos pos, player_ref) { return furnace_screen(p, pos); });
     const auto kinds = std::make_shared<const furnace_kinds>(furnace_kinds{
         .idle = loaded_id(p.registry, "default:furnace"),
         .burning = loaded_id(p.registry, "default:furnace_active"),

@@ -33,8 +33,10 @@ void spread_onto(platform& p, const grass_ids& ids, node_pos pos) {
         return;
     }
     // Nothing spreads from beside it; a grass growing on top seeds it.
-    if (ids.grass.has(top)) p.map.set_node(pos, "default:dirt_with_grass");
-    else if (ids.dry_grass.has(top)) p.map.set_node(pos, "default:dirt_with_dry_grass");
+    if (ids.grass.has(top))
+        p.map.set_node(pos, "default:dirt_with_grass");
+    else if (ids.dry_grass.has(top))
+        p.map.set_node(pos, "default:dirt_with_dry_grass");
 }
 
 void cover_over(platform& p, const grass_ids& ids, node_pos pos, node n) {

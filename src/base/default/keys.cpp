@@ -26,7 +26,8 @@ item_def skeleton_key(const family_context& c) {
     return {
         .description = c.S("Skeleton Key"),
         .inventory_image = "default_key_skeleton.png",
-        .on_use = [&p, S](item_stack stack, player_ref user, const pointed_thing& pointed) -> std::optional<item_stack> {
+        .on_use = [&p, S](item_stack stack, player_ref user,
+                          const pointed_thing& pointed) -> std::optional<item_stack> {
             if (!pointed.is_node() || !user.is_player()) return std::nullopt;
             const item_def& lock = p.registry.def(p.map.get_node(pointed.under).id);
             if (!lock.on_skeleton_key_use) return std::nullopt;

@@ -14,7 +14,7 @@ namespace {
 struct coral_row {
     const char* name;
     const char* label;
-    bool rooted;  // a plant growing out of a skeleton; else a block
+    bool rooted;        // a plant growing out of a skeleton; else a block
     bool alive = true;  // dug, a living coral leaves its skeleton
 };
 
@@ -50,8 +50,8 @@ item_def coral_node(const family_context& c, const coral_row& row) {
         def.special_tiles = {tile("default_" + own + ".png", false)};
         def.inventory_image = "default_" + own + ".png";
         def.waving = 1;
-        def.selection_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5),
-                                             box6(-4.0 / 16, 0.5, -4.0 / 16, 4.0 / 16, 1.5, 4.0 / 16)});
+        def.selection_box = node_box::boxes(
+            {box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), box6(-4.0 / 16, 0.5, -4.0 / 16, 4.0 / 16, 1.5, 4.0 / 16)});
         def.node_placement_prediction = "";
         def.after_destruct = [&p](node_pos pos, node) { p.map.set_node(pos, "default:coral_skeleton"); };
     }
@@ -98,8 +98,8 @@ item_def kelp_node(const family_context& c) {
         .special_tiles = {tile("default_kelp.png", false)},
         .paramtype2 = paramtype2::leveled,
         .waving = 1,
-        .selection_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5),
-                                          box6(-2.0 / 16, 0.5, -2.0 / 16, 2.0 / 16, 3.5, 2.0 / 16)}),
+        .selection_box = node_box::boxes(
+            {box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), box6(-2.0 / 16, 0.5, -2.0 / 16, 2.0 / 16, 3.5, 2.0 / 16)}),
         .sounds = sounds::sand({.dig = {"default_dig_snappy", 0.2}, .dug = {"default_grass_footstep", 0.25}}),
         .on_place =
             [&p, sand = loaded_set(p.registry, {"group:sand"}), water = loaded_set(p.registry, {"group:water"})](

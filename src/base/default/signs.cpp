@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/default/families.h"
-#include "base/default/pos_text.h"
 #include "base/default/node_sounds.h"
+#include "base/default/pos_text.h"
 
 namespace wh::base {
 
@@ -32,7 +32,7 @@ const std::vector<sign_row> sign_rows = {
 // clang-format on
 
 constexpr std::size_t longest_text = 512;  // characters a sign holds
-constexpr double plate_depth = 7.0 / 16;    // from the wall, node units
+constexpr double plate_depth = 7.0 / 16;   // from the wall, node units
 constexpr const char* sign_screen = "default:sign";
 
 void write_sign(platform& p, node_pos pos, const field_map& fields, player_ref sender) {
@@ -83,7 +83,10 @@ void register_signs(const family_context& c) {
     registry& r = c.p.registry;
     c.p.screens.register_node_screen(sign_screen, [&p = c.p, S = c.S](node_pos pos, player_ref) {
         screen s{.size = {6, 2.5}};
-        s.add(ui::field{.pos = {0.5, 0.6}, .size = {5, 1}, .name = "text", .label = S("Text"),
+        s.add(ui::field{.pos = {0.5, 0.6},
+                        .size = {5, 1},
+                        .name = "text",
+                        .label = S("Text"),
                         .text = p.map.meta(pos).get_string("text")})
             .add(ui::button{.pos = {2, 1.6}, .size = {2, 0.8}, .name = "write", .text = S("Write"), .exit = true});
         return s;

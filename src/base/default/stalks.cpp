@@ -16,9 +16,9 @@ struct stalk_row {
     const char* name;
     const char* label;
     group_map groups;
-    const char* grows_on;               // the ground it grows on ("group:")
+    const char* grows_on;                 // the ground it grows on ("group:")
     std::vector<std::string> needs_near;  // neighbours it needs to grow
-    int max_height;                     // nodes
+    int max_height;                       // nodes
     double interval_s;
     int chance;
     bool block;  // a solid column rather than a plant
@@ -44,9 +44,8 @@ item_def stalk_node(const family_context& c, const stalk_row& row) {
         .tiles = {"default_" + own + ".png"},
         .is_ground_content = false,
         .sounds = row.block ? sounds::wood() : sounds::leaves(),
-        .after_dig_node = [&pkg](node_pos pos, node old, const metadata&, player_ref digger) {
-            pkg.dig_up(pos, old, digger);
-        },
+        .after_dig_node = [&pkg](node_pos pos, node old, const metadata&,
+                                 player_ref digger) { pkg.dig_up(pos, old, digger); },
     };
     if (row.block) {
         def.tiles = {"default_cactus_top.png", "default_cactus_top.png", "default_cactus_side.png"};
@@ -98,9 +97,8 @@ void register_stalks(const family_context& c) {
             .neighbors = row.needs_near,
             .interval = row.interval_s,
             .chance = row.chance,
-            .action = [&p, row, ground = loaded_set(p.registry, {row.grows_on})](node_pos pos, node n, int, int) {
-                grow_stalk(p, row, ground, n.id, pos);
-            },
+            .action = [&p, row, ground = loaded_set(p.registry, {row.grows_on})](
+                          node_pos pos, node n, int, int) { grow_stalk(p, row, ground, n.id, pos); },
         });
     }
 }

@@ -19,11 +19,11 @@ screen storage_screen(node_pos pos, std::string_view list, int width, int height
     const double main_y = hotbar_y + row_height + gap_below_hotbar;
     screen s{.size = {double(player_columns), main_y + 3 * row_height}};
     const double left = (player_columns - width) / 2.0;
-    s.add(ui::list{.location = here, .list_name = std::string(list), .pos = {left, 0.3}, .width = width,
-                   .height = height})
+    s.add(ui::list{
+              .location = here, .list_name = std::string(list), .pos = {left, 0.3}, .width = width, .height = height})
         .add(ui::list{.list_name = "main", .pos = {0, hotbar_y}, .width = player_columns, .height = 1})
-        .add(ui::list{.list_name = "main", .pos = {0, main_y}, .width = player_columns, .height = 3,
-                      .start = player_columns})
+        .add(ui::list{
+            .list_name = "main", .pos = {0, main_y}, .width = player_columns, .height = 3, .start = player_columns})
         .add(ui::list_ring{.location = here, .list_name = std::string(list)})
         .add(ui::list_ring{.list_name = "main"});
     return s;

@@ -11,6 +11,8 @@ namespace {
 // Distances below this count as touching: positions are snapped exactly, but sums of doubles
 // drift by a few ulps.
 constexpr double touch_tolerance = 1e-9;
+// Times of contact this close are the same moment.
+constexpr double tie_tolerance = 1e-12;
 // An obstacle that overlaps the start box by more than this on every axis is one the box
 // starts inside.
 constexpr double inside_depth = 1e-7;
@@ -66,8 +68,10 @@ hit sweep(const aabb& b, vec3 d, const aabb& o) {
             }
             t1 = (omin - bmax) / da;
         }
-        if (t0 > entry) {
-            entry = t0;
+        // At an edge the box touches two faces at once; the vertical one wins the tie, so a
+        // box walking over a floor of many nodes is never caught on the seams between them.
+        if (t0 > entry + tie_tolerance || (a == 1 && std::isfinite(t0) && t0 >= entry - tie_tolerance)) {
+            entry = std::max(entry, t0);
             axis = a;
         }
         exit = std::min(exit, t1);
@@ -121,7 +125,10 @@ move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::v
         for (size_t i = 0; i < obstacles.size(); ++i) {
             if (ignored[i]) continue;
             hit h = sweep(b, d, obstacles[i].box);
-            if (h.axis >= 0 && h.t < best.t) best = {h.t, h.axis, i};
+            if (h.axis < 0) continue;
+            bool earlier = h.t < best.t - tie_tolerance;
+            bool tie_on_top = h.axis == 1 && best.axis != 1 && h.t <= best.t + tie_tolerance;
+            if (earlier || tie_on_top) best = {h.t, h.axis, i};
         }
         if (best.axis < 0) {
             m.pos += d;

@@ -27,6 +27,8 @@ constexpr double liquid_accel = 10.0;
 constexpr double safe_landing_speed = 9.0;
 constexpr double node_damage_interval_s = 1.0;
 constexpr double breath_interval_s = 0.5;
+// Steps of 0.05 s do not add up to 0.5 exactly in doubles; the timers allow for that.
+constexpr double timer_slack_s = 1e-9;
 // A punch pushes the player away: this much at least, and more for harder hits.
 constexpr double knockback_base = 2.0, knockback_per_damage = 1.0, knockback_max = 10.0, knockback_lift = 2.0;
 // Where the node that hurts is sampled, above the feet.
@@ -148,7 +150,7 @@ void player_world::take_environment_damage(player_state& p, double dtime) {
     object_properties props = objects_.properties(id);
 
     p.node_damage_timer += dtime;
-    if (p.node_damage_timer >= node_damage_interval_s) {
+    if (p.node_damage_timer + timer_slack_s >= node_damage_interval_s) {
         p.node_damage_timer -= node_damage_interval_s;
         const item_def& at_feet = items_.def(map_.get_node(round_node(pos + vec3{0, node_damage_height, 0})).id);
         if (at_feet.damage_per_second != 0)
@@ -157,7 +159,7 @@ void player_world::take_environment_damage(player_state& p, double dtime) {
     }
 
     p.breath_timer += dtime;
-    if (p.breath_timer < breath_interval_s) return;
+    if (p.breath_timer + timer_slack_s < breath_interval_s) return;
     p.breath_timer -= breath_interval_s;
     const item_def& at_head = items_.def(map_.get_node(round_node(pos + vec3{0, props.eye_height, 0})).id);
     if (at_head.drowning > 0) {
