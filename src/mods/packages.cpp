@@ -5,7 +5,10 @@
 
 #include "base/default/default_package.h"
 #include "base/doors/doors_package.h"
+#include "base/dye/dye_package.h"
+#include "base/flowers/flowers_package.h"
 #include "base/stairs/stairs_package.h"
+#include "base/wool/wool_package.h"
 #include "mods/default/player_model.h"
 #include "mods/guisebook/skins.h"
 #include "mods/vavevidar/weather.h"
@@ -30,6 +33,9 @@ std::vector<package_entry> load_order() {
         load<base::default_package>("default"),
         load<base::stairs_package>("stairs"),
         load<base::doors_package>("doors"),
+        load<base::flowers_package>("flowers"),
+        load<base::dye_package>("dye"),
+        load<base::wool_package>("wool"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
