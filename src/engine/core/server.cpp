@@ -111,9 +111,6 @@ void server::wire_rooms() {
         [this](const inventory_location& loc) { players_->changed(loc); });
     inventories_->set_owner(inventory_location::kind::node, node_lists_.get());
     inventories_->set_owner(inventory_location::kind::player, player_lists_.get());
-    terrain_->attach_map(map_.get(), [this](node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky) {
-        map_->light_voxels(emin, emax, nodes, sky);
-    });
     objects_->register_builtin_entities();
     objects_->set_player_side(players_.get());
     map_->connect(objects_.get(), objects_.get(), actions_.get());

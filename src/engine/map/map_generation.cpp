@@ -76,6 +76,7 @@ void world_map::write_chunk(chunk_buffer& chunk, const std::vector<node>* only_c
                     create_block(bp);
                     fresh.push_back(bp);
                 }
+        std::sort(fresh.begin(), fresh.end());  // pushed z-first, searched in node_pos order
     }
     for (int z = area.min.z; z <= area.max.z; ++z)
         for (int y = area.min.y; y <= area.max.y; ++y)
