@@ -3,12 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "base/beds/beds_package.h"
+#include "base/bucket/bucket_package.h"
 #include "base/default/default_package.h"
 #include "base/doors/doors_package.h"
 #include "base/dye/dye_package.h"
 #include "base/flowers/flowers_package.h"
 #include "base/stairs/stairs_package.h"
+#include "base/vessels/vessels_package.h"
+#include "base/walls/walls_package.h"
 #include "base/wool/wool_package.h"
+#include "base/xpanes/xpanes_package.h"
 #include "mods/default/player_model.h"
 #include "mods/guisebook/skins.h"
 #include "mods/vavevidar/weather.h"
@@ -36,6 +41,11 @@ std::vector<package_entry> load_order() {
         load<base::flowers_package>("flowers"),
         load<base::dye_package>("dye"),
         load<base::wool_package>("wool"),
+        load<base::walls_package>("walls"),
+        load<base::xpanes_package>("xpanes"),
+        load<base::beds_package>("beds"),
+        load<base::bucket_package>("bucket"),
+        load<base::vessels_package>("vessels"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
