@@ -42,7 +42,7 @@ TEST(ItemText, PrintsAndParses) {
     for (auto r : {row{"default:dirt", "default:dirt", 1, 0, "default:dirt"},
                    row{"default:dirt 5", "default:dirt", 5, 0, "default:dirt 5"},
                    row{"  default:pick_steel   1 3000 ", "default:pick_steel", 1, 3000, "default:pick_steel 1 3000"},
-                   row{"default:dirt 0", "", 0, 0, ""}, row{"", "", 0, 0, ""}}) {
+                   row{"default:dirt 0 70", "", 0, 0, ""}, row{"", "", 0, 0, ""}}) {
         auto s = item_stack::parse(r.text);
         ASSERT_TRUE(s) << r.text;
         EXPECT_EQ(s->name, r.name);

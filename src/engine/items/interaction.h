@@ -129,8 +129,8 @@ private:
     int move_between(player_ref player, const item_move& m);
     int take_craft_output(player_ref player, const item_move& m);
 
-    std::optional<int> placed_param2(const item_def& def, const item_stack& stack, player_ref placer, node_pos under,
-                                     node_pos place_to) const;
+    std::optional<int> placed_param2(const item_def& def, const item_stack& stack, player_ref placer,
+                                     const pointed_thing& pointed, node_pos place_to) const;
     void wear_out_tool(player_ref digger, node dug, const dig_params& params);
     int stack_max_of(const item_stack& s) const { return items_.stack_max(s.name); }
     vec3 drop_spot(node_pos p);

@@ -43,10 +43,11 @@ std::optional<item_stack> interaction::item_place(item_stack stack, player_ref p
 }
 
 std::optional<int> interaction::placed_param2(const item_def& def, const item_stack& stack, player_ref placer,
-                                              node_pos under, node_pos place_to) const {
+                                              const pointed_thing& pointed, node_pos place_to) const {
     int color_bits = def.palette.empty() ? 0 : palette_color_bits(def.paramtype2);
     int color = stack.meta.get_int("palette_index") & color_bits;
-    vec3 toward_wall = (under - place_to).center();
+    // Through the face pointed at, also when the node replaces a buildable one there.
+    vec3 toward_wall = (pointed.under - pointed.above).center();
     vec3 from_placer = placer.valid() ? place_to.center() - placer.pos_or(place_to.center()) : vec3{0, 0, 1};
     switch (def.paramtype2) {
         case paramtype2::wallmounted:
@@ -85,7 +86,7 @@ std::pair<item_stack, std::optional<node_pos>> interaction::item_place_node(item
 
     node placed{.id = items_.id(def->name)};
     if (!param2) param2 = def->place_param2;
-    if (!param2) param2 = placed_param2(*def, stack, placer, pointed.under, place_to);
+    if (!param2) param2 = placed_param2(*def, stack, placer, pointed, place_to);
     placed.param2 = std::uint8_t(std::clamp(param2.value_or(0), 0, 255));
     map_.set_node(place_to, placed);
     map_.check_for_falling(place_to);
