@@ -109,15 +109,17 @@ protected:
     map_world() {
         register_test_nodes(items);
         clock.set_time_of_day(0.5);
+        open();
     }
 
-    // Loading ends: ids are given and the map builds its tables.
+    // Loading ends: ids are given and the map and its actions build their tables.
     void start() {
         items.freeze();
         items.run_mods_loaded();
-        open();
+        map->refresh_content();
+        actions->start();
     }
-    // Opens the world (again) over what storage holds.
+    // Opens the world (again) over what the world file holds.
     void open() {
         actions.reset();
         map.reset();
@@ -129,12 +131,13 @@ protected:
         inventories.map = map.get();
         actions = std::make_unique<node_action_runner>(*map, items, random, log);
         map->set_player_positions([this] { return players; });
-        map->refresh_content();
     }
+    // Saves, closes and opens the world again, with the node actions of the new run.
     void reopen(const std::function<void(node_action_runner&)>& register_actions = {}) {
         save();
         open();
         if (register_actions) register_actions(*actions);
+        map->refresh_content();
         actions->start();
     }
     // Generates the blocks of an area as air, lit from above.

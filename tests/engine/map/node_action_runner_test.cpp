@@ -1,0 +1,134 @@
+#include "engine/map/node_action_runner.h"
+
+#include "map_fixture.h"
+
+namespace wh::engine::test {
+
+struct NodeActions : map_world {
+    std::vector<node_pos> hits;
+    void begin(const std::function<void()>& register_actions) {
+        register_actions();
+        start();
+        emerge({0, 0, 0}, {31, 15, 15});
+    }
+    abm_def counting(std::vector<std::string> nodes, int chance = 1, double interval = 1) {
+        return {.label = "count", .nodenames = std::move(nodes), .interval = interval, .chance = chance,
+                .action = [this](node_pos p, node, int, int) { hits.push_back(p); }};
+    }
+};
+
+TEST_F(NodeActions, RunEachIntervalOnEveryMatchingNodeOfActiveBlocksOnly) {
+    begin([&] { actions->register_abm(counting({"test:dirt"})); });
+    fill({0, 0, 0}, {3, 0, 0}, "test:dirt");
+    fill({20, 0, 0}, {21, 0, 0}, "test:dirt");
+    players = {{0, 0, 0}};
+    run(1);
+    // Every matching node once an interval, the far block (out of range) included here.
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits.size(), 6u);
+    hits.clear();
+    players = {{-200, 0, 0}};
+    run(2);
+    EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(NodeActions, ChanceIsOneInChanceOfTheNodes) {
+    begin([&] { actions->register_abm(counting({"group:soil"}, 8)); });
+    items.register_node("unused:x", {});  // after freeze: ignored
+    fill({0, 0, 0}, {15, 15, 15}, "test:stone");
+    players = {{0, 0, 0}};
+    run(1);
+    EXPECT_TRUE(hits.empty());  // no soil anywhere
+}
+
+TEST_F(NodeActions, DrawnHitsFollowTheChance) {
+    begin([&] { actions->register_abm(counting({"test:stone"}, 16)); });
+    fill({0, 0, 0}, {15, 15, 15}, "test:stone");
+    players = {{0, 0, 0}};
+    run(10);
+    // 4096 nodes, ten rounds, one in 16: about 2560.
+    EXPECT_GT(hits.size(), 2300u);
+    EXPECT_LT(hits.size(), 2820u);
+}
+
+TEST_F(NodeActions, NeighboursAndHeightBoundsNarrowTheMatch) {
+    begin([&] {
+        auto a = counting({"test:dirt"});
+        a.neighbors = {"test:water_source"};
+        a.min_y = 1;
+        a.max_y = 5;
+        actions->register_abm(a);
+    });
+    fill({0, 0, 0}, {0, 8, 0}, "test:dirt");
+    map->swap_node({1, 3, 1}, "test:water_source");  // diagonal neighbour of (0,2..4,0)
+    map->swap_node({1, 8, 0}, "test:water_source");  // beside (0,8,0), above max_y
+    players = {{0, 0, 0}};
+    run(1);
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits, (std::vector<node_pos>{{0, 2, 0}, {0, 3, 0}, {0, 4, 0}}));
+}
+
+TEST_F(NodeActions, ObjectCountsComeWithEachCall) {
+    int counted = -1;
+    begin([&] {
+        actions->register_abm({.nodenames = {"test:dirt"}, .interval = 1, .chance = 1,
+                               .action = [&](node_pos, node, int block, int wider) { counted = block + wider; }});
+    });
+    map->swap_node({1, 1, 1}, "test:dirt");
+    players = {{0, 0, 0}};
+    run(1);
+    EXPECT_EQ(counted, 0);  // no objects room here: nobody around
+}
+
+TEST_F(NodeActions, ABlockBackFromAnAbsenceCatchesUp) {
+    begin([&] { actions->register_abm(counting({"test:dirt"}, 100, 10)); });
+    fill({0, 0, 0}, {15, 15, 15}, "test:dirt");
+    players = {{0, 0, 0}};
+    run(0.1);
+    players.clear();
+    step();
+    clock.advance(1000);
+    run(1.1);
+    EXPECT_EQ(map->state_of_block({0, 0, 0}), block_state::stored);
+    hits.clear();
+    players = {{0, 0, 0}};
+    run(0.1);
+    // A hundred missed rounds at one in a hundred: every node once.
+    EXPECT_GT(hits.size(), 4000u);
+}
+
+TEST_F(NodeActions, LoadActionsRunOnceForBlocksStoredBeforeThem) {
+    int every = 0;
+    std::vector<std::string> converted;
+    start();
+    emerge({0, 0, 0}, {15, 15, 15});
+    map->set_node({1, 1, 1}, "test:dirt");
+    map->set_node({3, 3, 3}, "test:glass");
+    save();
+
+    auto with_actions = [&](node_action_runner& r) {
+        r.register_lbm({.name = "test:convert", .nodenames = {"test:dirt", "gone:node"},
+                        .action = [&](node_pos p, node, double) {
+                            converted.push_back(name_at(p));
+                            map->swap_node(p, "test:stone");
+                        }});
+        r.register_lbm({.name = "test:every", .nodenames = {"test:glass"}, .run_at_every_load = true,
+                        .action = [&](node_pos, node, double) { ++every; }});
+    };
+    reopen(with_actions);
+    map->get_node_load({1, 1, 1});
+    run(0.05);
+    EXPECT_EQ(converted, (std::vector<std::string>{"test:dirt"}));
+    EXPECT_EQ(every, 1);
+    EXPECT_EQ(name_at({1, 1, 1}), "test:stone");
+
+    map->swap_node({2, 2, 2}, "test:dirt");
+    run(40);  // unloads
+    reopen(with_actions);
+    map->get_node_load({1, 1, 1});
+    run(0.05);
+    EXPECT_EQ(converted.size(), 1u);  // already done for this block, new dirt or not
+    EXPECT_EQ(every, 2);
+}
+
+}  // namespace wh::engine::test

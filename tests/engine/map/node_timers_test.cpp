@@ -1,0 +1,91 @@
+#include "map_fixture.h"
+
+namespace wh::engine::test {
+
+namespace {
+const node_pos crop{4, 4, 4};
+}
+
+struct NodeTimers : map_world {
+    std::vector<double> fired;
+    std::function<bool(node_pos, double)> handler;
+    NodeTimers() {
+        items.register_node("test:crop", {.on_timer = [this](node_pos p, double elapsed) {
+            fired.push_back(elapsed);
+            return handler ? handler(p, elapsed) : false;
+        }});
+    }
+    void begin() {
+        start();
+        emerge({0, 0, 0}, {15, 15, 15});
+        players = {{4, 4, 4}};
+        map->set_node(crop, "test:crop");
+    }
+};
+
+TEST_F(NodeTimers, FireOnceAtTimeoutAndTrueRestarts) {
+    begin();
+    handler = [](node_pos, double) { return true; };
+    map->timer(crop).start(2);
+    run(1.9);
+    EXPECT_TRUE(fired.empty());
+    run(0.2);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 2.0, 0.051);
+    EXPECT_TRUE(map->timer(crop).is_started());
+    EXPECT_EQ(map->timer(crop).timeout(), 2);
+    run(2);
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(NodeTimers, FalseStopsButKeepsATimerTheHandlerStarted) {
+    begin();
+    map->timer(crop).start(1);
+    run(1.05);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_FALSE(map->timer(crop).is_started());
+
+    handler = [this](node_pos p, double) {
+        map->timer(p).start(5);
+        return false;
+    };
+    map->timer(crop).start(1);
+    run(1.05);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(map->timer(crop).timeout(), 5);
+}
+
+TEST_F(NodeTimers, NegativeElapsedWaitsLonger) {
+    begin();
+    map->timer(crop).set(1, -2);
+    run(2.9);
+    EXPECT_TRUE(fired.empty());
+    run(0.2);
+    EXPECT_EQ(fired.size(), 1u);
+}
+
+TEST_F(NodeTimers, AfterAnAbsenceFireOnceWithAllOfIt) {
+    begin();
+    map->timer(crop).start(10);
+    run(1);
+    players.clear();
+    run(100);  // the block unloads
+    EXPECT_EQ(map->state_of_block(crop), block_state::stored);
+    EXPECT_TRUE(fired.empty());
+    reopen();
+    players = {{4, 4, 4}};
+    run(0.1);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 101, 0.2);
+}
+
+TEST_F(NodeTimers, ANodeWithoutHandlerDropsItsTimer) {
+    begin();
+    map->timer(crop).start(1);
+    map->swap_node(crop, "test:stone");
+    run(1.1);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_FALSE(map->timer(crop).is_started());
+}
+
+}  // namespace wh::engine::test
