@@ -107,12 +107,13 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
     const int reach = content_.max_box_reach();
 
     auto try_node = [&](node_pos q, bool far) {
-        if (!seen.insert(q).second) return;
         node n = get_node(q);
         if (n.id == content_ignore || n.id == content_air) return;
         const auto& props = content_[n.id];
-        if (!props.pointable || (props.liquid != liquid_kind::none && !liquids)) return;
-        if (far && props.box_reach == 0) return;
+        if (far && props.box_reach == 0) return;  // the ray itself will pass it, or not
+        if (!seen.insert(q).second) return;
+        // Liquids are pointed at only on request, whatever their definition says.
+        if (props.liquid != liquid_kind::none ? !liquids : !props.pointable) return;
         const item_def& def = items_.def(n.id);
         connects_fn connects;
         if (def.node_box.type == node_box::kind::connected || def.selection_box) {

@@ -1,0 +1,107 @@
+#include "map_fixture.h"
+
+namespace wh::engine::test {
+
+struct Searches : map_world {
+    void begin() {
+        start();
+        emerge({-32, -16, -32}, {31, 15, 31});
+        fill({-20, -1, -20}, {20, -1, 20}, "test:stone");
+    }
+};
+
+TEST_F(Searches, FindNearLeavesOutTheCentreAndPrefersTheNearest) {
+    begin();
+    map->swap_node({0, 0, 0}, "test:dirt");
+    map->swap_node({2, 0, 0}, "test:dirt");
+    map->swap_node({0, 0, 3}, "test:dirt");
+    EXPECT_EQ(map->find_node_near({0, 0, 0}, 5, {"test:dirt"}), (node_pos{2, 0, 0}));
+    EXPECT_EQ(map->find_node_near({0, 0, 0}, 5, {"test:dirt"}, true), (node_pos{0, 0, 0}));
+    EXPECT_EQ(map->find_node_near({0, 0, 0}, 1, {"test:dirt"}), std::nullopt);
+    EXPECT_EQ(map->find_node_near({0, 0, 0}, 5, {"nobody:knows"}), std::nullopt);
+    // Ties go the same way every time.
+    map->swap_node({-2, 0, 0}, "test:dirt");
+    EXPECT_EQ(map->find_node_near({0, 0, 0}, 5, {"test:dirt"}), (node_pos{-2, 0, 0}));
+}
+
+TEST_F(Searches, AreaSearchesGoInAFixedOrderAndUnderAirNeedsAirAbove) {
+    begin();
+    map->swap_node({1, 0, 1}, "test:dirt");
+    map->swap_node({0, 0, 0}, "test:dirt");
+    map->swap_node({0, 1, 0}, "test:glass");
+    auto all = map->find_nodes_in_area({2, 2, 2}, {-2, -2, -2}, {"test:dirt", "test:glass"});
+    EXPECT_EQ(all, (std::vector<node_pos>{{0, 0, 0}, {0, 1, 0}, {1, 0, 1}}));
+    EXPECT_EQ(map->find_nodes_in_area_under_air({-2, -2, -2}, {2, 2, 2}, {"test:dirt"}),
+              (std::vector<node_pos>{{1, 0, 1}}));
+    // Huge or inverted areas are handled, never a hang.
+    EXPECT_TRUE(map->find_nodes_in_area({-31000, -31000, -31000}, {31000, 31000, 31000}, {"test:dirt"}).empty());
+}
+
+TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
+    items.register_node("test:slab", {.drawtype = drawtype::nodebox,
+                                      .paramtype2 = paramtype2::facedir,
+                                      .node_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5)})});
+    items.register_node("test:ghost", {.pointable = false});
+    items.register_node("test:tall", {.drawtype = drawtype::nodebox,
+                                      .node_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 1.5, 0.5)})});
+    begin();
+    map->swap_node({3, 0, 0}, "test:ghost");
+    map->swap_node({5, 0, 0}, "test:slab");
+    map->swap_node({7, 0, 0}, "test:stone");
+    map->swap_node({9, 0, 0}, "test:water_source");
+    auto hits = map->raycast({0, 0, 0}, {12, 0, 0}, false, false);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].under, (node_pos{5, 0, 0}));
+    EXPECT_EQ(hits[0].above, (node_pos{4, 0, 0}));
+    EXPECT_EQ(hits[0].intersection_normal, (node_pos{-1, 0, 0}));
+    EXPECT_NEAR(hits[0].intersection_point.x, 4.5, 1e-9);
+    EXPECT_EQ(hits[1].under, (node_pos{7, 0, 0}));
+    // A ray above the slab's half misses it.
+    auto over = map->raycast({0, 0.25, 0}, {6, 0.25, 0}, false, false);
+    EXPECT_TRUE(over.empty());
+    // Turned upside down (facedir 20), the slab fills the upper half instead.
+    map->swap_node({5, 0, 0}, "test:slab", 20);
+    EXPECT_EQ(map->raycast({0, 0.25, 0}, {6, 0.25, 0}, false, false).size(), 1u);
+    // Liquids only on request.
+    map->swap_node({7, 0, 0}, "air");
+    EXPECT_EQ(map->raycast({8, 0, 0}, {12, 0, 0}, false, true).size(), 1u);
+    // A box that reaches a cell up is hit from that cell.
+    map->swap_node({0, 0, 5}, "test:tall");
+    auto tall = map->raycast({-3, 1, 5}, {3, 1, 5}, false, false);
+    ASSERT_EQ(tall.size(), 1u);
+    EXPECT_EQ(tall[0].under, (node_pos{0, 0, 5}));
+}
+
+TEST_F(Searches, LineOfSightIsBlockedByAnythingButAirAndNamesTheBlocker) {
+    begin();
+    EXPECT_TRUE(map->line_of_sight({0, 0, 0}, {10, 3, 2}).clear);
+    map->swap_node({5, 1, 1}, "test:plant");
+    auto r = map->line_of_sight({0, 0, 0}, {10, 3, 2});
+    EXPECT_FALSE(r.clear);
+    EXPECT_EQ(r.blocker, (node_pos{5, 1, 1}));
+    EXPECT_FALSE(map->line_of_sight({0, 0, 0}, {0, -5, 0}).clear);
+    EXPECT_FALSE(map->line_of_sight({0, 0, 0}, {NAN, 0, 0}).clear);
+}
+
+TEST_F(Searches, PathsWalkJumpAndDropWithinTheirLimits) {
+    begin();
+    // A step up of one and a wall of two between start and goal.
+    fill({3, 0, -5}, {3, 0, 5}, "test:stone");
+    auto path = map->find_path({.from = {0, 0, 0}, .to = {6, 1, 0}, .max_jump = 1, .max_drop = 1});
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->front(), (node_pos{0, 0, 0}));
+    EXPECT_EQ(path->back(), (node_pos{6, 0, 0}));  // the goal in the air is taken to the ground
+    EXPECT_NE(std::find(path->begin(), path->end(), node_pos{3, 1, 0}), path->end());
+    for (size_t i = 1; i < path->size(); ++i) {
+        node_pos d = (*path)[i] - (*path)[i - 1];
+        EXPECT_EQ(std::abs(d.x) + std::abs(d.z), 1);
+        EXPECT_LE(std::abs(d.y), 1);
+    }
+
+    fill({3, 0, -20}, {3, 1, 20}, "test:stone");
+    EXPECT_FALSE(map->find_path({.from = {0, 0, 0}, .to = {6, 0, 0}, .max_jump = 1, .max_drop = 1}));
+    EXPECT_TRUE(map->find_path({.from = {0, 0, 0}, .to = {6, 0, 0}, .max_jump = 2, .max_drop = 2}));
+    EXPECT_FALSE(map->find_path({.from = {0, 0, 0}, .to = {6, 0, 0}, .max_jump = 2, .max_drop = 1}));
+}
+
+}  // namespace wh::engine::test
