@@ -10,6 +10,8 @@ namespace wh::engine {
 namespace {
 // Unused blocks are looked for this often, not every step.
 constexpr double unload_check_seconds = 1.0;
+// Active blocks are counted again at least this often, to take in blocks loaded meanwhile.
+constexpr double active_recount_seconds = 1.0;
 
 node_pos block_min(node_pos a, node_pos b) {
     return block_of({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)});
@@ -24,10 +26,8 @@ bool inside(node_pos b, node_pos min, node_pos max) {
 
 void world_map::update_active_blocks() {
     std::vector<node_pos> now;
-    if (player_positions_) {
-        for (vec3 pos : player_positions_()) {
-            if (!pos.finite()) continue;
-            node_pos c = block_of(round_node(pos));
+    {
+        for (node_pos c : player_blocks_) {
             for (int z = -active_block_range; z <= active_block_range; ++z)
                 for (int y = -active_block_range; y <= active_block_range; ++y)
                     for (int x = -active_block_range; x <= active_block_range; ++x) {
@@ -129,10 +129,28 @@ void world_map::unload_block(node_pos bp) {
         cached_pos_ = {1 << 30, 0, 0};
     }
     blocks_.erase(it);
+    ++block_set_version_;
 }
 
 void world_map::step_blocks(double dtime) {
-    update_active_blocks();
+    now_ = clock_.game_time();
+    // The block at hand is put down each step, so that reading it again counts as a use.
+    cached_ = nullptr;
+    cached_pos_ = {1 << 30, 0, 0};
+    // The active blocks are counted again when a player changes block, and every second.
+    std::vector<node_pos> where;
+    if (player_positions_) {
+        for (vec3 pos : player_positions_())
+            if (pos.finite()) where.push_back(block_of(round_node(pos)));
+    }
+    active_recount_timer_ += dtime;
+    if (where != player_blocks_ || active_recount_timer_ >= active_recount_seconds) {
+        player_blocks_ = std::move(where);
+        active_recount_timer_ = 0;
+        update_active_blocks();
+    } else {
+        newly_active_.clear();
+    }
     run_emerges();
     finish_loads();
 
@@ -151,6 +169,9 @@ void world_map::step_blocks(double dtime) {
 
 map_changes world_map::collect_changes(save_batch& batch) {
     map_changes out;
+    if (block_objects_) {
+        for (node_pos bp : block_objects_->take_changed_blocks()) mark_block_dirty(bp);
+    }
     std::vector<node_pos> dirty;
     for (const auto& [bp, b] : blocks_)
         if (b->dirty) dirty.push_back(bp);

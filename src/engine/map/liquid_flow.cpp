@@ -29,6 +29,7 @@ void world_map::queue_liquid_around(node_pos p) {
 }
 
 void world_map::step_liquids(double dtime) {
+    now_ = clock_.game_time();
     liquid_timer_ += dtime;
     if (liquid_timer_ < liquid_tick_seconds) return;
     liquid_timer_ -= liquid_tick_seconds;

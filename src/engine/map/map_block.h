@@ -20,8 +20,9 @@ namespace wh::engine {
 inline constexpr int block_size = 16;
 inline constexpr int block_volume = block_size * block_size * block_size;
 
-// Floor division, so that -1 lies in block -1.
-constexpr int block_coord(int v) { return v >= 0 ? v / block_size : -((-v + block_size - 1) / block_size); }
+// Floor division by 16 (an arithmetic shift), so that -1 lies in block -1.
+constexpr int block_coord(int v) { return v >> 4; }
+static_assert(block_coord(-1) == -1 && block_coord(-16) == -1 && block_coord(-17) == -2 && block_coord(15) == 0);
 constexpr node_pos block_of(node_pos p) { return {block_coord(p.x), block_coord(p.y), block_coord(p.z)}; }
 constexpr node_pos block_origin(node_pos block) {
     return {block.x * block_size, block.y * block_size, block.z * block_size};
@@ -53,6 +54,16 @@ struct node_timer {
     bool operator==(const node_timer&) const = default;
 };
 
+// The cells of a block by content id, for the timed node actions: which ids a block holds
+// and where. Rebuilt when the block changed since.
+struct cell_index_by_id {
+    std::uint64_t version = ~std::uint64_t(0);
+    std::vector<std::pair<content_id, std::vector<std::uint16_t>>> cells;
+    // The ids in this block and the 26 around it, as of `near_time`.
+    std::vector<content_id> near_ids;
+    double near_time = -1e300;
+};
+
 struct map_block {
     node_pos pos;  // in block coordinates
     std::array<node, block_volume> nodes{};
@@ -67,6 +78,7 @@ struct map_block {
     double timestamp = 0;       // game time up to which timers and actions have run
     std::uint32_t session = 0;  // the world session in which it was last written
     bool had_objects = false;   // objects were activated from it since it loaded
+    cell_index_by_id by_id;     // kept by the timed node actions
 
     node_pos origin() const { return block_origin(pos); }
 };

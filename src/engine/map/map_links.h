@@ -16,6 +16,8 @@ public:
     // Unloading: the objects leave the world (after on_deactivate). Otherwise a snapshot.
     virtual std::vector<stored_object> store_block_objects(node_pos block, bool unloading) = 0;
     virtual void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) = 0;
+    // Blocks whose objects changed since the last call; the map encodes them at the next save.
+    virtual std::vector<node_pos> take_changed_blocks() = 0;
 };
 
 }  // namespace wh::engine

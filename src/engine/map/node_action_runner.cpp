@@ -1,6 +1,7 @@
 #include "engine/map/node_action_runner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -8,8 +9,9 @@ namespace wh::engine {
 
 namespace {
 constexpr double step_seconds = game_clock::step_seconds;
-// Indexes of blocks that unloaded are dropped this often.
-constexpr double index_sweep_seconds = 10;
+// Which ids lie around a block is looked at again after this long; a new kind of neighbour
+// is noticed within it (the check at each node is exact).
+constexpr double near_ids_seconds = 1.0;
 constexpr std::string_view introduced_key = "lbm_introduced";
 
 bool is_group(std::string_view name) { return name.starts_with("group:"); }
@@ -102,8 +104,8 @@ void node_action_runner::build() {
     }
 }
 
-const node_action_runner::block_index* node_action_runner::index_of(map_block& b) {
-    block_index& index = indexes_[b.pos];
+const cell_index_by_id* node_action_runner::index_of(map_block& b) {
+    cell_index_by_id& index = b.by_id;
     if (index.version == b.version) return &index;
     index.version = b.version;
     index.cells.clear();
@@ -125,29 +127,61 @@ const node_action_runner::block_index* node_action_runner::index_of(map_block& b
     return &index;
 }
 
-bool node_action_runner::has_any(node_pos block, const content_set& ids) {
-    map_block* b = map_.loaded_block(block);
-    if (!b) return false;
-    const block_index* index = index_of(*b);
-    return std::any_of(index->cells.begin(), index->cells.end(), [&](const auto& c) { return ids.contains(c.first); });
-}
-
-// Whether any of the ids is in the block or the 26 around it: if not, no node of the block
-// can have such a neighbour.
-bool node_action_runner::neighbors_near(node_pos block, const content_set& ids) {
-    for (int z = -1; z <= 1; ++z)
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
-                if (has_any(block + node_pos{x, y, z}, ids)) return true;
-    return false;
-}
-
-bool node_action_runner::neighbor_at(node_pos p, const content_set& ids) {
+// The ids in a block and the 26 around it: a block where none of an action's neighbours
+// lies near cannot have a node with such a neighbour.
+const std::vector<content_id>& node_action_runner::ids_near(map_block& b) {
+    cell_index_by_id& index = b.by_id;
+    if (now_ - index.near_time < near_ids_seconds) return index.near_ids;
+    index.near_time = now_;
+    index.near_ids.clear();
     for (int z = -1; z <= 1; ++z)
         for (int y = -1; y <= 1; ++y)
             for (int x = -1; x <= 1; ++x) {
-                if (x == 0 && y == 0 && z == 0) continue;
-                if (ids.contains(map_.get_node(p + node_pos{x, y, z}).id)) return true;
+                map_block* other = map_.loaded_block(b.pos + node_pos{x, y, z});
+                if (!other) continue;
+                for (const auto& [id, cells] : index_of(*other)->cells) index.near_ids.push_back(id);
+            }
+    std::sort(index.near_ids.begin(), index.near_ids.end());
+    index.near_ids.erase(std::unique(index.near_ids.begin(), index.near_ids.end()), index.near_ids.end());
+    return index.near_ids;
+}
+
+void node_action_runner::gather_around(node_pos block, std::array<map_block*, 27>& around) const {
+    for (int z = -1; z <= 1; ++z)
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x)
+                around[size_t((z + 1) * 9 + (y + 1) * 3 + (x + 1))] = map_.loaded_block(block + node_pos{x, y, z});
+}
+
+// Whether any of the 26 cells around a cell of the middle block holds one of the ids; the
+// blocks around are given, so that no cell is looked up by position.
+bool node_action_runner::neighbor_at(const std::array<map_block*, 27>& around, int cell,
+                                     const content_set& ids) const {
+    const node_pos local = cell_offset(cell);
+    const bool inside = local.x > 0 && local.x < block_size - 1 && local.y > 0 && local.y < block_size - 1 &&
+                        local.z > 0 && local.z < block_size - 1;
+    if (inside) {
+        // Away from the block's faces the neighbours are in its own array.
+        constexpr int sy = block_size, sz = block_size * block_size;
+        constexpr int offsets[26] = {
+            -sz - sy - 1, -sz - sy, -sz - sy + 1, -sz - 1, -sz, -sz + 1, -sz + sy - 1, -sz + sy, -sz + sy + 1,
+            -sy - 1,      -sy,      -sy + 1,      -1,      1,   sy - 1,  sy,          sy + 1,  sz - sy - 1,
+            sz - sy,      sz - sy + 1, sz - 1,    sz,      sz + 1, sz + sy - 1, sz + sy, sz + sy + 1};
+        const node* nodes = around[13]->nodes.data() + cell;
+        for (int o : offsets)
+            if (ids.contains(nodes[o].id)) return true;
+        return false;
+    }
+    for (int dz = -1; dz <= 1; ++dz)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!dx && !dy && !dz) continue;
+                node_pos q{local.x + dx, local.y + dy, local.z + dz};
+                int bx = q.x < 0 ? 0 : q.x >= block_size ? 2 : 1;
+                int by = q.y < 0 ? 0 : q.y >= block_size ? 2 : 1;
+                int bz = q.z < 0 ? 0 : q.z >= block_size ? 2 : 1;
+                const map_block* b = around[size_t(bz * 9 + by * 3 + bx)];
+                if (b && ids.contains(b->nodes[size_t(cell_index(q))].id)) return true;
             }
     return false;
 }
@@ -171,37 +205,68 @@ void node_action_runner::run_on_block(timed_action& a, node_pos block, double ch
     if ((d.min_y && y0 + block_size - 1 < *d.min_y) || (d.max_y && y0 > *d.max_y)) return;
     map_block* b = map_.loaded_block(block);
     if (!b) return;
-    const block_index* index = index_of(*b);
+    const cell_index_by_id* index = index_of(*b);
 
-    // The matching cells, copied: the actions may change the block under us.
-    std::vector<std::uint16_t> cells;
+    size_t matching = 0;
     for (const auto& [id, list] : index->cells)
-        if (a.nodes.contains(id)) cells.insert(cells.end(), list.begin(), list.end());
-    if (cells.empty()) return;
+        if (a.nodes.contains(id)) matching += list.size();
+    if (matching == 0) return;
     bool need_neighbor = !a.neighbors.empty();
-    if (need_neighbor && !neighbors_near(block, a.neighbors)) return;
+    if (need_neighbor) {
+        const auto& near = ids_near(*b);
+        if (std::none_of(near.begin(), near.end(), [&](content_id id) { return a.neighbors.contains(id); })) return;
+        b = map_.loaded_block(block);
+        index = index_of(*b);
+    }
 
-    // Each cell is hit with probability 1/chance: draw the gap to the next hit.
-    const double miss = chance <= 1 ? 0 : 1.0 - 1.0 / chance;
-    const double log_miss = miss > 0 ? std::log(miss) : 0;
-    const node_pos origin = block_origin(block);
-    size_t k = 0;
-    for (;;) {
-        if (miss > 0) {
+    // Each cell is hit with probability 1/chance: draw the gap to the next hit rather than
+    // rolling for every cell. The hits are picked first, since the actions may change the block.
+    std::vector<std::uint16_t> hits;
+    if (chance <= 1) {
+        hits.reserve(matching);
+        for (const auto& [id, list] : index->cells)
+            if (a.nodes.contains(id)) hits.insert(hits.end(), list.begin(), list.end());
+    } else {
+        const double log_miss = std::log(1.0 - 1.0 / chance);
+        std::vector<size_t> picks;
+        for (size_t k = 0;;) {
             double u = 1.0 - random_.uniform();  // in (0, 1]
             double gap = std::floor(std::log(u) / log_miss);
-            if (gap >= double(cells.size() - k)) break;
+            if (gap >= double(matching - k)) break;
             k += size_t(gap);
+            picks.push_back(k++);
         }
-        if (k >= cells.size()) break;
-        node_pos p = origin + cell_offset(cells[k]);
-        ++k;
+        if (picks.empty()) return;
+        size_t base = 0, next = 0;
+        for (const auto& [id, list] : index->cells) {
+            if (!a.nodes.contains(id)) continue;
+            while (next < picks.size() && picks[next] < base + list.size()) hits.push_back(list[picks[next++] - base]);
+            base += list.size();
+        }
+    }
+
+    const node_pos origin = block_origin(block);
+    std::array<map_block*, 27> around{};
+    bool gathered = false;
+    for (std::uint16_t cell : hits) {
+        node_pos p = origin + cell_offset(cell);
         if ((d.min_y && p.y < *d.min_y) || (d.max_y && p.y > *d.max_y)) continue;
-        node n = map_.get_node(p);
+        node n = b->nodes[cell];
         if (!a.nodes.contains(n.id)) continue;  // an earlier action changed it
-        if (need_neighbor && !neighbor_at(p, a.neighbors)) continue;
+        if (need_neighbor) {
+            if (!gathered) gather_around(block, around);
+            gathered = true;
+            if (!neighbor_at(around, cell, a.neighbors)) continue;
+        }
         object_counts& c = counts_for(block);
+        const std::uint64_t blocks_before = map_.block_set_version();
         d.action(p, n, c.block, c.wider);
+        // The action may have done anything, even load or unload blocks.
+        if (map_.block_set_version() != blocks_before) {
+            b = map_.loaded_block(block);
+            if (!b) return;
+            gathered = false;
+        }
     }
 }
 
@@ -220,6 +285,7 @@ void node_action_runner::catch_up() {
 void node_action_runner::step(double dtime) {
     if (!started_) return;
     if (stale_) build();
+    now_ += dtime;
     counts_.clear();
     catch_up();
     const auto& active = map_.active_blocks();
@@ -232,11 +298,6 @@ void node_action_runner::step(double dtime) {
         if (from >= to) continue;
         std::vector<node_pos> slice(active.begin() + from, active.begin() + to);
         for (node_pos block : slice) run_on_block(a, block, a.def->chance);
-    }
-    index_sweep_timer_ += dtime;
-    if (index_sweep_timer_ >= index_sweep_seconds) {
-        index_sweep_timer_ = 0;
-        std::erase_if(indexes_, [&](const auto& e) { return !map_.loaded_block(e.first); });
     }
 }
 

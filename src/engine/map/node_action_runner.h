@@ -2,6 +2,7 @@
 // Timed node actions on the nodes of active blocks, and load-time actions on blocks as they
 // load. Names resolve to id sets once loading ends; per step only ids are compared.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,20 +50,15 @@ private:
         std::set<std::string, std::less<>> names;  // for stored names nobody registered
         std::uint32_t introduced = 0;              // the session it first ran in
     };
-    // The cells of a block by content id, rebuilt when the block changed.
-    struct block_index {
-        std::uint64_t version = ~std::uint64_t(0);
-        std::vector<std::pair<content_id, std::vector<std::uint16_t>>> cells;
-    };
     struct object_counts {
         int block = -1, wider = -1;
     };
 
     void build();
-    const block_index* index_of(map_block& b);
-    bool has_any(node_pos block, const content_set& ids);
-    bool neighbors_near(node_pos block, const content_set& ids);
-    bool neighbor_at(node_pos p, const content_set& ids);
+    const cell_index_by_id* index_of(map_block& b);
+    const std::vector<content_id>& ids_near(map_block& b);
+    void gather_around(node_pos block, std::array<map_block*, 27>& around) const;
+    bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const content_set& ids) const;
     void run_on_block(timed_action& a, node_pos block, double chance);
     object_counts& counts_for(node_pos block);
     void run_load_actions(map_block& b, double dtime_s);
@@ -79,9 +75,8 @@ private:
     std::vector<load_action> load_;
     bool started_ = false;
     bool stale_ = false;
-    std::unordered_map<node_pos, block_index> indexes_;
+    double now_ = 0;
     std::unordered_map<node_pos, object_counts> counts_;
-    double index_sweep_timer_ = 0;
 };
 
 }  // namespace wh::engine

@@ -8,6 +8,7 @@
 namespace wh::engine {
 
 void world_map::step_timers(double dtime) {
+    now_ = clock_.game_time();
     struct due {
         node_pos pos;
         double timeout, elapsed;
@@ -20,7 +21,7 @@ void world_map::step_timers(double dtime) {
     for (node_pos bp : active_list_) {
         map_block* b = find_block(bp);
         if (!b) continue;
-        b->timestamp = clock_.game_time();
+        b->timestamp = now_;
         if (b->timers.empty()) continue;
         b->dirty = true;
         for (auto& [i, t] : b->timers) {

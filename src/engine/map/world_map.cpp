@@ -13,9 +13,10 @@ namespace {
 const std::string ignore_name = "ignore";
 }
 
-world_map::world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log,
+world_map::world_map(item_registry& items, inventory_store& inventories, game_clock& clock, log_service& log,
                      world_db& db, terrain_gen* terrain)
     : items_(items), inventories_(inventories), clock_(clock), log_(log), db_(db), terrain_(terrain) {
+    now_ = clock_.game_time();
     // Each run of the world is a session; blocks remember the one they were written in,
     // so load-time actions know which blocks were stored before they existed.
     auto last = db_.load_value("map_session");
@@ -29,9 +30,10 @@ world_map::world_map(item_registry& items, inventory_host& inventories, game_clo
         terrain_->attach_map(this, [this](node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above) {
             light_voxels(emin, emax, nodes, sky_above);
         });
+    inventories_.set_owner(inventory_location::kind::node, this);
 }
 
-world_map::~world_map() = default;
+world_map::~world_map() { inventories_.set_owner(inventory_location::kind::node, nullptr); }
 
 void world_map::connect(object_host* objects, block_object_store* block_objects, game_actions* actions) {
     objects_ = objects;
@@ -62,20 +64,29 @@ void world_map::set_world_value(std::string key, std::string value) {
 
 // Blocks.
 
+// The last block found is kept at hand: most reads are of neighbouring nodes. A block counts
+// as used when it comes to hand (and while it stays there, see step_blocks).
 map_block* world_map::find_block(node_pos block) const {
     if (block == cached_pos_) return cached_;
     auto it = blocks_.find(block);
     if (it == blocks_.end()) return nullptr;
     cached_pos_ = block;
     cached_ = it->second.get();
+    touch(*cached_);
     return cached_;
 }
 
-map_block* world_map::loaded_block(node_pos block) const { return find_block(block); }
+map_block* world_map::peek_block(node_pos block) const {
+    if (block == cached_pos_) return cached_;
+    auto it = blocks_.find(block);
+    return it == blocks_.end() ? nullptr : it->second.get();
+}
 
-void world_map::touch(map_block& b) const { b.last_used = clock_.game_time(); }
+map_block* world_map::loaded_block(node_pos block) const { return peek_block(block); }
 
-void world_map::changed(map_block& b) {
+void world_map::touch(map_block& b) const { b.last_used = now_; }
+
+void world_map::mark_changed(map_block& b) {
     b.dirty = true;
     ++b.version;
     b.session = session_;
@@ -90,6 +101,7 @@ map_block& world_map::create_block(node_pos block) {
     b->dirty = true;
     map_block& ref = *b;
     blocks_[block] = std::move(b);
+    ++block_set_version_;
     stored_[block] = true;
     cached_pos_ = block;
     cached_ = &ref;
@@ -132,6 +144,7 @@ map_block* world_map::block_for(node_pos block) {
     b->last_used = clock_.game_time();
     map_block& ref = *b;
     blocks_[block] = std::move(b);
+    ++block_set_version_;
     cached_pos_ = block;
     cached_ = &ref;
     loaded_queue_.push_back(block);
@@ -148,7 +161,7 @@ map_block* world_map::block_for_write(node_pos p) {
 block_state world_map::state_of_block(node_pos node_in_block) const {
     node_pos block = block_of(node_in_block);
     if (!node_in_block.in_world()) return block_state::ungenerated;
-    if (find_block(block)) return block_state::loaded;
+    if (peek_block(block)) return block_state::loaded;
     if (damaged_.contains(block) || unsaved_.contains(block)) return block_state::stored;
     auto it = stored_.find(block);
     if (it == stored_.end()) it = stored_.emplace(block, db_.has_block(block)).first;
@@ -161,17 +174,14 @@ void world_map::mark_block_dirty(node_pos block) {
 
 // Reads.
 
-node world_map::get_node(node_pos p) const {
+node world_map::get_node_slow(node_pos p) const {
     map_block* b = block_at(p);
-    if (!b) return node{.id = content_ignore};
-    touch(*b);
-    return b->nodes[size_t(cell_index(p))];
+    return b ? b->nodes[size_t(cell_index(p))] : node{.id = content_ignore};
 }
 
 std::optional<node> world_map::get_node_or_null(node_pos p) const {
     map_block* b = block_at(p);
     if (!b) return std::nullopt;
-    touch(*b);
     return b->nodes[size_t(cell_index(p))];
 }
 
@@ -236,7 +246,7 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     n.param1 = old.param1;
     b.nodes[size_t(i)] = n;
     b.unknown_names.erase(i);
-    changed(b);
+    mark_changed(b);
     touch(b);
     if (!content_.built()) return;
     const auto& was = content_[old.id];
@@ -312,7 +322,7 @@ void world_map::write_voxels(node_pos emin, node_pos emax, const std::vector<nod
                 if (!keep_light) n.param1 = b->nodes[size_t(i)].param1;
                 b->nodes[size_t(i)] = n;
                 b->unknown_names.erase(i);
-                changed(*b);
+                mark_changed(*b);
             }
 }
 
@@ -329,7 +339,7 @@ const metadata* world_map::meta_read(node_pos p) const {
 metadata* world_map::meta_write(node_pos p) {
     map_block* b = block_for_write(p);
     if (!b) return nullptr;
-    changed(*b);
+    mark_changed(*b);
     return &b->extras[cell_index(p)].meta;
 }
 
@@ -341,7 +351,7 @@ void world_map::meta_set_private(node_pos p, std::string_view key, bool hidden) 
         keys.emplace(key);
     else if (auto it = keys.find(key); it != keys.end())
         keys.erase(it);
-    changed(*b);
+    mark_changed(*b);
 }
 
 bool world_map::is_private(node_pos p, std::string_view key) const {
@@ -367,8 +377,13 @@ std::vector<inventory_list>* world_map::inventory_lists(node_pos p, bool create)
     return &it->second.inventory;
 }
 
-void world_map::inventory_changed(node_pos p) {
-    if (map_block* b = block_at(p)) changed(*b);
+std::vector<inventory_list>* world_map::lists(const inventory_location& loc, bool create) {
+    return loc.type == inventory_location::kind::node ? inventory_lists(loc.pos, create) : nullptr;
+}
+
+void world_map::changed(const inventory_location& loc) {
+    if (loc.type != inventory_location::kind::node) return;
+    if (map_block* b = block_at(loc.pos)) mark_changed(*b);
 }
 
 void world_map::timer_set(node_pos p, double timeout, double elapsed) {
@@ -379,13 +394,13 @@ void world_map::timer_set(node_pos p, double timeout, double elapsed) {
     } else {
         b->timers[cell_index(p)] = {timeout, elapsed};
     }
-    changed(*b);
+    mark_changed(*b);
 }
 
 void world_map::timer_stop(node_pos p) {
     map_block* b = block_for_write(p);
     if (!b) return;
-    if (b->timers.erase(cell_index(p))) changed(*b);
+    if (b->timers.erase(cell_index(p))) mark_changed(*b);
 }
 
 std::optional<std::pair<double, double>> world_map::timer_get(node_pos p) const {

@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/items/inventory_store.h"
 #include "engine/items/item_registry.h"
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
@@ -53,10 +54,11 @@ struct map_changes {
     std::vector<std::pair<node_pos, std::uint64_t>> versions;  // loaded blocks as encoded
 };
 
-class world_map final : public node_map {
+class world_map final : public node_map, public inventory_owner {
 public:
     // Without terrain, blocks that were never generated come up as air (for tests and tools).
-    world_map(item_registry& items, inventory_host& inventories, game_clock& clock, log_service& log, world_db& db,
+    // The map owns the node inventories of the store.
+    world_map(item_registry& items, inventory_store& inventories, game_clock& clock, log_service& log, world_db& db,
               terrain_gen* terrain);
     ~world_map() override;
     world_map(const world_map&) = delete;
@@ -87,6 +89,9 @@ public:
     // Blocks that turned active in the last blocks phase, with the seconds they were away.
     const std::vector<std::pair<node_pos, double>>& newly_active() const { return newly_active_; }
     map_block* loaded_block(node_pos block) const;
+    // Changes whenever a block loads, generates or unloads: pointers to blocks taken before
+    // stay good while it stays the same.
+    std::uint64_t block_set_version() const { return block_set_version_; }
     // Loads a stored block (never generates); nullptr when ungenerated or damaged.
     map_block* block_for(node_pos block);
     // Runs on each block that loaded from storage (after its objects returned), in the
@@ -108,7 +113,12 @@ public:
     void write_voxels(node_pos emin, node_pos emax, const std::vector<node>& nodes, bool keep_light);
 
     // node_map
-    node get_node(node_pos p) const override;
+    // Neighbouring reads hit the block at hand; the rest look it up.
+    node get_node(node_pos p) const override {
+        if (node_pos{p.x >> 4, p.y >> 4, p.z >> 4} == cached_pos_ && cached_ && p.in_world())
+            return cached_->nodes[size_t(cell_index(p))];
+        return get_node_slow(p);
+    }
     std::optional<node> get_node_or_null(node_pos p) const override;
     node get_node_load(node_pos p) override;
     const std::string& node_name(node_pos p) const override;
@@ -159,9 +169,11 @@ public:
     void timer_stop(node_pos p) override;
     std::optional<std::pair<double, double>> timer_get(node_pos p) const override;
 
-    // The node inventories' owner, for the inventory store.
+    // inventory_owner: the lists of node inventories.
+    std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override;
+    void changed(const inventory_location& loc) override;
     std::vector<inventory_list>* inventory_lists(node_pos p, bool create);
-    void inventory_changed(node_pos p);
+    void inventory_changed(node_pos p) { changed(inventory_location{.type = inventory_location::kind::node, .pos = p}); }
     // Keys marked private at a node (kept, but hidden from the player's view).
     bool is_private(node_pos p, std::string_view key) const;
 
@@ -184,7 +196,9 @@ private:
         std::uint64_t due_tick;
     };
 
+    node get_node_slow(node_pos p) const;
     map_block* find_block(node_pos block) const;
+    map_block* peek_block(node_pos block) const;  // without counting as a use
     map_block* block_at(node_pos p) const { return p.in_world() ? find_block(block_of(p)) : nullptr; }
     map_block* block_for_write(node_pos p);
     map_block& create_block(node_pos block);
@@ -203,7 +217,7 @@ private:
     void put_node(map_block& b, node_pos p, node n);
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
-    void changed(map_block& b);
+    void mark_changed(map_block& b);
 
     // Light.
     int sky_sun(node_pos p) const;
@@ -223,7 +237,7 @@ private:
 
     item_registry& items_;
     bool content_stale_ = false;
-    inventory_host& inventories_;
+    inventory_store& inventories_;
     game_clock& clock_;
     log_service& log_;
     world_db& db_;
@@ -239,10 +253,15 @@ private:
     std::function<std::vector<vec3>()> player_positions_;
     content_table content_;
     std::uint32_t session_ = 0;
+    // Game time as of the last step phase: reads mark blocks used without asking the clock.
+    mutable double now_ = 0;
+    std::vector<node_pos> player_blocks_;  // where the players were when the active blocks were counted
+    double active_recount_timer_ = 0;
 
     std::unordered_map<node_pos, std::unique_ptr<map_block>> blocks_;
     mutable node_pos cached_pos_{1 << 30, 0, 0};
     mutable map_block* cached_ = nullptr;
+    std::uint64_t block_set_version_ = 0;
     std::set<node_pos> damaged_;
     std::map<node_pos, std::string> unsaved_;            // unloaded before the save that takes them
     mutable std::unordered_map<node_pos, bool> stored_;  // has_block answers

@@ -76,7 +76,7 @@ public:
     // Blocks whose stored objects may differ from what the map last encoded: those that hold
     // entities (whose saved text may have changed) and those that entities left or were
     // removed from since the last call. The map encodes them again at the next save.
-    std::vector<node_pos> take_changed_blocks();
+    std::vector<node_pos> take_changed_blocks() override;
 
     // A falling node that the map sets loose: the node and its metadata ride in the entity.
     std::optional<object_ref> add_falling_node(node_pos p, node n, const metadata& meta);

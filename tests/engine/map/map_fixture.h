@@ -34,23 +34,6 @@ struct logged {
     }
 };
 
-// Node inventories, kept by the map.
-struct node_inventories : inventory_host {
-    world_map* map = nullptr;
-    std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override {
-        return loc.type == inventory_location::kind::node && map ? map->inventory_lists(loc.pos, create) : nullptr;
-    }
-    void changed(const inventory_location& loc) override {
-        if (map) map->inventory_changed(loc.pos);
-    }
-    int stack_max(std::string_view) const override { return 99; }
-    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override {
-        return {};
-    }
-    bool remove_detached(std::string_view) override { return false; }
-    inventory_ref detached(std::string_view) override { return {}; }
-};
-
 // The nodes most tests use; a test may register more before start().
 inline void register_test_nodes(item_registry& items) {
     items.register_node("test:stone", {.description = "Stone"});
@@ -101,7 +84,7 @@ protected:
     logged logs;
     log_sink log{&logs.events, log_level::none};
     rng random{42};
-    node_inventories inventories;
+    inventory_store inventories{items};
     std::unique_ptr<world_map> map;
     std::unique_ptr<node_action_runner> actions;
     std::vector<vec3> players;
@@ -128,7 +111,6 @@ protected:
         db = world_db::open(home.path() / "world", error);
         ASSERT_TRUE(db) << error;
         map = std::make_unique<world_map>(items, inventories, clock, log, *db, nullptr);
-        inventories.map = map.get();
         actions = std::make_unique<node_action_runner>(*map, items, random, log);
         map->set_player_positions([this] { return players; });
     }

@@ -1,0 +1,154 @@
+// The map's hot paths: reading neighbouring nodes, and a world's worth of timed node
+// actions over the active blocks around a player.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/core/clock_impl.h"
+#include "engine/core/event_log.h"
+#include "engine/core/log_sink.h"
+#include "engine/core/rng.h"
+#include "engine/items/inventory_store.h"
+#include "engine/items/item_registry.h"
+#include "engine/map/node_action_runner.h"
+#include "engine/map/world_map.h"
+#include "engine/storage/world_db.h"
+#include <filesystem>
+#include <random>
+
+namespace wh::engine {
+namespace {
+
+// A world of stone below y 0, dirt at 0 to 2, grass at 3 and air above, over the 9³ blocks
+// around the origin, with a player at the origin.
+struct bench_world {
+    // A fresh folder for the world, removed at the end.
+    struct folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("wildhearth-map-bench-" + std::to_string(std::random_device{}()));
+        ~folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    item_registry items;
+    folder home;
+    std::unique_ptr<world_db> db;
+    clock_impl clock{72, true};
+    event_log events;
+    log_sink log{&events, log_level::none};
+    rng random{7};
+    inventory_store inventories{items};
+    std::unique_ptr<world_map> map;
+    std::unique_ptr<node_action_runner> actions;
+
+    explicit bench_world(int abm_count) {
+        for (auto name : {"bench:stone", "bench:dirt", "bench:grass", "bench:sand", "bench:gravel", "bench:ore"})
+            items.register_node(name, {.groups = {{"soil", 1}}});
+        std::string error;
+        db = world_db::open(home.path / "world", error);
+        map = std::make_unique<world_map>(items, inventories, clock, log, *db, nullptr);
+        actions = std::make_unique<node_action_runner>(*map, items, random, log);
+        register_actions(abm_count);
+        items.freeze();
+        items.run_mods_loaded();
+        map->refresh_content();
+        actions->start();
+        map->set_player_positions([] { return std::vector<vec3>{{8, 8, 8}}; });
+        const int r = active_block_range * 16;
+        bool done = false;
+        map->emerge_area({-r, -r, -r}, {r + 15, r + 15, r + 15}, [&] { done = true; });
+        while (!done) map->step_blocks(0.05);
+        const node_pos lo{-r, -r, -r}, hi{r + 15, r + 15, r + 15};
+        std::vector<node> nodes;
+        for (int z = lo.z; z <= hi.z; ++z)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int x = lo.x; x <= hi.x; ++x) {
+                    const char* name = y < 0 ? ((x * 7 + y * 13 + z * 5) % 97 == 0 ? "bench:ore" : "bench:stone")
+                                       : y < 3 ? "bench:dirt"
+                                       : y == 3 ? "bench:grass"
+                                                : "air";
+                    nodes.push_back(node{.id = items.id(name)});
+                }
+        map->write_voxels(lo, hi, nodes, false);
+        map->step_blocks(0.05);
+    }
+
+    void register_actions(int count) {
+        const char* targets[] = {"bench:stone", "bench:dirt", "bench:grass", "group:soil", "bench:sand"};
+        for (int i = 0; i < count; ++i) {
+            abm_def a{.label = "bench " + std::to_string(i),
+                      .nodenames = {targets[i % 5]},
+                      .interval = double(1 + (i * 7) % 60),
+                      // As the packages have them: soil and crops at tens, spawning in thousands.
+                      .chance = 10 + (i * 131) % 9000,
+                      .action = [this](node_pos, node, int, int) { ++fired; }};
+            if (i % 3 == 0) a.neighbors = {"air"};
+            if (i % 4 == 0) a.min_y = -20, a.max_y = 20;
+            actions->register_abm(std::move(a));
+        }
+        // One that hits every node of a rare kind, like lava cooling.
+        actions->register_abm({.nodenames = {"bench:ore"}, .neighbors = {"bench:stone"}, .interval = 2, .chance = 1,
+                               .action = [this](node_pos, node, int, int) { ++fired; }});
+        // One on air, as a spawn rule would be.
+        actions->register_abm({.nodenames = {"air"}, .neighbors = {"bench:grass"}, .interval = 30, .chance = 7000,
+                               .action = [this](node_pos, node, int, int) { ++fired; }});
+    }
+
+    void step() {
+        clock.advance(0.05);
+        map->step_timers(0.05);
+        actions->step(0.05);
+        map->step_liquids(0.05);
+        map->step_blocks(0.05);
+    }
+
+    long long fired = 0;
+};
+
+void node_read_neighbouring(benchmark::State& state) {
+    bench_world w(0);
+    // Through the platform interface, as a package reads: the compiler may not see the type.
+    node_map* through = w.map.get();
+    benchmark::DoNotOptimize(through);
+    node_map& map = *through;
+    long long sum = 0;
+    for (auto _ : state) {
+        for (int z = 0; z < 16; ++z)
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x) sum += map.get_node({x, y, z}).id;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * 4096);
+    state.counters["ns_per_read"] =
+        benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(node_read_neighbouring)->Unit(benchmark::kMicrosecond);
+
+// The steps of a minute of game time: the mean and the longest step.
+void timed_actions_729_blocks(benchmark::State& state) {
+    bench_world w(int(state.range(0)));
+    w.step();  // the blocks turn active
+    double longest = 0, total = 0;
+    long long steps = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1200; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            w.step();
+            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            longest = std::max(longest, ms);
+            total += ms;
+            ++steps;
+        }
+    }
+    state.counters["mean_step_ms"] = total / double(steps);
+    state.counters["longest_step_ms"] = longest;
+    state.counters["active_blocks"] = double(w.map->active_blocks().size());
+    state.counters["actions_run"] = double(w.fired);
+}
+BENCHMARK(timed_actions_729_blocks)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wh::engine
