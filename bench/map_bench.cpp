@@ -6,6 +6,8 @@
 #include <chrono>
 #include <memory>
 
+#include <filesystem>
+#include <random>
 #include "engine/core/clock_impl.h"
 #include "engine/core/event_log.h"
 #include "engine/core/log_sink.h"
@@ -15,8 +17,6 @@
 #include "engine/map/node_action_runner.h"
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
-#include <filesystem>
-#include <random>
 
 namespace wh::engine {
 namespace {
@@ -26,8 +26,8 @@ namespace {
 struct bench_world {
     // A fresh folder for the world, removed at the end.
     struct folder {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("wildhearth-map-bench-" + std::to_string(std::random_device{}()));
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("wildhearth-map-bench-" + std::to_string(std::random_device{}()));
         ~folder() {
             std::error_code ec;
             std::filesystem::remove_all(path, ec);
@@ -66,8 +66,8 @@ struct bench_world {
         for (int z = lo.z; z <= hi.z; ++z)
             for (int y = lo.y; y <= hi.y; ++y)
                 for (int x = lo.x; x <= hi.x; ++x) {
-                    const char* name = y < 0 ? ((x * 7 + y * 13 + z * 5) % 97 == 0 ? "bench:ore" : "bench:stone")
-                                       : y < 3 ? "bench:dirt"
+                    const char* name = y < 0    ? ((x * 7 + y * 13 + z * 5) % 97 == 0 ? "bench:ore" : "bench:stone")
+                                       : y < 3  ? "bench:dirt"
                                        : y == 3 ? "bench:grass"
                                                 : "air";
                     nodes.push_back(node{.id = items.id(name)});
@@ -90,10 +90,16 @@ struct bench_world {
             actions->register_abm(std::move(a));
         }
         // One that hits every node of a rare kind, like lava cooling.
-        actions->register_abm({.nodenames = {"bench:ore"}, .neighbors = {"bench:stone"}, .interval = 2, .chance = 1,
+        actions->register_abm({.nodenames = {"bench:ore"},
+                               .neighbors = {"bench:stone"},
+                               .interval = 2,
+                               .chance = 1,
                                .action = [this](node_pos, node, int, int) { ++fired; }});
         // One on air, as a spawn rule would be.
-        actions->register_abm({.nodenames = {"air"}, .neighbors = {"bench:grass"}, .interval = 30, .chance = 7000,
+        actions->register_abm({.nodenames = {"air"},
+                               .neighbors = {"bench:grass"},
+                               .interval = 30,
+                               .chance = 7000,
                                .action = [this](node_pos, node, int, int) { ++fired; }});
     }
 
@@ -122,8 +128,8 @@ void node_read_neighbouring(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * 4096);
-    state.counters["ns_per_read"] =
-        benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_read"] = benchmark::Counter(double(state.iterations()) * 4096,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(node_read_neighbouring)->Unit(benchmark::kMicrosecond);
 

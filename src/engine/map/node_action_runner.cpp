@@ -155,18 +155,18 @@ void node_action_runner::gather_around(node_pos block, std::array<map_block*, 27
 
 // Whether any of the 26 cells around a cell of the middle block holds one of the ids; the
 // blocks around are given, so that no cell is looked up by position.
-bool node_action_runner::neighbor_at(const std::array<map_block*, 27>& around, int cell,
-                                     const content_set& ids) const {
+bool node_action_runner::neighbor_at(const std::array<map_block*, 27>& around, int cell, const content_set& ids) const {
     const node_pos local = cell_offset(cell);
     const bool inside = local.x > 0 && local.x < block_size - 1 && local.y > 0 && local.y < block_size - 1 &&
                         local.z > 0 && local.z < block_size - 1;
     if (inside) {
         // Away from the block's faces the neighbours are in its own array.
         constexpr int sy = block_size, sz = block_size * block_size;
-        constexpr int offsets[26] = {
-            -sz - sy - 1, -sz - sy, -sz - sy + 1, -sz - 1, -sz, -sz + 1, -sz + sy - 1, -sz + sy, -sz + sy + 1,
-            -sy - 1,      -sy,      -sy + 1,      -1,      1,   sy - 1,  sy,          sy + 1,  sz - sy - 1,
-            sz - sy,      sz - sy + 1, sz - 1,    sz,      sz + 1, sz + sy - 1, sz + sy, sz + sy + 1};
+        constexpr int offsets[26] = {-sz - sy - 1, -sz - sy,    -sz - sy + 1, -sz - 1, -sz,    -sz + 1,
+                                     -sz + sy - 1, -sz + sy,    -sz + sy + 1, -sy - 1, -sy,    -sy + 1,
+                                     -1,           1,           sy - 1,       sy,      sy + 1, sz - sy - 1,
+                                     sz - sy,      sz - sy + 1, sz - 1,       sz,      sz + 1, sz + sy - 1,
+                                     sz + sy,      sz + sy + 1};
         const node* nodes = around[13]->nodes.data() + cell;
         for (int o : offsets)
             if (ids.contains(nodes[o].id)) return true;

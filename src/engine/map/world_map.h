@@ -173,7 +173,9 @@ public:
     std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override;
     void changed(const inventory_location& loc) override;
     std::vector<inventory_list>* inventory_lists(node_pos p, bool create);
-    void inventory_changed(node_pos p) { changed(inventory_location{.type = inventory_location::kind::node, .pos = p}); }
+    void inventory_changed(node_pos p) {
+        changed(inventory_location{.type = inventory_location::kind::node, .pos = p});
+    }
     // Keys marked private at a node (kept, but hidden from the player's view).
     bool is_private(node_pos p, std::string_view key) const;
 

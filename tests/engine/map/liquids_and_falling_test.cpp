@@ -51,9 +51,9 @@ TEST_F(Liquids, TwoSourcesRenewOnFirmGround) {
 TEST_F(Liquids, FloodableNodesAskTheirHandler) {
     int asked = 0;
     items.register_node("test:sign", {.walkable = false, .floodable = true, .on_flood = [&](node_pos, node, node) {
-        ++asked;
-        return true;  // stays
-    }});
+                                          ++asked;
+                                          return true;  // stays
+                                      }});
     begin();
     map->set_node({1, 0, 0}, "test:plant");
     map->set_node({0, 0, 1}, "test:sign");

@@ -12,7 +12,10 @@ struct NodeActions : map_world {
         emerge({0, 0, 0}, {31, 15, 15});
     }
     abm_def counting(std::vector<std::string> nodes, int chance = 1, double interval = 1) {
-        return {.label = "count", .nodenames = std::move(nodes), .interval = interval, .chance = chance,
+        return {.label = "count",
+                .nodenames = std::move(nodes),
+                .interval = interval,
+                .chance = chance,
                 .action = [this](node_pos p, node, int, int) { hits.push_back(p); }};
     }
 };
@@ -71,7 +74,9 @@ TEST_F(NodeActions, NeighboursAndHeightBoundsNarrowTheMatch) {
 TEST_F(NodeActions, ObjectCountsComeWithEachCall) {
     int counted = -1;
     begin([&] {
-        actions->register_abm({.nodenames = {"test:dirt"}, .interval = 1, .chance = 1,
+        actions->register_abm({.nodenames = {"test:dirt"},
+                               .interval = 1,
+                               .chance = 1,
                                .action = [&](node_pos, node, int block, int wider) { counted = block + wider; }});
     });
     map->swap_node({1, 1, 1}, "test:dirt");
@@ -107,12 +112,14 @@ TEST_F(NodeActions, LoadActionsRunOnceForBlocksStoredBeforeThem) {
     save();
 
     auto with_actions = [&](node_action_runner& r) {
-        r.register_lbm({.name = "test:convert", .nodenames = {"test:dirt", "gone:node"},
-                        .action = [&](node_pos p, node, double) {
-                            converted.push_back(name_at(p));
-                            map->swap_node(p, "test:stone");
-                        }});
-        r.register_lbm({.name = "test:every", .nodenames = {"test:glass"}, .run_at_every_load = true,
+        r.register_lbm(
+            {.name = "test:convert", .nodenames = {"test:dirt", "gone:node"}, .action = [&](node_pos p, node, double) {
+                 converted.push_back(name_at(p));
+                 map->swap_node(p, "test:stone");
+             }});
+        r.register_lbm({.name = "test:every",
+                        .nodenames = {"test:glass"},
+                        .run_at_every_load = true,
                         .action = [&](node_pos, node, double) { ++every; }});
     };
     reopen(with_actions);

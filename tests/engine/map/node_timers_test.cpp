@@ -11,9 +11,9 @@ struct NodeTimers : map_world {
     std::function<bool(node_pos, double)> handler;
     NodeTimers() {
         items.register_node("test:crop", {.on_timer = [this](node_pos p, double elapsed) {
-            fired.push_back(elapsed);
-            return handler ? handler(p, elapsed) : false;
-        }});
+                                fired.push_back(elapsed);
+                                return handler ? handler(p, elapsed) : false;
+                            }});
     }
     void begin() {
         start();
