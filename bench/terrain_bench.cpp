@@ -8,6 +8,7 @@
 #include "engine/core/clock_impl.h"
 #include "engine/core/event_log.h"
 #include "engine/core/log_sink.h"
+#include "engine/items/inventory_store.h"
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
 #include "engine/terrain/base_terrain.h"
@@ -18,23 +19,6 @@ namespace wh::engine {
 
 namespace {
 
-// Node inventories are the map's own; nothing else here has any.
-struct map_inventories : inventory_host {
-    world_map* map = nullptr;
-    std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override {
-        return loc.type == inventory_location::kind::node && map ? map->inventory_lists(loc.pos, create) : nullptr;
-    }
-    void changed(const inventory_location& loc) override {
-        if (map) map->inventory_changed(loc.pos);
-    }
-    int stack_max(std::string_view) const override { return 99; }
-    inventory_ref create_detached(std::string_view, detached_inventory_callbacks, std::string_view) override {
-        return {};
-    }
-    bool remove_detached(std::string_view) override { return false; }
-    inventory_ref detached(std::string_view) override { return {}; }
-};
-
 // A world on disk over the base game's terrain, with the map lighting its chunks.
 struct terrain_world {
     wh::test::temp_dir home;
@@ -43,14 +27,13 @@ struct terrain_world {
     clock_impl clock{72, true};
     event_log events;
     log_sink log{&events, log_level::none};
-    map_inventories inventories;
+    inventory_store inventories{terrain.items};
     std::unique_ptr<world_map> map;
 
     terrain_world() {
         std::string error;
         db = world_db::open(home.path() / "world", error);
         map = std::make_unique<world_map>(terrain.items, inventories, clock, log, *db, terrain.gen.get());
-        inventories.map = map.get();
         map->refresh_content();
     }
 };
