@@ -1,0 +1,252 @@
+#include "app/window/screen_view.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace wh::window {
+namespace {
+
+constexpr float slot_units = 1.0f;  // an inventory slot is one unit square
+
+struct scale {
+    float unit, ox, oy;
+    ImVec2 at(vec2 p) const { return {ox + float(p.x) * unit, oy + float(p.y) * unit}; }
+    ImVec2 size(vec2 s) const { return {std::max(1.0f, float(s.x) * unit), std::max(1.0f, float(s.y) * unit)}; }
+};
+
+ImTextureID tex(const gui_texture& t) { return (ImTextureID)(intptr_t)t.id; }
+
+template <class... F>
+struct overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+overloaded(F...) -> overloaded<F...>;
+
+}  // namespace
+
+screen_fields screen_view::current_fields(const screen& s) const {
+    screen_fields f;
+    for (const auto& e : s.elements) {
+        if (auto* fld = std::get_if<ui::field>(&e)) {
+            auto it = texts_.find(fld->name);
+            f[fld->name] = it != texts_.end() ? it->second : fld->text;
+        } else if (auto* ta = std::get_if<ui::text_area>(&e)) {
+            auto it = texts_.find(ta->name);
+            if (!ta->name.empty()) f[ta->name] = it != texts_.end() ? it->second : ta->text;
+        } else if (auto* dd = std::get_if<ui::dropdown>(&e)) {
+            auto it = drops_.find(dd->name);
+            int sel = it != drops_.end() ? it->second : dd->selected;
+            if (sel >= 1 && sel <= int(dd->items.size()))
+                f[dd->name] = dd->send_index ? std::to_string(sel) : dd->items[std::size_t(sel - 1)];
+        }
+    }
+    return f;
+}
+
+std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend) {
+    const float unit = std::min(w / float(std::max(1.0, s.size.x + 1)), h / float(std::max(1.0, s.size.y + 1)));
+    const float sw = float(s.size.x) * unit, sh = float(s.size.y) * unit;
+    scale sc{unit, (w - sw) / 2, (h - sh) / 2};
+    std::optional<screen_result> result;
+    auto send = [&](std::string name, std::string value, bool close) {
+        screen_result r{current_fields(s), close};
+        if (!name.empty()) r.fields[name] = std::move(value);
+        result = std::move(r);
+    };
+
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize({w, h});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin("##screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    bool has_background = false;
+    for (const auto& e : s.elements)
+        if (std::holds_alternative<ui::background>(e) || std::holds_alternative<ui::background_color>(e)) has_background = true;
+    if (!has_background)
+        dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, IM_COL32(40, 32, 26, 225), unit * 0.2f);
+
+    std::map<std::string, std::string> tooltips;
+    for (const auto& e : s.elements)
+        if (auto* t = std::get_if<ui::tooltip>(&e)) tooltips[t->element] = t->text;
+    auto tip = [&](const std::string& name) {
+        auto it = tooltips.find(name);
+        if (it != tooltips.end() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", it->second.c_str());
+    };
+
+    int id = 0;
+    for (const auto& e : s.elements) {
+        ImGui::PushID(id++);
+        std::visit(
+            overloaded{
+                [&](const ui::background_color& b) {
+                    ImU32 c = IM_COL32((b.color >> 16) & 255, (b.color >> 8) & 255, b.color & 255, b.color >> 24);
+                    if (b.fullscreen) dl->AddRectFilled({0, 0}, {w, h}, c);
+                    else dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, c);
+                },
+                [&](const ui::background& b) {
+                    const auto& t = textures_.get(b.texture);
+                    if (b.fullscreen) dl->AddImage(tex(t), {0, 0}, {w, h});
+                    else {
+                        ImVec2 p = sc.at(b.pos);
+                        ImVec2 z = sc.size(b.size);
+                        dl->AddImage(tex(t), p, {p.x + z.x, p.y + z.y});
+                    }
+                },
+                [&](const ui::label& l) {
+                    ImGui::SetCursorPos(sc.at(l.pos));
+                    ImGui::TextUnformatted(l.text.c_str());
+                },
+                [&](const ui::rich_text& r) {
+                    ImGui::SetCursorPos(sc.at(r.pos));
+                    ImGui::PushTextWrapPos(sc.at(r.pos).x + sc.size(r.size).x);
+                    ImGui::TextUnformatted(r.text.c_str());
+                    ImGui::PopTextWrapPos();
+                },
+                [&](const ui::image& i) {
+                    ImGui::SetCursorPos(sc.at(i.pos));
+                    ImGui::Image(tex(textures_.get(i.texture)), sc.size(i.size));
+                },
+                [&](const ui::item_image& i) {
+                    ImGui::SetCursorPos(sc.at(i.pos));
+                    ImGui::Image(tex(textures_.get(backend.item_image(i.item))), sc.size(i.size));
+                },
+                [&](const ui::model& m) {
+                    ImGui::SetCursorPos(sc.at(m.pos));
+                    if (!m.textures.empty()) ImGui::Image(tex(textures_.get(m.textures[0])), sc.size(m.size));
+                },
+                [&](const ui::button& b) {
+                    ImGui::SetCursorPos(sc.at(b.pos));
+                    bool pressed = false;
+                    if (b.type == ui::button::kind::plain) {
+                        pressed = ImGui::Button(b.text.empty() ? ("##" + b.name).c_str() : (b.text + "##" + b.name).c_str(), sc.size(b.size));
+                    } else {
+                        std::string img = b.type == ui::button::kind::item ? backend.item_image(b.image) : b.image;
+                        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
+                        if (!b.border) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
+                        ImVec2 p = ImGui::GetCursorScreenPos();
+                        ImGui::InvisibleButton(("##" + b.name + std::to_string(id)).c_str(), sc.size(b.size));
+                        pressed = ImGui::IsItemClicked();
+                        bool held = ImGui::IsItemActive() && !b.pressed_image.empty();
+                        ImVec2 z = sc.size(b.size);
+                        dl->AddImage(tex(textures_.get(held ? b.pressed_image : img)), p, {p.x + z.x, p.y + z.y});
+                        if (!b.text.empty()) dl->AddText({p.x + 4, p.y + z.y / 2 - 7}, IM_COL32_WHITE, b.text.c_str());
+                        if (!b.border) ImGui::PopStyleColor();
+                        ImGui::PopStyleVar();
+                    }
+                    tip(b.name);
+                    if (pressed) send(b.name, b.text, b.exit);
+                },
+                [&](const ui::field& f) {
+                    ImGui::SetCursorPos(sc.at(f.pos));
+                    if (!f.label.empty()) ImGui::TextUnformatted(f.label.c_str());
+                    std::string& text = texts_.try_emplace(f.name, f.text).first->second;
+                    char buf[1024];
+                    std::snprintf(buf, sizeof buf, "%s", text.c_str());
+                    ImGui::SetNextItemWidth(sc.size(f.size).x);
+                    ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
+                    if (f.password) flags |= ImGuiInputTextFlags_Password;
+                    bool enter = ImGui::InputText(("##" + f.name).c_str(), buf, sizeof buf, flags);
+                    text = buf;
+                    tip(f.name);
+                    if (enter) send("key_enter_field", f.name, f.close_on_enter);
+                },
+                [&](const ui::text_area& t) {
+                    ImGui::SetCursorPos(sc.at(t.pos));
+                    if (!t.label.empty()) ImGui::TextUnformatted(t.label.c_str());
+                    std::string& text = texts_.try_emplace(t.name, t.text).first->second;
+                    std::vector<char> buf(text.size() + 4096, 0);
+                    std::memcpy(buf.data(), text.data(), text.size());
+                    ImGuiInputTextFlags flags = t.readonly || t.name.empty() ? ImGuiInputTextFlags_ReadOnly : 0;
+                    ImGui::InputTextMultiline(("##" + t.name + std::to_string(id)).c_str(), buf.data(), buf.size(),
+                                              sc.size(t.size), flags);
+                    text = buf.data();
+                },
+                [&](const ui::dropdown& d) {
+                    ImGui::SetCursorPos(sc.at(d.pos));
+                    int& sel = drops_.try_emplace(d.name, d.selected).first->second;
+                    const char* preview = sel >= 1 && sel <= int(d.items.size()) ? d.items[std::size_t(sel - 1)].c_str() : "";
+                    ImGui::SetNextItemWidth(sc.size(d.size).x);
+                    if (ImGui::BeginCombo(("##" + d.name).c_str(), preview)) {
+                        for (int i = 0; i < int(d.items.size()); ++i) {
+                            if (ImGui::Selectable(d.items[std::size_t(i)].c_str(), sel == i + 1)) {
+                                sel = i + 1;
+                                send("", "", false);  // a dropdown sends on change
+                            }
+                        }
+                        ImGui::EndCombo();
+                    }
+                    tip(d.name);
+                },
+                [&](const ui::checkbox& c) {
+                    ImGui::SetCursorPos(sc.at(c.pos));
+                    bool& v = checks_.try_emplace(c.name, c.selected).first->second;
+                    if (ImGui::Checkbox((c.label + "##" + c.name).c_str(), &v)) send(c.name, v ? "true" : "false", false);
+                },
+                [&](const ui::list& l) {
+                    auto stacks = backend.stacks(l.location, l.list_name);
+                    for (int i = 0; i < l.width * l.height; ++i) {
+                        int index = l.start + i;
+                        vec2 cell{l.pos.x + (i % l.width) * 1.1, l.pos.y + (i / l.width) * 1.1};
+                        ImVec2 p = sc.at(cell);
+                        ImVec2 z = sc.size({slot_units, slot_units});
+                        dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(90, 74, 60, 230), 3);
+                        ImGui::SetCursorPos(p);
+                        ImGui::InvisibleButton(("##slot" + std::to_string(index)).c_str(), z);
+                        bool hovered = ImGui::IsItemHovered();
+                        if (index < int(stacks.size()) && !stacks[std::size_t(index)].empty()) {
+                            const item_stack& st = stacks[std::size_t(index)];
+                            dl->AddImage(tex(textures_.get(backend.item_image(st.name))), {p.x + 3, p.y + 3},
+                                         {p.x + z.x - 3, p.y + z.y - 3});
+                            if (st.count > 1) {
+                                std::string n = std::to_string(st.count);
+                                dl->AddText({p.x + z.x - 8 * float(n.size()) - 2, p.y + z.y - 15}, IM_COL32_WHITE, n.c_str());
+                            }
+                            if (st.wear > 0) {
+                                float frac = 1.0f - float(st.wear) / 65536.0f;
+                                dl->AddRectFilled({p.x + 3, p.y + z.y - 5}, {p.x + 3 + (z.x - 6) * frac, p.y + z.y - 3},
+                                                  IM_COL32(int(255 * (1 - frac)), int(255 * frac), 0, 255));
+                            }
+                            if (hovered && backend.description) ImGui::SetTooltip("%s", backend.description(st.name).c_str());
+                        }
+                        if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
+                            dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);
+                        bool left = ImGui::IsItemClicked(ImGuiMouseButton_Left);
+                        bool right = ImGui::IsItemClicked(ImGuiMouseButton_Right);
+                        if (!left && !right) continue;
+                        bool has = index < int(stacks.size()) && !stacks[std::size_t(index)].empty();
+                        if (!held_) {
+                            if (!has) continue;
+                            const item_stack& st = stacks[std::size_t(index)];
+                            if (left && ImGui::GetIO().KeyShift && backend.shift_move) {
+                                backend.shift_move(l.location, l.list_name, index);
+                                continue;
+                            }
+                            held_ = held_stack{l.location, l.list_name, index, right ? (st.count + 1) / 2 : st.count};
+                        } else {
+                            if (!(held_->loc == l.location && held_->list == l.list_name && held_->index == index))
+                                backend.move(held_->loc, held_->list, held_->index, l.location, l.list_name, index,
+                                             right ? 1 : held_->count);
+                            held_.reset();
+                        }
+                    }
+                },
+                [&](const auto&) {},
+            },
+            e);
+        ImGui::PopID();
+    }
+    if (ImGui::IsKeyPressed(ImGuiKey_Escape)) {
+        held_.reset();
+        result = screen_result{.fields = {{"quit", "true"}}, .close = true};
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
+    return result;
+}
+
+}  // namespace wh::window

@@ -1,0 +1,64 @@
+#pragma once
+// Draws a screen value with the GUI library and collects what the player sends: a pressed
+// button, a changed dropdown, Enter in a field, stacks dragged between inventory lists.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/window/gui_textures.h"
+#include "platform/screens.h"
+
+namespace wh::window {
+
+// What a screen needs from the world it belongs to.
+struct screen_backend {
+    std::function<std::string(const std::string& item)> item_image;  // an item's inventory image
+    std::function<std::vector<item_stack>(const inventory_location&, const std::string& list)> stacks;
+    // Moves `count` items (0: all) between two slots.
+    std::function<void(const inventory_location&, const std::string&, int, const inventory_location&,
+                       const std::string&, int, int)>
+        move;
+    std::function<std::string(const std::string& item)> description;
+    // Shift-click: the whole stack to the next list of the screen's ring.
+    std::function<void(const inventory_location&, const std::string&, int)> shift_move;
+};
+
+struct screen_result {
+    screen_fields fields;
+    bool close = false;  // an exit button or Escape
+};
+
+class screen_view {
+public:
+    explicit screen_view(gui_textures& textures) : textures_(textures) {}
+
+    // Call when a new screen is shown, so fields start from the screen's own texts.
+    void reset() {
+        texts_.clear();
+        checks_.clear();
+        drops_.clear();
+    }
+    // Draws the screen centred in a window of that size; a result when the player sent something.
+    std::optional<screen_result> draw(const screen& s, float window_w, float window_h, const screen_backend& backend);
+
+private:
+    screen_fields current_fields(const screen& s) const;
+
+    gui_textures& textures_;
+    std::map<std::string, std::string> texts_;
+    std::map<std::string, bool> checks_;
+    std::map<std::string, int> drops_;
+    // A stack picked up by a click, waiting for the slot it goes to.
+    struct held_stack {
+        inventory_location loc;
+        std::string list;
+        int index = 0;
+        int count = 0;
+    };
+    std::optional<held_stack> held_;
+};
+
+}  // namespace wh::window
