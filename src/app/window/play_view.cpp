@@ -1,0 +1,374 @@
+#include "app/window/play_view.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/console/world_session.h"
+#include "engine/core/chat_host.h"
+#include "engine/core/clock_impl.h"
+#include "engine/core/screen_host.h"
+#include "engine/core/server.h"
+#include "engine/items/interaction.h"
+#include "engine/items/item_registry.h"
+#include "engine/map/world_map.h"
+#include "engine/players/player_world.h"
+
+namespace wh::window {
+namespace {
+
+constexpr double step_s = 0.05;
+constexpr int max_steps_a_frame = 6;
+constexpr double mouse_radians_per_pixel = 0.0035;
+constexpr double mesh_budget_ms = 8;  // generating and meshing never hold a frame for long
+constexpr int hotbar_slots = 8;
+constexpr double reach = 4.0;
+constexpr double eye_height = 1.625;
+
+const char* const controls_help[] = {
+    "W A S D  walk",           "Space  jump, swim and fly up", "Shift  sneak, fly down", "E  aux1",
+    "Mouse  look",             "Left button  dig, punch, use", "Right button  place",  "1 to 8, wheel  hotbar",
+    "I  inventory",            "Q  drop",                      "T, /  chat",            "F5  view from behind",
+    "Escape  this screen",
+};
+
+// Sky colour and daylight for a time of day (0 midnight, 0.5 noon).
+sky_look sky_at(double t, std::uint32_t base) {
+    double sun = std::clamp((std::cos((t - 0.5) * 2 * pi) + 0.25) / 0.75, 0.0, 1.0);
+    sky_look s;
+    s.daylight = float(0.12 + 0.88 * sun);
+    float r = float((base >> 16) & 255) / 255.0f, g = float((base >> 8) & 255) / 255.0f, b = float(base & 255) / 255.0f;
+    // dusk warms the sky before it darkens
+    double dusk = std::clamp(1.0 - std::abs(sun - 0.35) / 0.25, 0.0, 1.0);
+    s.r = float(r * sun + 0.9 * dusk * 0.5 + 0.02);
+    s.g = float(g * sun + 0.45 * dusk * 0.5 + 0.03);
+    s.b = float(b * sun + 0.3 * dusk * 0.3 + 0.08);
+    return s;
+}
+
+}  // namespace
+
+void draw_progress(int w, int h, const char* caption, float fraction) {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    float bw = float(w) * 0.5f, bh = 24;
+    ImVec2 p{(float(w) - bw) / 2, float(h) / 2};
+    dl->AddRectFilled({0, 0}, {float(w), float(h)}, IM_COL32(40, 30, 24, 255));
+    dl->AddText({p.x, p.y - 24}, IM_COL32(250, 235, 200, 255), caption);
+    dl->AddRect(p, {p.x + bw, p.y + bh}, IM_COL32(250, 235, 200, 255));
+    dl->AddRectFilled({p.x + 3, p.y + 3}, {p.x + 3 + (bw - 6) * std::clamp(fraction, 0.0f, 1.0f), p.y + bh - 3},
+                      IM_COL32(120, 170, 80, 255));
+}
+
+play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
+                     gui_textures& textures)
+    : session_(session), window_(window), textures_(textures), tiles_(maker), screen_view_(textures) {
+    look_table looks = tiles_.looks(server().items());
+    tiles_.upload();
+    world_ = std::make_unique<world_view>(server().map(), tiles_, std::move(looks));
+    view_range_ = int(server().api().settings.get_number("viewing_range", 80));
+}
+
+play_view::~play_view() { SDL_SetRelativeMouseMode(SDL_FALSE); }
+
+engine::server& play_view::server() { return session_.world().server(); }
+
+player_ref play_view::player() { return server().api().player(session_.world().acting_name()); }
+
+void play_view::handle_event(const SDL_Event& ev) {
+    const bool screen_open = server().screens().current(session_.world().acting_name()) != nullptr;
+    if (ev.type == SDL_MOUSEMOTION && SDL_GetRelativeMouseMode()) {
+        player_ref p = player();
+        p.set_look_horizontal(p.look_horizontal() - ev.motion.xrel * mouse_radians_per_pixel);
+        p.set_look_vertical(std::clamp(p.look_vertical() + ev.motion.yrel * mouse_radians_per_pixel, -1.55, 1.55));
+    }
+    if (ev.type == SDL_MOUSEWHEEL && !screen_open && !paused_) {
+        player_ref p = player();
+        int i = p.wield_index() - (ev.wheel.y > 0 ? 1 : -1);
+        p.set_wield_index((i + hotbar_slots - 1) % hotbar_slots + 1);
+    }
+    if (ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetRelativeMouseMode() && ev.button.button == SDL_BUTTON_RIGHT) {
+        auto pt = pointed();
+        server().actions().place_wielded(player(), pt ? *pt : pointed_thing{});
+    }
+    if (ev.type != SDL_KEYDOWN) return;
+    const SDL_Keycode key = ev.key.keysym.sym;
+    if (chatting_) {
+        if (key == SDLK_ESCAPE) chatting_ = false;
+        return;
+    }
+    if (screen_open || paused_) {
+        if (key == SDLK_ESCAPE && paused_) paused_ = false;
+        return;
+    }
+    if (key == SDLK_ESCAPE) paused_ = true;
+    else if (key == SDLK_i) inventory_screen();
+    else if (key == SDLK_q) server().actions().drop_wielded(player(), 1);
+    else if (key == SDLK_t || key == SDLK_SLASH) {
+        chatting_ = true;
+        chat_line_ = key == SDLK_SLASH ? "/" : "";
+    } else if (key == SDLK_F5) third_person_ = !third_person_;
+    else if (key >= SDLK_1 && key <= SDLK_8) player().set_wield_index(int(key - SDLK_1) + 1);
+}
+
+void play_view::inventory_screen() {
+    // The inventory key opens the player's own screen through the screen service.
+    server().screens().show_inventory(session_.world().acting_name());
+}
+
+void play_view::apply_controls() {
+    const std::string& name = session_.world().acting_name();
+    const bool free = !paused_ && !chatting_ && server().screens().current(name) == nullptr;
+    SDL_SetRelativeMouseMode(free ? SDL_TRUE : SDL_FALSE);
+    player_controls c;
+    if (free) {
+        const Uint8* k = SDL_GetKeyboardState(nullptr);
+        Uint32 mouse = SDL_GetMouseState(nullptr, nullptr);
+        c.up = k[SDL_SCANCODE_W];
+        c.down = k[SDL_SCANCODE_S];
+        c.left = k[SDL_SCANCODE_A];
+        c.right = k[SDL_SCANCODE_D];
+        c.jump = k[SDL_SCANCODE_SPACE];
+        c.sneak = k[SDL_SCANCODE_LSHIFT] || k[SDL_SCANCODE_RSHIFT];
+        c.aux1 = k[SDL_SCANCODE_E];
+        c.dig = mouse & SDL_BUTTON(SDL_BUTTON_LEFT);
+        c.place = mouse & SDL_BUTTON(SDL_BUTTON_RIGHT);
+    }
+    server().players().set_controls(name, c);
+}
+
+std::optional<pointed_thing> play_view::pointed() {
+    player_ref p = player();
+    vec3 eye = p.pos_or({}) + vec3{0, eye_height, 0};
+    for (const auto& hit : server().api().map.raycast(eye, eye + p.look_dir() * reach, true, false)) {
+        if (hit.is_object() && hit.object == object_ref(p)) continue;
+        return hit;
+    }
+    return std::nullopt;
+}
+
+void play_view::step_world(double dt) {
+    apply_controls();
+    player_ref p = player();
+    // Digging: hold the left button on a node for as long as the wielded item needs.
+    if (p.controls().dig) {
+        auto pt = pointed();
+        if (pt && pt->is_node()) {
+            if (!digging_) server().actions().punch_node(pt->under, p);
+            digging_ = true;
+            dig_time_ += dt;
+            const item_def& def = server().items().def(server().api().map.get_node(pt->under).id);
+            dig_params d = server().actions().get_dig_params(def.groups, server().actions().capabilities_of(p.wielded_item()),
+                                                             p.wielded_item().wear);
+            if (d.diggable && dig_time_ >= d.time) {
+                server().actions().hit_node(pt->under, p);
+                dig_time_ = 0;
+                digging_ = false;
+            }
+        } else if (pt && pt->is_object() && !digging_) {
+            pt->object.punch(p, 1.0, &server().actions().capabilities_of(p.wielded_item()));
+            digging_ = true;
+        }
+    } else {
+        digging_ = false;
+        dig_time_ = 0;
+    }
+    step_acc_ += dt;
+    int steps = 0;
+    while (step_acc_ >= step_s && steps < max_steps_a_frame) {
+        server().step();
+        step_acc_ -= step_s;
+        ++steps;
+    }
+    if (steps == max_steps_a_frame) step_acc_ = 0;  // a slow frame drops time rather than piling it up
+}
+
+camera play_view::make_camera(int w, int h) {
+    player_ref p = player();
+    camera cam;
+    cam.eye = p.pos_or({}) + vec3{0, eye_height, 0} + p.eye_offset().first / 10.0;
+    cam.yaw = p.look_horizontal();
+    cam.pitch = p.look_vertical();
+    cam.aspect = double(w) / std::max(1, h);
+    if (third_person_) cam.eye -= p.look_dir() * 3.0;
+    return cam;
+}
+
+void play_view::frame(double dt, int w, int h) {
+    clock_ += dt;
+    if (loading_) {
+        // The world starts behind a progress bar until the ground around the player is there.
+        server().step();
+        vec3 at = player().pos_or({});
+        int loaded = 0, wanted = 0;
+        for (int dz = -2; dz <= 2; ++dz)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    ++wanted;
+                    loaded += server().map().loaded_block(engine::block_of(round_node(at)) + node_pos{dx, dy, dz}) != nullptr;
+                }
+        draw_progress(w, h, "Starting the world...", float(loaded) / float(wanted));
+        if (loaded == wanted || clock_ > 20) loading_ = false;
+        return;
+    }
+    if (!paused_) step_world(dt);
+
+    camera cam = make_camera(w, h);
+    sky_look sky = sky_at(server().clock().time_of_day(), player().sky().base_color);
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    world_->update(cam, view_range_, mesh_budget_ms);
+    world_->draw(cam, sky, view_range_, clock_);
+
+    draw_hud(w, h);
+    draw_chat(w, h);
+    draw_open_screen(w, h);
+    if (paused_) draw_pause(w, h);
+}
+
+screen_backend play_view::backend() {
+    engine::server& srv = server();
+    player_ref p = player();
+    return {
+        .item_image = [&srv](const std::string& item) {
+            const item_def* d = srv.items().find(item);
+            if (!d) return item + ".png";
+            if (!d->inventory_image.empty()) return d->inventory_image;
+            if (!d->tiles.empty()) return d->tiles.front().name;
+            return item + ".png";
+        },
+        .stacks = [&srv, p](const inventory_location& loc, const std::string& list) {
+            inventory_ref inv = loc.type == inventory_location::kind::none
+                                    ? p.inventory()
+                                    : inventory_ref(&srv.api().inventories, loc);
+            return inv.list(list);
+        },
+        .move = [&srv, p](const inventory_location& from, const std::string& fl, int fi, const inventory_location& to,
+                          const std::string& tl, int ti, int count) {
+            auto self = [&](const inventory_location& l) {
+                return l.type == inventory_location::kind::none
+                           ? inventory_location{.type = inventory_location::kind::player, .name = p.name()}
+                           : l;
+            };
+            srv.actions().move_items(p, {self(from), fl, fi, self(to), tl, ti, count});
+        },
+        .description = [&srv](const std::string& item) {
+            const item_def* d = srv.items().find(item);
+            return d ? d->description : item;
+        },
+    };
+}
+
+void play_view::draw_open_screen(int w, int h) {
+    const std::string& name = session_.world().acting_name();
+    const auto* open = server().screens().current(name);
+    if (!open) {
+        last_screen_.clear();
+        return;
+    }
+    if (open->name != last_screen_) {
+        screen_view_.reset();
+        last_screen_ = open->name;
+    }
+    auto result = screen_view_.draw(open->layout, float(w), float(h), backend());
+    if (!result) return;
+    if (result->fields.contains("quit") && result->close) {
+        server().screens().escape(name);
+        return;
+    }
+    std::vector<engine::screen_host::sent_field> sent;
+    for (const auto& [k, v] : result->fields) sent.push_back({k, v});
+    server().screens().submit(name, sent);
+}
+
+void play_view::draw_hud(int w, int h) {
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    const float cx = float(w) / 2, cy = float(h) / 2;
+    dl->AddLine({cx - 8, cy}, {cx + 8, cy}, IM_COL32(255, 255, 255, 200), 2);
+    dl->AddLine({cx, cy - 8}, {cx, cy + 8}, IM_COL32(255, 255, 255, 200), 2);
+
+    player_ref p = player();
+    auto be = backend();
+    auto main = p.inventory().list("main");
+    const float slot = std::clamp(float(w) / 20.0f, 32.0f, 64.0f);
+    const float x0 = cx - slot * hotbar_slots / 2, y0 = float(h) - slot - 8;
+    for (int i = 0; i < hotbar_slots; ++i) {
+        ImVec2 a{x0 + i * slot, y0}, b{x0 + (i + 1) * slot - 2, y0 + slot - 2};
+        dl->AddRectFilled(a, b, IM_COL32(30, 24, 20, 180), 4);
+        if (i + 1 == p.wield_index()) dl->AddRect(a, b, IM_COL32(255, 230, 140, 255), 4, 0, 3);
+        if (i < int(main.size()) && !main[std::size_t(i)].empty()) {
+            const item_stack& st = main[std::size_t(i)];
+            const auto& t = textures_.get(be.item_image(st.name));
+            dl->AddImage((ImTextureID)(intptr_t)t.id, {a.x + 5, a.y + 5}, {b.x - 5, b.y - 5});
+            if (st.count > 1) {
+                std::string n = std::to_string(st.count);
+                dl->AddText({b.x - 8 * float(n.size()) - 3, b.y - 16}, IM_COL32_WHITE, n.c_str());
+            }
+            if (st.wear > 0) {
+                float f = 1.0f - float(st.wear) / 65536.0f;
+                dl->AddRectFilled({a.x + 4, b.y - 5}, {a.x + 4 + (slot - 10) * f, b.y - 3},
+                                  IM_COL32(int(255 * (1 - f)), int(255 * f), 0, 255));
+            }
+        }
+    }
+    // Health and breath as rows of small hearts and bubbles.
+    const int hp = p.hp(), breath = p.breath();
+    for (int i = 0; i < 10; ++i) {
+        ImU32 c = hp >= (i + 1) * 2 ? IM_COL32(220, 40, 40, 255) : (hp > i * 2 ? IM_COL32(220, 120, 120, 255) : IM_COL32(60, 20, 20, 200));
+        dl->AddCircleFilled({x0 + 8 + i * 14.0f, y0 - 12}, 5, c);
+        if (breath < 10 && p.properties().breath_max > 0)
+            dl->AddCircle({x0 + slot * hotbar_slots - 8 - i * 14.0f, y0 - 12}, 5,
+                          breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120));
+    }
+    // The pointed node's outline and the wielded stack's name.
+    if (auto pt = pointed(); pt && pt->is_node()) {
+        std::string label = server().api().map.node_name(pt->under);
+        dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
+        if (digging_) {
+            std::string cracks = "digging " + std::string(int(std::min(9.0, dig_time_ * 4)) + 1, '#');
+            dl->AddText({cx - 30, cy + 14}, IM_COL32(255, 220, 160, 255), cracks.c_str());
+        }
+    }
+}
+
+void play_view::draw_chat(int w, int h) {
+    const std::string& name = session_.world().acting_name();
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    if (const auto* lines = server().chat().recent(name)) {
+        float y = float(h) - 140;
+        int shown = 0;
+        for (auto it = lines->rbegin(); it != lines->rend() && shown < 6; ++it, ++shown) {
+            dl->AddText({10, y}, IM_COL32(255, 255, 255, 230), it->c_str());
+            y -= 18;
+        }
+    }
+    if (!chatting_) return;
+    ImGui::SetNextWindowPos({10, float(h) - 110});
+    ImGui::SetNextWindowSize({float(w) * 0.6f, 40});
+    ImGui::Begin("##chat", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%s", chat_line_.c_str());
+    ImGui::SetKeyboardFocusHere();
+    ImGui::SetNextItemWidth(-1);
+    if (ImGui::InputText("##line", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue)) {
+        if (buf[0]) server().chat().receive(name, buf);
+        chatting_ = false;
+        chat_line_.clear();
+    } else {
+        chat_line_ = buf;
+    }
+    ImGui::End();
+}
+
+void play_view::draw_pause(int w, int h) {
+    ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});
+    ImGui::Begin("Paused", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    for (const char* line : controls_help) ImGui::TextUnformatted(line);
+    ImGui::Separator();
+    if (ImGui::Button("Continue", {200, 0})) paused_ = false;
+    if (ImGui::Button("Exit to menu", {200, 0})) exit_to_menu_ = true;
+    ImGui::End();
+}
+
+}  // namespace wh::window

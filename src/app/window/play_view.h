@@ -1,0 +1,68 @@
+#pragma once
+// A world in the window: the view, the HUD, the open screen and the pause screen, and the
+// player's keys and mouse turned into the same actions as the console's.
+
+#include <SDL.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/console/console_session.h"
+#include "app/window/gui_textures.h"
+#include "app/window/screen_view.h"
+#include "app/window/tile_textures.h"
+#include "app/window/world_view.h"
+#include "assets/images/image_maker.h"
+
+namespace wh::window {
+
+// Draws a centred progress bar with a caption, for a world that is starting.
+void draw_progress(int w, int h, const char* caption, float fraction = 0.0f);
+
+class play_view {
+public:
+    play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
+              gui_textures& textures);
+    ~play_view();
+
+    void handle_event(const SDL_Event& ev);
+    void frame(double dt, int w, int h);
+    bool wants_menu() const { return exit_to_menu_; }
+
+private:
+    engine::server& server();
+    player_ref player();
+    void apply_controls();
+    void step_world(double dt);
+    camera make_camera(int w, int h);
+    void draw_hud(int w, int h);
+    void draw_open_screen(int w, int h);
+    void draw_pause(int w, int h);
+    void draw_chat(int w, int h);
+    std::optional<pointed_thing> pointed();
+    screen_backend backend();
+    void inventory_screen();
+
+    app::console_session& session_;
+    SDL_Window* window_;
+    gui_textures& textures_;
+    tile_textures tiles_;
+    std::unique_ptr<world_view> world_;
+    screen_view screen_view_;
+    std::string last_screen_;
+    bool loading_ = true;
+    bool paused_ = false;
+    bool chatting_ = false;
+    bool third_person_ = false;
+    bool exit_to_menu_ = false;
+    bool digging_ = false;
+    double dig_time_ = 0;
+    double step_acc_ = 0;
+    double clock_ = 0;
+    std::string chat_line_;
+    int view_range_ = 80;
+};
+
+}  // namespace wh::window
