@@ -6,6 +6,7 @@
 
 #include "app/console/command_table.h"
 #include "app/console/console.h"
+#include "app/window/window_app.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -47,11 +48,6 @@ int main(int argc, char** argv) {
     const char* source = std::getenv("WH_SOURCE_DIR");
     opts.source_dir = source && *source ? source : WH_SOURCE_DIR;
 
-    if (!console) {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) {
-            fmt::print(stderr, "No display: starting the console (see wildhearth --help).\n");
-        }
-    }
+    if (!console) return wh::window::run_window(opts);
     return wh::app::run_console(opts);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/console/world_session.h"
 #include "engine/core/chat_host.h"
@@ -28,9 +30,18 @@ constexpr double reach = 4.0;
 constexpr double eye_height = 1.625;
 
 const char* const controls_help[] = {
-    "W A S D  walk",           "Space  jump, swim and fly up", "Shift  sneak, fly down", "E  aux1",
-    "Mouse  look",             "Left button  dig, punch, use", "Right button  place",  "1 to 8, wheel  hotbar",
-    "I  inventory",            "Q  drop",                      "T, /  chat",            "F5  view from behind",
+    "W A S D  walk",
+    "Space  jump, swim and fly up",
+    "Shift  sneak, fly down",
+    "E  aux1",
+    "Mouse  look",
+    "Left button  dig, punch, use",
+    "Right button  place",
+    "1 to 8, wheel  hotbar",
+    "I  inventory",
+    "Q  drop",
+    "T, /  chat",
+    "F5  view from behind",
     "Escape  this screen",
 };
 
@@ -64,20 +75,22 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
                      gui_textures& textures)
     : session_(session), window_(window), textures_(textures), tiles_(maker), screen_view_(textures) {
-    look_table looks = tiles_.looks(server().items());
+    look_table looks = tiles_.looks(srv().items());
     tiles_.upload();
-    world_ = std::make_unique<world_view>(server().map(), tiles_, std::move(looks));
-    view_range_ = int(server().api().settings.get_number("viewing_range", 80));
+    world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
+    if (!world_->error().empty())
+        std::fprintf(stderr, "The world view's shaders failed: %s\n", world_->error().c_str());
+    view_range_ = int(srv().api().settings.get_number("viewing_range", 80));
 }
 
 play_view::~play_view() { SDL_SetRelativeMouseMode(SDL_FALSE); }
 
-engine::server& play_view::server() { return session_.world().server(); }
+engine::server& play_view::srv() { return session_.world().server(); }
 
-player_ref play_view::player() { return server().api().player(session_.world().acting_name()); }
+player_ref play_view::player() { return srv().api().player(session_.world().acting_name()); }
 
 void play_view::handle_event(const SDL_Event& ev) {
-    const bool screen_open = server().screens().current(session_.world().acting_name()) != nullptr;
+    const bool screen_open = srv().screens().current(session_.world().acting_name()) != nullptr;
     if (ev.type == SDL_MOUSEMOTION && SDL_GetRelativeMouseMode()) {
         player_ref p = player();
         p.set_look_horizontal(p.look_horizontal() - ev.motion.xrel * mouse_radians_per_pixel);
@@ -90,7 +103,7 @@ void play_view::handle_event(const SDL_Event& ev) {
     }
     if (ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetRelativeMouseMode() && ev.button.button == SDL_BUTTON_RIGHT) {
         auto pt = pointed();
-        server().actions().place_wielded(player(), pt ? *pt : pointed_thing{});
+        srv().actions().place_wielded(player(), pt ? *pt : pointed_thing{});
     }
     if (ev.type != SDL_KEYDOWN) return;
     const SDL_Keycode key = ev.key.keysym.sym;
@@ -102,24 +115,30 @@ void play_view::handle_event(const SDL_Event& ev) {
         if (key == SDLK_ESCAPE && paused_) paused_ = false;
         return;
     }
-    if (key == SDLK_ESCAPE) paused_ = true;
-    else if (key == SDLK_i) inventory_screen();
-    else if (key == SDLK_q) server().actions().drop_wielded(player(), 1);
+    if (key == SDLK_ESCAPE)
+        paused_ = true;
+    else if (key == SDLK_i)
+        inventory_screen();
+    else if (key == SDLK_q)
+        srv().actions().drop_wielded(player(), 1);
     else if (key == SDLK_t || key == SDLK_SLASH) {
         chatting_ = true;
         chat_line_ = key == SDLK_SLASH ? "/" : "";
-    } else if (key == SDLK_F5) third_person_ = !third_person_;
-    else if (key >= SDLK_1 && key <= SDLK_8) player().set_wield_index(int(key - SDLK_1) + 1);
+    } else if (key == SDLK_F5)
+        third_person_ = !third_person_;
+    else if (key >= SDLK_1 && key <= SDLK_8)
+        player().set_wield_index(int(key - SDLK_1) + 1);
 }
 
 void play_view::inventory_screen() {
-    // The inventory key opens the player's own screen through the screen service.
-    server().screens().show_inventory(session_.world().acting_name());
+    // The inventory key opens the screen that the packages set for the player.
+    const std::string& name = session_.world().acting_name();
+    if (const screen* s = srv().players().inventory_screen(name)) srv().screens().show(name, "", *s);
 }
 
 void play_view::apply_controls() {
     const std::string& name = session_.world().acting_name();
-    const bool free = !paused_ && !chatting_ && server().screens().current(name) == nullptr;
+    const bool free = !paused_ && !chatting_ && srv().screens().current(name) == nullptr;
     SDL_SetRelativeMouseMode(free ? SDL_TRUE : SDL_FALSE);
     player_controls c;
     if (free) {
@@ -135,13 +154,13 @@ void play_view::apply_controls() {
         c.dig = mouse & SDL_BUTTON(SDL_BUTTON_LEFT);
         c.place = mouse & SDL_BUTTON(SDL_BUTTON_RIGHT);
     }
-    server().players().set_controls(name, c);
+    srv().players().set_controls(name, c);
 }
 
 std::optional<pointed_thing> play_view::pointed() {
     player_ref p = player();
     vec3 eye = p.pos_or({}) + vec3{0, eye_height, 0};
-    for (const auto& hit : server().api().map.raycast(eye, eye + p.look_dir() * reach, true, false)) {
+    for (const auto& hit : srv().api().map.raycast(eye, eye + p.look_dir() * reach, true, false)) {
         if (hit.is_object() && hit.object == object_ref(p)) continue;
         return hit;
     }
@@ -155,19 +174,19 @@ void play_view::step_world(double dt) {
     if (p.controls().dig) {
         auto pt = pointed();
         if (pt && pt->is_node()) {
-            if (!digging_) server().actions().punch_node(pt->under, p);
+            if (!digging_) srv().actions().punch_node(pt->under, p);
             digging_ = true;
             dig_time_ += dt;
-            const item_def& def = server().items().def(server().api().map.get_node(pt->under).id);
-            dig_params d = server().actions().get_dig_params(def.groups, server().actions().capabilities_of(p.wielded_item()),
-                                                             p.wielded_item().wear);
+            const item_def& def = srv().items().def(srv().api().map.get_node(pt->under).id);
+            dig_params d = srv().actions().get_dig_params(def.groups, srv().actions().capabilities_of(p.wielded_item()),
+                                                          p.wielded_item().wear);
             if (d.diggable && dig_time_ >= d.time) {
-                server().actions().hit_node(pt->under, p);
+                srv().actions().hit_node(pt->under, p);
                 dig_time_ = 0;
                 digging_ = false;
             }
         } else if (pt && pt->is_object() && !digging_) {
-            pt->object.punch(p, 1.0, &server().actions().capabilities_of(p.wielded_item()));
+            pt->object.punch(p, 1.0, &srv().actions().capabilities_of(p.wielded_item()));
             digging_ = true;
         }
     } else {
@@ -177,7 +196,7 @@ void play_view::step_world(double dt) {
     step_acc_ += dt;
     int steps = 0;
     while (step_acc_ >= step_s && steps < max_steps_a_frame) {
-        server().step();
+        srv().step();
         step_acc_ -= step_s;
         ++steps;
     }
@@ -199,14 +218,15 @@ void play_view::frame(double dt, int w, int h) {
     clock_ += dt;
     if (loading_) {
         // The world starts behind a progress bar until the ground around the player is there.
-        server().step();
+        srv().step();
         vec3 at = player().pos_or({});
         int loaded = 0, wanted = 0;
         for (int dz = -2; dz <= 2; ++dz)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -2; dx <= 2; ++dx) {
                     ++wanted;
-                    loaded += server().map().loaded_block(engine::block_of(round_node(at)) + node_pos{dx, dy, dz}) != nullptr;
+                    loaded +=
+                        srv().map().loaded_block(engine::block_of(round_node(at)) + node_pos{dx, dy, dz}) != nullptr;
                 }
         draw_progress(w, h, "Starting the world...", float(loaded) / float(wanted));
         if (loaded == wanted || clock_ > 20) loading_ = false;
@@ -215,11 +235,14 @@ void play_view::frame(double dt, int w, int h) {
     if (!paused_) step_world(dt);
 
     camera cam = make_camera(w, h);
-    sky_look sky = sky_at(server().clock().time_of_day(), player().sky().base_color);
+    sky_look sky = sky_at(srv().clock().time_of_day(), player().sky().base_color);
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     world_->update(cam, view_range_, mesh_budget_ms);
     world_->draw(cam, sky, view_range_, clock_);
+    if (std::getenv("WH_WINDOW_TRACE"))
+        std::fprintf(stderr, "meshed %d eye %.1f %.1f %.1f yaw %.2f pitch %.2f\n", world_->meshed_blocks(), cam.eye.x,
+                     cam.eye.y, cam.eye.z, cam.yaw, cam.pitch);
 
     draw_hud(w, h);
     draw_chat(w, h);
@@ -228,41 +251,45 @@ void play_view::frame(double dt, int w, int h) {
 }
 
 screen_backend play_view::backend() {
-    engine::server& srv = server();
+    engine::server& host = srv();
     player_ref p = player();
     return {
-        .item_image = [&srv](const std::string& item) {
-            const item_def* d = srv.items().find(item);
-            if (!d) return item + ".png";
-            if (!d->inventory_image.empty()) return d->inventory_image;
-            if (!d->tiles.empty()) return d->tiles.front().name;
-            return item + ".png";
-        },
-        .stacks = [&srv, p](const inventory_location& loc, const std::string& list) {
-            inventory_ref inv = loc.type == inventory_location::kind::none
-                                    ? p.inventory()
-                                    : inventory_ref(&srv.api().inventories, loc);
-            return inv.list(list);
-        },
-        .move = [&srv, p](const inventory_location& from, const std::string& fl, int fi, const inventory_location& to,
-                          const std::string& tl, int ti, int count) {
-            auto self = [&](const inventory_location& l) {
-                return l.type == inventory_location::kind::none
-                           ? inventory_location{.type = inventory_location::kind::player, .name = p.name()}
-                           : l;
-            };
-            srv.actions().move_items(p, {self(from), fl, fi, self(to), tl, ti, count});
-        },
-        .description = [&srv](const std::string& item) {
-            const item_def* d = srv.items().find(item);
-            return d ? d->description : item;
-        },
+        .item_image =
+            [&host](const std::string& item) {
+                const item_def* d = host.items().find(item);
+                if (!d) return item + ".png";
+                if (!d->inventory_image.empty()) return d->inventory_image;
+                if (!d->tiles.empty()) return d->tiles.front().name;
+                return item + ".png";
+            },
+        .stacks =
+            [&host, p](const inventory_location& loc, const std::string& list) {
+                inventory_ref inv = loc.type == inventory_location::kind::none
+                                        ? p.inventory()
+                                        : inventory_ref(&host.api().inventories, loc);
+                return inv.list(list);
+            },
+        .move =
+            [&host, p](const inventory_location& from, const std::string& fl, int fi, const inventory_location& to,
+                       const std::string& tl, int ti, int count) {
+                auto self = [&](const inventory_location& l) {
+                    return l.type == inventory_location::kind::none
+                               ? inventory_location{.type = inventory_location::kind::player, .name = p.name()}
+                               : l;
+                };
+                host.actions().move_items(p, {self(from), fl, fi, self(to), tl, ti, count});
+            },
+        .description =
+            [&host](const std::string& item) {
+                const item_def* d = host.items().find(item);
+                return d ? d->description : item;
+            },
     };
 }
 
 void play_view::draw_open_screen(int w, int h) {
     const std::string& name = session_.world().acting_name();
-    const auto* open = server().screens().current(name);
+    const auto* open = srv().screens().current(name);
     if (!open) {
         last_screen_.clear();
         return;
@@ -274,12 +301,12 @@ void play_view::draw_open_screen(int w, int h) {
     auto result = screen_view_.draw(open->layout, float(w), float(h), backend());
     if (!result) return;
     if (result->fields.contains("quit") && result->close) {
-        server().screens().escape(name);
+        srv().screens().escape(name);
         return;
     }
     std::vector<engine::screen_host::sent_field> sent;
-    for (const auto& [k, v] : result->fields) sent.push_back({k, v});
-    server().screens().submit(name, sent);
+    for (const auto& [k, v] : result->fields) sent.push_back({.name = k, .value = v});
+    srv().screens().submit(name, sent);
 }
 
 void play_view::draw_hud(int w, int h) {
@@ -315,7 +342,8 @@ void play_view::draw_hud(int w, int h) {
     // Health and breath as rows of small hearts and bubbles.
     const int hp = p.hp(), breath = p.breath();
     for (int i = 0; i < 10; ++i) {
-        ImU32 c = hp >= (i + 1) * 2 ? IM_COL32(220, 40, 40, 255) : (hp > i * 2 ? IM_COL32(220, 120, 120, 255) : IM_COL32(60, 20, 20, 200));
+        ImU32 c = hp >= (i + 1) * 2 ? IM_COL32(220, 40, 40, 255)
+                                    : (hp > i * 2 ? IM_COL32(220, 120, 120, 255) : IM_COL32(60, 20, 20, 200));
         dl->AddCircleFilled({x0 + 8 + i * 14.0f, y0 - 12}, 5, c);
         if (breath < 10 && p.properties().breath_max > 0)
             dl->AddCircle({x0 + slot * hotbar_slots - 8 - i * 14.0f, y0 - 12}, 5,
@@ -323,7 +351,7 @@ void play_view::draw_hud(int w, int h) {
     }
     // The pointed node's outline and the wielded stack's name.
     if (auto pt = pointed(); pt && pt->is_node()) {
-        std::string label = server().api().map.node_name(pt->under);
+        std::string label = srv().api().map.node_name(pt->under);
         dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
         if (digging_) {
             std::string cracks = "digging " + std::string(int(std::min(9.0, dig_time_ * 4)) + 1, '#');
@@ -335,7 +363,7 @@ void play_view::draw_hud(int w, int h) {
 void play_view::draw_chat(int w, int h) {
     const std::string& name = session_.world().acting_name();
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    if (const auto* lines = server().chat().recent(name)) {
+    if (const auto* lines = srv().chat().recent(name)) {
         float y = float(h) - 140;
         int shown = 0;
         for (auto it = lines->rbegin(); it != lines->rend() && shown < 6; ++it, ++shown) {
@@ -352,7 +380,7 @@ void play_view::draw_chat(int w, int h) {
     ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(-1);
     if (ImGui::InputText("##line", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue)) {
-        if (buf[0]) server().chat().receive(name, buf);
+        if (buf[0]) srv().chat().receive(name, buf);
         chatting_ = false;
         chat_line_.clear();
     } else {
@@ -363,7 +391,8 @@ void play_view::draw_chat(int w, int h) {
 
 void play_view::draw_pause(int w, int h) {
     ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});
-    ImGui::Begin("Paused", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    ImGui::Begin("Paused", nullptr,
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
     for (const char* line : controls_help) ImGui::TextUnformatted(line);
     ImGui::Separator();
     if (ImGui::Button("Continue", {200, 0})) paused_ = false;

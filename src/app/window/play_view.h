@@ -15,6 +15,7 @@
 #include "app/window/tile_textures.h"
 #include "app/window/world_view.h"
 #include "assets/images/image_maker.h"
+#include "engine/core/server.h"
 
 namespace wh::window {
 
@@ -32,7 +33,7 @@ public:
     bool wants_menu() const { return exit_to_menu_; }
 
 private:
-    engine::server& server();
+    engine::server& srv();
     player_ref player();
     void apply_controls();
     void step_world(double dt);

@@ -66,7 +66,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     ImDrawList* dl = ImGui::GetWindowDrawList();
     bool has_background = false;
     for (const auto& e : s.elements)
-        if (std::holds_alternative<ui::background>(e) || std::holds_alternative<ui::background_color>(e)) has_background = true;
+        if (std::holds_alternative<ui::background>(e) || std::holds_alternative<ui::background_color>(e))
+            has_background = true;
     if (!has_background)
         dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, IM_COL32(40, 32, 26, 225), unit * 0.2f);
 
@@ -85,12 +86,15 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             overloaded{
                 [&](const ui::background_color& b) {
                     ImU32 c = IM_COL32((b.color >> 16) & 255, (b.color >> 8) & 255, b.color & 255, b.color >> 24);
-                    if (b.fullscreen) dl->AddRectFilled({0, 0}, {w, h}, c);
-                    else dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, c);
+                    if (b.fullscreen)
+                        dl->AddRectFilled({0, 0}, {w, h}, c);
+                    else
+                        dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, c);
                 },
                 [&](const ui::background& b) {
                     const auto& t = textures_.get(b.texture);
-                    if (b.fullscreen) dl->AddImage(tex(t), {0, 0}, {w, h});
+                    if (b.fullscreen)
+                        dl->AddImage(tex(t), {0, 0}, {w, h});
                     else {
                         ImVec2 p = sc.at(b.pos);
                         ImVec2 z = sc.size(b.size);
@@ -123,7 +127,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::SetCursorPos(sc.at(b.pos));
                     bool pressed = false;
                     if (b.type == ui::button::kind::plain) {
-                        pressed = ImGui::Button(b.text.empty() ? ("##" + b.name).c_str() : (b.text + "##" + b.name).c_str(), sc.size(b.size));
+                        pressed =
+                            ImGui::Button(b.text.empty() ? ("##" + b.name).c_str() : (b.text + "##" + b.name).c_str(),
+                                          sc.size(b.size));
                     } else {
                         std::string img = b.type == ui::button::kind::item ? backend.item_image(b.image) : b.image;
                         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
@@ -169,7 +175,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 [&](const ui::dropdown& d) {
                     ImGui::SetCursorPos(sc.at(d.pos));
                     int& sel = drops_.try_emplace(d.name, d.selected).first->second;
-                    const char* preview = sel >= 1 && sel <= int(d.items.size()) ? d.items[std::size_t(sel - 1)].c_str() : "";
+                    const char* preview =
+                        sel >= 1 && sel <= int(d.items.size()) ? d.items[std::size_t(sel - 1)].c_str() : "";
                     ImGui::SetNextItemWidth(sc.size(d.size).x);
                     if (ImGui::BeginCombo(("##" + d.name).c_str(), preview)) {
                         for (int i = 0; i < int(d.items.size()); ++i) {
@@ -185,7 +192,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 [&](const ui::checkbox& c) {
                     ImGui::SetCursorPos(sc.at(c.pos));
                     bool& v = checks_.try_emplace(c.name, c.selected).first->second;
-                    if (ImGui::Checkbox((c.label + "##" + c.name).c_str(), &v)) send(c.name, v ? "true" : "false", false);
+                    if (ImGui::Checkbox((c.label + "##" + c.name).c_str(), &v))
+                        send(c.name, v ? "true" : "false", false);
                 },
                 [&](const ui::list& l) {
                     auto stacks = backend.stacks(l.location, l.list_name);
@@ -204,14 +212,16 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                                          {p.x + z.x - 3, p.y + z.y - 3});
                             if (st.count > 1) {
                                 std::string n = std::to_string(st.count);
-                                dl->AddText({p.x + z.x - 8 * float(n.size()) - 2, p.y + z.y - 15}, IM_COL32_WHITE, n.c_str());
+                                dl->AddText({p.x + z.x - 8 * float(n.size()) - 2, p.y + z.y - 15}, IM_COL32_WHITE,
+                                            n.c_str());
                             }
                             if (st.wear > 0) {
                                 float frac = 1.0f - float(st.wear) / 65536.0f;
                                 dl->AddRectFilled({p.x + 3, p.y + z.y - 5}, {p.x + 3 + (z.x - 6) * frac, p.y + z.y - 3},
                                                   IM_COL32(int(255 * (1 - frac)), int(255 * frac), 0, 255));
                             }
-                            if (hovered && backend.description) ImGui::SetTooltip("%s", backend.description(st.name).c_str());
+                            if (hovered && backend.description)
+                                ImGui::SetTooltip("%s", backend.description(st.name).c_str());
                         }
                         if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
                             dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);

@@ -1,10 +1,10 @@
 #include "app/window/window_app.h"
 
 #include <SDL.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
-#include <imgui_impl_sdl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "app/window/play_view.h"
 #include "app/window/screen_view.h"
 #include "builtin/mainmenu/main_tab.h"
+#include "engine/storage/paths.h"
 
 namespace wh::window {
 namespace {
@@ -59,7 +60,8 @@ struct sdl_window {
 
 }  // namespace
 
-int run_window(const app::launch_options& opts, const std::filesystem::path& source_dir) {
+int run_window(const app::launch_options& opts) {
+    const std::filesystem::path& source_dir = opts.source_dir;
     sdl_window win;
     if (!win.open()) {
         std::fprintf(stderr, "%s\n", console_hint);
@@ -76,7 +78,18 @@ int run_window(const app::launch_options& opts, const std::filesystem::path& sou
     ImGui_ImplOpenGL3_Init(win.es ? "#version 300 es" : "#version 330 core");
 
     {
-        app::console_session session(opts, source_dir);
+        std::optional<engine::paths> paths =
+            opts.home.empty() ? engine::paths::from_environment() : engine::paths::under_home(opts.home);
+        std::string problem;
+        if (!paths)
+            problem = "no home folder: set HOME, or give --home";
+        else
+            paths->create_folders(problem);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 2;
+        }
+        app::console_session session(opts, *paths);
         session.show_main_page();
         assets::image_maker maker(source_dir / "assets");
         gui_textures textures(maker);
@@ -119,10 +132,11 @@ int run_window(const app::launch_options& opts, const std::filesystem::path& sou
                 auto& menu = session.menu();
                 if (menu.shown_screen()) {
                     screen_backend none{.item_image = [](const std::string& n) { return n; },
-                                        .stacks = [](const inventory_location&, const std::string&) { return std::vector<item_stack>{}; },
+                                        .stacks = [](const inventory_location&,
+                                                     const std::string&) { return std::vector<item_stack>{}; },
                                         .move = [](auto&&...) {}};
                     if (auto r = menu_view.draw(*menu.shown_screen(), float(w), float(h), none)) {
-                        if (menu.shown_name() != app::builtin_page_name) {
+                        if (menu.shown_name() != "main") {
                             session.show_main_page();
                         } else if (!r->fields.contains("quit")) {
                             builtin::handle_main_buttons(menu, r->fields);

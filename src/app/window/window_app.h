@@ -10,6 +10,6 @@ namespace wh::window {
 
 // Returns the process exit status; without a display or OpenGL it prints one line on how
 // to use the console instead and returns 2.
-int run_window(const app::launch_options& opts, const std::filesystem::path& source_dir);
+int run_window(const app::launch_options& opts);
 
 }  // namespace wh::window

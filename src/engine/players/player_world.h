@@ -140,6 +140,12 @@ public:
     void player_punched(object_id player, object_ref puncher, const punch& p) override;
     player_ref player_handle(object_id player) override;
 
+    // The screen that the inventory key opens for a player, as a package last set it.
+    const screen* inventory_screen(std::string_view name) const {
+        const player_state* p = find(name);
+        return p && p->inventory_screen ? &*p->inventory_screen : nullptr;
+    }
+
 private:
     player_state* find(std::string_view name);
     const player_state* find(std::string_view name) const;
