@@ -5,11 +5,15 @@
 
 #include "base/beds/beds_package.h"
 #include "base/bucket/bucket_package.h"
+#include "base/carts/carts_package.h"
 #include "base/default/default_package.h"
 #include "base/doors/doors_package.h"
 #include "base/dye/dye_package.h"
+#include "base/fire/fire_package.h"
 #include "base/flowers/flowers_package.h"
+#include "base/screwdriver/screwdriver_package.h"
 #include "base/stairs/stairs_package.h"
+#include "base/tnt/tnt_package.h"
 #include "base/vessels/vessels_package.h"
 #include "base/walls/walls_package.h"
 #include "base/wool/wool_package.h"
@@ -46,6 +50,10 @@ std::vector<package_entry> load_order() {
         load<base::beds_package>("beds"),
         load<base::bucket_package>("bucket"),
         load<base::vessels_package>("vessels"),
+        load<base::fire_package>("fire"),
+        load<base::tnt_package>("tnt"),
+        load<base::screwdriver_package>("screwdriver"),
+        load<base::carts_package>("carts"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
