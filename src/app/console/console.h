@@ -18,6 +18,8 @@ struct launch_options {
     std::vector<std::pair<std::string, std::string>> set;  // --set KEY=VALUE
     std::optional<std::filesystem::path> script;
     std::filesystem::path source_dir;  // shipped assets and package folders
+    // In the window, clocks follow real time and the advert card ends by itself.
+    bool window = false;
 };
 
 // Reads commands from the script, or else standard input, and answers each on `out`.

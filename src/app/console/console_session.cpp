@@ -44,7 +44,7 @@ reply console_session::start_requested_world() {
                              .world_name = *name,
                              .seed = opts_.seed,
                              .packages = mods::load_order(),
-                             .console = true,
+                             .console = !opts_.window,
                              .events = &events_};
     auto server = std::make_unique<engine::server>(std::move(o), settings_);
     if (!server->ok()) return reply::fail(server->error());

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "builtin/client/reward_screens.h"
 #include "engine/core/server.h"
 
 namespace wh::app {
@@ -23,6 +24,8 @@ public:
 private:
     std::string name_;
     std::unique_ptr<engine::server> server_;
+    // The client's own scripts: the death and shop screens.
+    std::unique_ptr<builtin::reward_screens> client_scripts_;
     std::string acting_ = "singleplayer";
 };
 

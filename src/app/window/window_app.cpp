@@ -89,7 +89,9 @@ int run_window(const app::launch_options& opts) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             return 2;
         }
-        app::console_session session(opts, *paths);
+        app::launch_options window_opts = opts;
+        window_opts.window = true;
+        app::console_session session(window_opts, *paths);
         session.show_main_page();
         assets::image_maker maker(source_dir / "assets");
         gui_textures textures(maker);
