@@ -7,6 +7,7 @@
 #include "app/console/command_table.h"
 #include "app/console/console.h"
 #include "app/window/window_app.h"
+#include "engine/core/quit_signals.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     const char* source = std::getenv("WH_SOURCE_DIR");
     opts.source_dir = source && *source ? source : WH_SOURCE_DIR;
 
+    // SIGINT and SIGTERM save the running world and end the program (each step checks).
+    wh::engine::install_quit_signals();
     if (!console) return wh::window::run_window(opts);
     return wh::app::run_console(opts);
 }

@@ -6,6 +6,7 @@
 #include "app/console/command_table.h"
 #include "app/console/console_session.h"
 #include "app/console/words.h"
+#include "engine/core/quit_signals.h"
 
 namespace wh::app {
 
@@ -59,7 +60,8 @@ int run_console(const launch_options& opts, std::istream& in, std::ostream& out)
     bool any_failed = false;
     std::string line;
     bool too_long = false;
-    while (!session.finished() && read_line(in, line, too_long)) {
+    // A signal (SIGINT, SIGTERM) ends the input as its end would: the world saves and we leave.
+    while (!session.finished() && !engine::quit_signal_received() && read_line(in, line, too_long)) {
         if (too_long) {
             write_reply(out, reply::fail("a line longer than " + std::to_string(max_line_bytes) + " bytes"));
             any_failed = true;

@@ -63,7 +63,10 @@ void server::check_quit() {
 void server::run_for(double seconds) {
     if (!ok() || !(seconds > 0)) return;
     const double end = clock_->game_time() + seconds;
-    while (ok() && !shut_down_ && clock_->game_time() + game_clock::step_seconds <= end + time_epsilon_s) step();
+    // A request to stop ends the run early, so that a signal during a long run is heard.
+    while (ok() && !shut_down_ && !quit_requested_ &&
+           clock_->game_time() + game_clock::step_seconds <= end + time_epsilon_s)
+        step();
 }
 
 void server::collect(save_batch& batch, map_changes& changes) {
