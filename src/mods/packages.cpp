@@ -5,11 +5,13 @@
 
 #include "base/beds/beds_package.h"
 #include "base/bucket/bucket_package.h"
+#include "base/butterflies/butterflies_package.h"
 #include "base/carts/carts_package.h"
 #include "base/default/default_package.h"
 #include "base/doors/doors_package.h"
 #include "base/dye/dye_package.h"
 #include "base/fire/fire_package.h"
+#include "base/fireflies/fireflies_package.h"
 #include "base/flowers/flowers_package.h"
 #include "base/screwdriver/screwdriver_package.h"
 #include "base/stairs/stairs_package.h"
@@ -54,6 +56,8 @@ std::vector<package_entry> load_order() {
         load<base::tnt_package>("tnt"),
         load<base::screwdriver_package>("screwdriver"),
         load<base::carts_package>("carts"),
+        load<base::butterflies_package>("butterflies"),
+        load<base::fireflies_package>("fireflies"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
