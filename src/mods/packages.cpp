@@ -7,6 +7,7 @@
 #include "base/bucket/bucket_package.h"
 #include "base/butterflies/butterflies_package.h"
 #include "base/carts/carts_package.h"
+#include "base/creative/creative_package.h"
 #include "base/default/default_package.h"
 #include "base/doors/doors_package.h"
 #include "base/dye/dye_package.h"
@@ -15,6 +16,7 @@
 #include "base/flowers/flowers_package.h"
 #include "base/screwdriver/screwdriver_package.h"
 #include "base/stairs/stairs_package.h"
+#include "base/tabbed_inventory/tabbed_inventory_package.h"
 #include "base/tnt/tnt_package.h"
 #include "base/vessels/vessels_package.h"
 #include "base/walls/walls_package.h"
@@ -58,6 +60,8 @@ std::vector<package_entry> load_order() {
         load<base::carts_package>("carts"),
         load<base::butterflies_package>("butterflies"),
         load<base::fireflies_package>("fireflies"),
+        load<base::tabbed_inventory_package>("tabbed_inventory"),
+        load<base::creative_package>("creative"),
         // The game. Its own part of `default` comes right after the base game's, under the same name.
         load<player_model>("default"),
         load<skins>("guisebook"),
