@@ -83,3 +83,16 @@ TEST(ImageRows, ButtonsCarryTheirWords) {
 }
 
 }  // namespace wh::assets
+
+namespace wh::assets {
+
+// Every rows file the game ships reads without a bad line.
+TEST(ShippedRows, ReadCleanly) {
+    image_maker maker(test::source_dir() / "assets");
+    EXPECT_TRUE(maker.problems().empty()) << maker.problems().front();
+    EXPECT_TRUE(maker.has_row("default_stone.png"));
+    EXPECT_TRUE(maker.has_row("default_grass_3.png"));
+    EXPECT_TRUE(maker.has_file("character_1.png"));
+}
+
+}  // namespace wh::assets

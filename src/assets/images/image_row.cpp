@@ -21,7 +21,7 @@ const std::map<std::string_view, pattern> pattern_names = {
     {"rings", pattern::rings},   {"leaves", pattern::leaves}, {"grass_side", pattern::grass_side},
     {"ore", pattern::ore},       {"glass", pattern::glass},   {"wool", pattern::wool},
     {"liquid", pattern::liquid}, {"tiles", pattern::tiles},   {"frame", pattern::frame},
-    {"crop", pattern::crop},     {"button", pattern::button},
+    {"crop", pattern::crop},     {"button", pattern::button}, {"spots", pattern::spots},
 };
 
 constexpr int max_row_side = 256;
@@ -128,6 +128,10 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                 case pattern::tiles:
                     c = (x / 4 + fy / 4) % 2 ? r.color(0) : r.color(1);
                     if (x % 4 == 3 || fy % 4 == 3) c = r.color(2);
+                    break;
+                case pattern::spots:
+                    // A mineral over whatever stone it is drawn on: clusters, the rest clear.
+                    c = grain(seed + 7, x / 2, fy / 2) > 0.72 ? ((x + fy) % 3 ? r.color(0) : r.color(2)) : clear;
                     break;
                 case pattern::frame:
                     if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2) c = r.color(1);

@@ -46,7 +46,8 @@ enum class pattern {
     frame,
     crop,
     silhouette,
-    button
+    button,
+    spots
 };
 
 struct image_row {
