@@ -25,7 +25,10 @@ endif()
 # Engine and frameworks: speed matters.
 function(wh_engine_code target)
   target_compile_options(${target} PRIVATE ${WH_WARNINGS})
-  if(NOT WH_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  if(WH_SANITIZE)
+    # Terrain and physics at -O0 under the sanitizers would make the tests crawl.
+    target_compile_options(${target} PRIVATE -O1)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
     target_compile_options(${target} PRIVATE -O2)
   endif()
 endfunction()
