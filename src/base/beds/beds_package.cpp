@@ -30,9 +30,9 @@ beds_package::beds_package(platform& p, const package_set&) : p_(p), S_(p.transl
     const std::string wool = "group:wool", wood = "group:wood";
     register_bed("beds:bed", {.description = S_("Simple Bed"),
                               .inventory_image = "beds_bed.png",
-                              .tiles_bottom = {"beds_bed_top_bottom.png", "beds_bed_under.png", "beds_bed_side_bottom_r.png",
-                                               "beds_bed_side_bottom_r.png^[transformfx", "beds_transparent.png",
-                                               "beds_bed_side_bottom.png"},
+                              .tiles_bottom = {"beds_bed_top_bottom.png", "beds_bed_under.png",
+                                               "beds_bed_side_bottom_r.png", "beds_bed_side_bottom_r.png^[transformfx",
+                                               "beds_transparent.png", "beds_bed_side_bottom.png"},
                               .tiles_top = {"beds_bed_top_top.png", "beds_bed_under.png", "beds_bed_side_top_r.png",
                                             "beds_bed_side_top_r.png^[transformfx", "beds_bed_side_top.png",
                                             "beds_transparent.png"},
@@ -82,8 +82,8 @@ void beds_package::register_bed(std::string_view raw_name, bed_def def) {
             [this, top](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
                 const node n = p_.map.get_node(pos);
                 const node_pos head = pos + head_of[n.param2 & 3];
-                const bool room = p_.registry.def(p_.map.get_node(head).id).buildable_to &&
-                                  !p_.map.is_protected(head, placer.name());
+                const bool room =
+                    p_.registry.def(p_.map.get_node(head).id).buildable_to && !p_.map.is_protected(head, placer.name());
                 if (!room) {
                     p_.map.remove_node(pos);
                     return true;

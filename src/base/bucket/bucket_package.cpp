@@ -11,15 +11,16 @@ constexpr double lava_bucket_burn_s = 60;
 }  // namespace
 
 bucket_package::bucket_package(platform& p, const package_set&) : p_(p), S_(p.translator_for("bucket")) {
-    p.registry.register_craftitem("bucket:bucket_empty", {
-        .description = S_("Empty Bucket"),
-        .groups = {{"tool", 1}},
-        .inventory_image = "bucket.png",
-        .liquids_pointable = true,
-        .on_use = [this](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return scoop(std::move(s), user, pointed);
-        },
-    });
+    p.registry.register_craftitem(
+        "bucket:bucket_empty",
+        {
+            .description = S_("Empty Bucket"),
+            .groups = {{"tool", 1}},
+            .inventory_image = "bucket.png",
+            .liquids_pointable = true,
+            .on_use = [this](item_stack s, player_ref user,
+                             const pointed_thing& pointed) { return scoop(std::move(s), user, pointed); },
+        });
     const std::string steel = "default:steel_ingot";
     p.registry.register_craft(
         shaped_recipe{.output = "bucket:bucket_empty", .recipe = {{steel, "", steel}, {"", steel, ""}}});
@@ -40,16 +41,18 @@ void bucket_package::register_liquid(bucket_liquid liquid, std::string_view imag
     liquids_[liquid.source] = liquid;
     liquids_[liquid.flowing] = liquid;
     if (liquid.itemname.empty()) return;
-    p_.registry.register_craftitem(liquid.itemname, {
-        .description = std::string(description),
-        .groups = std::move(groups),
-        .inventory_image = std::string(image),
-        .stack_max = 1,
-        .liquids_pointable = true,
-        .on_place = [this, source = liquid.source](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return pour(source, std::move(s), user, pointed);
-        },
-    });
+    p_.registry.register_craftitem(
+        liquid.itemname,
+        {
+            .description = std::string(description),
+            .groups = std::move(groups),
+            .inventory_image = std::string(image),
+            .stack_max = 1,
+            .liquids_pointable = true,
+            .on_place = [this, source = liquid.source](
+                            item_stack s, player_ref user,
+                            const pointed_thing& pointed) { return pour(source, std::move(s), user, pointed); },
+        });
 }
 
 bool bucket_package::refused(node_pos pos, player_ref user, const std::string& action) const {

@@ -56,11 +56,12 @@ butterflies_package::butterflies_package(platform& p, const package_set&) {
             .selection_box = node_box::boxes({box6(-0.1, -0.1, -0.1, 0.1, 0.1, 0.1)}),
             .sounds = sounds::general(),
             .on_construct = [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(check_min_s, check_max_s)); },
-            .on_timer = [&p, hidden](node_pos pos, double) {
-                if (!daytime(p)) p.map.swap_node(pos, hidden);
-                p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
-                return false;
-            },
+            .on_timer =
+                [&p, hidden](node_pos pos, double) {
+                    if (!daytime(p)) p.map.swap_node(pos, hidden);
+                    p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
+                    return false;
+                },
         };
         item_def away{
             .description = S("Hidden Butterfly"),
@@ -76,11 +77,12 @@ butterflies_package::butterflies_package(platform& p, const package_set&) {
             .floodable = true,
             .drop = "",
             .on_construct = [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(check_min_s, check_max_s)); },
-            .on_timer = [&p, shown](node_pos pos, double) {
-                if (daytime(p)) p.map.swap_node(pos, shown);
-                p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
-                return false;
-            },
+            .on_timer =
+                [&p, shown](node_pos pos, double) {
+                    if (daytime(p)) p.map.swap_node(pos, shown);
+                    p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
+                    return false;
+                },
         };
         p.registry.register_node(shown, std::move(out));
         p.registry.register_node(hidden, std::move(away));

@@ -25,17 +25,19 @@ creative_package::creative_package(platform& p, const package_set& loaded)
     : p_(p), S_(p.translator_for("creative")), tabs_(loaded.get<tabbed_inventory_package>("tabbed_inventory")) {
     if (!tabs_) return;
     // What goes into the bin is gone.
-    p.inventories.create_detached(trash, {.allow_put = [](inventory_ref, std::string_view, int, const item_stack&,
-                                                          player_ref) { return -1; }});
-    tabs_->register_page(page, {
-        .title = S_("All"),
-        .is_in_nav = [&p](player_ref player) { return p.actions.is_creative_enabled(player.name()); },
-        .get = [this](player_ref player, page_context& ctx) { return page_elements(player, ctx); },
-        .on_player_receive_fields = [this](player_ref player, page_context& ctx, const screen_fields& fields) {
-            return receive(player, ctx, fields);
-        },
-    });
-    p.players.on_leaveplayer([this](player_ref player, bool) { p_.inventories.remove_detached("creative_" + player.name()); });
+    p.inventories.create_detached(
+        trash, {.allow_put = [](inventory_ref, std::string_view, int, const item_stack&, player_ref) { return -1; }});
+    tabs_->register_page(
+        page,
+        {
+            .title = S_("All"),
+            .is_in_nav = [&p](player_ref player) { return p.actions.is_creative_enabled(player.name()); },
+            .get = [this](player_ref player, page_context& ctx) { return page_elements(player, ctx); },
+            .on_player_receive_fields = [this](player_ref player, page_context& ctx,
+                                               const screen_fields& fields) { return receive(player, ctx, fields); },
+        });
+    p.players.on_leaveplayer(
+        [this](player_ref player, bool) { p_.inventories.remove_detached("creative_" + player.name()); });
 }
 
 std::vector<std::string> creative_package::matching(std::string_view filter) const {
@@ -61,10 +63,8 @@ inventory_ref creative_package::shelf_of(player_ref player) {
         name,
         {.allow_move = [](inventory_ref, std::string_view, int, std::string_view, int, int, player_ref) { return 0; },
          .allow_put = [](inventory_ref, std::string_view, int, const item_stack&, player_ref) { return 0; },
-         .allow_take =
-             [&p](inventory_ref, std::string_view, int, const item_stack& s, player_ref who) {
-                 return p.actions.is_creative_enabled(who.name()) ? s.count : 0;
-             },
+         .allow_take = [&p](inventory_ref, std::string_view, int, const item_stack& s,
+                            player_ref who) { return p.actions.is_creative_enabled(who.name()) ? s.count : 0; },
          .on_take = [](inventory_ref inv, std::string_view list, int index, const item_stack& s,
                        player_ref) { inv.set_stack(list, index, s); }},
         player.name());
@@ -88,10 +88,14 @@ std::vector<screen_element> creative_package::page_elements(player_ref player, p
     const inventory_location shelf_at{.type = inventory_location::kind::detached, .name = "creative_" + player.name()};
     const inventory_location bin{.type = inventory_location::kind::detached, .name = trash};
     return {
-        ui::list{.location = shelf_at, .list_name = "main", .pos = {0, 0.3}, .width = columns, .height = rows,
+        ui::list{.location = shelf_at,
+                 .list_name = "main",
+                 .pos = {0, 0.3},
+                 .width = columns,
+                 .height = rows,
                  .start = at * per_page},
-        ui::field{.pos = {0.3, 3.6}, .size = {2.8, 0.8}, .name = "creative_filter", .text = filter,
-                  .close_on_enter = false},
+        ui::field{
+            .pos = {0.3, 3.6}, .size = {2.8, 0.8}, .name = "creative_filter", .text = filter, .close_on_enter = false},
         ui::button{.pos = {3.1, 3.4}, .size = {0.8, 0.8}, .name = "creative_search", .text = "?"},
         ui::button{.pos = {3.8, 3.4}, .size = {0.8, 0.8}, .name = "creative_clear", .text = "X"},
         ui::button{.pos = {4.6, 3.4}, .size = {0.8, 0.8}, .name = "creative_prev", .text = "<"},

@@ -116,8 +116,10 @@ std::optional<item_stack> doors_package::place_door(const door_kind& kind, item_
 
 void doors_package::register_door(std::string_view raw_name, door_def def) {
     std::string name(raw_name);
-    if (name.starts_with(':')) name.erase(0, 1);
-    else if (name.find(':') == std::string::npos) name = "doors:" + name;
+    if (name.starts_with(':'))
+        name.erase(0, 1);
+    else if (name.find(':') == std::string::npos)
+        name = "doors:" + name;
     auto kind = std::make_shared<door_kind>(door_kind{
         .name = name,
         .is_protected = def.is_protected,
@@ -126,15 +128,17 @@ void doors_package::register_door(std::string_view raw_name, door_def def) {
     });
     kinds_.push_back(kind);
 
-    p_.registry.register_craftitem(name, {
-        .description = def.description,
-        .groups = {{"door", 1}},
-        .inventory_image = def.inventory_image,
-        .stack_max = 1,
-        .on_place = [this, kind](item_stack s, player_ref placer, const pointed_thing& pointed) {
-            return place_door(*kind, std::move(s), placer, pointed);
-        },
-    });
+    p_.registry.register_craftitem(name,
+                                   {
+                                       .description = def.description,
+                                       .groups = {{"door", 1}},
+                                       .inventory_image = def.inventory_image,
+                                       .stack_max = 1,
+                                       .on_place =
+                                           [this, kind](item_stack s, player_ref placer, const pointed_thing& pointed) {
+                                               return place_door(*kind, std::move(s), placer, pointed);
+                                           },
+                                   });
     if (!def.recipe.empty()) p_.registry.register_craft(shaped_recipe{.output = name, .recipe = def.recipe});
 
     group_map groups = def.groups;
@@ -142,55 +146,61 @@ void doors_package::register_door(std::string_view raw_name, door_def def) {
     groups["not_in_creative_inventory"] = 1;
     for (char variant : {'a', 'b', 'c', 'd'}) {
         const bool mesh_a = variant == 'a' || variant == 'd';
-        p_.registry.register_node(name + "_" + variant, {
-            .description = def.description,
-            .groups = groups,
-            .inventory_image = def.inventory_image,
-            .drawtype = drawtype::mesh,
-            .tiles = def.tiles,
-            .mesh = mesh_a ? def.mesh_a : def.mesh_b,
-            .paramtype_light = true,
-            .paramtype2 = paramtype2::facedir,
-            .sunlight_propagates = true,
-            .is_ground_content = false,
-            .selection_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 1.5, -6.0 / 16)}),
-            .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 1.5, -6.0 / 16)}),
-            .drop = name,
-            .sounds = def.sounds,
-            .after_destruct = [this](node_pos pos, node) {
-                const node_pos top = pos.above();
-                if (p_.map.node_name(top) == "doors:hidden") p_.map.remove_node(top);
-            },
-            .can_dig = [this, kind](node_pos pos, player_ref digger) { return may_use(pos, kind->is_protected, digger); },
-            .on_rightclick = [this](node_pos pos, node, player_ref clicker, item_stack s, const pointed_thing&) {
-                toggle_door(pos, std::nullopt, clicker);
-                return std::optional<item_stack>(std::move(s));
-            },
-            // A blast leaves a door hanging; only digging takes it down.
-            .on_blast = [](node_pos, double) {},
-        });
+        p_.registry.register_node(
+            name + "_" + variant,
+            {
+                .description = def.description,
+                .groups = groups,
+                .inventory_image = def.inventory_image,
+                .drawtype = drawtype::mesh,
+                .tiles = def.tiles,
+                .mesh = mesh_a ? def.mesh_a : def.mesh_b,
+                .paramtype_light = true,
+                .paramtype2 = paramtype2::facedir,
+                .sunlight_propagates = true,
+                .is_ground_content = false,
+                .selection_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 1.5, -6.0 / 16)}),
+                .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 1.5, -6.0 / 16)}),
+                .drop = name,
+                .sounds = def.sounds,
+                .after_destruct =
+                    [this](node_pos pos, node) {
+                        const node_pos top = pos.above();
+                        if (p_.map.node_name(top) == "doors:hidden") p_.map.remove_node(top);
+                    },
+                .can_dig = [this, kind](node_pos pos,
+                                        player_ref digger) { return may_use(pos, kind->is_protected, digger); },
+                .on_rightclick =
+                    [this](node_pos pos, node, player_ref clicker, item_stack s, const pointed_thing&) {
+                        toggle_door(pos, std::nullopt, clicker);
+                        return std::optional<item_stack>(std::move(s));
+                    },
+                // A blast leaves a door hanging; only digging takes it down.
+                .on_blast = [](node_pos, double) {},
+            });
     }
 }
 
 // The upper half of every door: it fills the cell so nothing is built into the door.
 void doors_package::register_hidden() {
-    p_.registry.register_node("doors:hidden", {
-        .description = S_("Hidden Door Segment"),
-        .groups = {{"not_in_creative_inventory", 1}},
-        .inventory_image = "doors_trapdoor.png^[colorize:#ff000080",
-        .drawtype = drawtype::airlike,
-        .paramtype_light = true,
-        .paramtype2 = paramtype2::facedir,
-        .sunlight_propagates = true,
-        .walkable = true,
-        .pointable = false,
-        .diggable = false,
-        .buildable_to = false,
-        .floodable = false,
-        .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, -6.0 / 16)}),
-        .drop = "",
-        .on_blast = [](node_pos, double) {},
-    });
+    p_.registry.register_node("doors:hidden",
+                              {
+                                  .description = S_("Hidden Door Segment"),
+                                  .groups = {{"not_in_creative_inventory", 1}},
+                                  .inventory_image = "doors_trapdoor.png^[colorize:#ff000080",
+                                  .drawtype = drawtype::airlike,
+                                  .paramtype_light = true,
+                                  .paramtype2 = paramtype2::facedir,
+                                  .sunlight_propagates = true,
+                                  .walkable = true,
+                                  .pointable = false,
+                                  .diggable = false,
+                                  .buildable_to = false,
+                                  .floodable = false,
+                                  .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, -6.0 / 16)}),
+                                  .drop = "",
+                                  .on_blast = [](node_pos, double) {},
+                              });
 }
 
 }  // namespace wh::base

@@ -98,13 +98,13 @@ doors_package::doors_package(platform& p, const package_set& loaded)
     }
     for (const gate_row& row : gate_rows) {
         const std::string wood = row.wood;
-        register_fencegate("doors:gate_" + wood, {.description = S_(row.label),
-                                                  .texture = "default_" + wood + ".png",
-                                                  .material = "default:" + wood,
-                                                  .groups = {{"choppy", row.hardness},
-                                                             {"oddly_breakable_by_hand", 2},
-                                                             {"flammable", row.hardness}},
-                                                  .sounds = sounds::wood()});
+        register_fencegate(
+            "doors:gate_" + wood,
+            {.description = S_(row.label),
+             .texture = "default_" + wood + ".png",
+             .material = "default:" + wood,
+             .groups = {{"choppy", row.hardness}, {"oddly_breakable_by_hand", 2}, {"flammable", row.hardness}},
+             .sounds = sounds::wood()});
     }
 }
 

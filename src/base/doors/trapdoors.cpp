@@ -94,15 +94,15 @@ void doors_package::register_fencegate(std::string_view raw_name, fencegate_def 
     };
     item_def swung = shut;
     swung.groups["not_in_creative_inventory"] = 1;
-    swung.node_box = node_box::boxes({box6(-0.5, -0.1875, -0.0625, -0.375, 0.4375, 0.5),
-                                      box6(0.375, -0.1875, -0.0625, 0.5, 0.4375, 0.5)});
+    swung.node_box = node_box::boxes(
+        {box6(-0.5, -0.1875, -0.0625, -0.375, 0.4375, 0.5), box6(0.375, -0.1875, -0.0625, 0.5, 0.4375, 0.5)});
     swung.walkable = false;
     p_.registry.register_node(closed, std::move(shut));
     p_.registry.register_node(open, std::move(swung));
     if (!def.material.empty()) {
         const std::string& m = def.material;
-        p_.registry.register_craft(
-            shaped_recipe{.output = closed, .recipe = {{"group:stick", m, "group:stick"}, {"group:stick", m, "group:stick"}}});
+        p_.registry.register_craft(shaped_recipe{
+            .output = closed, .recipe = {{"group:stick", m, "group:stick"}, {"group:stick", m, "group:stick"}}});
     }
 }
 

@@ -33,9 +33,9 @@ const std::vector<dye_source> dye_sources = {
 
 const std::vector<dye_colour>& dye_package::colours() {
     static const std::vector<dye_colour> all = {
-        {"white", "White"},   {"grey", "Grey"},     {"dark_grey", "Dark Grey"},   {"black", "Black"},
-        {"violet", "Violet"}, {"blue", "Blue"},     {"cyan", "Cyan"},             {"dark_green", "Dark Green"},
-        {"green", "Green"},   {"yellow", "Yellow"}, {"brown", "Brown"},           {"orange", "Orange"},
+        {"white", "White"},   {"grey", "Grey"},       {"dark_grey", "Dark Grey"}, {"black", "Black"},
+        {"violet", "Violet"}, {"blue", "Blue"},       {"cyan", "Cyan"},           {"dark_green", "Dark Green"},
+        {"green", "Green"},   {"yellow", "Yellow"},   {"brown", "Brown"},         {"orange", "Orange"},
         {"red", "Red"},       {"magenta", "Magenta"}, {"pink", "Pink"},
     };
     return all;
@@ -52,8 +52,8 @@ dye_package::dye_package(platform& p, const package_set&) {
                                                      });
     }
     for (const dye_source& s : dye_sources)
-        p.registry.register_craft(shapeless_recipe{.output = "dye:" + std::string(s.dye) + " " + std::to_string(s.yield),
-                                                   .recipe = {s.from}});
+        p.registry.register_craft(shapeless_recipe{
+            .output = "dye:" + std::string(s.dye) + " " + std::to_string(s.yield), .recipe = {s.from}});
 }
 
 }  // namespace wh::base

@@ -84,14 +84,15 @@ fire_package::fire_package(platform& p, const package_set&) : enabled_(p.setting
     p.registry.register_node("fire:basic_flame", std::move(basic));
     p.registry.register_node("fire:permanent_flame", flame(S, "Permanent Fire", true));
 
-    p.registry.register_tool("fire:flint_and_steel", {
-        .description = S("Flint and Steel"),
-        .inventory_image = "fire_flint_steel.png",
-        .sound_breaks = {"default_tool_breaks"},
-        .on_use = [&p](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return strike(p, std::move(s), user, pointed);
-        },
-    });
+    p.registry.register_tool(
+        "fire:flint_and_steel",
+        {
+            .description = S("Flint and Steel"),
+            .inventory_image = "fire_flint_steel.png",
+            .sound_breaks = {"default_tool_breaks"},
+            .on_use = [&p](item_stack s, player_ref user,
+                           const pointed_thing& pointed) { return strike(p, std::move(s), user, pointed); },
+        });
     p.registry.register_craft(
         shapeless_recipe{.output = "fire:flint_and_steel", .recipe = {"default:flint", "default:steel_ingot"}});
 
@@ -102,10 +103,12 @@ fire_package::fire_package(platform& p, const package_set&) : enabled_(p.setting
         .interval = quench_interval_s,
         .chance = 1,
         .catch_up = false,
-        .action = [&p](node_pos pos, node, int, int) {
-            p.map.remove_node(pos);
-            p.effects.sound_play({"fire_extinguish_flame", 0.25}, {.pos = pos.center(), .max_hear_distance = 16}, true);
-        },
+        .action =
+            [&p](node_pos pos, node, int, int) {
+                p.map.remove_node(pos);
+                p.effects.sound_play({"fire_extinguish_flame", 0.25}, {.pos = pos.center(), .max_hear_distance = 16},
+                                     true);
+            },
     });
     if (!enabled_) return;
     p.node_actions.register_abm({
@@ -115,10 +118,11 @@ fire_package::fire_package(platform& p, const package_set&) : enabled_(p.setting
         .interval = ignite_interval_s,
         .chance = ignite_chance,
         .catch_up = false,
-        .action = [&p](node_pos pos, node, int, int) {
-            if (const std::optional<node_pos> air = p.map.find_node_near(pos, 1, {"air"}))
-                p.map.set_node(*air, "fire:basic_flame");
-        },
+        .action =
+            [&p](node_pos pos, node, int, int) {
+                if (const std::optional<node_pos> air = p.map.find_node_near(pos, 1, {"air"}))
+                    p.map.set_node(*air, "fire:basic_flame");
+            },
     });
     p.node_actions.register_abm({
         .label = "Remove flammable nodes",
@@ -127,12 +131,13 @@ fire_package::fire_package(platform& p, const package_set&) : enabled_(p.setting
         .interval = burn_interval_s,
         .chance = burn_chance,
         .catch_up = false,
-        .action = [&p](node_pos pos, node, int, int) {
-            const std::optional<node_pos> fuel = p.map.find_node_near(pos, 1, {"group:flammable"});
-            if (!fuel) return;
-            p.map.remove_node(*fuel);
-            p.map.check_for_falling(*fuel);
-        },
+        .action =
+            [&p](node_pos pos, node, int, int) {
+                const std::optional<node_pos> fuel = p.map.find_node_near(pos, 1, {"group:flammable"});
+                if (!fuel) return;
+                p.map.remove_node(*fuel);
+                p.map.check_for_falling(*fuel);
+            },
     });
 }
 

@@ -56,68 +56,71 @@ fireflies_package::fireflies_package(platform& p, const package_set&) {
     glow.animation_frames = 4;
     glow.animation_length = 1.5;
     auto start = [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(check_min_s, check_max_s)); };
-    p.registry.register_node("fireflies:firefly", {
-        .description = S("Firefly"),
-        .groups = {{"catchable", 1}},
-        .inventory_image = "fireflies_firefly.png",
-        .wield_image = "fireflies_firefly.png",
-        .drawtype = drawtype::plantlike,
-        .tiles = {glow},
-        .use_texture_alpha = "clip",
-        .paramtype_light = true,
-        .light_source = firefly_light,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .buildable_to = true,
-        .floodable = true,
-        .waving = 1,
-        .selection_box = node_box::boxes({box6(-0.1, -0.1, -0.1, 0.1, 0.1, 0.1)}),
-        .sounds = sounds::general(),
-        .on_construct = start,
-        .on_timer = watch_the_sky(p, true, "fireflies:hidden_firefly"),
-    });
+    p.registry.register_node("fireflies:firefly",
+                             {
+                                 .description = S("Firefly"),
+                                 .groups = {{"catchable", 1}},
+                                 .inventory_image = "fireflies_firefly.png",
+                                 .wield_image = "fireflies_firefly.png",
+                                 .drawtype = drawtype::plantlike,
+                                 .tiles = {glow},
+                                 .use_texture_alpha = "clip",
+                                 .paramtype_light = true,
+                                 .light_source = firefly_light,
+                                 .sunlight_propagates = true,
+                                 .walkable = false,
+                                 .buildable_to = true,
+                                 .floodable = true,
+                                 .waving = 1,
+                                 .selection_box = node_box::boxes({box6(-0.1, -0.1, -0.1, 0.1, 0.1, 0.1)}),
+                                 .sounds = sounds::general(),
+                                 .on_construct = start,
+                                 .on_timer = watch_the_sky(p, true, "fireflies:hidden_firefly"),
+                             });
     p.registry.register_node("fireflies:hidden_firefly", {
-        .description = S("Hidden Firefly"),
-        .groups = {{"not_in_creative_inventory", 1}},
-        .inventory_image = "fireflies_firefly.png",
-        .drawtype = drawtype::airlike,
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .pointable = false,
-        .diggable = false,
-        .buildable_to = true,
-        .floodable = true,
-        .drop = "",
-        .on_construct = start,
-        .on_timer = watch_the_sky(p, false, "fireflies:firefly"),
-    });
+                                                             .description = S("Hidden Firefly"),
+                                                             .groups = {{"not_in_creative_inventory", 1}},
+                                                             .inventory_image = "fireflies_firefly.png",
+                                                             .drawtype = drawtype::airlike,
+                                                             .paramtype_light = true,
+                                                             .sunlight_propagates = true,
+                                                             .walkable = false,
+                                                             .pointable = false,
+                                                             .diggable = false,
+                                                             .buildable_to = true,
+                                                             .floodable = true,
+                                                             .drop = "",
+                                                             .on_construct = start,
+                                                             .on_timer = watch_the_sky(p, false, "fireflies:firefly"),
+                                                         });
 
-    p.registry.register_tool("fireflies:bug_net", {
-        .description = S("Bug Net"),
-        .inventory_image = "fireflies_bugnet.png",
-        .on_use = [&p](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return sweep(p, std::move(s), user, pointed);
-        },
-    });
+    p.registry.register_tool(
+        "fireflies:bug_net",
+        {
+            .description = S("Bug Net"),
+            .inventory_image = "fireflies_bugnet.png",
+            .on_use = [&p](item_stack s, player_ref user,
+                           const pointed_thing& pointed) { return sweep(p, std::move(s), user, pointed); },
+        });
     p.registry.register_craft(shaped_recipe{
         .output = "fireflies:bug_net",
         .recipe = {{"farming:string", "farming:string"}, {"farming:string", "farming:string"}, {"group:stick", ""}}});
 
-    p.registry.register_node("fireflies:firefly_bottle", {
-        .description = S("Firefly in a Bottle"),
-        .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
-        .inventory_image = "fireflies_bottle.png",
-        .wield_image = "fireflies_bottle.png",
-        .drawtype = drawtype::plantlike,
-        .tiles = {"fireflies_bottle_animated.png"},
-        .paramtype_light = true,
-        .light_source = bottle_light,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .selection_box = node_box::boxes({box6(-0.25, -0.5, -0.25, 0.25, 0.3, 0.25)}),
-        .sounds = sounds::glass(),
-    });
+    p.registry.register_node("fireflies:firefly_bottle",
+                             {
+                                 .description = S("Firefly in a Bottle"),
+                                 .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
+                                 .inventory_image = "fireflies_bottle.png",
+                                 .wield_image = "fireflies_bottle.png",
+                                 .drawtype = drawtype::plantlike,
+                                 .tiles = {"fireflies_bottle_animated.png"},
+                                 .paramtype_light = true,
+                                 .light_source = bottle_light,
+                                 .sunlight_propagates = true,
+                                 .walkable = false,
+                                 .selection_box = node_box::boxes({box6(-0.25, -0.5, -0.25, 0.25, 0.3, 0.25)}),
+                                 .sounds = sounds::glass(),
+                             });
     p.registry.register_craft(shapeless_recipe{.output = "fireflies:firefly_bottle",
                                                .recipe = {"fireflies:firefly", "vessels:glass_bottle"}});
 }

@@ -104,18 +104,20 @@ flowers_package::flowers_package(platform& p, const package_set&) {
     const translator S = p.translator_for("flowers");
     for (const flower_row& row : flower_rows) {
         const std::string own = row.name;
-        p.registry.register_node("flowers:" + own,
-                                 plant(S, own, row.label,
-                                       {{"snappy", 3}, {"flower", 1}, {"flora", 1}, {"attached_node", 1},
-                                        {"flammable", 1}, {std::string("color_") + row.colour, 1}},
-                                       row.box_top));
+        p.registry.register_node("flowers:" + own, plant(S, own, row.label,
+                                                         {{"snappy", 3},
+                                                          {"flower", 1},
+                                                          {"flora", 1},
+                                                          {"attached_node", 1},
+                                                          {"flammable", 1},
+                                                          {std::string("color_") + row.colour, 1}},
+                                                         row.box_top));
     }
     for (const mushroom_row& row : mushroom_rows) {
         const std::string own = row.name;
-        item_def def = plant(S, own, row.label,
-                             {{"mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1},
-                              {"food_mushroom", 1}},
-                             -2.0 / 16);
+        item_def def = plant(
+            S, own, row.label,
+            {{"mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1}, {"food_mushroom", 1}}, -2.0 / 16);
         def.waving = 0;
         def.on_use = p.actions.eats(row.hp);
         p.registry.register_node("flowers:" + own, std::move(def));
@@ -136,7 +138,8 @@ flowers_package::flowers_package(platform& p, const package_set&) {
     item_def waving = lily;
     waving.waving = 3;
     waving.groups["not_in_creative_inventory"] = 1;
-    lily.on_place = [&p](item_stack stack, player_ref placer, const pointed_thing& pointed) -> std::optional<item_stack> {
+    lily.on_place = [&p](item_stack stack, player_ref placer,
+                         const pointed_thing& pointed) -> std::optional<item_stack> {
         if (!pointed.is_node()) return stack;
         const node_pos above = pointed.under.above();
         if (p.registry.def(p.map.get_node(pointed.under).id).liquidtype != liquid_kind::source ||
@@ -159,10 +162,8 @@ flowers_package::flowers_package(platform& p, const package_set&) {
         .nodenames = {"group:flora"},
         .interval = flower_spread_interval_s,
         .chance = flower_spread_chance,
-        .action = [&p, sand = loaded_set(p.registry, {"group:sand"}),
-                   soil = loaded_set(p.registry, {"group:soil"})](node_pos pos, node n, int, int) {
-            spread_flower(p, sand, soil, pos, n);
-        },
+        .action = [&p, sand = loaded_set(p.registry, {"group:sand"}), soil = loaded_set(p.registry, {"group:soil"})](
+                      node_pos pos, node n, int, int) { spread_flower(p, sand, soil, pos, n); },
     });
     p.node_actions.register_abm({
         .label = "Mushroom spread",

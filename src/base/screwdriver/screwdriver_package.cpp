@@ -26,8 +26,10 @@ std::optional<int> screwdriver_package::turned(const item_def& def, int param2, 
         case paramtype2::colorfacedir: {
             const int facing = param2 & facedir_bits, colour = param2 & ~facedir_bits;
             int rotation = facing & 3, axis = (facing >> 2) % 6;
-            if (mode == rotate_mode::face) rotation = (rotation + 1) % 4;
-            else axis = (axis + 1) % 6;
+            if (mode == rotate_mode::face)
+                rotation = (rotation + 1) % 4;
+            else
+                axis = (axis + 1) % 6;
             return colour | ((axis * 4 + rotation) % facedir_count);
         }
         case paramtype2::wallmounted:
@@ -63,23 +65,27 @@ std::optional<item_stack> screwdriver_package::turn(item_stack stack, player_ref
     const rotate_answer answer =
         def.on_rotate ? def.on_rotate(pos, n, user, mode, *next) : rotate_answer::default_rotation;
     if (answer == rotate_answer::refused) return std::nullopt;
-    if (answer == rotate_answer::default_rotation) p_.map.swap_node(pos, node{.id = n.id, .param2 = std::uint8_t(*next)});
+    if (answer == rotate_answer::default_rotation)
+        p_.map.swap_node(pos, node{.id = n.id, .param2 = std::uint8_t(*next)});
     if (!p_.actions.is_creative_enabled(who)) p_.actions.add_wear(stack, max_wear / (screwdriver_uses - 1));
     return stack;
 }
 
 screwdriver_package::screwdriver_package(platform& p, const package_set&) : p_(p) {
     const translator S = p.translator_for("screwdriver");
-    p.registry.register_tool("screwdriver:screwdriver", {
-        .description = S("Screwdriver"),
-        .inventory_image = "screwdriver.png",
-        .on_place = [this](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return turn(std::move(s), user, pointed, rotate_mode::axis);
-        },
-        .on_use = [this](item_stack s, player_ref user, const pointed_thing& pointed) {
-            return turn(std::move(s), user, pointed, rotate_mode::face);
-        },
-    });
+    p.registry.register_tool("screwdriver:screwdriver",
+                             {
+                                 .description = S("Screwdriver"),
+                                 .inventory_image = "screwdriver.png",
+                                 .on_place =
+                                     [this](item_stack s, player_ref user, const pointed_thing& pointed) {
+                                         return turn(std::move(s), user, pointed, rotate_mode::axis);
+                                     },
+                                 .on_use =
+                                     [this](item_stack s, player_ref user, const pointed_thing& pointed) {
+                                         return turn(std::move(s), user, pointed, rotate_mode::face);
+                                     },
+                             });
     p.registry.register_craft(
         shaped_recipe{.output = "screwdriver:screwdriver", .recipe = {{"default:steel_ingot"}, {"group:stick"}}});
 }

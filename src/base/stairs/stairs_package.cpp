@@ -93,10 +93,14 @@ std::vector<aabb> boxes_of(stair_shape shape) {
     const aabb lower = box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5);
     const aabb back_step = box6(-0.5, 0, 0, 0.5, 0.5, 0.5);
     switch (shape) {
-        case stair_shape::stair: return {lower, back_step};
-        case stair_shape::slab: return {lower};
-        case stair_shape::inner: return {lower, back_step, box6(-0.5, 0, -0.5, 0, 0.5, 0)};
-        case stair_shape::outer: return {lower, box6(-0.5, 0, 0, 0, 0.5, 0.5)};
+        case stair_shape::stair:
+            return {lower, back_step};
+        case stair_shape::slab:
+            return {lower};
+        case stair_shape::inner:
+            return {lower, back_step, box6(-0.5, 0, -0.5, 0, 0.5, 0)};
+        case stair_shape::outer:
+            return {lower, box6(-0.5, 0, 0, 0, 0.5, 0.5)};
     }
     return {lower};
 }
@@ -136,9 +140,8 @@ void stairs_package::register_shape(shape s, std::string_view subname, const sta
         .is_ground_content = false,
         .node_box = node_box::boxes(boxes_of(s)),
         .sounds = def.sounds,
-        .on_place = [this, s](item_stack st, player_ref placer, const pointed_thing& pointed) {
-            return place(s, std::move(st), placer, pointed);
-        },
+        .on_place = [this, s](item_stack st, player_ref placer,
+                              const pointed_thing& pointed) { return place(s, std::move(st), placer, pointed); },
     };
     d.groups[s == shape::slab ? "slab" : "stair"] = 1;
     p_.registry.register_node(name, std::move(d));
@@ -154,7 +157,8 @@ void stairs_package::register_shape(shape s, std::string_view subname, const sta
                                            .recipe = {{"", "", m}, {"", m, m}, {m, m, m}}});
             break;
         case shape::slab:
-            r.register_craft(shaped_recipe{.output = name + " " + std::to_string(slabs_a_craft), .recipe = {{m, m, m}}});
+            r.register_craft(
+                shaped_recipe{.output = name + " " + std::to_string(slabs_a_craft), .recipe = {{m, m, m}}});
             // Two slabs make the material again.
             r.register_craft(shaped_recipe{.output = m, .recipe = {{name}, {name}}});
             break;
@@ -183,8 +187,12 @@ std::optional<item_stack> stairs_package::place(shape s, item_stack stack, playe
     return p_.actions.item_place(std::move(stack), placer, pointed, param2);
 }
 
-void stairs_package::register_stair(std::string_view sub, const stair_def& def) { register_shape(shape::stair, sub, def); }
-void stairs_package::register_slab(std::string_view sub, const stair_def& def) { register_shape(shape::slab, sub, def); }
+void stairs_package::register_stair(std::string_view sub, const stair_def& def) {
+    register_shape(shape::stair, sub, def);
+}
+void stairs_package::register_slab(std::string_view sub, const stair_def& def) {
+    register_shape(shape::slab, sub, def);
+}
 void stairs_package::register_stair_inner(std::string_view sub, const stair_def& def) {
     register_shape(shape::inner, sub, def);
 }

@@ -12,18 +12,23 @@ constexpr double tab_width = 1.9;  // units a tab
 tabbed_inventory_package::tabbed_inventory_package(platform& p, const package_set&)
     : p_(p), S_(p.translator_for("tabbed_inventory")) {
     const inventory_location own{.type = inventory_location::kind::none};
-    register_page(crafting_page, {
-        .title = S_("Crafting"),
-        .get = [own](player_ref, page_context&) {
-            return std::vector<screen_element>{
-                ui::list{.location = own, .list_name = "craft", .pos = {1.75, 0.5}, .width = 3, .height = 3},
-                ui::image{.pos = {4.75, 1.5}, .size = {1, 1}, .texture = "gui_furnace_arrow_bg.png^[transformR270"},
-                ui::list{.location = own, .list_name = "craftpreview", .pos = {5.75, 1.5}, .width = 1, .height = 1},
-                ui::list_ring{.location = own, .list_name = "main"},
-                ui::list_ring{.location = own, .list_name = "craft"},
-            };
-        },
-    });
+    register_page(
+        crafting_page,
+        {
+            .title = S_("Crafting"),
+            .get =
+                [own](player_ref, page_context&) {
+                    return std::vector<screen_element>{
+                        ui::list{.location = own, .list_name = "craft", .pos = {1.75, 0.5}, .width = 3, .height = 3},
+                        ui::image{
+                            .pos = {4.75, 1.5}, .size = {1, 1}, .texture = "gui_furnace_arrow_bg.png^[transformR270"},
+                        ui::list{
+                            .location = own, .list_name = "craftpreview", .pos = {5.75, 1.5}, .width = 1, .height = 1},
+                        ui::list_ring{.location = own, .list_name = "main"},
+                        ui::list_ring{.location = own, .list_name = "craft"},
+                    };
+                },
+        });
     p.players.on_joinplayer([this](player_ref player, bool) {
         if (enabled) set_player_inventory_formspec(player);
     });
@@ -84,7 +89,8 @@ void tabbed_inventory_package::set_player_inventory_formspec(player_ref player) 
         ctx.page = std::string(crafting_page);
         page = pages_.find(ctx.page);
     }
-    std::vector<screen_element> content = page->second.get ? page->second.get(player, ctx) : std::vector<screen_element>{};
+    std::vector<screen_element> content =
+        page->second.get ? page->second.get(player, ctx) : std::vector<screen_element>{};
     const screen s = make_formspec(player, ctx, std::move(content), page->second.show_inventory);
     player.set_inventory_screen(s);
     // An open inventory shows the change at once.

@@ -21,8 +21,8 @@ constexpr double throw_speed = 2;      // nodes a second for each point of damag
 tnt_package::tnt_package(platform& p, const package_set&)
     : p_(p), S_(p.translator_for("tnt")), radius_(int(p.settings.get_number("tnt_radius", default_radius))) {
     p.registry.register_craftitem("tnt:gunpowder", {.description = S_("Gun Powder"),
-                                                     .groups = {{"flammable", 1}},
-                                                     .inventory_image = "tnt_gunpowder_inventory.png"});
+                                                    .groups = {{"flammable", 1}},
+                                                    .inventory_image = "tnt_gunpowder_inventory.png"});
     p.registry.register_craft(shapeless_recipe{.output = "tnt:gunpowder " + std::to_string(gunpowder_a_craft),
                                                .recipe = {"default:coal_lump", "default:gravel"}});
 
@@ -32,36 +32,41 @@ tnt_package::tnt_package(platform& p, const package_set&)
         p_.map.timer(pos).start(fuse_s);
         p_.effects.sound_play({"tnt_ignite"}, {.pos = pos.center()}, true);
     };
-    p.registry.register_node("tnt:tnt", {
-        .description = S_("TNT"),
-        .groups = {{"dig_immediate", 2}, {"tnt", 1}, {"flammable", 5}},
-        .tiles = {"tnt_top.png", "tnt_bottom.png", "tnt_side.png"},
-        .is_ground_content = false,
-        .sounds = sounds::wood(),
-        .on_punch = [this, light](node_pos pos, node, player_ref puncher, const pointed_thing&) {
-            if (puncher.wielded_item().name == "default:torch") light(pos);
-        },
-        .on_blast = [this](node_pos pos, double) {
-            p_.map.swap_node(pos, "tnt:tnt_burning");
-            p_.map.timer(pos).start(0.5);
-        },
-        .on_ignite = [light](node_pos pos, player_ref) { light(pos); },
-    });
+    p.registry.register_node("tnt:tnt",
+                             {
+                                 .description = S_("TNT"),
+                                 .groups = {{"dig_immediate", 2}, {"tnt", 1}, {"flammable", 5}},
+                                 .tiles = {"tnt_top.png", "tnt_bottom.png", "tnt_side.png"},
+                                 .is_ground_content = false,
+                                 .sounds = sounds::wood(),
+                                 .on_punch =
+                                     [this, light](node_pos pos, node, player_ref puncher, const pointed_thing&) {
+                                         if (puncher.wielded_item().name == "default:torch") light(pos);
+                                     },
+                                 .on_blast =
+                                     [this](node_pos pos, double) {
+                                         p_.map.swap_node(pos, "tnt:tnt_burning");
+                                         p_.map.timer(pos).start(0.5);
+                                     },
+                                 .on_ignite = [light](node_pos pos, player_ref) { light(pos); },
+                             });
     p.registry.register_node("tnt:tnt_burning", {
-        .description = S_("TNT"),
-        .groups = {{"falling_node", 1}, {"not_in_creative_inventory", 1}},
-        .tiles = {"tnt_top_burning.png", "tnt_bottom.png", "tnt_side.png"},
-        .light_source = 5,
-        .drop = "",
-        .sounds = sounds::wood(),
-        .on_timer = [this](node_pos pos, double) {
-            p_.map.remove_node(pos);
-            boom(pos.center(), {.radius = radius_, .damage_radius = radius_ * 2});
-            return false;
-        },
-        // Already lit: another blast changes nothing.
-        .on_blast = [](node_pos, double) {},
-    });
+                                                    .description = S_("TNT"),
+                                                    .groups = {{"falling_node", 1}, {"not_in_creative_inventory", 1}},
+                                                    .tiles = {"tnt_top_burning.png", "tnt_bottom.png", "tnt_side.png"},
+                                                    .light_source = 5,
+                                                    .drop = "",
+                                                    .sounds = sounds::wood(),
+                                                    .on_timer =
+                                                        [this](node_pos pos, double) {
+                                                            p_.map.remove_node(pos);
+                                                            boom(pos.center(),
+                                                                 {.radius = radius_, .damage_radius = radius_ * 2});
+                                                            return false;
+                                                        },
+                                                    // Already lit: another blast changes nothing.
+                                                    .on_blast = [](node_pos, double) {},
+                                                });
     const std::string wd = "group:wood", gp = "tnt:gunpowder";
     p.registry.register_craft(shaped_recipe{.output = "tnt:tnt", .recipe = {{wd, gp, wd}, {gp, gp, gp}, {wd, gp, wd}}});
 }
@@ -122,10 +127,18 @@ std::vector<item_stack> tnt_package::boom(vec3 pos, const blast_def& def) {
     if (!def.sound.empty())
         p_.effects.sound_play(def.sound, {.pos = center.center(), .max_hear_distance = blast_hearing}, true);
     for (const std::string& texture : def.textures)
-        p_.effects.add_particlespawner({.amount = 64, .time = 0.5, .minpos = center.center() - vec3{2, 2, 2},
-                                        .maxpos = center.center() + vec3{2, 2, 2}, .minvel = {-10, -10, -10},
-                                        .maxvel = {10, 10, 10}, .minacc = {0, 0, 0}, .maxacc = {0, 0, 0},
-                                        .minexptime = 0.1, .maxexptime = 1.0, .minsize = 8, .maxsize = 16,
+        p_.effects.add_particlespawner({.amount = 64,
+                                        .time = 0.5,
+                                        .minpos = center.center() - vec3{2, 2, 2},
+                                        .maxpos = center.center() + vec3{2, 2, 2},
+                                        .minvel = {-10, -10, -10},
+                                        .maxvel = {10, 10, 10},
+                                        .minacc = {0, 0, 0},
+                                        .maxacc = {0, 0, 0},
+                                        .minexptime = 0.1,
+                                        .maxexptime = 1.0,
+                                        .minsize = 8,
+                                        .maxsize = 16,
                                         .texture = texture});
     p_.log.action("A TNT explosion occurred at " + pos_text(center) + " with radius " + std::to_string(def.radius));
     return drops;

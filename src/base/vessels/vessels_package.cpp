@@ -16,7 +16,7 @@ struct vessel_row {
     const char* material;
     int yield;
     std::vector<std::vector<std::string>> shape;  // m: the material
-    bool glass;  // breaks into fragments
+    bool glass;                                   // breaks into fragments
 };
 
 // clang-format off
@@ -63,8 +63,8 @@ item_def shelf_node(platform& p, const translator& S) {
     return {
         .description = S("Vessels Shelf"),
         .groups = {{"choppy", 3}, {"oddly_breakable_by_hand", 2}, {"flammable", 3}},
-        .tiles = {"default_wood.png", "default_wood.png", "default_wood.png", "default_wood.png",
-                  "vessels_shelf.png", "vessels_shelf.png"},
+        .tiles = {"default_wood.png", "default_wood.png", "default_wood.png", "default_wood.png", "vessels_shelf.png",
+                  "vessels_shelf.png"},
         .paramtype2 = paramtype2::facedir,
         .is_ground_content = false,
         .sounds = sounds::wood(),
@@ -90,14 +90,15 @@ vessels_package::vessels_package(platform& p, const package_set&) {
     for (const vessel_row& row : vessel_rows) {
         const std::string name = "vessels:" + std::string(row.name);
         p.registry.register_node(name, vessel_node(S, row));
-        p.registry.register_craft(shaped_recipe{.output = name + " " + std::to_string(row.yield), .recipe = recipe_of(row)});
+        p.registry.register_craft(
+            shaped_recipe{.output = name + " " + std::to_string(row.yield), .recipe = recipe_of(row)});
         if (row.glass)
             p.registry.register_craft(shapeless_recipe{.output = "vessels:glass_fragments", .recipe = {name, name}});
         else
             p.registry.register_craft(cooking_recipe{.output = "default:steel_ingot", .recipe = name, .cooktime = 5});
     }
-    p.registry.register_craftitem("vessels:glass_fragments",
-                                  {.description = S("Glass Fragments"), .inventory_image = "vessels_glass_fragments.png"});
+    p.registry.register_craftitem("vessels:glass_fragments", {.description = S("Glass Fragments"),
+                                                              .inventory_image = "vessels_glass_fragments.png"});
     p.registry.register_craft(cooking_recipe{.output = "default:glass", .recipe = "vessels:glass_fragments"});
 
     p.screens.register_node_screen("vessels:shelf", [](node_pos pos, player_ref) {
@@ -105,7 +106,8 @@ vessels_package::vessels_package(platform& p, const package_set&) {
     });
     p.registry.register_node("vessels:shelf", shelf_node(p, S));
     const std::string wd = "group:wood", v = "group:vessel";
-    p.registry.register_craft(shaped_recipe{.output = "vessels:shelf", .recipe = {{wd, wd, wd}, {v, v, v}, {wd, wd, wd}}});
+    p.registry.register_craft(
+        shaped_recipe{.output = "vessels:shelf", .recipe = {{wd, wd, wd}, {v, v, v}, {wd, wd, wd}}});
     p.registry.register_craft(fuel_recipe{.recipe = "vessels:shelf", .burntime = shelf_burn_s});
 }
 

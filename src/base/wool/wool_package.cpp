@@ -20,8 +20,12 @@ wool_package::wool_package(platform& p, const package_set&) {
         const std::string name = "wool:" + colour;
         p.registry.register_node(name, {
                                            .description = S(std::string(c.label) + " Wool"),
-                                           .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 3},
-                                                      {"flammable", 3}, {"wool", 1}, {"color_" + colour, 1}},
+                                           .groups = {{"snappy", 2},
+                                                      {"choppy", 2},
+                                                      {"oddly_breakable_by_hand", 3},
+                                                      {"flammable", 3},
+                                                      {"wool", 1},
+                                                      {"color_" + colour, 1}},
                                            .tiles = {"wool_" + colour + ".png"},
                                            .is_ground_content = false,
                                            .sounds = sounds::general({.footstep = {"wool_coat_movement", 1.0},

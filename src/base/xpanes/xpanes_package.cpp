@@ -44,9 +44,8 @@ xpanes_package::xpanes_package(platform& p, const package_set&) : p_(p), S_(p.tr
     auto around = [this](node_pos pos) {
         for (node_pos side : sides) update_pane(pos + side);
     };
-    p.actions.on_placenode([around](node_pos pos, node, player_ref, node, const item_stack&, const pointed_thing&) {
-        around(pos);
-    });
+    p.actions.on_placenode(
+        [around](node_pos pos, node, player_ref, node, const item_stack&, const pointed_thing&) { around(pos); });
     p.actions.on_dignode([around](node_pos pos, node, player_ref) { around(pos); });
 }
 
@@ -71,7 +70,8 @@ void xpanes_package::update_pane(node_pos pos) {
     const bool along_z = connects[0] || connects[2], along_x = connects[1] || connects[3];
     if (count == 0 || !(along_z && along_x)) {
         const int facing = count == 0 ? n.param2 : (along_x ? 0 : 1);
-        p_.map.swap_node(pos, node{.id = p_.registry.id(base + std::string(flat_suffix)), .param2 = std::uint8_t(facing)});
+        p_.map.swap_node(pos,
+                         node{.id = p_.registry.id(base + std::string(flat_suffix)), .param2 = std::uint8_t(facing)});
     } else {
         p_.map.swap_node(pos, node{.id = p_.registry.id(base)});
     }
@@ -105,10 +105,11 @@ void xpanes_package::register_pane(std::string_view raw_name, pane_def def) {
         .connect_sides = {2, 3},  // left and right
         .drop = flat,
         .sounds = def.sounds,
-        .on_construct = [this](node_pos pos) {
-            update_pane(pos);
-            for (node_pos s : sides) update_pane(pos + s);
-        },
+        .on_construct =
+            [this](node_pos pos) {
+                update_pane(pos);
+                for (node_pos s : sides) update_pane(pos + s);
+            },
     };
     item_def joined = flat_def;
     joined.groups["not_in_creative_inventory"] = 1;
@@ -127,7 +128,8 @@ void xpanes_package::register_pane(std::string_view raw_name, pane_def def) {
     p_.registry.register_node(":" + flat, std::move(flat_def));
     p_.registry.register_node(":" + name, std::move(joined));
     if (!def.recipe.empty())
-        p_.registry.register_craft(shaped_recipe{.output = flat + " " + std::to_string(panes_a_craft), .recipe = def.recipe});
+        p_.registry.register_craft(
+            shaped_recipe{.output = flat + " " + std::to_string(panes_a_craft), .recipe = def.recipe});
 }
 
 }  // namespace wh::base
