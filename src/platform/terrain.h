@@ -135,7 +135,7 @@ struct decoration_def {
     std::vector<std::string> biomes;
     int y_min = -world_limit, y_max = world_limit;
     std::vector<std::string> spawn_by;
-    std::optional<int> check_offset;
+    std::optional<int> check_offset;  // spawn_by also counts this far up from the first node (-1: the ground)
     int num_spawn_by = -1;
     bool all_floors = false, all_ceilings = false, liquid_surface = false, force_placement = false;
     // simple

@@ -20,12 +20,12 @@ constexpr noise_params tunnel_a{
 constexpr noise_params tunnel_b{
     .offset = 0, .scale = 1, .spread = {16, 16, 16}, .seed = 10325, .octaves = 2, .persistence = 0.5, .eased = true};
 constexpr noise_params cavern_params{
-    .offset = 0, .scale = 1, .spread = {160, 80, 160}, .seed = 723, .octaves = 2, .persistence = 0.5, .eased = true};
+    .offset = 0, .scale = 1, .spread = {100, 50, 100}, .seed = 723, .octaves = 2, .persistence = 0.5, .eased = true};
 constexpr noise_params liquid_params{
     .offset = 0, .scale = 1, .spread = {90, 60, 90}, .seed = 3130, .octaves = 1, .persistence = 0.5, .eased = true};
 
 constexpr double tunnel_radius_sq = 0.011;  // of the two noises' values, squared and summed
-constexpr double cavern_threshold = 0.55;
+constexpr double cavern_threshold = 0.62;
 constexpr int cavern_top = -256;           // caverns open only below here
 constexpr int cavern_fade = 128;           // and widen over this many nodes below it
 constexpr double liquid_threshold = 0.62;  // a cave this far into the liquid noise floods

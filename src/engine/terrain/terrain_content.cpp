@@ -212,7 +212,7 @@ std::shared_ptr<const terrain_content> terrain_gen::build_content() const {
             .y_min = d.y_min,
             .y_max = d.y_max,
             .spawn_by = items_.ids(d.spawn_by),
-            .check_offset = d.check_offset.value_or(0),
+            .check_offset = d.check_offset.value_or(-1),
             .num_spawn_by = d.spawn_by.empty() ? -1 : d.num_spawn_by,
             .all_floors = d.all_floors,
             .all_ceilings = d.all_ceilings,

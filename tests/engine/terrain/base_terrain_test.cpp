@@ -99,3 +99,137 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
 }
 
 }  // namespace wh::engine::test
+
+namespace wh::engine::test {
+
+namespace {
+
+struct census {
+    std::map<std::string, int> count;
+    int of(const std::string& n) const {
+        auto it = count.find(n);
+        return it == count.end() ? 0 : it->second;
+    }
+};
+
+census count_chunk(const base_terrain& t, const chunk_buffer& b) {
+    census c;
+    std::map<content_id, int> ids;
+    const voxel_area& a = b.area();
+    for (int z = b.chunk_min().z; z <= b.chunk_max().z; ++z)
+        for (int y = b.chunk_min().y; y <= b.chunk_max().y; ++y)
+            for (int x = b.chunk_min().x; x <= b.chunk_max().x; ++x) ++ids[a.nodes[size_t(a.index({x, y, z}))].id];
+    for (auto [id, n] : ids) c.count[t.items.name(id)] += n;
+    return c;
+}
+
+}  // namespace
+
+TEST(BaseTerrain, CavesWalledWithStoneSomeFlooded) {
+    base_terrain t(pinned_seed);
+    int water = 0, lava = 0, walls = 0, stone_walls = 0;
+    for (int depth : {-60, -150, -250, -400, -520, -700}) {
+        for (int i = 0; i < 3; ++i) {
+            auto b = t.gen->generate_chunk(t.gen->chunk_origin({i * 240, depth, -i * 160}));
+            census c = count_chunk(t, *b);
+            int air = c.of("air");
+            EXPECT_GT(air, 80 * 80 * 80 / 200) << "at " << depth;
+            EXPECT_LT(air, 80 * 80 * 80 / 3) << "at " << depth;
+            water += c.of("default:water_source");
+            lava += c.of("default:lava_source");
+            const voxel_area& a = b->area();
+            for (int z = b->chunk_min().z; z <= b->chunk_max().z; z += 2)
+                for (int y = b->chunk_min().y; y < b->chunk_max().y; ++y)
+                    for (int x = b->chunk_min().x; x <= b->chunk_max().x; x += 2) {
+                        const node& n = a.nodes[size_t(a.index({x, y, z}))];
+                        const node& above = a.nodes[size_t(a.index({x, y + 1, z}))];
+                        if (above.id != content_air || n.id == content_air || t.items.def(n.id).liquidtype != liquid_kind::none) continue;
+                        ++walls;
+                        stone_walls += t.items.name(n.id) == "default:stone";
+                    }
+        }
+    }
+    EXPECT_GT(stone_walls * 100, walls * 70);
+    EXPECT_GT(water, 0);
+    EXPECT_GT(lava, 0);
+}
+
+TEST(BaseTerrain, DungeonsEveryFewChunksReportTheirRooms) {
+    base_terrain t(pinned_seed);
+    int with_rooms = 0, chunks = 0, wide = 0, tall = 0, rooms = 0;
+    for (int i = 0; i < 24; ++i) {
+        auto b = t.gen->generate_chunk(t.gen->chunk_origin({i * 80, -100 - 80 * (i % 3), 400}));
+        ++chunks;
+        if (!b->rooms().empty()) ++with_rooms;
+        for (const dungeon_room& r : b->rooms()) {
+            ++rooms;
+            node_pos size = r.max - r.min + node_pos{1, 1, 1};
+            EXPECT_LE(size.x, 18);
+            EXPECT_LE(size.z, 18);
+            wide += size.x > 10 || size.z > 10;
+            tall += size.y >= 8;
+            // The floor is dungeon cobble, the inside open.
+            std::string floor = t.name_at(*b, {r.min.x + 1, r.min.y, r.min.z + 1});
+            EXPECT_TRUE(floor == "default:cobble" || floor == "default:mossycobble" || floor == "default:desert_stone") << floor;
+            EXPECT_EQ(t.name_at(*b, {r.min.x + 1, r.min.y + 1, r.min.z + 1}), "air");
+        }
+    }
+    EXPECT_GE(with_rooms, chunks / 6);
+    EXPECT_LE(with_rooms, chunks * 2 / 3);
+    EXPECT_GT(wide, rooms / 3);
+    EXPECT_GT(tall, 0);
+}
+
+TEST(BaseTerrain, OresFromCoalNearTheSurfaceToDiamondsDeepDown) {
+    base_terrain t(pinned_seed);
+    census shallow = count_chunk(t, *t.gen->generate_chunk(t.gen->chunk_origin({0, -100, 0})));
+    census deep = count_chunk(t, *t.gen->generate_chunk(t.gen->chunk_origin({0, -1100, 0})));
+    for (const char* ore : {"default:stone_with_coal", "default:stone_with_iron", "default:stone_with_copper", "default:stone_with_tin", "default:gravel"})
+        EXPECT_GT(shallow.of(ore), 0) << ore;
+    for (const char* ore : {"default:stone_with_diamond", "default:stone_with_mese", "default:stone_with_gold", "default:mese"})
+        EXPECT_GT(deep.of(ore), 0) << ore;
+    EXPECT_EQ(shallow.of("default:stone_with_diamond"), 0);
+}
+
+TEST(BaseTerrain, SurfaceChunksAreDecoratedAndOverhangIntoTheirShell) {
+    base_terrain t(pinned_seed);
+    node_pos start = *t.gen->spawn_point();
+    census all;
+    int overhang = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto b = t.gen->generate_chunk(t.gen->chunk_origin({start.x + 80 * (i % 4), 0, start.z + 80 * (i / 4)}));
+        for (auto& [n, k] : count_chunk(t, *b).count) all.count[n] += k;
+        const voxel_area& a = b->area();
+        for (int z = a.min.z; z <= a.max.z; ++z)
+            for (int y = a.min.y; y <= a.max.y; ++y)
+                for (int x = a.min.x; x <= a.max.x; ++x)
+                    if (b->is_overhang({x, y, z})) {
+                        ++overhang;
+                        EXPECT_FALSE(b->in_chunk({x, y, z}));
+                    }
+    }
+    EXPECT_GT(overhang, 0);
+    for (const char* n : {"default:tree", "default:leaves", "default:grass_3", "default:cobble", "default:sand"})
+        EXPECT_GT(all.of(n), 0) << n;
+}
+
+TEST(BaseTerrain, CallbacksCanPlaceOresAndDecorationsAgain) {
+    base_terrain t(pinned_seed);
+    node_pos c = t.gen->chunk_origin({0, -100, 0});
+    census before = count_chunk(t, *t.gen->generate_chunk(c));
+    // Turn every ore back to stone, then have the ores placed again: they come back where they were.
+    t.gen->on_generated([&](chunk_context& ctx) {
+        content_id stone = t.items.id("default:stone");
+        for (node& n : ctx.buffer.data())
+            if (t.items.name(n.id).rfind("default:stone_with_", 0) == 0) n = node{.id = stone};
+        ctx.buffer.generate_ores();
+    });
+    auto b = t.gen->generate_chunk(c);
+    t.gen->run_generated_callbacks(*b);
+    census after = count_chunk(t, *b);
+    EXPECT_EQ(after.of("default:stone_with_coal"), before.of("default:stone_with_coal"));
+    EXPECT_EQ(after.of("default:stone_with_iron"), before.of("default:stone_with_iron"));
+    EXPECT_GT(after.of("default:stone_with_iron"), 0);
+}
+
+}  // namespace wh::engine::test

@@ -1,0 +1,226 @@
+// Decorations and schematics over a small, hand-made stretch of ground: a floor of dirt at
+// y 0 under open sky, or under a roof of stone at y 10, all of one biome.
+#include <gtest/gtest.h>
+
+#include "engine/items/item_registry.h"
+#include "engine/storage/settings_file.h"
+#include "engine/terrain/chunk_passes.h"
+#include "engine/terrain/terrain_gen.h"
+
+namespace wh::engine {
+
+namespace {
+
+constexpr int floor_y = 0, roof_y = 10, side = 16;
+
+struct deco_world {
+    item_registry items;
+    settings_file settings{"terrain-test-settings-that-are-never-written.conf"};
+    terrain_gen gen{items, settings, 7};
+
+    deco_world() {
+        for (const char* n : {"t:dirt", "t:stone", "t:sand"}) items.register_node(n, {.type = item_type::node});
+        items.register_node("t:plant", {.type = item_type::node, .walkable = false});
+        items.register_node("t:trunk", {.type = item_type::node, .paramtype2 = paramtype2::facedir});
+        items.register_node("t:water", {.type = item_type::node, .walkable = false, .liquidtype = liquid_kind::source});
+        gen.register_biome({.name = "everywhere", .heat_point = 50, .humidity_point = 50});
+    }
+    // Resolves what is registered, and a buffer over the stretch of ground.
+    std::unique_ptr<chunk_buffer> ground(bool roof = false) {
+        items.freeze();
+        voxel_area a{.min = {0, -2, 0}, .max = {side - 1, roof_y + 2, side - 1}, .nodes = {}};
+        a.nodes.resize(size_t(side * side * (roof_y + 5)));
+        for (int z = 0; z < side; ++z)
+            for (int y = a.min.y; y <= a.max.y; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const char* n = y <= floor_y ? "t:dirt" : roof && y >= roof_y ? "t:stone" : "air";
+                    a.nodes[size_t(a.index({x, y, z}))] = node{.id = items.id(n)};
+                }
+        return std::make_unique<chunk_buffer>(gen, std::move(a), nullptr, 99);
+    }
+    std::string at(const chunk_buffer& b, node_pos p) const { return items.name(b.get(p).id); }
+    int count(const chunk_buffer& b, std::string_view name) const {
+        int n = 0;
+        for (const node& v : b.area().nodes) n += items.name(v.id) == name;
+        return n;
+    }
+    static std::shared_ptr<schematic> column(int height, const char* name, bool force = false) {
+        auto s = std::make_shared<schematic>();
+        s->size = {1, height, 1};
+        s->data.assign(size_t(height), {.name = name, .force = force});
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST(TerrainDecorations, SimpleStandsAtFloorPlusOnePlusOffsetOnlyInAirUnlessForced) {
+    struct row {
+        int offset;
+        bool force;
+        int expect_y;  // where the plant is found, or none
+    };
+    const row rows[] = {{0, false, 1}, {2, false, 3}, {-1, false, -99}, {-1, true, 0}};
+    for (const row& r : rows) {
+        deco_world g;
+        g.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .force_placement = r.force,
+                                   .decoration = {"t:plant"}, .place_offset_y = r.offset});
+        auto b = g.ground();
+        b->generate_decorations();
+        int plants = g.count(*b, "t:plant");
+        if (r.expect_y == -99) {
+            EXPECT_EQ(plants, 0) << "offset " << r.offset;
+            continue;
+        }
+        EXPECT_GT(plants, side * side / 2) << "offset " << r.offset;
+        for (int z = 0; z < side; ++z)
+            for (int x = 0; x < side; ++x)
+                for (int y = -2; y < roof_y; ++y)
+                    if (g.at(*b, {x, y, z}) == "t:plant") EXPECT_EQ(y, r.expect_y);
+    }
+}
+
+TEST(TerrainDecorations, CeilingsHangDown) {
+    deco_world w;
+    auto& gen = w.gen;
+    auto& items = w.items;
+    auto ground = [&](bool roof = false) { return w.ground(roof); };
+    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
+    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
+    gen.register_decoration({.place_on = {"t:stone"}, .fill_ratio = 1, .all_ceilings = true, .decoration = {"t:plant"},
+                             .height = 2});
+    auto b = ground(true);
+    b->generate_decorations();
+    EXPECT_GT(count(*b, "t:plant"), side * side);
+    for (int x = 0; x < side; ++x)
+        if (at(*b, {x, roof_y - 1, 3}) == "t:plant") EXPECT_EQ(at(*b, {x, roof_y - 2, 3}), "t:plant");
+    EXPECT_EQ(at(*b, {5, roof_y - 3, 5}), "air");
+}
+
+TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
+    deco_world w;
+    auto& gen = w.gen;
+    auto& items = w.items;
+    auto ground = [&](bool roof = false) { return w.ground(roof); };
+    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
+    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
+    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 4, .decoration = {"t:plant"}});
+    auto b = ground();
+    b->generate_decorations();
+    // Four picks a column find almost every column.
+    EXPECT_GT(count(*b, "t:plant"), side * side * 9 / 10);
+
+    deco_world sparse;
+    sparse.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.5 / (side * side), .decoration = {"t:plant"}});
+    int placed = 0;
+    for (int seed = 0; seed < 40; ++seed) {
+        auto g = sparse.ground();
+        auto& a = g->area();
+        chunk_buffer shifted(sparse.gen, voxel_area{.min = a.min + node_pos{side * seed, 0, 0}, .max = a.max + node_pos{side * seed, 0, 0}, .nodes = a.nodes},
+                             nullptr, std::uint64_t(seed));
+        shifted.generate_decorations();
+        placed += sparse.count(shifted, "t:plant");
+    }
+    EXPECT_GT(placed, 8);
+    EXPECT_LT(placed, 32);
+}
+
+TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
+    deco_world w;
+    auto& gen = w.gen;
+    auto& items = w.items;
+    auto ground = [&](bool roof = false) { return w.ground(roof); };
+    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
+    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
+    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .biomes = {"nowhere"}, .decoration = {"t:sand"}});
+    // The first decoration lays sand patches; the second grows only on them, beside water.
+    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.3, .biomes = {"everywhere", "nowhere"},
+                             .force_placement = true, .decoration = {"t:sand"}, .place_offset_y = -1});
+    gen.register_decoration({.place_on = {"t:sand"}, .fill_ratio = 1, .decoration = {"t:plant"}});
+    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .spawn_by = {"t:water"}, .num_spawn_by = 2,
+                             .decoration = {"t:trunk"}});
+    auto b = ground();
+    b->set({5, 1, 5}, node{.id = items.id("t:water")});
+    b->set({6, 1, 5}, node{.id = items.id("t:water")});
+    b->generate_decorations();
+    EXPECT_GT(count(*b, "t:sand"), 0);
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x)
+            if (at(*b, {x, 1, z}) == "t:plant") EXPECT_EQ(at(*b, {x, 0, z}), "t:sand");
+    EXPECT_GT(count(*b, "t:plant"), 0);
+    // Only columns beside both water nodes have two of them among their neighbours.
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x)
+            if (at(*b, {x, 1, z}) == "t:trunk") {
+                EXPECT_TRUE(x >= 5 && x <= 6 && z >= 4 && z <= 6) << x << "," << z;
+            }
+}
+
+TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
+    deco_world w;
+    auto& gen = w.gen;
+    auto& items = w.items;
+    auto ground = [&](bool roof = false) { return w.ground(roof); };
+    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
+    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
+    // A 3 by 2 by 1 schematic: a trunk facing +z at x 0, air that is never placed at x 1,
+    // a forced trunk at x 2; its upper layer is never placed (slice chance 0).
+    auto s = std::make_shared<schematic>();
+    s->size = {3, 2, 1};
+    s->data = {{.name = "t:trunk"}, {.name = "t:plant", .prob = 0}, {.name = "t:trunk", .force = true},
+               {.name = "t:plant"}, {.name = "t:plant"}, {.name = "t:plant"}};
+    s->yslice_prob = {255, 0};
+    gen.register_schematic("test_bar.mts", s);
+    items.freeze();
+    auto b = ground();
+    node_pos at_{8, 1, 8};
+    gen.attach_map(nullptr, {});
+    place_schematic_into(gen.content(), *b, *resolve_schematic(*s, items, {}), at_, 1, false, 1);
+    // A quarter turn takes +x to -z: the cells run from z 10 down to z 8, facing +x (1).
+    EXPECT_EQ(at(*b, {8, 1, 10}), "t:trunk");
+    EXPECT_EQ(b->get({8, 1, 10}).param2, 1);
+    EXPECT_EQ(at(*b, {8, 1, 9}), "air");
+    EXPECT_EQ(at(*b, {8, 1, 8}), "t:trunk");
+    EXPECT_EQ(at(*b, {8, 2, 10}), "air");
+    // Unforced cells go only into air; forced ones replace the ground.
+    place_schematic_into(gen.content(), *b, *resolve_schematic(*s, items, {{"t:trunk", "t:sand"}}), {2, 0, 2}, 0, false, 1);
+    EXPECT_EQ(at(*b, {2, 0, 2}), "t:dirt");
+    EXPECT_EQ(at(*b, {4, 0, 2}), "t:sand");
+
+    EXPECT_EQ(schematic_corner({10, 5, 10}, {5, 7, 3}, unsigned(schematic_flag::place_center_x) | unsigned(schematic_flag::place_center_z), false),
+              (node_pos{8, 5, 9}));
+    EXPECT_EQ(schematic_corner({10, 5, 10}, {5, 7, 3}, 0, true), (node_pos{10, -1, 10}));
+}
+
+TEST(TerrainDecorations, SchematicDecorationsStandOnTheFloorAndHangFromTheCeiling) {
+    deco_world w;
+    auto& gen = w.gen;
+    auto& items = w.items;
+    auto ground = [&](bool roof = false) { return w.ground(roof); };
+    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
+    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
+    gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:dirt"}, .fill_ratio = 0.02,
+                             .all_floors = true, .place_offset_y = 1, .schematic = deco_world::column(3, "t:trunk")});
+    gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:stone"}, .fill_ratio = 0.02,
+                             .all_ceilings = true, .place_offset_y = 0, .schematic = deco_world::column(2, "t:sand", true)});
+    auto b = ground(true);
+    b->generate_decorations();
+    int trunks = 0, hanging = 0;
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x) {
+            if (at(*b, {x, 1, z}) == "t:trunk") {
+                ++trunks;
+                EXPECT_EQ(at(*b, {x, 3, z}), "t:trunk");
+                EXPECT_EQ(at(*b, {x, 4, z}), "air");
+            }
+            // The top layer replaces the ceiling node itself (forced), the other hangs below.
+            if (at(*b, {x, roof_y, z}) == "t:sand") {
+                ++hanging;
+                EXPECT_EQ(at(*b, {x, roof_y - 1, z}), "t:sand");
+            }
+        }
+    EXPECT_GT(trunks, 0);
+    EXPECT_GT(hanging, 0);
+}
+
+}  // namespace wh::engine
