@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/core/clock_impl.h"
@@ -97,11 +98,14 @@ void BM_fly_5000_nodes(benchmark::State& state) {
         constexpr double speed = 20, step = 0.05, distance = 5000;
         constexpr int view_blocks = 3;
         double peak = 0;
+        std::optional<node_pos> asked;  // the block the player was in when the area was last asked for
         for (double flown = 0; flown < distance; flown += speed * step) {
             player.x = start.x + flown;
             node_pos p = round_node(player);
+            node_pos block{p.x >> 4, p.y >> 4, p.z >> 4};
             constexpr int reach = view_blocks * 16;
-            w.map->emerge_area(p - node_pos{reach, reach, reach}, p + node_pos{reach, reach, reach});
+            if (asked != block) w.map->emerge_area(p - node_pos{reach, reach, reach}, p + node_pos{reach, reach, reach});
+            asked = block;
             w.clock.advance(step);
             w.map->step_blocks(step);
             peak = std::max(peak, resident_megabytes());

@@ -165,7 +165,6 @@ void server::load_packages() {
         }
     }
     items_->freeze();
-    terrain_->freeze();
     map_->refresh_content();
     objects_->refresh_content();
     items_->run_mods_loaded();
@@ -173,6 +172,8 @@ void server::load_packages() {
         fail("Loading the world \"" + opts_.world_name + "\" was stopped: " + *why);
         return;
     }
+    // Biomes, ores and decorations stay editable through the all-loaded callbacks.
+    terrain_->freeze();
     map_->refresh_content();
     objects_->refresh_content();
     node_actions_->start();

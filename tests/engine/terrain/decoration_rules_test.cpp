@@ -76,39 +76,33 @@ TEST(TerrainDecorations, SimpleStandsAtFloorPlusOnePlusOffsetOnlyInAirUnlessForc
         for (int z = 0; z < side; ++z)
             for (int x = 0; x < side; ++x)
                 for (int y = -2; y < roof_y; ++y)
-                    if (g.at(*b, {x, y, z}) == "t:plant") EXPECT_EQ(y, r.expect_y);
+                    if (g.at(*b, {x, y, z}) == "t:plant") {
+                        EXPECT_EQ(y, r.expect_y);
+                    }
     }
 }
 
 TEST(TerrainDecorations, CeilingsHangDown) {
     deco_world w;
-    auto& gen = w.gen;
-    auto& items = w.items;
-    auto ground = [&](bool roof = false) { return w.ground(roof); };
-    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
-    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
-    gen.register_decoration({.place_on = {"t:stone"}, .fill_ratio = 1, .all_ceilings = true, .decoration = {"t:plant"},
+    w.gen.register_decoration({.place_on = {"t:stone"}, .fill_ratio = 1, .all_ceilings = true, .decoration = {"t:plant"},
                              .height = 2});
-    auto b = ground(true);
+    auto b = w.ground(true);
     b->generate_decorations();
-    EXPECT_GT(count(*b, "t:plant"), side * side);
+    EXPECT_GT(w.count(*b, "t:plant"), side * side);
     for (int x = 0; x < side; ++x)
-        if (at(*b, {x, roof_y - 1, 3}) == "t:plant") EXPECT_EQ(at(*b, {x, roof_y - 2, 3}), "t:plant");
-    EXPECT_EQ(at(*b, {5, roof_y - 3, 5}), "air");
+        if (w.at(*b, {x, roof_y - 1, 3}) == "t:plant") {
+            EXPECT_EQ(w.at(*b, {x, roof_y - 2, 3}), "t:plant");
+        }
+    EXPECT_EQ(w.at(*b, {5, roof_y - 3, 5}), "air");
 }
 
 TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
     deco_world w;
-    auto& gen = w.gen;
-    auto& items = w.items;
-    auto ground = [&](bool roof = false) { return w.ground(roof); };
-    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
-    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
-    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 4, .decoration = {"t:plant"}});
-    auto b = ground();
+    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 4, .decoration = {"t:plant"}});
+    auto b = w.ground();
     b->generate_decorations();
     // Four picks a column find almost every column.
-    EXPECT_GT(count(*b, "t:plant"), side * side * 9 / 10);
+    EXPECT_GT(w.count(*b, "t:plant"), side * side * 9 / 10);
 
     deco_world sparse;
     sparse.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.5 / (side * side), .decoration = {"t:plant"}});
@@ -127,42 +121,34 @@ TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
 
 TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
     deco_world w;
-    auto& gen = w.gen;
-    auto& items = w.items;
-    auto ground = [&](bool roof = false) { return w.ground(roof); };
-    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
-    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
-    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .biomes = {"nowhere"}, .decoration = {"t:sand"}});
+    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .biomes = {"nowhere"}, .decoration = {"t:sand"}});
     // The first decoration lays sand patches; the second grows only on them, beside water.
-    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.3, .biomes = {"everywhere", "nowhere"},
+    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.3, .biomes = {"everywhere", "nowhere"},
                              .force_placement = true, .decoration = {"t:sand"}, .place_offset_y = -1});
-    gen.register_decoration({.place_on = {"t:sand"}, .fill_ratio = 1, .decoration = {"t:plant"}});
-    gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .spawn_by = {"t:water"}, .num_spawn_by = 2,
+    w.gen.register_decoration({.place_on = {"t:sand"}, .fill_ratio = 1, .decoration = {"t:plant"}});
+    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .spawn_by = {"t:water"}, .num_spawn_by = 2,
                              .decoration = {"t:trunk"}});
-    auto b = ground();
-    b->set({5, 1, 5}, node{.id = items.id("t:water")});
-    b->set({6, 1, 5}, node{.id = items.id("t:water")});
+    auto b = w.ground();
+    b->set({5, 1, 5}, node{.id = w.items.id("t:water")});
+    b->set({6, 1, 5}, node{.id = w.items.id("t:water")});
     b->generate_decorations();
-    EXPECT_GT(count(*b, "t:sand"), 0);
+    EXPECT_GT(w.count(*b, "t:sand"), 0);
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
-            if (at(*b, {x, 1, z}) == "t:plant") EXPECT_EQ(at(*b, {x, 0, z}), "t:sand");
-    EXPECT_GT(count(*b, "t:plant"), 0);
+            if (w.at(*b, {x, 1, z}) == "t:plant") {
+                EXPECT_EQ(w.at(*b, {x, 0, z}), "t:sand");
+            }
+    EXPECT_GT(w.count(*b, "t:plant"), 0);
     // Only columns beside both water nodes have two of them among their neighbours.
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
-            if (at(*b, {x, 1, z}) == "t:trunk") {
+            if (w.at(*b, {x, 1, z}) == "t:trunk") {
                 EXPECT_TRUE(x >= 5 && x <= 6 && z >= 4 && z <= 6) << x << "," << z;
             }
 }
 
 TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     deco_world w;
-    auto& gen = w.gen;
-    auto& items = w.items;
-    auto ground = [&](bool roof = false) { return w.ground(roof); };
-    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
-    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
     // A 3 by 2 by 1 schematic: a trunk facing +z at x 0, air that is never placed at x 1,
     // a forced trunk at x 2; its upper layer is never placed (slice chance 0).
     auto s = std::make_shared<schematic>();
@@ -170,22 +156,22 @@ TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     s->data = {{.name = "t:trunk"}, {.name = "t:plant", .prob = 0}, {.name = "t:trunk", .force = true},
                {.name = "t:plant"}, {.name = "t:plant"}, {.name = "t:plant"}};
     s->yslice_prob = {255, 0};
-    gen.register_schematic("test_bar.mts", s);
-    items.freeze();
-    auto b = ground();
+    w.gen.register_schematic("test_bar.mts", s);
+    w.items.freeze();
+    auto b = w.ground();
     node_pos at_{8, 1, 8};
-    gen.attach_map(nullptr, {});
-    place_schematic_into(gen.content(), *b, *resolve_schematic(*s, items, {}), at_, 1, false, 1);
+    w.gen.attach_map(nullptr, {});
+    place_schematic_into(w.gen.content(), *b, *resolve_schematic(*s, w.items, {}), at_, 1, false, 1);
     // A quarter turn takes +x to -z: the cells run from z 10 down to z 8, facing +x (1).
-    EXPECT_EQ(at(*b, {8, 1, 10}), "t:trunk");
+    EXPECT_EQ(w.at(*b, {8, 1, 10}), "t:trunk");
     EXPECT_EQ(b->get({8, 1, 10}).param2, 1);
-    EXPECT_EQ(at(*b, {8, 1, 9}), "air");
-    EXPECT_EQ(at(*b, {8, 1, 8}), "t:trunk");
-    EXPECT_EQ(at(*b, {8, 2, 10}), "air");
+    EXPECT_EQ(w.at(*b, {8, 1, 9}), "air");
+    EXPECT_EQ(w.at(*b, {8, 1, 8}), "t:trunk");
+    EXPECT_EQ(w.at(*b, {8, 2, 10}), "air");
     // Unforced cells go only into air; forced ones replace the ground.
-    place_schematic_into(gen.content(), *b, *resolve_schematic(*s, items, {{"t:trunk", "t:sand"}}), {2, 0, 2}, 0, false, 1);
-    EXPECT_EQ(at(*b, {2, 0, 2}), "t:dirt");
-    EXPECT_EQ(at(*b, {4, 0, 2}), "t:sand");
+    place_schematic_into(w.gen.content(), *b, *resolve_schematic(*s, w.items, {{"t:trunk", "t:sand"}}), {2, 0, 2}, 0, false, 1);
+    EXPECT_EQ(w.at(*b, {2, 0, 2}), "t:dirt");
+    EXPECT_EQ(w.at(*b, {4, 0, 2}), "t:sand");
 
     EXPECT_EQ(schematic_corner({10, 5, 10}, {5, 7, 3}, unsigned(schematic_flag::place_center_x) | unsigned(schematic_flag::place_center_z), false),
               (node_pos{8, 5, 9}));
@@ -194,29 +180,24 @@ TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
 
 TEST(TerrainDecorations, SchematicDecorationsStandOnTheFloorAndHangFromTheCeiling) {
     deco_world w;
-    auto& gen = w.gen;
-    auto& items = w.items;
-    auto ground = [&](bool roof = false) { return w.ground(roof); };
-    auto at = [&](const chunk_buffer& b, node_pos p) { return w.at(b, p); };
-    auto count = [&](const chunk_buffer& b, std::string_view n) { return w.count(b, n); };
-    gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:dirt"}, .fill_ratio = 0.02,
+    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:dirt"}, .fill_ratio = 0.02,
                              .all_floors = true, .place_offset_y = 1, .schematic = deco_world::column(3, "t:trunk")});
-    gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:stone"}, .fill_ratio = 0.02,
+    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:stone"}, .fill_ratio = 0.02,
                              .all_ceilings = true, .place_offset_y = 0, .schematic = deco_world::column(2, "t:sand", true)});
-    auto b = ground(true);
+    auto b = w.ground(true);
     b->generate_decorations();
     int trunks = 0, hanging = 0;
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x) {
-            if (at(*b, {x, 1, z}) == "t:trunk") {
+            if (w.at(*b, {x, 1, z}) == "t:trunk") {
                 ++trunks;
-                EXPECT_EQ(at(*b, {x, 3, z}), "t:trunk");
-                EXPECT_EQ(at(*b, {x, 4, z}), "air");
+                EXPECT_EQ(w.at(*b, {x, 3, z}), "t:trunk");
+                EXPECT_EQ(w.at(*b, {x, 4, z}), "air");
             }
             // The top layer replaces the ceiling node itself (forced), the other hangs below.
-            if (at(*b, {x, roof_y, z}) == "t:sand") {
+            if (w.at(*b, {x, roof_y, z}) == "t:sand") {
                 ++hanging;
-                EXPECT_EQ(at(*b, {x, roof_y - 1, z}), "t:sand");
+                EXPECT_EQ(w.at(*b, {x, roof_y - 1, z}), "t:sand");
             }
         }
     EXPECT_GT(trunks, 0);
