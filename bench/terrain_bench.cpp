@@ -2,6 +2,8 @@
 // world flown across for 5,000 nodes.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
@@ -111,6 +113,7 @@ void BM_fly_5000_nodes(benchmark::State& state) {
             peak = std::max(peak, resident_megabytes());
         }
         state.counters["peak_rss_mb"] = peak;
+        state.counters["heap_in_use_mb"] = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
         state.counters["loaded_blocks"] = double(w.map->loaded_block_count());
     }
 }

@@ -36,7 +36,8 @@ struct schematic_row {
     int trunk_param2 = 0;
 };
 
-// The rows of each package that has schematics.
+// The rows of each package that has schematics, each in a file of its own beside this one
+// and listed in row_tables of schematic_maker.cpp.
 std::span<const schematic_row> default_schematic_rows();
 
 }  // namespace wh::assets

@@ -33,6 +33,27 @@ void world_map::generate_block(node_pos bp) {
     std::vector<node> before = chunk->data();
     terrain_->run_generated_callbacks(*chunk);
     write_chunk(*chunk, &before);
+    if (chunk->liquids_requested()) queue_chunk_liquids(*chunk);
+}
+
+// A callback asked for the chunk's liquids to start: every liquid node beside an open one.
+void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
+    const voxel_area& a = chunk.area();
+    const node_pos lo = chunk.chunk_min(), hi = chunk.chunk_max();
+    const node_pos sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}};
+    for (int z = lo.z; z <= hi.z; ++z)
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int x = lo.x; x <= hi.x; ++x) {
+                node_pos p{x, y, z};
+                if (content_[a.nodes[size_t(a.index(p))].id].liquid == liquid_kind::none) continue;
+                for (node_pos d : sides) {
+                    const auto& next = content_[a.nodes[size_t(a.index(p + d))].id];
+                    if (next.liquid == liquid_kind::none && (next.floodable || !next.walkable)) {
+                        queue_liquid(p);
+                        break;
+                    }
+                }
+            }
 }
 
 void world_map::start_chunk_jobs() {

@@ -229,6 +229,7 @@ private:
 
     // Liquids.
     void queue_liquid(node_pos p, int delay_ticks = 0);
+    void queue_chunk_liquids(const chunk_buffer& chunk);
     void queue_liquid_around(node_pos p);
     void flow_liquid(node_pos p);
 
