@@ -99,7 +99,8 @@ void BM_fly_5000_nodes(benchmark::State& state) {
         w.map->set_player_positions([&] { return std::vector<vec3>{player}; });
         constexpr double speed = 20, step = 0.05, distance = 5000;
         constexpr int view_blocks = 3;
-        double peak = 0;
+        double peak = 0, since_save = 0;
+        constexpr double autosave_s = 5;
         std::optional<node_pos> asked;  // the block the player was in when the area was last asked for
         for (double flown = 0; flown < distance; flown += speed * step) {
             player.x = start.x + flown;
@@ -110,6 +111,13 @@ void BM_fly_5000_nodes(benchmark::State& state) {
             asked = block;
             w.clock.advance(step);
             w.map->step_blocks(step);
+            // The server's autosave, every 5 s of game time.
+            if ((since_save += step) >= autosave_s) {
+                since_save = 0;
+                save_batch batch;
+                auto changes = w.map->collect_changes(batch);
+                if (w.db->save(batch)) w.map->changes_saved(changes);
+            }
             peak = std::max(peak, resident_megabytes());
         }
         state.counters["peak_rss_mb"] = peak;
