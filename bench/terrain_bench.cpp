@@ -107,7 +107,8 @@ void BM_fly_5000_nodes(benchmark::State& state) {
             node_pos p = round_node(player);
             node_pos block{p.x >> 4, p.y >> 4, p.z >> 4};
             constexpr int reach = view_blocks * 16;
-            if (asked != block) w.map->emerge_area(p - node_pos{reach, reach, reach}, p + node_pos{reach, reach, reach});
+            if (asked != block)
+                w.map->emerge_area(p - node_pos{reach, reach, reach}, p + node_pos{reach, reach, reach});
             asked = block;
             w.clock.advance(step);
             w.map->step_blocks(step);

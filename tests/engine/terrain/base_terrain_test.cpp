@@ -143,7 +143,9 @@ TEST(BaseTerrain, CavesWalledWithStoneSomeFlooded) {
                     for (int x = b->chunk_min().x; x <= b->chunk_max().x; x += 2) {
                         const node& n = a.nodes[size_t(a.index({x, y, z}))];
                         const node& above = a.nodes[size_t(a.index({x, y + 1, z}))];
-                        if (above.id != content_air || n.id == content_air || t.items.def(n.id).liquidtype != liquid_kind::none) continue;
+                        if (above.id != content_air || n.id == content_air ||
+                            t.items.def(n.id).liquidtype != liquid_kind::none)
+                            continue;
                         ++walls;
                         stone_walls += t.items.name(n.id) == "default:stone";
                     }
@@ -170,7 +172,8 @@ TEST(BaseTerrain, DungeonsEveryFewChunksReportTheirRooms) {
             tall += size.y >= 8;
             // The floor is dungeon cobble, the inside open.
             std::string floor = t.name_at(*b, {r.min.x + 1, r.min.y, r.min.z + 1});
-            EXPECT_TRUE(floor == "default:cobble" || floor == "default:mossycobble" || floor == "default:desert_stone") << floor;
+            EXPECT_TRUE(floor == "default:cobble" || floor == "default:mossycobble" || floor == "default:desert_stone")
+                << floor;
             EXPECT_EQ(t.name_at(*b, {r.min.x + 1, r.min.y + 1, r.min.z + 1}), "air");
         }
     }
@@ -184,9 +187,11 @@ TEST(BaseTerrain, OresFromCoalNearTheSurfaceToDiamondsDeepDown) {
     base_terrain t(pinned_seed);
     census shallow = count_chunk(t, *t.gen->generate_chunk(t.gen->chunk_origin({0, -100, 0})));
     census deep = count_chunk(t, *t.gen->generate_chunk(t.gen->chunk_origin({0, -1100, 0})));
-    for (const char* ore : {"default:stone_with_coal", "default:stone_with_iron", "default:stone_with_copper", "default:stone_with_tin", "default:gravel"})
+    for (const char* ore : {"default:stone_with_coal", "default:stone_with_iron", "default:stone_with_copper",
+                            "default:stone_with_tin", "default:gravel"})
         EXPECT_GT(shallow.of(ore), 0) << ore;
-    for (const char* ore : {"default:stone_with_diamond", "default:stone_with_mese", "default:stone_with_gold", "default:mese"})
+    for (const char* ore :
+         {"default:stone_with_diamond", "default:stone_with_mese", "default:stone_with_gold", "default:mese"})
         EXPECT_GT(deep.of(ore), 0) << ore;
     EXPECT_EQ(shallow.of("default:stone_with_diamond"), 0);
 }

@@ -63,8 +63,11 @@ TEST(TerrainDecorations, SimpleStandsAtFloorPlusOnePlusOffsetOnlyInAirUnlessForc
     const row rows[] = {{0, false, 1}, {2, false, 3}, {-1, false, -99}, {-1, true, 0}};
     for (const row& r : rows) {
         deco_world g;
-        g.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .force_placement = r.force,
-                                   .decoration = {"t:plant"}, .place_offset_y = r.offset});
+        g.gen.register_decoration({.place_on = {"t:dirt"},
+                                   .fill_ratio = 1,
+                                   .force_placement = r.force,
+                                   .decoration = {"t:plant"},
+                                   .place_offset_y = r.offset});
         auto b = g.ground();
         b->generate_decorations();
         int plants = g.count(*b, "t:plant");
@@ -76,23 +79,19 @@ TEST(TerrainDecorations, SimpleStandsAtFloorPlusOnePlusOffsetOnlyInAirUnlessForc
         for (int z = 0; z < side; ++z)
             for (int x = 0; x < side; ++x)
                 for (int y = -2; y < roof_y; ++y)
-                    if (g.at(*b, {x, y, z}) == "t:plant") {
-                        EXPECT_EQ(y, r.expect_y);
-                    }
+                    if (g.at(*b, {x, y, z}) == "t:plant") { EXPECT_EQ(y, r.expect_y); }
     }
 }
 
 TEST(TerrainDecorations, CeilingsHangDown) {
     deco_world w;
-    w.gen.register_decoration({.place_on = {"t:stone"}, .fill_ratio = 1, .all_ceilings = true, .decoration = {"t:plant"},
-                             .height = 2});
+    w.gen.register_decoration(
+        {.place_on = {"t:stone"}, .fill_ratio = 1, .all_ceilings = true, .decoration = {"t:plant"}, .height = 2});
     auto b = w.ground(true);
     b->generate_decorations();
     EXPECT_GT(w.count(*b, "t:plant"), side * side);
     for (int x = 0; x < side; ++x)
-        if (w.at(*b, {x, roof_y - 1, 3}) == "t:plant") {
-            EXPECT_EQ(w.at(*b, {x, roof_y - 2, 3}), "t:plant");
-        }
+        if (w.at(*b, {x, roof_y - 1, 3}) == "t:plant") { EXPECT_EQ(w.at(*b, {x, roof_y - 2, 3}), "t:plant"); }
     EXPECT_EQ(w.at(*b, {5, roof_y - 3, 5}), "air");
 }
 
@@ -105,12 +104,16 @@ TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
     EXPECT_GT(w.count(*b, "t:plant"), side * side * 9 / 10);
 
     deco_world sparse;
-    sparse.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.5 / (side * side), .decoration = {"t:plant"}});
+    sparse.gen.register_decoration(
+        {.place_on = {"t:dirt"}, .fill_ratio = 0.5 / (side * side), .decoration = {"t:plant"}});
     int placed = 0;
     for (int seed = 0; seed < 40; ++seed) {
         auto g = sparse.ground();
         auto& a = g->area();
-        chunk_buffer shifted(sparse.gen, voxel_area{.min = a.min + node_pos{side * seed, 0, 0}, .max = a.max + node_pos{side * seed, 0, 0}, .nodes = a.nodes},
+        chunk_buffer shifted(sparse.gen,
+                             voxel_area{.min = a.min + node_pos{side * seed, 0, 0},
+                                        .max = a.max + node_pos{side * seed, 0, 0},
+                                        .nodes = a.nodes},
                              nullptr, std::uint64_t(seed));
         shifted.generate_decorations();
         placed += sparse.count(shifted, "t:plant");
@@ -121,13 +124,21 @@ TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
 
 TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
     deco_world w;
-    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .biomes = {"nowhere"}, .decoration = {"t:sand"}});
+    w.gen.register_decoration(
+        {.place_on = {"t:dirt"}, .fill_ratio = 1, .biomes = {"nowhere"}, .decoration = {"t:sand"}});
     // The first decoration lays sand patches; the second grows only on them, beside water.
-    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 0.3, .biomes = {"everywhere", "nowhere"},
-                             .force_placement = true, .decoration = {"t:sand"}, .place_offset_y = -1});
+    w.gen.register_decoration({.place_on = {"t:dirt"},
+                               .fill_ratio = 0.3,
+                               .biomes = {"everywhere", "nowhere"},
+                               .force_placement = true,
+                               .decoration = {"t:sand"},
+                               .place_offset_y = -1});
     w.gen.register_decoration({.place_on = {"t:sand"}, .fill_ratio = 1, .decoration = {"t:plant"}});
-    w.gen.register_decoration({.place_on = {"t:dirt"}, .fill_ratio = 1, .spawn_by = {"t:water"}, .num_spawn_by = 2,
-                             .decoration = {"t:trunk"}});
+    w.gen.register_decoration({.place_on = {"t:dirt"},
+                               .fill_ratio = 1,
+                               .spawn_by = {"t:water"},
+                               .num_spawn_by = 2,
+                               .decoration = {"t:trunk"}});
     auto b = w.ground();
     b->set({5, 1, 5}, node{.id = w.items.id("t:water")});
     b->set({6, 1, 5}, node{.id = w.items.id("t:water")});
@@ -135,9 +146,7 @@ TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
     EXPECT_GT(w.count(*b, "t:sand"), 0);
     for (int z = 0; z < side; ++z)
         for (int x = 0; x < side; ++x)
-            if (w.at(*b, {x, 1, z}) == "t:plant") {
-                EXPECT_EQ(w.at(*b, {x, 0, z}), "t:sand");
-            }
+            if (w.at(*b, {x, 1, z}) == "t:plant") { EXPECT_EQ(w.at(*b, {x, 0, z}), "t:sand"); }
     EXPECT_GT(w.count(*b, "t:plant"), 0);
     // Only columns beside both water nodes have two of them among their neighbours.
     for (int z = 0; z < side; ++z)
@@ -153,8 +162,12 @@ TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     // a forced trunk at x 2; its upper layer is never placed (slice chance 0).
     auto s = std::make_shared<schematic>();
     s->size = {3, 2, 1};
-    s->data = {{.name = "t:trunk"}, {.name = "t:plant", .prob = 0}, {.name = "t:trunk", .force = true},
-               {.name = "t:plant"}, {.name = "t:plant"}, {.name = "t:plant"}};
+    s->data = {{.name = "t:trunk"},
+               {.name = "t:plant", .prob = 0},
+               {.name = "t:trunk", .force = true},
+               {.name = "t:plant"},
+               {.name = "t:plant"},
+               {.name = "t:plant"}};
     s->yslice_prob = {255, 0};
     w.gen.register_schematic("test_bar.mts", s);
     w.items.freeze();
@@ -169,21 +182,32 @@ TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     EXPECT_EQ(w.at(*b, {8, 1, 8}), "t:trunk");
     EXPECT_EQ(w.at(*b, {8, 2, 10}), "air");
     // Unforced cells go only into air; forced ones replace the ground.
-    place_schematic_into(w.gen.content(), *b, *resolve_schematic(*s, w.items, {{"t:trunk", "t:sand"}}), {2, 0, 2}, 0, false, 1);
+    place_schematic_into(w.gen.content(), *b, *resolve_schematic(*s, w.items, {{"t:trunk", "t:sand"}}), {2, 0, 2}, 0,
+                         false, 1);
     EXPECT_EQ(w.at(*b, {2, 0, 2}), "t:dirt");
     EXPECT_EQ(w.at(*b, {4, 0, 2}), "t:sand");
 
-    EXPECT_EQ(schematic_corner({10, 5, 10}, {5, 7, 3}, unsigned(schematic_flag::place_center_x) | unsigned(schematic_flag::place_center_z), false),
-              (node_pos{8, 5, 9}));
+    EXPECT_EQ(
+        schematic_corner({10, 5, 10}, {5, 7, 3},
+                         unsigned(schematic_flag::place_center_x) | unsigned(schematic_flag::place_center_z), false),
+        (node_pos{8, 5, 9}));
     EXPECT_EQ(schematic_corner({10, 5, 10}, {5, 7, 3}, 0, true), (node_pos{10, -1, 10}));
 }
 
 TEST(TerrainDecorations, SchematicDecorationsStandOnTheFloorAndHangFromTheCeiling) {
     deco_world w;
-    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:dirt"}, .fill_ratio = 0.02,
-                             .all_floors = true, .place_offset_y = 1, .schematic = deco_world::column(3, "t:trunk")});
-    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic, .place_on = {"t:stone"}, .fill_ratio = 0.02,
-                             .all_ceilings = true, .place_offset_y = 0, .schematic = deco_world::column(2, "t:sand", true)});
+    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic,
+                               .place_on = {"t:dirt"},
+                               .fill_ratio = 0.02,
+                               .all_floors = true,
+                               .place_offset_y = 1,
+                               .schematic = deco_world::column(3, "t:trunk")});
+    w.gen.register_decoration({.deco_type = decoration_def::kind::schematic,
+                               .place_on = {"t:stone"},
+                               .fill_ratio = 0.02,
+                               .all_ceilings = true,
+                               .place_offset_y = 0,
+                               .schematic = deco_world::column(2, "t:sand", true)});
     auto b = w.ground(true);
     b->generate_decorations();
     int trunks = 0, hanging = 0;

@@ -15,7 +15,8 @@ struct TerrainOverMap : map_world {
     int constructed = 0;
 
     void SetUp() override {
-        items.register_node("test:trunk", {.paramtype2 = paramtype2::facedir, .on_construct = [this](node_pos) { ++constructed; }});
+        items.register_node("test:trunk",
+                            {.paramtype2 = paramtype2::facedir, .on_construct = [this](node_pos) { ++constructed; }});
         start();
         terrain = std::make_unique<terrain_gen>(items, settings, 5);
         terrain->attach_map(map.get(), {});
