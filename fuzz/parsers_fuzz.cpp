@@ -1,17 +1,23 @@
 // One fuzz target over every parser of outside input: item texts, saved texts (the table
 // serialization), settings and other key = value files, JSON, base64, translation files and
-// console lines with their positions and slots. The first byte picks the parser. Each must
-// give an error or its default: never a crash, a hang or an unbounded allocation.
+// console lines with their positions and slots, and fields sent to an open screen. The first byte picks the parser.
+// Each must give an error or its default: never a crash, a hang or an unbounded allocation.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/console/arguments.h"
 #include "app/console/words.h"
 #include "engine/core/rng.h"
+#include "engine/core/screen_host.h"
+#include "engine/core/server.h"
 #include "engine/core/translation_table.h"
+#include "engine/storage/settings_file.h"
 #include "platform/keyvalue.h"
 #include "platform/stack.h"
 #include "platform/value.h"
@@ -50,12 +56,61 @@ void console_line(std::string_view s) {
     }
 }
 
+// One world for the whole run, with a screen of every kind of field open: each input is a
+// submission, a line a field ("name" or "name=value").
+struct screen_world {
+    std::filesystem::path home;
+    std::unique_ptr<wh::engine::settings_file> settings;
+    std::unique_ptr<wh::engine::server> world;
+    screen_world() {
+        char tmpl[] = "/tmp/wildhearth-fuzz-XXXXXX";
+        home = mkdtemp(tmpl);
+        settings = std::make_unique<wh::engine::settings_file>(home / "wildhearth.conf");
+        settings->set("mg_name", "flat");
+        world = std::make_unique<wh::engine::server>(
+            wh::engine::server_options{.world_dir = home / "world", .home = home, .world_name = "fuzz"}, *settings);
+    }
+};
+
+wh::screen form() {
+    wh::screen s;
+    s.add(wh::ui::field{.name = "a=b c"})
+        .add(wh::ui::text_area{.name = "ro", .readonly = true})
+        .add(wh::ui::dropdown{.name = "d", .items = {"x", "y"}, .send_index = true})
+        .add(wh::ui::checkbox{.name = "c"})
+        .add(wh::ui::button{.name = "go"})
+        .add(wh::ui::button{.name = "", .exit = true});
+    return s;
+}
+
+void screen_fields(std::string_view s) {
+    static screen_world w;
+    if (!w.world->ok()) __builtin_trap();
+    auto& host = w.world->screens();
+    if (!host.current("singleplayer")) host.show("singleplayer", "fuzz", form());
+    std::vector<wh::engine::screen_host::sent_field> sent;
+    while (!s.empty() && sent.size() < 64) {
+        auto nl = s.find('\n');
+        auto line = s.substr(0, nl);
+        s = nl == std::string_view::npos ? std::string_view{} : s.substr(nl + 1);
+        auto eq = line.find('=');
+        if (eq == std::string_view::npos)
+            sent.push_back({std::string(line), std::nullopt});
+        else
+            sent.push_back({std::string(line.substr(0, eq)), std::string(line.substr(eq + 1))});
+    }
+    if (!sent.empty() && sent.front().name == "escape")
+        (void)host.escape("singleplayer");
+    else
+        (void)host.submit("singleplayer", sent);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     std::string_view s(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 8) {
+    switch (data[0] % 9) {
         case 0:
             item_text(s);
             break;
@@ -76,6 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 6:
             console_line(s);
+            break;
+        case 8:
+            screen_fields(s);
             break;
         case 7: {
             wh::engine::rng r(1);

@@ -6,6 +6,7 @@
 #include "app/console/command_table.h"
 #include "app/console/console_session.h"
 #include "app/console/words.h"
+#include "app/console/world_session.h"
 #include "engine/core/quit_signals.h"
 
 namespace wh::app {
@@ -72,6 +73,10 @@ int run_console(const launch_options& opts, std::istream& in, std::ostream& out)
         reply r = split.ok() ? execute_command(session, split.words) : reply::fail(split.error);
         if (!r.ok()) any_failed = true;
         write_reply(out, r);
+        // A package asked the world to shut down (the skins download does): back to the menu.
+        if (session.in_world() && session.world().server().quit_requested() && !engine::quit_signal_received() &&
+            !session.leave_world())
+            any_failed = true;
     }
     // The end of input is `quit`.
     if (!session.finished() && session.in_world() && !session.leave_world()) any_failed = true;

@@ -232,6 +232,15 @@ void server::leave(std::string_view name) {
     save();
 }
 
+std::optional<player_ref> server::act_as(std::string_view name) {
+    auto p = join(name);
+    if (!p) return std::nullopt;
+    events_->watch(name);
+    effects_->watch(name);
+    native_->set_local_player(name);
+    return p;
+}
+
 const package_set& server::packages() const { return *packages_; }
 
 double server::game_seconds() const { return clock_->game_time(); }

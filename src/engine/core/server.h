@@ -95,6 +95,9 @@ public:
     std::optional<player_ref> join(std::string_view name);
     // Saves the player and lets them go; their screen closes.
     void leave(std::string_view name);
+    // The player at this screen (the console's `as`): whose chat, sounds and particles the
+    // event log keeps, and who the client and the native layer act for. Joins them if absent.
+    std::optional<player_ref> act_as(std::string_view name);
 
     void step();  // one step of 0.05 s
     void run_for(double seconds);

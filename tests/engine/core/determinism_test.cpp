@@ -25,6 +25,7 @@ std::string exact(vec3 v) {
 std::string play(std::uint64_t seed) {
     test::temp_dir home;
     settings_file settings{home.path() / "wildhearth.conf"};
+    settings.set("mg_name", "flat");  // terrain has its own pinned-seed tests; this is about the rest
     server world({.world_dir = home.path() / "worlds" / "survival",
                   .home = home.path(),
                   .source_dir = test::source_dir(),

@@ -94,3 +94,24 @@ TEST_F(running_world, a_hook_that_handles_a_message_keeps_it_from_everyone) {
 
 }  // namespace
 }  // namespace wh::engine
+
+namespace wh::engine {
+namespace {
+
+using acting = test::world_fixture;
+
+TEST_F(acting, acting_as_another_player_joins_them_and_follows_their_chat) {
+    auto bob = world->act_as("bob");
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(world->api().players.connected().size(), 2u);
+    world->events().take();
+    world->api().chat.send_player("singleplayer", "for the first player");
+    world->api().chat.send_player("bob", "for bob");
+    world->api().chat.send_all("for everyone");
+    EXPECT_EQ(world->events().take().chat, (std::vector<std::string>{"for bob", "for everyone"}));
+    EXPECT_EQ(world->api().client.local_player_name(), "bob");
+    EXPECT_FALSE(world->act_as(""));
+}
+
+}  // namespace
+}  // namespace wh::engine
