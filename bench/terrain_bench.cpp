@@ -120,6 +120,10 @@ void BM_fly_5000_nodes(benchmark::State& state) {
                 if (w.db->save(batch)) w.map->changes_saved(changes);
             }
             peak = std::max(peak, resident_megabytes());
+            // Every 1,000 nodes, the memory so far: it levels off once blocks start unloading.
+            int mark = int(flown / 1000);
+            if (mark > 0 && int((flown - speed * step) / 1000) < mark)
+                state.counters["rss_mb_at_" + std::to_string(mark * 1000)] = resident_megabytes();
         }
         state.counters["peak_rss_mb"] = peak;
         state.counters["heap_in_use_mb"] = double(mallinfo2().uordblks) / (1024.0 * 1024.0);

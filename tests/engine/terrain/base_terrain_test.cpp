@@ -84,6 +84,9 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
         chunks.push_back(t.gen->chunk_origin({i * 80 - 200, i % 3 == 0 ? 0 : -80 * (i % 3), 160 - i * 80}));
     std::vector<std::uint64_t> alone;
     for (node_pos c : chunks) alone.push_back(digest(*t.gen->generate_chunk(c)));
+    // The first chunk as this seed made it when the terrain was pinned: a change to the
+    // generator that moves a single node shows here, and the value is then pinned again.
+    EXPECT_EQ(alone[0], 10683136159935210269ull);
 
     std::vector<std::uint64_t> together(chunks.size());
     std::vector<std::thread> workers;
@@ -96,6 +99,10 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
     base_terrain again(pinned_seed), other(pinned_seed + 1);
     EXPECT_EQ(digest(*again.gen->generate_chunk(chunks[0])), alone[0]);
     EXPECT_NE(digest(*other.gen->generate_chunk(chunks[0])), alone[0]);
+    // "v6" is read back as it was set, and makes the same ordinary terrain.
+    base_terrain v6(pinned_seed, "v6");
+    EXPECT_EQ(v6.gen->mg_name(), "v6");
+    EXPECT_EQ(digest(*v6.gen->generate_chunk(chunks[0])), alone[0]);
 }
 
 }  // namespace wh::engine::test
