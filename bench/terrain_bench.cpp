@@ -92,8 +92,11 @@ BENCHMARK(BM_surface_chunk)->Unit(benchmark::kMillisecond);
 // Flies at 20 nodes a second for 5,000 nodes, keeping the blocks around the player loaded
 // as a client would ask for them, and reports the resident memory at the end.
 void BM_fly_5000_nodes(benchmark::State& state) {
+    // As the game's main does: big buffers are mapped whole, so freeing returns them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     for (auto _ : state) {
         terrain_world w;
+        state.counters["rss_mb_at_0"] = resident_megabytes();
         node_pos start = *w.terrain.gen->spawn_point();
         vec3 player = start.center() + vec3{0, 10, 0};
         w.map->set_player_positions([&] { return std::vector<vec3>{player}; });
