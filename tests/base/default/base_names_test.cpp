@@ -86,14 +86,30 @@ TEST_F(base_world, the_groups_the_packages_count_on) {
         const char* group;
     };
     const expectation table[] = {
-        {"default:dirt", "soil"},          {"default:grass_3", "grass"},        {"default:dry_grass_2", "dry_grass"},
-        {"flowers:rose", "flower"},        {"flowers:rose", "flora"},           {"default:pine_tree", "tree"},
-        {"default:jungleleaves", "leaves"}, {"default:acacia_wood", "wood"},    {"default:stick", "stick"},
-        {"default:cobble", "stone"},       {"default:silver_sand", "sand"},     {"default:river_water_source", "water"},
-        {"default:lava_flowing", "lava"},  {"default:water_source", "liquid"},  {"fire:basic_flame", "fire"},
-        {"default:lava_source", "igniter"}, {"default:snowblock", "cools_lava"}, {"bucket:bucket_water", "water_bucket"},
-        {"wool:red", "wool"},              {"default:fence_wood", "fence"},     {"xpanes:pane_flat", "pane"},
-        {"default:coral_green", "coral"},  {"default:book", "book"},            {"flowers:mushroom_red", "food_mushroom"},
+        {"default:dirt", "soil"},
+        {"default:grass_3", "grass"},
+        {"default:dry_grass_2", "dry_grass"},
+        {"flowers:rose", "flower"},
+        {"flowers:rose", "flora"},
+        {"default:pine_tree", "tree"},
+        {"default:jungleleaves", "leaves"},
+        {"default:acacia_wood", "wood"},
+        {"default:stick", "stick"},
+        {"default:cobble", "stone"},
+        {"default:silver_sand", "sand"},
+        {"default:river_water_source", "water"},
+        {"default:lava_flowing", "lava"},
+        {"default:water_source", "liquid"},
+        {"fire:basic_flame", "fire"},
+        {"default:lava_source", "igniter"},
+        {"default:snowblock", "cools_lava"},
+        {"bucket:bucket_water", "water_bucket"},
+        {"wool:red", "wool"},
+        {"default:fence_wood", "fence"},
+        {"xpanes:pane_flat", "pane"},
+        {"default:coral_green", "coral"},
+        {"default:book", "book"},
+        {"flowers:mushroom_red", "food_mushroom"},
     };
     for (const expectation& e : table) {
         const item_def* def = r.find(e.item);
