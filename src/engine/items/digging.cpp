@@ -116,7 +116,7 @@ void interaction::wear_out_tool(player_ref digger, node dug, const dig_params& p
     if (!def) return;
     // An after_use hook replaces the default wear entirely.
     if (def->after_use) {
-        if (auto left = def->after_use(tool, digger, dug, params)) digger.set_wielded_item(*left);
+        if (auto left = handler(def->after_use)(tool, digger, dug, params)) digger.set_wielded_item(*left);
         return;
     }
     if (!def->tool_capabilities || params.wear == 0) return;
@@ -175,7 +175,7 @@ void interaction::handle_node_drops(node_pos p, const std::vector<item_stack>& d
 bool interaction::node_dig(node_pos p, node n, player_ref digger) {
     const item_def& def = items_.def(n.id);
     if (n.id == content_ignore || !def.diggable) return false;
-    if (def.can_dig && !def.can_dig(p, digger)) return false;
+    if (def.can_dig && !handler(def.can_dig)(p, digger)) return false;
     std::string who = digger.valid() ? digger.name() : std::string{};
     if (map_.is_protected(p, who)) {
         map_.record_protection_violation(p, who);
@@ -187,13 +187,13 @@ bool interaction::node_dig(node_pos p, node n, player_ref digger) {
 
     std::vector<item_stack> drops = node_drops(n, tool.name, &tool, p);
     metadata old_meta = map_.meta(p).to_metadata();
-    if (def.preserve_metadata) def.preserve_metadata(p, n, old_meta, drops);
+    if (def.preserve_metadata) handler(def.preserve_metadata)(p, n, old_meta, drops);
     wear_out_tool(digger, n, params);
     handle_node_drops(p, drops, digger);
     map_.remove_node(p);
     map_.check_for_falling(p);
-    if (def.after_dig_node) def.after_dig_node(p, n, old_meta, digger);
-    for (auto& hook : dignode_hooks_) hook(p, n, digger);
+    if (def.after_dig_node) handler(def.after_dig_node)(p, n, old_meta, digger);
+    for (size_t i = 0; i < dignode_hooks_.size(); ++i) handler(dignode_hooks_[i])(p, n, digger);
     return true;
 }
 
@@ -202,15 +202,15 @@ void interaction::punch_node(node_pos p, player_ref puncher) {
     if (n.id == content_ignore) return;
     pointed_thing pointed = pointed_thing::at_node(p, p.above());
     const item_def& def = items_.def(n.id);
-    if (def.on_punch) def.on_punch(p, n, puncher, pointed);
-    for (auto& hook : punchnode_hooks_) hook(p, n, puncher, pointed);
+    if (def.on_punch) handler(def.on_punch)(p, n, puncher, pointed);
+    for (size_t i = 0; i < punchnode_hooks_.size(); ++i) handler(punchnode_hooks_[i])(p, n, puncher, pointed);
 }
 
 void interaction::hit_node(node_pos p, player_ref player) {
     item_stack wielded = player.valid() ? player.wielded_item() : item_stack{};
     const item_def* def = wielded.empty() ? nullptr : items_.find(wielded.name);
     if (def && def->on_use) {
-        if (auto left = def->on_use(wielded, player, pointed_thing::at_node(p, p.above())))
+        if (auto left = handler(def->on_use)(wielded, player, pointed_thing::at_node(p, p.above())))
             player.set_wielded_item(*left);
         return;
     }
@@ -229,7 +229,7 @@ bool interaction::dig(node_pos p, player_ref digger) {
     node n = map_.get_node(p);
     if (n.id == content_ignore) return false;
     const item_def& def = items_.def(n.id);
-    if (def.on_dig) return def.on_dig(p, n, digger);
+    if (def.on_dig) return handler(def.on_dig)(p, n, digger);
     return node_dig(p, n, digger);
 }
 

@@ -17,8 +17,8 @@ std::optional<item_stack> interaction::item_eat(int hp_change, std::string_view 
                                                 player_ref user, const pointed_thing& pointed) {
     if (stack.empty() || !user.valid()) return std::nullopt;
     // A hook that returns a stack has eaten it its own way.
-    for (auto& hook : eat_hooks_) {
-        if (auto result = hook(hp_change, replace_with, stack, user, pointed)) return result;
+    for (size_t i = 0; i < eat_hooks_.size(); ++i) {
+        if (auto result = handler(eat_hooks_[i])(hp_change, replace_with, stack, user, pointed)) return result;
     }
     user.set_hp(user.hp() + hp_change);
     stack.take(1);
@@ -49,7 +49,7 @@ void interaction::drop_wielded(player_ref player, int count) {
     const item_def* def = items_.find(dropping.name);
     vec3 at = player.pos_or({});
     std::optional<item_stack> left =
-        def && def->on_drop ? def->on_drop(dropping, player, at) : item_drop(dropping, player, at);
+        def && def->on_drop ? handler(def->on_drop)(dropping, player, at) : item_drop(dropping, player, at);
     // What the handler hands back joins what stayed in the hand.
     if (!left) return;
     if (!left->empty()) {

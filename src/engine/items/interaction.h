@@ -20,6 +20,12 @@
 
 namespace wh::engine {
 
+// Handlers run from a copy: one may replace its own definition (or hook list) while it runs.
+template <class F>
+F handler(const F& f) {
+    return f;
+}
+
 // One move between two slots, counted from 0. Count 0 moves the whole stack.
 struct item_move {
     inventory_location from;

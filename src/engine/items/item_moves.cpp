@@ -38,26 +38,28 @@ interaction::guard interaction::guard_of(const inventory_location& loc) {
 
 int interaction::allow_take(const guard& g, std::string_view list, int index, const item_stack& s, player_ref player) {
     if (g.node && g.node->allow_metadata_inventory_take)
-        return g.node->allow_metadata_inventory_take(g.pos, list, index, s, player);
-    if (g.detached && g.detached->allow_take) return g.detached->allow_take(g.inv, list, index, s, player);
+        return handler(g.node->allow_metadata_inventory_take)(g.pos, list, index, s, player);
+    if (g.detached && g.detached->allow_take) return handler(g.detached->allow_take)(g.inv, list, index, s, player);
     return s.count;
 }
 
 int interaction::allow_put(const guard& g, std::string_view list, int index, const item_stack& s, player_ref player) {
     if (g.node && g.node->allow_metadata_inventory_put)
-        return g.node->allow_metadata_inventory_put(g.pos, list, index, s, player);
-    if (g.detached && g.detached->allow_put) return g.detached->allow_put(g.inv, list, index, s, player);
+        return handler(g.node->allow_metadata_inventory_put)(g.pos, list, index, s, player);
+    if (g.detached && g.detached->allow_put) return handler(g.detached->allow_put)(g.inv, list, index, s, player);
     return s.count;
 }
 
 void interaction::taken(const guard& g, std::string_view list, int index, const item_stack& s, player_ref player) {
-    if (g.node && g.node->on_metadata_inventory_take) g.node->on_metadata_inventory_take(g.pos, list, index, s, player);
-    if (g.detached && g.detached->on_take) g.detached->on_take(g.inv, list, index, s, player);
+    if (g.node && g.node->on_metadata_inventory_take)
+        handler(g.node->on_metadata_inventory_take)(g.pos, list, index, s, player);
+    if (g.detached && g.detached->on_take) handler(g.detached->on_take)(g.inv, list, index, s, player);
 }
 
 void interaction::put(const guard& g, std::string_view list, int index, const item_stack& s, player_ref player) {
-    if (g.node && g.node->on_metadata_inventory_put) g.node->on_metadata_inventory_put(g.pos, list, index, s, player);
-    if (g.detached && g.detached->on_put) g.detached->on_put(g.inv, list, index, s, player);
+    if (g.node && g.node->on_metadata_inventory_put)
+        handler(g.node->on_metadata_inventory_put)(g.pos, list, index, s, player);
+    if (g.detached && g.detached->on_put) handler(g.detached->on_put)(g.inv, list, index, s, player);
 }
 
 int interaction::move_items(player_ref player, const item_move& m) {
@@ -86,10 +88,10 @@ int interaction::move_within(const guard& g, player_ref player, const item_move&
     int count = m.count == 0 ? from.count : std::min(m.count, from.count);
     int allowed = count;
     if (g.node && g.node->allow_metadata_inventory_move) {
-        allowed = g.node->allow_metadata_inventory_move(g.pos, m.from_list, m.from_index, m.to_list, m.to_index, count,
-                                                        player);
+        allowed = handler(g.node->allow_metadata_inventory_move)(g.pos, m.from_list, m.from_index, m.to_list,
+                                                                 m.to_index, count, player);
     } else if (g.detached && g.detached->allow_move) {
-        allowed = g.detached->allow_move(inv, m.from_list, m.from_index, m.to_list, m.to_index, count, player);
+        allowed = handler(g.detached->allow_move)(inv, m.from_list, m.from_index, m.to_list, m.to_index, count, player);
     }
     count = std::min(count, allowed);
     if (count <= 0) return 0;
@@ -114,9 +116,10 @@ int interaction::move_within(const guard& g, player_ref player, const item_move&
         inv.set_stack(m.to_list, m.to_index, from);
     }
     if (g.node && g.node->on_metadata_inventory_move) {
-        g.node->on_metadata_inventory_move(g.pos, m.from_list, m.from_index, m.to_list, m.to_index, count, player);
+        handler(g.node->on_metadata_inventory_move)(g.pos, m.from_list, m.from_index, m.to_list, m.to_index, count,
+                                                    player);
     } else if (g.detached && g.detached->on_move) {
-        g.detached->on_move(inv, m.from_list, m.from_index, m.to_list, m.to_index, count, player);
+        handler(g.detached->on_move)(inv, m.from_list, m.from_index, m.to_list, m.to_index, count, player);
     }
     return count;
 }
@@ -193,8 +196,8 @@ int interaction::take_craft_output(player_ref player, const item_move& m) {
         if (!fits(result.output)) break;
         // The hooks see the grid as it was before this craft.
         item_stack output = result.output;
-        for (auto& hook : craft_hooks_) {
-            if (auto changed = hook(output, player, grid, grid_inv)) output = *changed;
+        for (size_t i = 0; i < craft_hooks_.size(); ++i) {
+            if (auto changed = handler(craft_hooks_[i])(output, player, grid, grid_inv)) output = *changed;
         }
         grid_inv.set_list(craft_list, result.decremented_input);
         for (const auto& left : result.replacements) {

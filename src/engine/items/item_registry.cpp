@@ -217,7 +217,10 @@ void item_registry::run_mods_loaded() {
 void item_registry::edited(content_id id) {
     groups_dirty_ = true;
     crafts_->invalidate();
-    for (auto& f : edit_listeners_) f(id);
+    for (size_t i = 0; i < edit_listeners_.size(); ++i) {
+        auto f = edit_listeners_[i];
+        f(id);
+    }
 }
 
 void item_registry::ensure_groups() const {

@@ -9,6 +9,7 @@
 // tell the rooms that keep tables by id through on_edit.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,7 +112,9 @@ private:
 
     // While loading: definitions by name. Once frozen: by id, with the name index.
     std::map<std::string, item_def, std::less<>> loading_;
-    std::vector<item_def> by_id_;
+    // A deque, so a definition stays where it is when later ones are added: rooms and
+    // handlers hold references to definitions across callbacks that may register more.
+    std::deque<item_def> by_id_;
     name_index ids_;
     // Rebuilt on the first look-up after an edit, so a callback that edits a thousand
     // definitions pays once.

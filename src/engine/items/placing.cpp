@@ -30,7 +30,8 @@ std::optional<item_stack> interaction::item_place(item_stack stack, player_ref p
     const item_def& under_def = items_.def(under.id);
     bool sneaking = placer.valid() && placer.controls().sneak;
     if (!sneaking) {
-        if (under_def.on_rightclick) return under_def.on_rightclick(pointed.under, under, placer, stack, pointed);
+        if (under_def.on_rightclick)
+            return handler(under_def.on_rightclick)(pointed.under, under, placer, stack, pointed);
         std::string screen = map_.meta(pointed.under).get_string("formspec");
         if (!screen.empty()) {
             if (open_node_screen_ && placer.valid()) open_node_screen_(placer, pointed.under, screen);
@@ -94,9 +95,10 @@ std::pair<item_stack, std::optional<node_pos>> interaction::item_place_node(item
     bool take = true;
     // The handler sees the live stack; it may change it, or move or remove the node.
     if (def->after_place_node && !prevent_after_place) {
-        take = !def->after_place_node(place_to, placer, stack, pointed);
+        take = !handler(def->after_place_node)(place_to, placer, stack, pointed);
     }
-    for (auto& hook : placenode_hooks_) hook(place_to, placed, placer, old, stack, pointed);
+    for (size_t i = 0; i < placenode_hooks_.size(); ++i)
+        handler(placenode_hooks_[i])(place_to, placed, placer, old, stack, pointed);
     if (take && !is_creative_enabled(who)) stack.take(1);
     return {stack, place_to};
 }
@@ -115,12 +117,13 @@ void interaction::place_wielded(player_ref player, const pointed_thing& pointed)
     const item_def* def = items_.find(wielded.name);
     std::optional<item_stack> left;
     if (pointed.is_node()) {
-        left = def && def->on_place ? def->on_place(wielded, player, pointed) : item_place(wielded, player, pointed);
+        left = def && def->on_place ? handler(def->on_place)(wielded, player, pointed)
+                                    : item_place(wielded, player, pointed);
     } else if (pointed.is_nothing()) {
-        if (def && def->on_secondary_use) left = def->on_secondary_use(wielded, player, pointed);
+        if (def && def->on_secondary_use) left = handler(def->on_secondary_use)(wielded, player, pointed);
     } else if (pointed.is_object()) {
         // The item's secondary use, then the object's own handler if it still exists.
-        if (def && def->on_secondary_use) left = def->on_secondary_use(wielded, player, pointed);
+        if (def && def->on_secondary_use) left = handler(def->on_secondary_use)(wielded, player, pointed);
         if (left) player.set_wielded_item(*left);
         left.reset();
         if (pointed.object.valid()) pointed.object.right_click(player);
@@ -135,9 +138,9 @@ void interaction::use_wielded(player_ref player, const pointed_thing& pointed) {
     if (!def) return;
     std::optional<item_stack> left;
     if (def->on_use) {
-        left = def->on_use(wielded, player, pointed);
+        left = handler(def->on_use)(wielded, player, pointed);
     } else if (pointed.is_nothing() && def->on_secondary_use) {
-        left = def->on_secondary_use(wielded, player, pointed);
+        left = handler(def->on_secondary_use)(wielded, player, pointed);
     }
     if (left) player.set_wielded_item(*left);
 }

@@ -154,6 +154,22 @@ TEST_F(items_world, OnUseReplacesPunchAndDig) {
     EXPECT_EQ(punches, 1);
 }
 
+TEST_F(items_world, AHandlerMayReplaceItsOwnDefinition) {
+    int calls = 0;
+    items.register_node("test:shifty", {.groups = {{"dig_immediate", 3}},
+                                        .on_punch = [&](node_pos, node, player_ref, const pointed_thing&) {
+                                            ++calls;
+                                            items.register_node("test:shifty", {.groups = {{"dig_immediate", 3}}});
+                                            for (int i = 0; i < 200; ++i)
+                                                items.register_craftitem("test:late" + std::to_string(i), {});
+                                        }});
+    start();
+    map->set_node({1, 0, 0}, "test:shifty");
+    EXPECT_TRUE(actions->dig({1, 0, 0}, sam));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(count_in_main("test:shifty"), 1);
+}
+
 TEST_F(items_world, DropTables) {
     items.register_node(
         "test:gravel",
