@@ -121,6 +121,7 @@ void server::wire_rooms() {
             if (auto pos = p.pos()) out.push_back(*pos);
         return out;
     });
+    actions_->set_effects(effects_.get());
     actions_->set_node_screen_opener(
         [this](player_ref p, node_pos pos, std::string_view) { screens_->show_node_screen(p.name(), pos); });
     native_->set_respawn_here([this](std::string_view name) {

@@ -121,6 +121,7 @@ void interaction::wear_out_tool(player_ref digger, node dug, const dig_params& p
     }
     if (!def->tool_capabilities || params.wear == 0) return;
     add_wear(tool, params.wear);
+    if (tool.empty()) play_to(def->sound_breaks, digger);
     digger.set_wielded_item(tool);
 }
 
@@ -190,7 +191,9 @@ bool interaction::node_dig(node_pos p, node n, player_ref digger) {
     if (def.preserve_metadata) handler(def.preserve_metadata)(p, n, old_meta, drops);
     wear_out_tool(digger, n, params);
     handle_node_drops(p, drops, digger);
+    sound_spec dug = def.sounds.dug;
     map_.remove_node(p);
+    play(dug, p.center());
     map_.check_for_falling(p);
     if (def.after_dig_node) handler(def.after_dig_node)(p, n, old_meta, digger);
     for (size_t i = 0; i < dignode_hooks_.size(); ++i) handler(dignode_hooks_[i])(p, n, digger);

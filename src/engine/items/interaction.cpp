@@ -13,6 +13,14 @@ constexpr double drop_throw_speed = 2.9;
 constexpr double drop_lift_speed = 2.0;
 }  // namespace
 
+void interaction::play(const sound_spec& sound, vec3 at) {
+    if (effects_ && !sound.empty()) effects_->sound_play(sound, {.pos = at}, true);
+}
+
+void interaction::play_to(const sound_spec& sound, player_ref player) {
+    if (effects_ && !sound.empty() && player.valid()) effects_->sound_play(sound, {.object = player}, true);
+}
+
 std::optional<item_stack> interaction::item_eat(int hp_change, std::string_view replace_with, item_stack stack,
                                                 player_ref user, const pointed_thing& pointed) {
     if (stack.empty() || !user.valid()) return std::nullopt;
@@ -20,6 +28,7 @@ std::optional<item_stack> interaction::item_eat(int hp_change, std::string_view 
     for (size_t i = 0; i < eat_hooks_.size(); ++i) {
         if (auto result = handler(eat_hooks_[i])(hp_change, replace_with, stack, user, pointed)) return result;
     }
+    if (const item_def* def = items_.find(stack.name)) play_to(def->sound_eat, user);
     user.set_hp(user.hp() + hp_change);
     stack.take(1);
     if (replace_with.empty()) return stack;

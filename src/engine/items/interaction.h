@@ -12,6 +12,7 @@
 #include "engine/items/inventory_store.h"
 #include "engine/items/item_registry.h"
 #include "platform/actions.h"
+#include "platform/effects.h"
 #include "platform/map.h"
 #include "platform/objects.h"
 #include "platform/players.h"
@@ -41,6 +42,9 @@ class interaction : public game_actions {
 public:
     interaction(item_registry& items, inventory_store& inventories, node_map& map, object_host& objects,
                 player_host& players, settings& settings, random_source& random);
+
+    // Where the sounds of placing, digging, breaking and eating go; none without it.
+    void set_effects(effects* e) { effects_ = e; }
 
     // Opens the screen that a node's metadata names ("formspec") for a player; the
     // screens room provides it.
@@ -140,6 +144,8 @@ private:
     void wear_out_tool(player_ref digger, node dug, const dig_params& params);
     int stack_max_of(const item_stack& s) const { return items_.stack_max(s.name); }
     vec3 drop_spot(node_pos p);
+    void play(const sound_spec& sound, vec3 at);
+    void play_to(const sound_spec& sound, player_ref player);
 
     item_registry& items_;
     inventory_store& inventories_;
@@ -148,6 +154,7 @@ private:
     player_host& players_;
     settings& settings_;
     random_source& random_;
+    effects* effects_ = nullptr;
     std::function<void(player_ref, node_pos, std::string_view)> open_node_screen_;
 
     std::vector<std::function<void(node_pos, node, player_ref, node, const item_stack&, const pointed_thing&)>>

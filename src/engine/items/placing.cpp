@@ -90,6 +90,7 @@ std::pair<item_stack, std::optional<node_pos>> interaction::item_place_node(item
     if (!param2) param2 = placed_param2(*def, stack, placer, pointed, place_to);
     placed.param2 = std::uint8_t(std::clamp(param2.value_or(0), 0, 255));
     map_.set_node(place_to, placed);
+    play(def->sounds.place, place_to.center());
     map_.check_for_falling(place_to);
 
     bool take = true;

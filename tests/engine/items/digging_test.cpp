@@ -154,6 +154,23 @@ TEST_F(items_world, OnUseReplacesPunchAndDig) {
     EXPECT_EQ(punches, 1);
 }
 
+TEST_F(items_world, PlacingDiggingBreakingAndEatingAreHeard) {
+    items.register_node("test:wood", {.groups = {{"choppy", 3}, {"level", 1}},
+                                      .sounds = {.dug = {.name = "wood_dug"}, .place = {.name = "wood_place"}}});
+    items.register_tool(
+        "test:axe", {.tool_capabilities =
+                         tool_capabilities{.groupcaps = {{"choppy", {.times = {{3, 1.0}}, .uses = 1, .maxlevel = 1}}}},
+                     .sound_breaks = {.name = "tool_breaks"}});
+    items.register_craftitem("test:apple", {.sound_eat = {.name = "eat_crunch"}});
+    start();
+    events.take();
+    actions->item_place_node(item_stack("test:wood"), sam, pointed_thing::at_node({1, -1, 0}, {1, 0, 0}));
+    wield("test:axe");
+    EXPECT_TRUE(actions->dig({1, 0, 0}, sam));
+    actions->item_eat(1, "", item_stack("test:apple"), sam, {});
+    EXPECT_EQ(events.take().sounds, (std::vector<std::string>{"wood_place", "tool_breaks", "wood_dug", "eat_crunch"}));
+}
+
 TEST_F(items_world, AHandlerMayReplaceItsOwnDefinition) {
     int calls = 0;
     items.register_node("test:shifty", {.groups = {{"dig_immediate", 3}},

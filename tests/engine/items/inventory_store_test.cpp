@@ -50,7 +50,8 @@ TEST_F(inventories, RemovalByNameIgnoresMetadataAndSpendsTheBackFirst) {
 }
 
 TEST_F(inventories, ListsKeepTheirSizeAndSizeZeroRemoves) {
-    inv.set_list("main", {item_stack("test:coin"), item_stack("test:coin"), item_stack("test:coin"), item_stack("test:coin")});
+    inv.set_list("main",
+                 {item_stack("test:coin"), item_stack("test:coin"), item_stack("test:coin"), item_stack("test:coin")});
     EXPECT_EQ(inv.size("main"), 3);
     inv.set_size("main", 5);
     EXPECT_EQ(inv.size("main"), 5);

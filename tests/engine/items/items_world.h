@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/clock_impl.h"
+#include "engine/core/effect_host.h"
 #include "engine/core/event_log.h"
 #include "engine/core/log_sink.h"
 #include "engine/core/rng.h"
@@ -32,6 +33,7 @@ protected:
     event_log events;
     log_sink log{&events, log_level::none};
     rng random{7};
+    effect_host effects{&events};
     settings_file config{home.path() / "wildhearth.conf"};
     inventory_store inventories{items};
     std::unique_ptr<world_db> db;
@@ -57,6 +59,7 @@ protected:
         players = std::make_unique<player_world>(*objects, items, inventories, *map, config, log);
         objects->set_player_side(players.get());
         actions = std::make_unique<interaction>(items, inventories, *map, *objects, *players, config, random);
+        actions->set_effects(&effects);
         map->connect(objects.get(), objects.get(), actions.get());
         inventories.set_owner(inventory_location::kind::node, &node_owner);
         inventories.set_owner(inventory_location::kind::player, &player_owner);
