@@ -5,7 +5,8 @@
 // - A block (16 nodes a side) is loaded, stored or ungenerated. A plain read of one that is
 //   not loaded gives `ignore` and loads nothing. A voxel-buffer read loads but never
 //   generates. Generating is its own request, done within a bounded number of steps.
-//   A block stays loaded for 30 s after its last use.
+//   A block stays loaded for 30 s after its last use; a plain read is no use, it keeps
+//   nothing loaded (loads, writes, voxel reads and active blocks are).
 // - Set: on_destruct (old metadata readable), replace, clear metadata and timer,
 //   after_destruct, on_construct; all re-entrant. Swap runs nothing and keeps metadata and
 //   timer. Generation and schematics run no callbacks.

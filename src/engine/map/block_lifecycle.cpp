@@ -134,9 +134,7 @@ void world_map::unload_block(node_pos bp) {
 
 void world_map::step_blocks(double dtime) {
     now_ = clock_.game_time();
-    // The block at hand is put down each step, so that reading it again counts as a use.
-    cached_ = nullptr;
-    cached_pos_ = {1 << 30, 0, 0};
+
     // The active blocks are counted again when a player changes block, and every second.
     std::vector<node_pos> where;
     if (player_positions_) {

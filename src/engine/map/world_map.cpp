@@ -64,15 +64,16 @@ void world_map::set_world_value(std::string key, std::string value) {
 
 // Blocks.
 
-// The last block found is kept at hand: most reads are of neighbouring nodes. A block counts
-// as used when it comes to hand (and while it stays there, see step_blocks).
+// The last block found is kept at hand: most reads are of neighbouring nodes. A plain read
+// does not count as a use: it loads nothing and keeps nothing loaded, so that objects in
+// blocks far from players go to sleep with their blocks. Loads, writes, voxel reads and
+// active blocks count.
 map_block* world_map::find_block(node_pos block) const {
     if (block == cached_pos_) return cached_;
     auto it = blocks_.find(block);
     if (it == blocks_.end()) return nullptr;
     cached_pos_ = block;
     cached_ = it->second.get();
-    touch(*cached_);
     return cached_;
 }
 
@@ -109,7 +110,10 @@ map_block& world_map::create_block(node_pos block) {
 }
 
 map_block* world_map::block_for(node_pos block) {
-    if (auto* b = find_block(block)) return b;
+    if (auto* b = find_block(block)) {
+        touch(*b);
+        return b;
+    }
     if (damaged_.contains(block)) return nullptr;
     std::optional<std::string> bytes;
     if (auto it = unsaved_.find(block); it != unsaved_.end()) {

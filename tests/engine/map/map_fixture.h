@@ -16,8 +16,11 @@
 #include "engine/core/rng.h"
 #include "engine/items/item_registry.h"
 #include "engine/map/node_action_runner.h"
+#include "engine/objects/object_world.h"
 #include "engine/map/world_map.h"
+#include "engine/storage/settings_file.h"
 #include "engine/storage/world_db.h"
+#include "engine/terrain/terrain_gen.h"
 #include "support/test_support.h"
 
 namespace wh::engine::test {
@@ -88,6 +91,12 @@ protected:
     std::unique_ptr<world_map> map;
     std::unique_ptr<node_action_runner> actions;
     std::vector<vec3> players;
+    // The flat world's generator, when a test asks for terrain.
+    std::unique_ptr<settings_file> terrain_settings;
+    std::unique_ptr<terrain_gen> terrain;
+    // The objects room, when a test asks for falling entities and stored objects.
+    std::unique_ptr<settings_file> object_settings;
+    std::unique_ptr<object_world> objects;
 
     map_world() {
         register_test_nodes(items);
@@ -100,19 +109,42 @@ protected:
         items.freeze();
         items.run_mods_loaded();
         map->refresh_content();
+        if (objects) objects->refresh_content();
         actions->start();
+    }
+    // Falling nodes become entities, and blocks store their objects.
+    void use_objects() {
+        object_settings = std::make_unique<settings_file>(home.path() / "objects-never-written.conf");
+        objects = std::make_unique<object_world>(items, *map, random, log, *object_settings);
+        objects->register_builtin_entities();
+        connect_objects();
+    }
+    void connect_objects() {
+        if (!objects) return;
+        map->connect(objects.get(), objects.get(), nullptr);
+        actions->connect(objects.get());
     }
     // Opens the world (again) over what the world file holds.
     void open() {
         actions.reset();
+        objects.reset();
         map.reset();
         db.reset();
         std::string error;
         db = world_db::open(home.path() / "world", error);
         ASSERT_TRUE(db) << error;
-        map = std::make_unique<world_map>(items, inventories, clock, log, *db, nullptr);
+        map = std::make_unique<world_map>(items, inventories, clock, log, *db, terrain.get());
         actions = std::make_unique<node_action_runner>(*map, items, random, log);
         map->set_player_positions([this] { return players; });
+    }
+    // Generates new blocks as the console's flat world: grass at 0, dirt to -3, stone below.
+    void use_flat_terrain() {
+        for (const char* name : {"default:stone", "default:dirt", "default:dirt_with_grass"})
+            items.register_node(name, {});
+        terrain_settings = std::make_unique<settings_file>(home.path() / "never-written.conf");
+        terrain_settings->override_for_run("mg_name", "flat");
+        terrain = std::make_unique<terrain_gen>(items, *terrain_settings, 1);
+        open();
     }
     // Saves, closes and opens the world again, with the node actions of the new run.
     void reopen(const std::function<void(node_action_runner&)>& register_actions = {}) {
@@ -141,7 +173,9 @@ protected:
         map->step_timers(dtime);
         actions->step(dtime);
         map->step_liquids(dtime);
+        if (objects) objects->step(dtime);
         map->step_blocks(dtime);
+        if (objects) objects->destroy_removed();
     }
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.05) step();

@@ -1,0 +1,51 @@
+#include "map_fixture.h"
+
+namespace wh::engine::test {
+
+using MapGeneration = map_world;
+
+TEST_F(MapGeneration, EmergeGeneratesLitChunksWithinBoundedSteps) {
+    use_flat_terrain();
+    start();
+    bool done = false;
+    int steps = 0;
+    map->emerge_area({0, 0, 0}, {100, 0, 0}, [&] { done = true; });
+    EXPECT_EQ(map->state_of_block({0, 0, 0}), block_state::ungenerated);
+    while (!done && steps < 20) {
+        step();
+        ++steps;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_LE(steps, 3);  // two chunks
+    EXPECT_EQ(name_at({100, 0, 3}), "default:dirt_with_grass");
+    EXPECT_EQ(name_at({5, -1, 3}), "default:dirt");
+    EXPECT_EQ(name_at({5, -20, 3}), "default:stone");
+    EXPECT_EQ(map->light({5, 1, 3}, 0.5), 15);
+    EXPECT_EQ(map->light({5, -20, 3}, 0.5), 0);
+    // The whole chunk came at once; what lies beyond it did not.
+    EXPECT_EQ(map->state_of_block({-32, -32, -32}), block_state::loaded);
+    EXPECT_EQ(map->state_of_block({0, 60, 0}), block_state::ungenerated);
+    // Generated blocks are saved like any other.
+    reopen();
+    EXPECT_EQ(map->get_node_load({100, 0, 3}).id, id("default:dirt_with_grass"));
+}
+
+TEST_F(MapGeneration, OverhangReachesNeighboursOverAirOnly) {
+    use_flat_terrain();
+    terrain->on_generated([&](chunk_context& ctx) {
+        // Into the shell beyond the chunk's +x face: one node in the air, one in the ground.
+        ctx.buffer.set({ctx.maxp.x + 1, 5, 0}, n("test:glass"));
+        ctx.buffer.set({ctx.maxp.x + 1, -5, 0}, n("test:glass"));
+        // And a callback sees its own chunk in the map already.
+        map->set_node({ctx.minp.x + 10, 1, 0}, "test:lamp");
+    });
+    start();
+    emerge({0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(name_at({-32 + 10, 1, 0}), "test:lamp");
+    EXPECT_EQ(map->state_of_block({48, 5, 0}), block_state::ungenerated);
+    emerge({48, 0, 0}, {48, 0, 0});
+    EXPECT_EQ(name_at({48, 5, 0}), "test:glass");
+    EXPECT_EQ(name_at({48, -5, 0}), "default:stone");
+}
+
+}  // namespace wh::engine::test
