@@ -76,17 +76,36 @@ struct bench_world {
         map->step_blocks(0.05);
     }
 
+    // The kinds of timed actions the packages register, on the commonest nodes: spawn rules
+    // (rare, on ground with air above), plant and soil rules (tens, on the surface layers),
+    // and slow conversions deep in the stone.
     void register_actions(int count) {
-        const char* targets[] = {"bench:stone", "bench:dirt", "bench:grass", "group:soil", "bench:sand"};
+        const char* surface[] = {"bench:dirt", "bench:grass", "group:soil"};
         for (int i = 0; i < count; ++i) {
             abm_def a{.label = "bench " + std::to_string(i),
-                      .nodenames = {targets[i % 5]},
-                      .interval = double(1 + (i * 7) % 60),
-                      // As the packages have them: soil and crops at tens, spawning in thousands.
-                      .chance = 10 + (i * 131) % 9000,
                       .action = [this](node_pos, node, int, int) { ++fired; }};
-            if (i % 3 == 0) a.neighbors = {"air"};
-            if (i % 4 == 0) a.min_y = -20, a.max_y = 20;
+            switch (i % 5) {
+            case 0:
+            case 1:  // spawning
+                a.nodenames = {surface[i % 3]};
+                a.neighbors = {"air"};
+                a.interval = 30 + (i * 7) % 31;
+                a.chance = 5000 + (i * 131) % 15000;
+                break;
+            case 2:
+            case 3:  // plants and soil
+                a.nodenames = {surface[i % 2]};
+                if (i % 4 == 3) a.neighbors = {"air"};
+                a.interval = 5 + (i * 11) % 56;
+                a.chance = 20 + (i * 37) % 80;
+                break;
+            default:  // conversions in the stone
+                a.nodenames = {"bench:stone"};
+                a.interval = 10 + (i * 13) % 51;
+                a.chance = 1000 + (i * 97) % 9000;
+                a.min_y = -60;
+                break;
+            }
             actions->register_abm(std::move(a));
         }
         // One that hits every node of a rare kind, like lava cooling.

@@ -52,6 +52,7 @@ void world_map::update_active_blocks() {
         if (!active_.contains(b)) activate_block(*block);
     }
     active_ = std::move(next);
+    active_at_hand_version_ = ~std::uint64_t(0);
     active_list_.clear();
     for (node_pos b : now)
         if (find_block(b)) active_list_.push_back(b);

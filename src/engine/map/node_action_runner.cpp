@@ -17,6 +17,14 @@ constexpr std::string_view introduced_key = "lbm_introduced";
 bool is_group(std::string_view name) { return name.starts_with("group:"); }
 }  // namespace
 
+node_action_runner::id_table::id_table(const content_set& ids) {
+    for (content_id id : ids.ids()) {
+        if (id >= has.size()) has.resize(size_t(id) + 1, 0);
+        has[id] = 1;
+        any = true;
+    }
+}
+
 node_action_runner::node_action_runner(world_map& map, item_registry& items, random_source& random, log_service& log)
     : map_(map), items_(items), random_(random), log_(log) {
     map_.on_block_loaded([this](map_block& b, double dtime_s) { run_load_actions(b, dtime_s); });
@@ -81,7 +89,7 @@ void node_action_runner::build() {
     for (size_t i = 0; i < abm_defs_.size(); ++i) {
         const abm_def& d = abm_defs_[i];
         if (!d.action || d.interval <= 0) continue;
-        timed_action a{.def = &d, .nodes = items_.ids(d.nodenames), .neighbors = items_.ids(d.neighbors)};
+        timed_action a{.def = &d, .nodes = id_table(items_.ids(d.nodenames)), .neighbors = id_table(items_.ids(d.neighbors))};
         a.steps_per_round = std::max(1, int(std::lround(d.interval / step_seconds)));
         // Rounds of different actions start at different steps, so the work spreads evenly.
         a.phase = int((i * 7919) % size_t(a.steps_per_round));
@@ -155,7 +163,7 @@ void node_action_runner::gather_around(node_pos block, std::array<map_block*, 27
 
 // Whether any of the 26 cells around a cell of the middle block holds one of the ids; the
 // blocks around are given, so that no cell is looked up by position.
-bool node_action_runner::neighbor_at(const std::array<map_block*, 27>& around, int cell, const content_set& ids) const {
+bool node_action_runner::neighbor_at(const std::array<map_block*, 27>& around, int cell, const id_table& ids) const {
     const node_pos local = cell_offset(cell);
     const bool inside = local.x > 0 && local.x < block_size - 1 && local.y > 0 && local.y < block_size - 1 &&
                         local.z > 0 && local.z < block_size - 1;
@@ -211,7 +219,7 @@ void node_action_runner::run_on_block(timed_action& a, node_pos block, double ch
     for (const auto& [id, list] : index->cells)
         if (a.nodes.contains(id)) matching += list.size();
     if (matching == 0) return;
-    bool need_neighbor = !a.neighbors.empty();
+    bool need_neighbor = !d.neighbors.empty();
     if (need_neighbor) {
         const auto& near = ids_near(*b);
         if (std::none_of(near.begin(), near.end(), [&](content_id id) { return a.neighbors.contains(id); })) return;
@@ -221,14 +229,16 @@ void node_action_runner::run_on_block(timed_action& a, node_pos block, double ch
 
     // Each cell is hit with probability 1/chance: draw the gap to the next hit rather than
     // rolling for every cell. The hits are picked first, since the actions may change the block.
-    std::vector<std::uint16_t> hits;
+    std::vector<std::uint16_t>& hits = hits_;
+    hits.clear();
     if (chance <= 1) {
         hits.reserve(matching);
         for (const auto& [id, list] : index->cells)
             if (a.nodes.contains(id)) hits.insert(hits.end(), list.begin(), list.end());
     } else {
         const double log_miss = std::log(1.0 - 1.0 / chance);
-        std::vector<size_t> picks;
+        std::vector<size_t>& picks = picks_;
+        picks.clear();
         for (size_t k = 0;;) {
             double u = 1.0 - random_.uniform();  // in (0, 1]
             double gap = std::floor(std::log(u) / log_miss);
@@ -288,16 +298,15 @@ void node_action_runner::step(double dtime) {
     now_ += dtime;
     counts_.clear();
     catch_up();
-    const auto& active = map_.active_blocks();
-    const long long n = (long long)active.size();
+    // A copy: actions may change which blocks are active.
+    active_.assign(map_.active_blocks().begin(), map_.active_blocks().end());
+    const long long n = (long long)active_.size();
     for (auto& a : timed_) {
         // A round visits every active block once, a slice each step.
         long long s = a.steps_per_round;
         long long from = n * a.phase / s, to = n * (a.phase + 1) / s;
         a.phase = (a.phase + 1) % a.steps_per_round;
-        if (from >= to) continue;
-        std::vector<node_pos> slice(active.begin() + from, active.begin() + to);
-        for (node_pos block : slice) run_on_block(a, block, a.def->chance);
+        for (long long i = from; i < to; ++i) run_on_block(a, active_[size_t(i)], a.def->chance);
     }
 }
 

@@ -37,9 +37,16 @@ public:
     std::vector<abm_def>& abms() override { return abm_defs_; }
 
 private:
+    // A set of ids as one byte an id: tested for every node a timed action looks at.
+    struct id_table {
+        std::vector<std::uint8_t> has;
+        bool any = false;
+        explicit id_table(const content_set& ids = {});
+        bool contains(content_id id) const { return id < has.size() && has[id]; }
+    };
     struct timed_action {
         const abm_def* def;
-        content_set nodes, neighbors;
+        id_table nodes, neighbors;
         double timer = 0;
         int steps_per_round = 1;
         int phase = 0;  // steps into the current round
@@ -58,7 +65,7 @@ private:
     const cell_index_by_id* index_of(map_block& b);
     const std::vector<content_id>& ids_near(map_block& b);
     void gather_around(node_pos block, std::array<map_block*, 27>& around) const;
-    bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const content_set& ids) const;
+    bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const id_table& ids) const;
     void run_on_block(timed_action& a, node_pos block, double chance);
     object_counts& counts_for(node_pos block);
     void run_load_actions(map_block& b, double dtime_s);
@@ -76,6 +83,10 @@ private:
     bool started_ = false;
     bool stale_ = false;
     double now_ = 0;
+    // Reused from block to block, so that a step allocates nothing.
+    std::vector<node_pos> active_;
+    std::vector<std::uint16_t> hits_;
+    std::vector<std::size_t> picks_;
     std::unordered_map<node_pos, object_counts> counts_;
 };
 

@@ -18,9 +18,13 @@ void world_map::step_timers(double dtime) {
         refresh_content();
     }
     std::vector<due> fire;
-    for (node_pos bp : active_list_) {
-        map_block* b = find_block(bp);
-        if (!b) continue;
+    if (active_at_hand_version_ != block_set_version_) {
+        active_blocks_at_hand_.clear();
+        for (node_pos bp : active_list_)
+            if (map_block* b = peek_block(bp)) active_blocks_at_hand_.push_back(b);
+        active_at_hand_version_ = block_set_version_;
+    }
+    for (map_block* b : active_blocks_at_hand_) {
         b->timestamp = now_;
         if (b->timers.empty()) continue;
         b->dirty = true;

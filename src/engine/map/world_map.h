@@ -274,6 +274,9 @@ private:
     std::vector<node_pos> active_list_;
     std::unordered_set<node_pos> active_;
     std::vector<std::pair<node_pos, double>> newly_active_;
+    // The active blocks themselves, good while no block loads or unloads.
+    std::vector<map_block*> active_blocks_at_hand_;
+    std::uint64_t active_at_hand_version_ = ~std::uint64_t(0);
     std::vector<kept_area> kept_;
     std::deque<emerge_request> emerges_;
     double unload_check_timer_ = 0;
