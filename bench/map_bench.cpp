@@ -157,12 +157,14 @@ void timed_actions_729_blocks(benchmark::State& state) {
     bench_world w(int(state.range(0)));
     w.step();  // the blocks turn active
     double longest = 0, total = 0;
+    int longest_at = 0;
     long long steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1200; ++i) {
             auto t0 = std::chrono::steady_clock::now();
             w.step();
             double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (ms > longest) longest_at = i;
             longest = std::max(longest, ms);
             total += ms;
             ++steps;
@@ -170,6 +172,7 @@ void timed_actions_729_blocks(benchmark::State& state) {
     }
     state.counters["mean_step_ms"] = total / double(steps);
     state.counters["longest_step_ms"] = longest;
+    state.counters["longest_step_index"] = longest_at;
     state.counters["active_blocks"] = double(w.map->active_blocks().size());
     state.counters["actions_run"] = double(w.fired);
 }

@@ -188,6 +188,10 @@ map_changes world_map::collect_changes(save_batch& batch) {
     for (const auto& [bp, bytes] : unsaved_) {
         if (!blocks_.contains(bp)) out.blocks.emplace_back(bp, bytes);
     }
+    if (overhang_changed_) {
+        set_world_value(std::string(overhang_key), encode_pending_overhang());
+        overhang_changed_ = false;
+    }
     for (const auto& [k, v] : world_values_changed_) out.world_values.emplace_back(k, v);
     for (const auto& [bp, bytes] : out.blocks) batch.blocks[bp] = bytes;
     for (const auto& [k, v] : out.world_values) batch.world_values[k] = v;

@@ -3,8 +3,10 @@
 // the neighbours, over air only: at once into generated ones, and into ungenerated ones
 // once they generate.
 #include <algorithm>
+#include <sstream>
 
 #include "engine/map/world_map.h"
+#include "engine/storage/world_db.h"
 #include "engine/terrain/terrain_gen.h"
 
 namespace wh::engine {
@@ -144,6 +146,7 @@ void world_map::write_overhang(node_pos p, node n) {
     if (damaged_.contains(bp)) return;
     if (state_of_block(p) == block_state::ungenerated) {
         pending_overhang_[bp].emplace_back(p, n);
+        overhang_changed_ = true;
         return;
     }
     map_block* b = block_for(bp);
@@ -157,10 +160,36 @@ void world_map::apply_pending_overhang(node_pos bp) {
     if (it == pending_overhang_.end()) return;
     auto cells = std::move(it->second);
     pending_overhang_.erase(it);
+    overhang_changed_ = true;
     map_block* b = find_block(bp);
     if (!b) return;
     for (auto [p, n] : cells) {
         if (b->nodes[size_t(cell_index(p))].id == content_air) put_node(*b, p, n);
+    }
+}
+
+// What waits for ungenerated blocks is kept in the world as text, a cell a line:
+// "x y z name param2", so that it survives until those blocks generate.
+std::string world_map::encode_pending_overhang() const {
+    std::ostringstream out;
+    for (const auto& [bp, cells] : pending_overhang_)
+        for (auto [p, n] : cells)
+            out << p.x << ' ' << p.y << ' ' << p.z << ' ' << items_.name(n.id) << ' ' << int(n.param2) << '\n';
+    return out.str();
+}
+
+void world_map::load_pending_overhang() {
+    auto text = db_.load_value(std::string(overhang_key));
+    if (!text) return;
+    std::istringstream in(*text);
+    node_pos p;
+    std::string name;
+    int param2 = 0;
+    while (in >> p.x >> p.y >> p.z >> name >> param2) {
+        if (!p.in_world()) continue;
+        content_id id = items_.id(items_.resolve(name));
+        if (id == content_unknown || id == content_ignore) continue;
+        pending_overhang_[block_of(p)].emplace_back(p, node{.id = id, .param2 = std::uint8_t(param2 & 0xFF)});
     }
 }
 

@@ -46,8 +46,11 @@ void world_map::set_player_positions(std::function<std::vector<vec3>()> position
 }
 
 void world_map::refresh_content() {
+    bool first = !content_.built();
     content_.build(items_);
     content_stale_ = false;
+    // Names are ids from here on; what waits for ungenerated blocks can be read now.
+    if (first) load_pending_overhang();
 }
 
 std::optional<std::string> world_map::world_value(std::string_view key) {

@@ -45,6 +45,8 @@ inline constexpr int emerge_blocks_per_step = 64;
 inline constexpr int emerge_chunks_per_step = 2;
 // Worker threads generating chunks ahead of the requests.
 inline constexpr size_t chunk_workers = 3;
+// The world value that holds overhang waiting for ungenerated blocks.
+inline constexpr std::string_view overhang_key = "map_pending_overhang";
 
 // What a save took from the map. Hand it back to changes_saved() once the save committed;
 // after a failed save everything stays for the next one.
@@ -246,6 +248,9 @@ private:
     world_db& db_;
     terrain_gen* terrain_;
     std::map<node_pos, std::vector<std::pair<node_pos, node>>> pending_overhang_;  // for ungenerated blocks
+    bool overhang_changed_ = false;  // since the last save
+    void load_pending_overhang();
+    std::string encode_pending_overhang() const;
     // Chunks generating on worker threads, by their lowest node; taken in request order.
     std::map<node_pos, std::future<std::unique_ptr<chunk_buffer>>> chunk_jobs_;
     void start_chunk_jobs();

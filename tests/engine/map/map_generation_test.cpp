@@ -43,6 +43,8 @@ TEST_F(MapGeneration, OverhangReachesNeighboursOverAirOnly) {
     emerge({0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(name_at({-32 + 10, 1, 0}), "test:lamp");
     EXPECT_EQ(map->state_of_block({48, 5, 0}), block_state::ungenerated);
+    // What waits for the neighbour outlives the run.
+    reopen();
     emerge({48, 0, 0}, {48, 0, 0});
     EXPECT_EQ(name_at({48, 5, 0}), "test:glass");
     EXPECT_EQ(name_at({48, -5, 0}), "default:stone");

@@ -47,4 +47,17 @@ TEST_F(MapObjects, ObjectsSleepInTheirBlockAndWakeWithIt) {
     EXPECT_EQ(objects->item(back[0].id()), item_stack("test:dirt", 4));
 }
 
+TEST_F(MapObjects, RaysMeetObjectsOnlyWhenAsked) {
+    begin();
+    auto item = objects->add_item({4, 0, 0}, item_stack("test:dirt", 1));
+    ASSERT_TRUE(item);
+    map->swap_node({8, 0, 0}, "test:stone");
+    EXPECT_EQ(map->raycast({0, 0, 0}, {10, 0, 0}, false, false).size(), 1u);
+    auto hits = map->raycast({0, 0, 0}, {10, 0, 0}, true, false);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_TRUE(hits[0].is_object());
+    EXPECT_EQ(hits[0].object, *item);
+    EXPECT_TRUE(hits[1].is_node());
+}
+
 }  // namespace wh::engine::test
