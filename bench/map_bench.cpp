@@ -82,29 +82,28 @@ struct bench_world {
     void register_actions(int count) {
         const char* surface[] = {"bench:dirt", "bench:grass", "group:soil"};
         for (int i = 0; i < count; ++i) {
-            abm_def a{.label = "bench " + std::to_string(i),
-                      .action = [this](node_pos, node, int, int) { ++fired; }};
+            abm_def a{.label = "bench " + std::to_string(i), .action = [this](node_pos, node, int, int) { ++fired; }};
             switch (i % 5) {
-            case 0:
-            case 1:  // spawning
-                a.nodenames = {surface[i % 3]};
-                a.neighbors = {"air"};
-                a.interval = 30 + (i * 7) % 31;
-                a.chance = 5000 + (i * 131) % 15000;
-                break;
-            case 2:
-            case 3:  // plants and soil
-                a.nodenames = {surface[i % 2]};
-                if (i % 4 == 3) a.neighbors = {"air"};
-                a.interval = 5 + (i * 11) % 56;
-                a.chance = 20 + (i * 37) % 80;
-                break;
-            default:  // conversions in the stone
-                a.nodenames = {"bench:stone"};
-                a.interval = 10 + (i * 13) % 51;
-                a.chance = 1000 + (i * 97) % 9000;
-                a.min_y = -60;
-                break;
+                case 0:
+                case 1:  // spawning
+                    a.nodenames = {surface[i % 3]};
+                    a.neighbors = {"air"};
+                    a.interval = 30 + (i * 7) % 31;
+                    a.chance = 5000 + (i * 131) % 15000;
+                    break;
+                case 2:
+                case 3:  // plants and soil
+                    a.nodenames = {surface[i % 2]};
+                    if (i % 4 == 3) a.neighbors = {"air"};
+                    a.interval = 5 + (i * 11) % 56;
+                    a.chance = 20 + (i * 37) % 80;
+                    break;
+                default:  // conversions in the stone
+                    a.nodenames = {"bench:stone"};
+                    a.interval = 10 + (i * 13) % 51;
+                    a.chance = 1000 + (i * 97) % 9000;
+                    a.min_y = -60;
+                    break;
             }
             actions->register_abm(std::move(a));
         }

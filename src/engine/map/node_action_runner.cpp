@@ -89,7 +89,8 @@ void node_action_runner::build() {
     for (size_t i = 0; i < abm_defs_.size(); ++i) {
         const abm_def& d = abm_defs_[i];
         if (!d.action || d.interval <= 0) continue;
-        timed_action a{.def = &d, .nodes = id_table(items_.ids(d.nodenames)), .neighbors = id_table(items_.ids(d.neighbors))};
+        timed_action a{
+            .def = &d, .nodes = id_table(items_.ids(d.nodenames)), .neighbors = id_table(items_.ids(d.neighbors))};
         a.steps_per_round = std::max(1, int(std::lround(d.interval / step_seconds)));
         // Rounds of different actions start at different steps, so the work spreads evenly.
         a.phase = int((i * 7919) % size_t(a.steps_per_round));

@@ -248,7 +248,7 @@ private:
     world_db& db_;
     terrain_gen* terrain_;
     std::map<node_pos, std::vector<std::pair<node_pos, node>>> pending_overhang_;  // for ungenerated blocks
-    bool overhang_changed_ = false;  // since the last save
+    bool overhang_changed_ = false;                                                // since the last save
     void load_pending_overhang();
     std::string encode_pending_overhang() const;
     // Chunks generating on worker threads, by their lowest node; taken in request order.
