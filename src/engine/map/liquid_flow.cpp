@@ -92,10 +92,13 @@ void world_map::flow_liquid(node_pos p) {
             level = std::max(level, max_level);
             continue;
         }
-        // Liquid that can still fall does not spread sideways.
+        // Liquid spreads sideways only from firm ground or a source of its own: a falling
+        // column stays a column.
         node under = get_node(p + d + node_pos{0, -1, 0});
-        if (under.id != content_ignore && holds_liquid(under) && content_[under.id].liquid == liquid_kind::none)
-            continue;
+        const auto& u = content_[under.id];
+        bool firm = under.id == content_ignore || !holds_liquid(under) ||
+                    (u.liquid == liquid_kind::source && same_liquid(u));
+        if (!firm) continue;
         level = std::max(level, (nb.param2 & max_level) - 1);
     }
     if (flowing == content_ignore || content_[flowing].liquid != liquid_kind::flowing) return;

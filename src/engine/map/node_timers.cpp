@@ -13,10 +13,7 @@ void world_map::step_timers(double dtime) {
         node_pos pos;
         double timeout, elapsed;
     };
-    if (content_stale_ || !content_.built()) {
-        finish_chunk_jobs();  // workers read the table while they light
-        refresh_content();
-    }
+    if (content_stale_ || !content_.built()) refresh_content();
     std::vector<due> fire;
     if (active_at_hand_version_ != block_set_version_) {
         active_blocks_at_hand_.clear();
@@ -26,8 +23,9 @@ void world_map::step_timers(double dtime) {
     }
     for (map_block* b : active_blocks_at_hand_) {
         b->timestamp = now_;
+        // Ticking marks nothing changed: a block saved later holds its elapsed times with its
+        // timestamp, and the time since that timestamp is added when it loads again.
         if (b->timers.empty()) continue;
-        b->dirty = true;
         for (auto& [i, t] : b->timers) {
             t.elapsed += dtime;
             if (t.elapsed >= t.timeout) fire.push_back({b->origin() + cell_offset(i), t.timeout, t.elapsed});

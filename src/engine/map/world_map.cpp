@@ -46,6 +46,7 @@ void world_map::set_player_positions(std::function<std::vector<vec3>()> position
 }
 
 void world_map::refresh_content() {
+    finish_chunk_jobs();  // workers read the table while they light
     bool first = !content_.built();
     content_.build(items_);
     content_stale_ = false;
@@ -146,8 +147,9 @@ map_block* world_map::block_for(node_pos block) {
                    std::to_string(block.z) + ") in world " + db_.world_name() + ": " + error + "; it is kept as it is");
         return nullptr;
     }
-    // Blocks that unloaded before a save keep their place in it until it is taken.
-    b->dirty = unsaved_.contains(block);
+    // A block that unloaded before a save comes back still to be saved; its bytes now live
+    // in the block again.
+    b->dirty = unsaved_.erase(block) > 0;
     b->last_used = clock_.game_time();
     map_block& ref = *b;
     blocks_[block] = std::move(b);

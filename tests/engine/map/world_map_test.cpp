@@ -123,6 +123,20 @@ TEST_F(WorldMap, BlocksUnloadThirtySecondsAfterLastUseAndComeBackWhole) {
     reopen();
     EXPECT_EQ(map->get_node_load(here).id, id("test:dirt"));
     EXPECT_EQ(map->meta(here).get_string("text"), "hello");
+
+    // Back from an unload that no save took yet, changed and saved: the newest counts.
+    map->meta(here).set_string("text", "first");
+    run(32);
+    map->get_node_load(here);
+    map->meta(here).set_string("text", "second");
+    save();
+    run(32);
+    EXPECT_EQ(map->state_of_block(here), block_state::stored);
+    map->get_node_load(here);
+    EXPECT_EQ(map->meta(here).get_string("text"), "second");
+    reopen();
+    map->get_node_load(here);
+    EXPECT_EQ(map->meta(here).get_string("text"), "second");
 }
 
 TEST_F(WorldMap, ActiveAndKeptBlocksStayLoaded) {
