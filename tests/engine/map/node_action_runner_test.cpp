@@ -1,5 +1,6 @@
 #include "engine/map/node_action_runner.h"
 
+#include "engine/map/block_codec.h"
 #include "map_fixture.h"
 
 namespace wh::engine::test {
@@ -136,6 +137,30 @@ TEST_F(NodeActions, LoadActionsRunOnceForBlocksStoredBeforeThem) {
     run(0.05);
     EXPECT_EQ(converted.size(), 1u);  // already done for this block, new dirt or not
     EXPECT_EQ(every, 2);
+}
+
+TEST_F(NodeActions, LoadActionsMatchNamesNobodyRegistered) {
+    // A block written by a game that still had the old node.
+    item_registry older;
+    older.register_node("gone:node", {});
+    older.freeze();
+    map_block block;
+    for (auto& n : block.nodes) n = node{.id = content_air};
+    block.nodes[size_t(cell_index({1, 2, 3}))] = node{.id = older.id("gone:node"), .param2 = 7};
+    save_batch batch;
+    batch.blocks[{0, 0, 0}] = encode_block(block, older, {});
+    ASSERT_TRUE(db->save(batch));
+
+    std::vector<std::string> seen;
+    actions->register_lbm({.name = "test:replace_gone", .nodenames = {"gone:node"}, .action = [&](node_pos p, node n, double) {
+        seen.push_back(name_at(p) + " " + std::to_string(n.param2));
+        map->swap_node(p, "test:stone");
+    }});
+    start();
+    map->get_node_load({1, 2, 3});
+    run(0.05);
+    EXPECT_EQ(seen, (std::vector<std::string>{"gone:node 7"}));
+    EXPECT_EQ(name_at({1, 2, 3}), "test:stone");
 }
 
 }  // namespace wh::engine::test
