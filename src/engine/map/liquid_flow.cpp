@@ -96,8 +96,8 @@ void world_map::flow_liquid(node_pos p) {
         // column stays a column.
         node under = get_node(p + d + node_pos{0, -1, 0});
         const auto& u = content_[under.id];
-        bool firm = under.id == content_ignore || !holds_liquid(under) ||
-                    (u.liquid == liquid_kind::source && same_liquid(u));
+        bool firm =
+            under.id == content_ignore || !holds_liquid(under) || (u.liquid == liquid_kind::source && same_liquid(u));
         if (!firm) continue;
         level = std::max(level, (nb.param2 & max_level) - 1);
     }

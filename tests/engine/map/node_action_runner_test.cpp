@@ -152,10 +152,11 @@ TEST_F(NodeActions, LoadActionsMatchNamesNobodyRegistered) {
     ASSERT_TRUE(db->save(batch));
 
     std::vector<std::string> seen;
-    actions->register_lbm({.name = "test:replace_gone", .nodenames = {"gone:node"}, .action = [&](node_pos p, node n, double) {
-        seen.push_back(name_at(p) + " " + std::to_string(n.param2));
-        map->swap_node(p, "test:stone");
-    }});
+    actions->register_lbm(
+        {.name = "test:replace_gone", .nodenames = {"gone:node"}, .action = [&](node_pos p, node n, double) {
+             seen.push_back(name_at(p) + " " + std::to_string(n.param2));
+             map->swap_node(p, "test:stone");
+         }});
     start();
     map->get_node_load({1, 2, 3});
     run(0.05);
