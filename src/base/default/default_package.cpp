@@ -25,6 +25,7 @@ default_package::default_package(platform& p, const package_set&) : p_(p), S_(p.
     register_sea_life(c);
     register_bushes(c);
     register_grass_spread(c);
+    register_fuels(c);
     register_mapgen_aliases(c);
     register_mapgen_biomes(p.terrain);
     register_mapgen_ores(p.terrain);

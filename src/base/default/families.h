@@ -36,6 +36,7 @@ void register_stalks(const family_context& c);
 void register_sea_life(const family_context& c);
 void register_bushes(const family_context& c);
 void register_grass_spread(const family_context& c);
+void register_fuels(const family_context& c);
 void register_mapgen_aliases(const family_context& c);
 // The base game's terrain: biomes, ores and decorations (mapgen_*.cpp).
 void register_mapgen_biomes(terrain_service& t);
