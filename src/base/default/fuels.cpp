@@ -35,7 +35,8 @@ constexpr std::pair<const char*, double> fuels[] = {
 }  // namespace
 
 void register_fuels(const family_context& c) {
-    for (const auto& [item, seconds] : fuels) c.p.registry.register_craft(fuel_recipe{.recipe = item, .burntime = seconds});
+    for (const auto& [item, seconds] : fuels)
+        c.p.registry.register_craft(fuel_recipe{.recipe = item, .burntime = seconds});
 }
 
 }  // namespace wh::base

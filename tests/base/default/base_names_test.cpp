@@ -127,6 +127,9 @@ TEST_F(base_world, the_bare_hand_digs_soft_things_and_hits_lightly) {
     EXPECT_TRUE(hand.groupcaps.at("snappy").times.contains(3));
     EXPECT_TRUE(hand.groupcaps.at("crumbly").times.contains(3));
     EXPECT_EQ(hand.damage_groups.at("fleshy"), 1);
+    const item_def* registered = world->api().registry.find("");
+    ASSERT_TRUE(registered) << "the base game's own hand";
+    EXPECT_EQ(registered->wield_image, "wieldhand.png");
 }
 
 }  // namespace
