@@ -94,13 +94,14 @@ aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
     return out;
 }
 
-move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles) {
+move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
+                     std::vector<bool>& ignored) {
     move_result result;
     vec3 v0 = m.velocity;
     vec3 v = v0 + acceleration * dtime;
     vec3 d = (v0 + v) * (0.5 * dtime);
 
-    std::vector<bool> ignored(obstacles.size(), false);
+    ignored.assign(obstacles.size(), false);
     aabb start = m.box.offset(m.pos);
     for (size_t i = 0; i < obstacles.size(); ++i) {
         if (!starts_inside(start, obstacles[i].box)) continue;

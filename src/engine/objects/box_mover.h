@@ -32,7 +32,9 @@ inline constexpr double ceiling_gap = 1e-3;
 
 // Moves m for dtime under acceleration: the velocity changes by acceleration * dtime, the
 // box moves by the mean of the old and new velocity, and every blocked component becomes 0.
-move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles);
+// `ignored` is scratch space, kept by the caller so that a step allocates nothing.
+move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
+                     std::vector<bool>& ignored);
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.

@@ -29,6 +29,7 @@ void object_world::set_attach(object_id child, object_ref parent, std::string_vi
     s.acceleration = {};
     slots_[parent.id().index].children.push_back(child);
     follow_parent(child.index);
+    refresh_obstacle(child.index);
     if (entity* e = slots_[parent.id().index].script.get()) e->on_attach_child(ref(child));
 }
 
@@ -37,6 +38,7 @@ void object_world::set_detach(object_id child) {
     if (!s || !s->attached) return;
     object_id parent = s->attached->parent;
     s->attached.reset();
+    refresh_obstacle(child.index);
     auto& siblings = slots_[parent.index].children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
     if (entity* e = entity_of(child)) e->on_detach(ref(parent));
@@ -50,6 +52,7 @@ void object_world::detach_children(object_id parent) {
         slot& s = slots_[c.index];
         if (s.generation != c.generation || !s.attached) continue;
         s.attached.reset();
+        refresh_obstacle(c.index);
         if (entity* e = s.live && !s.removed ? s.script.get() : nullptr) e->on_detach(ref(parent));
     }
     slots_[parent.index].children.clear();

@@ -15,6 +15,8 @@ void object_world::set_properties(object_id id, const object_properties& p) {
     slot* s = live_slot(id);
     if (!s) return;
     s->props = p;
+    note_box(p.collisionbox);
+    refresh_obstacle(id.index);
     if (s->player) s->hp = std::min(s->hp, std::max(p.hp_max, 0));
 }
 

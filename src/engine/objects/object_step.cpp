@@ -10,9 +10,6 @@ namespace wh::engine {
 
 namespace {
 
-// Another object's box may reach this far from its origin: boxes are at most 6 by 4 by 6.
-constexpr double max_box_reach = 4.7;
-
 int node_floor(double v) { return int(std::floor(v + 0.5)); }
 
 double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + radians(offset_degrees); }
@@ -60,26 +57,15 @@ move_result object_world::move_object(object_id id, double dtime) {
             }
 
     if (s->props.collide_with_objects) {
-        vec3 center = (reach.min + reach.max) * 0.5;
-        double radius = distance(reach.max, center) + max_box_reach;
-        grid_.for_each_near(center, radius, [&](std::uint32_t i) {
-            if (i == id.index) return;
-            const slot& o = slots_[i];
-            if (o.attached || !(o.props.physical || o.player)) return;
-            aabb b = o.props.collisionbox.offset(o.pos);
-            if (b.intersects(reach)) obstacles.push_back({b, true, {}, ref({i, o.generation})});
+        near_.for_each_in_box(reach.min - obstacle_reach_, reach.max + obstacle_reach_, [&](std::uint32_t i) {
+            const obstacle_info& o = obstacle_info_[i];
+            // Riders block nothing, so what rides on the mover is no obstacle to it.
+            if (i == id.index || !o.blocks || !o.box.intersects(reach)) return;
+            obstacles.push_back({o.box, true, {}, ref({i, o.generation})});
         });
-        // What rides on the mover, or what it rides on, is no obstacle to it.
-        obstacles.erase(std::remove_if(obstacles.begin(), obstacles.end(),
-                                       [&](const obstacle& o) {
-                                           if (!o.is_object) return false;
-                                           const slot& other = slots_[o.object.id().index];
-                                           return other.attached && other.attached->parent == id;
-                                       }),
-                        obstacles.end());
     }
 
-    move_result r = move_box(m, s->acceleration, dtime, obstacles);
+    move_result r = move_box(m, s->acceleration, dtime, obstacles, scratch_ignored_);
     s = live_slot(id);
     s->pos = m.pos;
     s->velocity = m.velocity;
@@ -99,10 +85,8 @@ void object_world::step(double dtime) {
         if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
             now.rotation.y = face_yaw(now.velocity, *now.props.automatic_face_movement_dir);
         if (now.props.automatic_rotate != 0) now.rotation.y += now.props.automatic_rotate * dtime;
-        if (entity* e = now.script.get()) {
-            move_result last = now.last_move;  // a copy: the step may add objects or move this one
-            e->on_step(dtime, moving ? &last : nullptr);
-        }
+        // The slots are a deque, so the result stays where it is while the step adds objects.
+        if (entity* e = now.script.get()) e->on_step(dtime, moving ? &now.last_move : nullptr);
     }
     // Riders follow their mounts once everything has moved, parents before children.
     for (int depth = 0; depth < 4; ++depth)

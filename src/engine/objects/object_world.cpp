@@ -11,14 +11,23 @@ namespace wh::engine {
 namespace {
 
 constexpr std::uint16_t first_type_index = 1;
+// One map block a cell for queries: a query of the 27 blocks around a node touches 27 to 64.
+constexpr double query_cell_size = 16.0;
+// A couple of nodes a cell for collisions: a moving box looks at a handful of cells.
+constexpr double collision_cell_size = 2.0;
 
 bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
 object_world::object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config)
-    : items_(items), map_(map), random_(random), log_(log), config_(config) {
-    grid_.place_of = [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].place; };
+    : items_(items),
+      map_(map),
+      random_(random),
+      log_(log),
+      config_(config),
+      grid_(query_cell_size, [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].place; }),
+      near_(collision_cell_size, [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].near_place; }) {
     fallback_hand_.full_punch_interval = 0.9;
     fallback_hand_.damage_groups = {{"fleshy", 1}};
 }
@@ -39,9 +48,38 @@ node_pos object_world::block_of(vec3 pos) {
     return {div(n.x), div(n.y), div(n.z)};
 }
 
+void object_world::note_box(const aabb& b) {
+    obstacle_reach_.x = std::max({obstacle_reach_.x, std::abs(b.min.x), std::abs(b.max.x)});
+    obstacle_reach_.y = std::max({obstacle_reach_.y, std::abs(b.min.y), std::abs(b.max.y)});
+    obstacle_reach_.z = std::max({obstacle_reach_.z, std::abs(b.min.z), std::abs(b.max.z)});
+}
+
+void object_world::index(std::uint32_t i) {
+    slot& s = slots_[i];
+    grid_.insert(i, s.type_index, s.pos, s.place);
+    near_.insert(i, 0, s.pos, s.near_place);
+    note_box(s.props.collisionbox);
+    refresh_obstacle(i);
+}
+
+void object_world::refresh_obstacle(std::uint32_t i) {
+    if (i >= obstacle_info_.size()) obstacle_info_.resize(slots_.size());
+    const slot& s = slots_[i];
+    obstacle_info_[i] = {s.props.collisionbox.offset(s.pos), s.generation,
+                         s.live && !s.removed && !s.attached && (s.props.physical || s.player)};
+}
+
+void object_world::unindex(std::uint32_t i) {
+    slot& s = slots_[i];
+    grid_.erase(i, s.type_index, s.place);
+    near_.erase(i, 0, s.near_place);
+}
+
 void object_world::moved(std::uint32_t index) {
     slot& s = slots_[index];
     grid_.update(index, s.type_index, s.pos, s.place);
+    near_.update(index, 0, s.pos, s.near_place);
+    refresh_obstacle(index);
     if (s.player) return;
     node_pos b = block_of(s.pos);
     if (b == s.block) return;
@@ -131,7 +169,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.props = t->initial_properties;
         s.hp = s.props.hp_max;
         s.block = block_of(pos);
-        grid_.insert(id.index, s.type_index, pos, s.place);
+        index(id.index);
         ++live_entities_;
         if (t->make) s.script = t->make();
     }
@@ -163,7 +201,7 @@ object_ref object_world::add_player_object(std::string_view name, vec3 pos, cons
     s.pos = pos.finite() ? pos : vec3{};
     s.props = props;
     s.hp = props.hp_max;
-    grid_.insert(id.index, s.type_index, s.pos, s.place);
+    index(id.index);
     return ref(id);
 }
 
@@ -174,7 +212,7 @@ void object_world::remove_player_object(object_id id) {
     detach_children(id);
     s = live_slot(id);
     if (!s) return;
-    grid_.erase(id.index, s->type_index, s->place);
+    unindex(id.index);
     s->removed = true;
     pending_destroy_.push_back(id.index);
 }
@@ -182,7 +220,7 @@ void object_world::remove_player_object(object_id id) {
 void object_world::remove(object_id id) {
     slot* s = live_slot(id);
     if (!s || s->player) return;  // players leave through their own room
-    grid_.erase(id.index, s->type_index, s->place);
+    unindex(id.index);
     s->removed = true;
     --live_entities_;
     left_blocks_.insert(s->block);

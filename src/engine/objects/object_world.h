@@ -187,7 +187,8 @@ private:
         double anim_blend = 0;
         std::string texture_mod;
         sprite_state sprite;
-        spatial_grid::place place;
+        spatial_grid::place place;       // in the grid for queries
+        spatial_grid::place near_place;  // in the fine grid for collisions
         node_pos block;  // the block the object was last seen in
         move_result last_move;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
@@ -201,8 +202,13 @@ private:
     void load_blocks_around(vec3 pos);
     void detach_children(object_id parent);
     void follow_parent(std::uint32_t index);
-    // After an object's position changed: the spatial index, and the blocks it left.
+    // After an object's position changed: the spatial indexes, and the blocks it left.
     void moved(std::uint32_t index);
+    void index(std::uint32_t index);
+    void unindex(std::uint32_t index);
+    void note_box(const aabb& box);
+    // Keeps the compact copy of what a moving box needs to know of another object.
+    void refresh_obstacle(std::uint32_t index);
     int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;
     const tool_capabilities& hand_caps() const;
     void kill_entity(object_id id, object_ref killer);
@@ -220,7 +226,20 @@ private:
     std::deque<slot> slots_;  // a deque: a callback that adds an object keeps our references valid
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;
+    // Two indexes over the same objects: blocks-sized cells for radius queries and counts, and
+    // small cells for the few objects a moving box can touch in one step.
     spatial_grid grid_;
+    spatial_grid near_;
+    vec3 obstacle_reach_{0.5, 0.5, 0.5};  // no object's box reaches farther from its origin
+    // By slot: the box in the world, and whether it stops other boxes (physical or a player,
+    // and not riding on anything). Kept apart from the slots so collisions read little memory.
+    struct obstacle_info {
+        aabb box;
+        std::uint32_t generation = 0;
+        bool blocks = false;
+    };
+    std::vector<obstacle_info> obstacle_info_;
+    std::vector<bool> scratch_ignored_;
     std::unordered_map<std::uint64_t, std::uint32_t> by_number_;
     std::unordered_map<std::string, std::uint16_t> type_indices_;
     std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types

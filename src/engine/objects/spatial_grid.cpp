@@ -1,19 +1,10 @@
 #include "engine/objects/spatial_grid.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace wh::engine {
 
 namespace {
 constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
 constexpr int coord_limit = (1 << 20) - 1;
-
-void unpack(std::int64_t k, int& x, int& y, int& z) {
-    x = int((k >> 42) & 0x1FFFFF) - int(coord_bias);
-    y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
-    z = int(k & 0x1FFFFF) - int(coord_bias);
-}
 }  // namespace
 
 std::int64_t spatial_grid::key(int cx, int cy, int cz) {
@@ -21,8 +12,14 @@ std::int64_t spatial_grid::key(int cx, int cy, int cz) {
            (std::int64_t(cz) + coord_bias);
 }
 
-int spatial_grid::cell_coord(double v) {
-    double c = std::floor(v / cell_size);
+void spatial_grid::unpack(std::int64_t k, int& x, int& y, int& z) {
+    x = int((k >> 42) & 0x1FFFFF) - int(coord_bias);
+    y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
+    z = int(k & 0x1FFFFF) - int(coord_bias);
+}
+
+int spatial_grid::cell_coord(double v) const {
+    double c = std::floor(v / cell_size_);
     if (!(c == c)) return 0;
     return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
 }
@@ -37,81 +34,63 @@ void spatial_grid::add_type(cell& c, std::uint16_t type, int n) {
     if (n > 0) c.type_counts.emplace_back(type, n);
 }
 
+// The table is at most half full, so probes stay short.
+std::uint32_t spatial_grid::find_or_add(std::int64_t k) {
+    if (std::uint32_t c = find(k); c != no_slot) return c;
+    if ((cells_.size() + 1) * 2 > table_.size()) {
+        // Many emptied cells: drop them while the table grows (or stays) instead.
+        size_t live = occupied_ + 1;
+        size_t bits = std::max(table_bits_, 4);
+        while ((size_t(1) << bits) < live * 4) ++bits;
+        rebuild(bits);
+    }
+    auto c = std::uint32_t(cells_.size());
+    cells_.push_back(cell{.key = k});
+    size_t i = slot_of(k);
+    while (table_[i] != no_slot) i = (i + 1) & (table_.size() - 1);
+    table_[i] = c;
+    return c;
+}
+
+void spatial_grid::rebuild(size_t bits) {
+    std::vector<cell> kept;
+    kept.reserve(occupied_ + 1);
+    for (cell& c : cells_) {
+        if (c.members.empty()) continue;
+        auto index = std::uint32_t(kept.size());
+        for (std::uint32_t s : c.members) place_of_(s).cell = index;
+        kept.push_back(std::move(c));
+    }
+    cells_ = std::move(kept);
+    table_bits_ = int(bits);
+    table_.assign(size_t(1) << bits, no_slot);
+    for (std::uint32_t c = 0; c < cells_.size(); ++c) {
+        size_t i = slot_of(cells_[c].key);
+        while (table_[i] != no_slot) i = (i + 1) & (table_.size() - 1);
+        table_[i] = c;
+    }
+}
+
 void spatial_grid::insert(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where) {
-    where.cell = key(cell_coord(pos.x), cell_coord(pos.y), cell_coord(pos.z));
-    cell& c = cells_[where.cell];
+    std::uint32_t index = find_or_add(key_of(pos));
+    cell& c = cells_[index];
+    if (c.members.empty()) ++occupied_;
+    where.cell = index;
     where.index = std::uint32_t(c.members.size());
     c.members.push_back(slot);
     add_type(c, type, 1);
 }
 
 void spatial_grid::erase(std::uint32_t slot, std::uint16_t type, place& where) {
-    if (where.index == no_slot) return;
-    auto it = cells_.find(where.cell);
-    if (it == cells_.end()) return;
-    cell& c = it->second;
+    if (where.index == no_slot || where.cell >= cells_.size()) return;
+    cell& c = cells_[where.cell];
     std::uint32_t last = c.members.back();
     c.members[where.index] = last;
-    if (last != slot) place_of(last).index = where.index;
+    if (last != slot) place_of_(last).index = where.index;
     c.members.pop_back();
     add_type(c, type, -1);
-    if (c.members.empty()) cells_.erase(it);
+    if (c.members.empty()) --occupied_;
     where.index = no_slot;
-}
-
-void spatial_grid::update(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where) {
-    std::int64_t k = key(cell_coord(pos.x), cell_coord(pos.y), cell_coord(pos.z));
-    if (k == where.cell && where.index != no_slot) return;
-    erase(slot, type, where);
-    insert(slot, type, pos, where);
-}
-
-template <class F>
-void spatial_grid::visit_cells(vec3 center, double radius, F&& f) const {
-    int x0 = cell_coord(center.x - radius), x1 = cell_coord(center.x + radius);
-    int y0 = cell_coord(center.y - radius), y1 = cell_coord(center.y + radius);
-    int z0 = cell_coord(center.z - radius), z1 = cell_coord(center.z + radius);
-    double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
-    // A wide query over a sparse world walks the occupied cells instead of the empty ones.
-    if (span > double(cells_.size())) {
-        for (const auto& [k, c] : cells_) {
-            int x, y, z;
-            unpack(k, x, y, z);
-            if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1) f(x, y, z, c);
-        }
-        return;
-    }
-    for (int z = z0; z <= z1; ++z)
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                auto it = cells_.find(key(x, y, z));
-                if (it != cells_.end()) f(x, y, z, it->second);
-            }
-}
-
-void spatial_grid::for_each_near(vec3 center, double radius, const std::function<void(std::uint32_t)>& f) const {
-    visit_cells(center, radius, [&](int, int, int, const cell& c) {
-        for (std::uint32_t s : c.members) f(s);
-    });
-}
-
-int spatial_grid::count_near(vec3 center, double radius, std::uint16_t type,
-                             const std::function<bool(std::uint32_t)>& check) const {
-    int n = 0;
-    double r2 = radius * radius;
-    visit_cells(center, radius, [&](int x, int y, int z, const cell& c) {
-        // The corner of the cell farthest from the centre decides whether all of it is inside.
-        auto far = [](double lo, double v) { return std::max(std::abs(lo - v), std::abs(lo + cell_size - v)); };
-        double dx = far(x * cell_size, center.x), dy = far(y * cell_size, center.y), dz = far(z * cell_size, center.z);
-        if (dx * dx + dy * dy + dz * dz <= r2) {
-            for (const auto& [t, count] : c.type_counts)
-                if (t == type || (type == any_entity && t != player_type)) n += count;
-            return;
-        }
-        for (std::uint32_t s : c.members)
-            if (check(s)) ++n;
-    });
-    return n;
 }
 
 }  // namespace wh::engine

@@ -2,9 +2,10 @@
 // A uniform grid over object origins, so that radius queries and counts by type cost what the
 // occupied cells near the query cost, not what every loaded object costs.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/math.h"
@@ -13,9 +14,6 @@ namespace wh::engine {
 
 class spatial_grid {
 public:
-    // Cells are this many nodes a side: one map block, so a query of the 27 blocks around a
-    // node touches 27 to 64 cells.
-    static constexpr double cell_size = 16.0;
     static constexpr std::uint32_t no_slot = 0xFFFFFFFF;
     // Type numbers with a meaning of their own: players, and "every entity" in a count.
     static constexpr std::uint16_t player_type = 0xFFFF;
@@ -23,38 +21,117 @@ public:
 
     // Where a member sits, kept by the caller beside the object so removal is O(1).
     struct place {
-        std::int64_t cell = 0;
+        std::uint32_t cell = no_slot;  // the cell's index
         std::uint32_t index = no_slot;  // index in the cell's member list; no_slot when not placed
     };
+
+    // cell_size in nodes; place_of tells where a member's place is kept, since a member that
+    // leaves a cell moves another one within it.
+    spatial_grid(double cell_size, std::function<place&(std::uint32_t slot)> place_of)
+        : cell_size_(cell_size), place_of_(std::move(place_of)) {}
 
     void insert(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where);
     void erase(std::uint32_t slot, std::uint16_t type, place& where);
     // Moves a member when it crossed into another cell; cheap when it did not.
-    void update(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where);
+    void update(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where) {
+        if (where.index != no_slot && key_of(pos) == cells_[where.cell].key) return;
+        erase(slot, type, where);
+        insert(slot, type, pos, where);
+    }
 
-    // Calls f(slot) for every member whose cell touches the box around the sphere; the caller
-    // checks the exact distance. Visits cells in no particular order.
-    void for_each_near(vec3 center, double radius, const std::function<void(std::uint32_t)>& f) const;
+    // Calls f(slot) for every member whose cell touches the box; the caller checks exactly.
+    template <class F>
+    void for_each_in_box(vec3 min, vec3 max, F&& f) const {
+        visit_cells(min, max, [&](int, int, int, const cell& c) {
+            for (std::uint32_t s : c.members) f(s);
+        });
+    }
+    template <class F>
+    void for_each_near(vec3 center, double radius, F&& f) const {
+        vec3 r{radius, radius, radius};
+        for_each_in_box(center - r, center + r, f);
+    }
     // Members of a type in cells that lie wholly inside the sphere are counted without looking
     // at them; the rest go to `check`, which answers whether that one counts.
-    int count_near(vec3 center, double radius, std::uint16_t type,
-                   const std::function<bool(std::uint32_t)>& check) const;
-
-    // The members' slots must be told where they moved when another member leaves a cell.
-    std::function<place&(std::uint32_t slot)> place_of;
+    template <class F>
+    int count_near(vec3 center, double radius, std::uint16_t type, F&& check) const {
+        int n = 0;
+        double r2 = radius * radius;
+        vec3 r{radius, radius, radius};
+        visit_cells(center - r, center + r, [&](int x, int y, int z, const cell& c) {
+            // The corner of the cell farthest from the centre decides whether all of it is inside.
+            auto far = [&](double lo, double v) { return std::max(std::abs(lo - v), std::abs(lo + cell_size_ - v)); };
+            double dx = far(x * cell_size_, center.x), dy = far(y * cell_size_, center.y),
+                   dz = far(z * cell_size_, center.z);
+            if (dx * dx + dy * dy + dz * dz <= r2) {
+                for (const auto& [t, count] : c.type_counts)
+                    if (t == type || (type == any_entity && t != player_type)) n += count;
+                return;
+            }
+            for (std::uint32_t s : c.members)
+                if (check(s)) ++n;
+        });
+        return n;
+    }
 
 private:
     struct cell {
+        std::int64_t key = 0;
         std::vector<std::uint32_t> members;
         std::vector<std::pair<std::uint16_t, int>> type_counts;  // few types a cell: a short list
     };
     static std::int64_t key(int cx, int cy, int cz);
-    static int cell_coord(double v);
+    static void unpack(std::int64_t k, int& x, int& y, int& z);
+    int cell_coord(double v) const;
+    std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
     void add_type(cell& c, std::uint16_t type, int n);
-    template <class F>
-    void visit_cells(vec3 center, double radius, F&& f) const;
 
-    std::unordered_map<std::int64_t, cell> cells_;
+    template <class F>
+    void visit_cells(vec3 min, vec3 max, F&& f) const {
+        int x0 = cell_coord(min.x), x1 = cell_coord(max.x);
+        int y0 = cell_coord(min.y), y1 = cell_coord(max.y);
+        int z0 = cell_coord(min.z), z1 = cell_coord(max.z);
+        double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
+        // A wide query over a sparse world walks the occupied cells instead of the empty ones.
+        if (span > double(occupied_)) {
+            for (const cell& c : cells_) {
+                if (c.members.empty()) continue;
+                int x, y, z;
+                unpack(c.key, x, y, z);
+                if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1) f(x, y, z, c);
+            }
+            return;
+        }
+        for (int z = z0; z <= z1; ++z)
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    std::uint32_t c = find(key(x, y, z));
+                    if (c != no_slot && !cells_[c].members.empty()) f(x, y, z, cells_[c]);
+                }
+    }
+
+    // Cells by key in an open-addressed table (a power of two, probed linearly): a look-up is
+    // a multiply, a shift and usually one compare. Emptied cells stay until there are many.
+    std::uint32_t find(std::int64_t k) const {
+        if (table_.empty()) return no_slot;
+        for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
+            std::uint32_t c = table_[i];
+            if (c == no_slot) return no_slot;
+            if (cells_[c].key == k) return c;
+        }
+    }
+    size_t slot_of(std::int64_t k) const {
+        return size_t((std::uint64_t(k) * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_));
+    }
+    std::uint32_t find_or_add(std::int64_t k);
+    void rebuild(size_t bits);
+
+    double cell_size_;
+    std::function<place&(std::uint32_t slot)> place_of_;
+    std::vector<cell> cells_;
+    std::vector<std::uint32_t> table_;  // cell index by hash slot, no_slot where free
+    int table_bits_ = 0;
+    size_t occupied_ = 0;  // cells with members
 };
 
 }  // namespace wh::engine
