@@ -25,6 +25,7 @@ void object_world::set_attach(object_id child, object_ref parent, std::string_vi
     if (!valid(child) || !parent.valid()) return;
     slot& s = slots_[child.index];
     s.attached = attachment{parent.id(), std::string(bone), position, rotation, forced_visible};
+    ++attachments_;
     s.velocity = {};
     s.acceleration = {};
     slots_[parent.id().index].children.push_back(child);
@@ -38,6 +39,7 @@ void object_world::set_detach(object_id child) {
     if (!s || !s->attached) return;
     object_id parent = s->attached->parent;
     s->attached.reset();
+    --attachments_;
     refresh_obstacle(child.index);
     auto& siblings = slots_[parent.index].children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
@@ -52,6 +54,7 @@ void object_world::detach_children(object_id parent) {
         slot& s = slots_[c.index];
         if (s.generation != c.generation || !s.attached) continue;
         s.attached.reset();
+        --attachments_;
         refresh_obstacle(c.index);
         if (entity* e = s.live && !s.removed ? s.script.get() : nullptr) e->on_detach(ref(parent));
     }

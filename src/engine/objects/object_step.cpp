@@ -12,6 +12,9 @@ namespace {
 
 int node_floor(double v) { return int(std::floor(v + 0.5)); }
 
+// Entities are sorted by block again after this many steps.
+constexpr int steps_between_reorders = 20;
+
 double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + radians(offset_degrees); }
 
 bool in_block(vec3 pos, node_pos block) {
@@ -73,13 +76,38 @@ move_result object_world::move_object(object_id id, double dtime) {
     return r;
 }
 
+void object_world::rebuild_step_order() {
+    struct keyed {
+        node_pos block;
+        std::uint64_t number;
+        object_id id;
+    };
+    std::vector<keyed> order;
+    order.reserve(step_order_.size());
+    for (object_id id : step_order_)
+        if (const slot* s = live_slot(id)) order.push_back({block_of(s->pos), s->number, id});
+    std::sort(order.begin(), order.end(), [](const keyed& a, const keyed& b) {
+        if (a.block.z != b.block.z) return a.block.z < b.block.z;
+        if (a.block.y != b.block.y) return a.block.y < b.block.y;
+        if (a.block.x != b.block.x) return a.block.x < b.block.x;
+        return a.number < b.number;
+    });
+    step_order_.clear();
+    for (const keyed& k : order) step_order_.push_back(k.id);
+    steps_since_order_ = 0;
+}
+
 void object_world::step(double dtime) {
-    std::uint32_t count = std::uint32_t(slots_.size());
-    for (std::uint32_t i = 0; i < count; ++i) {
+    if (++steps_since_order_ >= steps_between_reorders || step_order_.size() > 2 * size_t(live_entities_) + 64)
+        rebuild_step_order();
+    size_t count = step_order_.size();
+    for (size_t n = 0; n < count; ++n) {
+        object_id id = step_order_[n];
+        if (!valid(id)) continue;
+        std::uint32_t i = id.index;
         slot& s = slots_[i];
-        if (!s.live || s.removed || s.player || s.attached) continue;
-        object_id id{i, s.generation};
-        bool moving = s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{};
+        // A rider does not move by itself, but it still steps.
+        bool moving = !s.attached && (s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{});
         if (moving) slots_[i].last_move = move_object(id, dtime);
         slot& now = slots_[i];
         if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
@@ -89,7 +117,7 @@ void object_world::step(double dtime) {
         if (entity* e = now.script.get()) e->on_step(dtime, moving ? &now.last_move : nullptr);
     }
     // Riders follow their mounts once everything has moved, parents before children.
-    for (int depth = 0; depth < 4; ++depth)
+    for (int depth = 0; depth < 4 && attachments_ > 0; ++depth)
         for (std::uint32_t i = 0; i < slots_.size(); ++i)
             if (slots_[i].live && !slots_[i].removed && slots_[i].attached) follow_parent(i);
 }

@@ -171,6 +171,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.block = block_of(pos);
         index(id.index);
         ++live_entities_;
+        step_order_.push_back(id);
         if (t->make) s.script = t->make();
     }
     object_ref self = ref(id);
@@ -232,6 +233,7 @@ void object_world::remove(object_id id) {
         auto& siblings = slots_[parent.index].children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
         slots_[id.index].attached.reset();
+        --attachments_;
     }
 }
 

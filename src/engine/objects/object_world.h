@@ -189,7 +189,7 @@ private:
         sprite_state sprite;
         spatial_grid::place place;       // in the grid for queries
         spatial_grid::place near_place;  // in the fine grid for collisions
-        node_pos block;  // the block the object was last seen in
+        node_pos block;                  // the block the object was last seen in
         move_result last_move;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
     };
@@ -240,6 +240,13 @@ private:
     };
     std::vector<obstacle_info> obstacle_info_;
     std::vector<bool> scratch_ignored_;
+    // The order in which entities step: by block, so that neighbours in the world are
+    // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
+    // then (entities move slowly); new entities join at the end until then.
+    std::vector<object_id> step_order_;
+    int steps_since_order_ = 0;
+    int attachments_ = 0;  // objects riding on another
+    void rebuild_step_order();
     std::unordered_map<std::uint64_t, std::uint32_t> by_number_;
     std::unordered_map<std::string, std::uint16_t> type_indices_;
     std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types

@@ -21,7 +21,7 @@ public:
 
     // Where a member sits, kept by the caller beside the object so removal is O(1).
     struct place {
-        std::uint32_t cell = no_slot;  // the cell's index
+        std::uint32_t cell = no_slot;   // the cell's index
         std::uint32_t index = no_slot;  // index in the cell's member list; no_slot when not placed
     };
 
