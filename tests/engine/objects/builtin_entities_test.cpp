@@ -78,6 +78,38 @@ TEST_F(dropped_item_test, items_disappear_after_their_time) {
     EXPECT_FALSE(o.valid());
 }
 
+// A package hooks the dropped item's step without knowing the engine's class.
+class counting_item : public entity_wrapper {
+public:
+    counting_item(std::unique_ptr<entity> inner, int& steps) : entity_wrapper(std::move(inner)), steps_(steps) {}
+    void on_step(double dtime, const move_result* r) override {
+        ++steps_;
+        entity_wrapper::on_step(dtime, r);
+    }
+
+private:
+    int& steps_;
+};
+
+TEST(dropped_item_hook, a_package_can_wrap_the_step_of_dropped_items) {
+    world_fixture w;
+    int steps = 0;
+    const entity_type* builtin = w.items.entity("__builtin:item");
+    ASSERT_TRUE(builtin);
+    auto inner = builtin->make;
+    w.items.register_entity("__builtin:item",
+                            {.initial_properties = builtin->initial_properties,
+                             .make = [inner, &steps] { return std::make_unique<counting_item>(inner(), steps); }});
+    w.start();
+    auto player = *w.players.join("singleplayer");
+    auto o = *w.objects.add_item({0, 2, 0}, item_stack("test:apple", 2));
+    w.run(1);
+    EXPECT_EQ(steps, 20);
+    EXPECT_EQ(o.pos()->y, -0.2);  // the engine's own step still runs: it fell and rests
+    o.punch(player, 1, nullptr);
+    EXPECT_EQ(player.inventory().stack("main", 0).to_string(), "test:apple 2");
+}
+
 struct falling_node_test : ::testing::Test, world_fixture {
     void SetUp() override { start(); }
 };
