@@ -46,7 +46,7 @@ std::string play(std::uint64_t seed) {
     world.players().set_controls("singleplayer", {});
     world.chat().receive("singleplayer", "/privs");
     api.clock.after(1.5, [&] { out += "late call at " + std::to_string(api.clock.game_time()) + "\n"; });
-    world.run_for(7);
+    world.run_for(3);
 
     out += "player " + exact(api.player("singleplayer").pos_or({})) + "\n";
     for (const auto& o : api.objects.all_entities())

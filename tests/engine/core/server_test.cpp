@@ -57,20 +57,18 @@ TEST_F(server_test, a_new_world_starts_at_noon_and_reopens_where_it_was_saved) {
 
 TEST_F(server_test, autosave_every_five_seconds_of_game_time) {
     auto opts = options();
-    {
-        server s(opts, settings_);
-        ASSERT_TRUE(s.ok());
-        s.run_for(5);
-        // Not shut down: as if the process died now. What the autosave wrote is what remains.
-        std::string why;
-        auto probe = world_db::open(opts.world_dir, why);
-        EXPECT_FALSE(probe) << "the running world holds its file";
-        EXPECT_NE(why.find("survival"), std::string::npos) << why;
-    }
+    server s(opts, settings_);
+    ASSERT_TRUE(s.ok());
+    s.run_for(4.95);
+    EXPECT_FALSE(s.db().load_value("game_time_us")) << "nothing saved yet";
+    s.step();
+    EXPECT_EQ(s.db().load_value("game_time_us"), "5000000");
+    s.run_for(5);
+    EXPECT_EQ(s.db().load_value("game_time_us"), "10000000");
+    // While it runs, the world is its alone.
     std::string why;
-    auto db = world_db::open(opts.world_dir, why);
-    ASSERT_TRUE(db) << why;
-    EXPECT_EQ(db->load_value("game_time_us"), "5000000");
+    EXPECT_FALSE(world_db::open(opts.world_dir, why));
+    EXPECT_NE(why.find("survival"), std::string::npos) << why;
 }
 
 TEST_F(server_test, a_world_that_cannot_open_gives_an_error_naming_it) {
