@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/console/console_session.h"
+#include "app/console/world_session.h"
 #include "app/window/gl_program.h"
 #include "app/window/gui_textures.h"
 #include "app/window/play_view.h"
@@ -118,6 +119,8 @@ int run_window(const app::launch_options& opts) {
             ImGui::NewFrame();
             glViewport(0, 0, w, h);
 
+            // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button.
+            if (session.in_world() && session.world().server().quit_requested()) running = false;
             if (session.in_world()) {
                 if (!play) play = std::make_unique<play_view>(session, win.window, maker, textures);
                 play->frame(dt, w, h);

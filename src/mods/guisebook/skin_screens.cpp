@@ -139,11 +139,28 @@ void skins::show_ui(player_ref player) {
     p_.screens.show(player.name(), ui_screen, std::move(s));
 }
 
-screen skins::skins_page(player_ref player) {
-    screen s{.size = {8, 8.6}};
-    if (skin_class* current = get_player_skin(player)) add_info(s, *current, {0.3, 0.3});
-    add_skin_selection(s, player, page_context_[player.name()], {0.3, 3.3});
-    return s;
+std::vector<screen_element> skins::skins_page(player_ref player, skin_screen_context& context) {
+    screen s;
+    if (skin_class* current = get_player_skin(player)) add_info(s, *current, {0.3, 0.8});
+    add_skin_selection(s, player, context, {0.3, 3.8});
+    return std::move(s.elements);
+}
+
+void skins::register_inventory_page() {
+    tabs_->register_page(
+        "skins:overview",
+        {
+            .title = S_("Skins"),
+            .get = [this](player_ref player,
+                          base::page_context&) { return skins_page(player, page_context_[player.name()]); },
+            .on_player_receive_fields =
+                [this](player_ref player, base::page_context&, const screen_fields& fields) {
+                    on_skin_selection_receive_fields(player, page_context_[player.name()], fields);
+                    tabs_->set_player_inventory_formspec(player);
+                    return true;
+                },
+            .show_inventory = false,
+        });
 }
 
 void skins::register_chat_command() {

@@ -12,7 +12,10 @@ constexpr std::string_view skin_model = "guisebook_3d_armor_character_5.b3d";
 }  // namespace
 
 skins::skins(platform& p, const package_set& loaded)
-    : p_(p), S_(p.translator_for("guisebook")), player_model_(loaded.find_as<player_api>()) {
+    : p_(p),
+      S_(p.translator_for("guisebook")),
+      player_model_(loaded.find_as<player_api>()),
+      tabs_(loaded.find_as<base::tabbed_inventory_package>()) {
     armor_loaded_ = loaded.has("3d_armor");
     clothing_loaded_ = loaded.has("clothing");
     if (player_model_) {
@@ -26,6 +29,7 @@ skins::skins(platform& p, const package_set& loaded)
     default_ = "character_1";
     register_chat_command();
     register_download_command();
+    if (tabs_) register_inventory_page();
     p_.players.on_joinplayer([this](player_ref player, bool) { update_player_skin(player); });
     p_.players.on_leaveplayer([this](player_ref player, bool) {
         ui_context_.erase(player.name());
@@ -74,7 +78,8 @@ std::pair<bool, skin_class*> skins::assign_player_skin(player_ref player, skin_c
 void skins::update_player_skin(player_ref player) {
     if (armor_loaded_) return;  // the armour package would dress the player itself
     if (skin_class* s = get_player_skin(player)) s->apply_skin_to_player(player.name());
-    player.set_inventory_screen(skins_page(player));
+    // The skins page of the inventory shows the change.
+    if (tabs_ && tabs_->enabled) tabs_->set_player_inventory_formspec(player);
 }
 
 bool skins::set_player_skin(player_ref player, skin_class* skin) {

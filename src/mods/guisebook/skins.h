@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/tabbed_inventory/tabbed_inventory_package.h"
 #include "mods/default/player_api.h"
 #include "mods/guisebook/skin.h"
 #include "platform/package.h"
@@ -58,7 +59,8 @@ public:
     std::optional<std::string> on_skin_selection_receive_fields(player_ref player, skin_screen_context& context,
                                                                 const screen_fields& fields);
     skin_screen_context& get_formspec_context(std::string_view player);
-    screen skins_page(player_ref player);  // the inventory page "skins:overview"
+    // The inventory page "skins:overview": the current skin and the choice.
+    std::vector<screen_element> skins_page(player_ref player, skin_screen_context& context);
 
     const std::string& default_key() const { return default_; }
     platform& api() { return p_; }
@@ -69,6 +71,7 @@ private:
     void load_skin_list();
     void register_chat_command();
     void register_download_command();
+    void register_inventory_page();
     void show_ui(player_ref player);
     // A catalogue request whose JSON reply goes to on_reply; false from it counts as a failure.
     void fetch(const std::string& url, std::function<bool(const value&)> on_reply);
@@ -78,6 +81,7 @@ private:
     platform& p_;
     translator S_;
     player_api* player_model_;
+    base::tabbed_inventory_package* tabs_;
     std::string default_;
     bool armor_loaded_ = false, clothing_loaded_ = false;
     std::map<std::string, std::unique_ptr<skin_class>, std::less<>> meta_;

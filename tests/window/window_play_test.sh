@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Plays the game in a real window under Xvfb: presses "Survival" with a mouse click, walks,
+# digs a node, opens the inventory, closes the window, and finds the dug item in the saved
+# world through the console.
+#   window_play_test.sh WILDHEARTH_BINARY
+set -euo pipefail
+bin=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window test: $tool is missing"; exit 1; }
+done
+home=$(mktemp -d)
+display=":$((90 + RANDOM % 400))"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 960x540x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$bin" --home "$home" --seed 7 >"$home/window.log" 2>&1 &
+game=$!
+for _ in $(seq 100); do xdotool search --name Wildhearth >/dev/null 2>&1 && break; sleep 0.2; done
+sleep 2
+
+# The survival button: the left one of the three large buttons of the menu.
+xdotool mousemove 230 280 click 1
+sleep 12  # the world starts behind a progress bar
+
+xdotool keydown w; sleep 1; xdotool keyup w
+sleep 1
+# Look down at the ground and hold the left button long enough to dig by hand.
+xdotool mousemove_relative -- 0 500
+sleep 0.5
+xdotool mousedown 1; sleep 4; xdotool mouseup 1
+sleep 1
+xdotool key i; sleep 1; xdotool key Escape; sleep 1
+
+kill -TERM "$game"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$game" 2>/dev/null; then echo "window test: the game did not close"; exit 1; fi
+game=""
+
+reply=$(printf 'submit btn_survival\nplayer\nquit\n' | "$bin" --console --home "$home" 2>/dev/null | sed -n 2p)
+echo "$reply" | head -c 2000; echo
+if echo "$reply" | grep -qE '"name":"default:(dirt|sand|dirt_with_grass|dirt_with_dry_grass|snow|silver_sand|desert_sand|gravel|dry_dirt|permafrost|snowblock|ice|coniferous_litter|dirt_with_snow|dirt_with_rainforest_litter|dirt_with_coniferous_litter|grass_[1-5]|dry_grass_[1-5]|junglegrass|marram_grass_[1-3]|fern_[1-3])"'; then
+  echo "1 passed, 0 failed"
+else
+  echo "window test: no dug item in the saved player's inventory"
+  tail -20 "$home/window.log"
+  echo "0 passed, 1 failed"
+  exit 1
+fi
