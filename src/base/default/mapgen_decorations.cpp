@@ -128,6 +128,9 @@ std::vector<decoration_def> plants() {
         list.push_back(plant({"default:dry_grass_" + n}, {"default:dirt_with_dry_grass"},
                              patches(329, 0.02 * (6 - len) - 0.02, 0.07, 100), {"savanna"}));
     }
+    for (int len = 1; len <= 3; ++len)
+        list.push_back(plant({"default:fern_" + std::to_string(len)}, {"default:dirt_with_coniferous_litter"},
+                             patches(641, 0.02 * (4 - len) - 0.01, 0.08, 60), {"coniferous_forest"}));
     list.push_back(plant({"default:junglegrass"}, {"default:dirt_with_rainforest_litter"}, patches(329, 0.1, 0.03),
                          {"rainforest"}));
     for (int len = 1; len <= 3; ++len)
