@@ -33,6 +33,7 @@ struct pass_state {
     std::vector<biome_id> biome;  // the column's biome, looked up once when first asked
     std::vector<bool> biome_known;
     std::vector<double> heat, humidity;
+    std::vector<std::pair<int, bool>> boundaries;  // a column's floors and ceilings, reused
 
     size_t col(int x, int z) const { return size_t((z - lo.z) * side_x + (x - lo.x)); }
     content_id at(node_pos p) const {
@@ -138,7 +139,8 @@ void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chu
     if (!d.biomes.any && !d.biomes.accepts(column_biome(s, x, z))) return;
     if (d.all_floors || d.all_ceilings) {
         // Every boundary between ground and open space in the chunk, from the top down.
-        std::vector<std::pair<int, bool>> boundaries;
+        auto& boundaries = s.boundaries;
+        boundaries.clear();
         for (int y = s.hi.y; y >= s.lo.y; --y) {
             if (!s.solid({x, y, z})) continue;
             if (d.all_floors && !s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore)
@@ -186,7 +188,8 @@ void decoration_pass(const terrain_gen& gen, const terrain_content& c, chunk_buf
                  .biome = {},
                  .biome_known = {},
                  .heat = {},
-                 .humidity = {}};
+                 .humidity = {},
+                 .boundaries = {}};
     survey_columns(s);
     for (size_t k = 0; k < c.decorations.size(); ++k) {
         const decoration_entry& d = c.decorations[k];
