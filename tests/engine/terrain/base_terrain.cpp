@@ -45,10 +45,10 @@ void register_base_nodes(item_registry& items) {
                             "coral_pink",
                             "coral_skeleton"};
     for (const char* n : ground) items.register_node(std::string("default:") + n, {.type = item_type::node});
-    const char* plants[] = {"junglegrass",    "dry_shrub",     "papyrus",     "apple",       "grass_1",
-                            "grass_2",        "grass_3",       "grass_4",     "grass_5",     "dry_grass_1",
-                            "dry_grass_2",    "dry_grass_3",   "dry_grass_4", "dry_grass_5", "marram_grass_1",
-                            "marram_grass_2", "marram_grass_3", "fern_1", "fern_2", "fern_3"};
+    const char* plants[] = {"junglegrass",    "dry_shrub",      "papyrus",     "apple",       "grass_1",
+                            "grass_2",        "grass_3",        "grass_4",     "grass_5",     "dry_grass_1",
+                            "dry_grass_2",    "dry_grass_3",    "dry_grass_4", "dry_grass_5", "marram_grass_1",
+                            "marram_grass_2", "marram_grass_3", "fern_1",      "fern_2",      "fern_3"};
     for (const char* n : plants)
         items.register_node(std::string("default:") + n,
                             {.type = item_type::node, .drawtype = drawtype::plantlike, .walkable = false});
