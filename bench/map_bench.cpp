@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 #include <filesystem>
@@ -151,6 +151,13 @@ void node_read_neighbouring(benchmark::State& state) {
 }
 BENCHMARK(node_read_neighbouring)->Unit(benchmark::kMicrosecond);
 
+// The processor time of this thread, so that other work on the machine does not count.
+double thread_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 // The steps of a minute of game time: the mean and the longest step.
 void timed_actions_729_blocks(benchmark::State& state) {
     bench_world w(int(state.range(0)));
@@ -160,9 +167,9 @@ void timed_actions_729_blocks(benchmark::State& state) {
     long long steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < 1200; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
+            double t0 = thread_ms();
             w.step();
-            double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            double ms = thread_ms() - t0;
             if (ms > longest) longest_at = i;
             longest = std::max(longest, ms);
             total += ms;

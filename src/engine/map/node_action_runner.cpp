@@ -208,12 +208,12 @@ node_action_runner::object_counts& node_action_runner::counts_for(node_pos block
     return c;
 }
 
-void node_action_runner::run_on_block(timed_action& a, node_pos block, double chance) {
+void node_action_runner::run_on_block(timed_action& a, map_block& in, double chance) {
     const abm_def& d = *a.def;
+    const node_pos block = in.pos;
     const int y0 = block_origin(block).y;
     if ((d.min_y && y0 + block_size - 1 < *d.min_y) || (d.max_y && y0 > *d.max_y)) return;
-    map_block* b = map_.loaded_block(block);
-    if (!b) return;
+    map_block* b = &in;
     const cell_index_by_id* index = index_of(*b);
 
     size_t matching = 0;
@@ -288,7 +288,7 @@ void node_action_runner::catch_up() {
         for (auto& a : timed_) {
             if (!a.def->catch_up || away <= a.def->interval) continue;
             double rounds = away / a.def->interval;
-            run_on_block(a, block, std::max(1.0, a.def->chance / rounds));
+            if (map_block* b = map_.loaded_block(block)) run_on_block(a, *b, std::max(1.0, a.def->chance / rounds));
         }
     }
 }
@@ -299,15 +299,15 @@ void node_action_runner::step(double dtime) {
     now_ += dtime;
     counts_.clear();
     catch_up();
-    // A copy: actions may change which blocks are active.
-    active_.assign(map_.active_blocks().begin(), map_.active_blocks().end());
+    // A copy: actions may load blocks, which changes the list at hand (not the blocks in it).
+    active_.assign(map_.active_blocks_at_hand().begin(), map_.active_blocks_at_hand().end());
     const long long n = (long long)active_.size();
     for (auto& a : timed_) {
         // A round visits every active block once, a slice each step.
         long long s = a.steps_per_round;
         long long from = n * a.phase / s, to = n * (a.phase + 1) / s;
         a.phase = (a.phase + 1) % a.steps_per_round;
-        for (long long i = from; i < to; ++i) run_on_block(a, active_[size_t(i)], a.def->chance);
+        for (long long i = from; i < to; ++i) run_on_block(a, *active_[size_t(i)], a.def->chance);
     }
 }
 

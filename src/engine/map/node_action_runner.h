@@ -66,7 +66,7 @@ private:
     const std::vector<content_id>& ids_near(map_block& b);
     void gather_around(node_pos block, std::array<map_block*, 27>& around) const;
     bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const id_table& ids) const;
-    void run_on_block(timed_action& a, node_pos block, double chance);
+    void run_on_block(timed_action& a, map_block& block, double chance);
     object_counts& counts_for(node_pos block);
     void run_load_actions(map_block& b, double dtime_s);
     void catch_up();
@@ -84,7 +84,7 @@ private:
     bool stale_ = false;
     double now_ = 0;
     // Reused from block to block, so that a step allocates nothing.
-    std::vector<node_pos> active_;
+    std::vector<map_block*> active_;
     std::vector<std::uint16_t> hits_;
     std::vector<std::size_t> picks_;
     std::unordered_map<node_pos, object_counts> counts_;

@@ -7,6 +7,16 @@
 
 namespace wh::engine {
 
+const std::vector<map_block*>& world_map::active_blocks_at_hand() {
+    if (active_at_hand_version_ != block_set_version_) {
+        active_blocks_at_hand_.clear();
+        for (node_pos bp : active_list_)
+            if (map_block* b = peek_block(bp)) active_blocks_at_hand_.push_back(b);
+        active_at_hand_version_ = block_set_version_;
+    }
+    return active_blocks_at_hand_;
+}
+
 void world_map::step_timers(double dtime) {
     now_ = clock_.game_time();
     struct due {
@@ -15,13 +25,7 @@ void world_map::step_timers(double dtime) {
     };
     if (content_stale_ || !content_.built()) refresh_content();
     std::vector<due> fire;
-    if (active_at_hand_version_ != block_set_version_) {
-        active_blocks_at_hand_.clear();
-        for (node_pos bp : active_list_)
-            if (map_block* b = peek_block(bp)) active_blocks_at_hand_.push_back(b);
-        active_at_hand_version_ = block_set_version_;
-    }
-    for (map_block* b : active_blocks_at_hand_) {
+    for (map_block* b : active_blocks_at_hand()) {
         b->timestamp = now_;
         // Ticking marks nothing changed: a block saved later holds its elapsed times with its
         // timestamp, and the time since that timestamp is added when it loads again.

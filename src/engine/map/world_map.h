@@ -87,6 +87,9 @@ public:
 
     size_t loaded_block_count() const { return blocks_.size(); }
     const std::vector<node_pos>& active_blocks() const { return active_list_; }
+    // The same blocks themselves, in the same order. Blocks unload only in the blocks phase,
+    // so the pointers hold for the rest of a step.
+    const std::vector<map_block*>& active_blocks_at_hand();
     bool is_active(node_pos block) const { return active_.contains(block); }
     // Blocks that turned active in the last blocks phase, with the seconds they were away.
     const std::vector<std::pair<node_pos, double>>& newly_active() const { return newly_active_; }
