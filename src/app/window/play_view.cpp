@@ -174,14 +174,14 @@ void play_view::step_world(double dt) {
     if (p.controls().dig) {
         auto pt = pointed();
         if (pt && pt->is_node()) {
-            if (!digging_) srv().actions().punch_node(pt->under, p);
+            if (!digging_) srv().actions().hit_node(pt->under, p);
             digging_ = true;
             dig_time_ += dt;
             const item_def& def = srv().items().def(srv().api().map.get_node(pt->under).id);
             dig_params d = srv().actions().get_dig_params(def.groups, srv().actions().capabilities_of(p.wielded_item()),
                                                           p.wielded_item().wear);
             if (d.diggable && dig_time_ >= d.time) {
-                srv().actions().hit_node(pt->under, p);
+                srv().actions().finish_dig(pt->under, p);
                 dig_time_ = 0;
                 digging_ = false;
             }

@@ -220,20 +220,21 @@ void interaction::hit_node(node_pos p, player_ref player) {
     punch_node(p, player);
 }
 
-bool interaction::dig(node_pos p, player_ref digger) {
+bool interaction::finish_dig(node_pos p, player_ref digger) {
     item_stack wielded = digger.valid() ? digger.wielded_item() : item_stack{};
     const item_def* tool = wielded.empty() ? nullptr : items_.find(wielded.name);
-    if (tool && tool->on_use) {
-        hit_node(p, digger);
-        return false;
-    }
-    // The first hit of a dig is a punch; the punch may change the node.
-    punch_node(p, digger);
+    if (tool && tool->on_use) return false;
     node n = map_.get_node(p);
     if (n.id == content_ignore) return false;
     const item_def& def = items_.def(n.id);
     if (def.on_dig) return handler(def.on_dig)(p, n, digger);
     return node_dig(p, n, digger);
+}
+
+bool interaction::dig(node_pos p, player_ref digger) {
+    // The first hit of a dig is a punch (or the item's on_use); the punch may change the node.
+    hit_node(p, digger);
+    return finish_dig(p, digger);
 }
 
 }  // namespace wh::engine

@@ -53,8 +53,11 @@ public:
     }
 
     // A left click on a node as the player's hand does it: the wielded item's on_use when
-    // it has one (it replaces punch and dig), else a punch.
+    // it has one (it replaces punch and dig), else a punch. This is the first hit of a dig.
     void hit_node(node_pos p, player_ref player);
+    // The end of a dig held long enough: the node's on_dig, else the standard dig. Nothing
+    // when the wielded item has an on_use. dig() is hit_node() and then this.
+    bool finish_dig(node_pos p, player_ref player);
     // A right click on a node face, or at nothing: the wielded item's on_place (or the
     // default), and the hand takes what it returns.
     void place_wielded(player_ref player, const pointed_thing& pointed);
