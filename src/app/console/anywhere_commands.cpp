@@ -43,7 +43,7 @@ json string_list(std::vector<std::string> texts) {
 }  // namespace
 
 reply submit(console_session& s, command_args a) {
-    if (s.in_world()) return reply::fail("no screen is open");
+    if (s.in_world()) return submit_in_world(s, a);
     auto& menu = s.menu();
     const auto& shown = menu.shown_screen();
     if (!shown) return reply::fail("no screen is open");
@@ -63,13 +63,13 @@ reply submit(console_session& s, command_args a) {
 }
 
 reply close(console_session& s, command_args) {
-    if (s.in_world()) return reply::fail("no screen is open");
+    if (s.in_world()) return close_in_world(s);
     s.show_main_page();
     return {};
 }
 
 reply screen(console_session& s, command_args) {
-    if (s.in_world()) return reply{}.with("name", nullptr).with("elements", json::array());
+    if (s.in_world()) return screen_in_world(s);
     const auto& shown = s.menu().shown_screen();
     if (!shown) return reply{}.with("name", nullptr).with("elements", json::array());
     return reply{}.with("name", s.menu().shown_name()).with("elements", json_screen_elements(*shown));

@@ -1,6 +1,29 @@
 #include "app/console/world_session.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/effect_host.h"
+#include "engine/core/event_log.h"
+#include "engine/map/world_map.h"
+#include "engine/objects/object_world.h"
+#include "engine/players/player_world.h"
+
 namespace wh::app {
+
+namespace {
+
+constexpr int block_size = 16;
+
+int block_coord(int v) { return v >= 0 ? v / block_size : -((-v + block_size - 1) / block_size); }
+
+}  // namespace
+
+long long area_blocks(node_pos min, node_pos max) {
+    auto span = [](int a, int b) { return (long long)(std::abs(block_coord(b) - block_coord(a)) + 1); };
+    return span(min.x, max.x) * span(min.y, max.y) * span(min.z, max.z);
+}
 
 world_session::world_session(std::string name, std::unique_ptr<engine::server> server)
     : name_(std::move(name)), server_(std::move(server)) {
@@ -9,5 +32,41 @@ world_session::world_session(std::string name, std::unique_ptr<engine::server> s
 }
 
 world_session::~world_session() = default;
+
+player_ref world_session::acting() {
+    if (auto p = api().players.by_name(acting_)) return *p;
+    auto p = server_->join(acting_);
+    return p ? *p : player_ref{};
+}
+
+void world_session::act_as(std::string name) {
+    acting_ = std::move(name);
+    server_->events().watch(acting_);
+    server_->effects().watch(acting_);
+    acting();
+}
+
+std::optional<object_ref> world_session::object(std::uint64_t number) {
+    object_ref o = server_->objects().by_number(number);
+    if (!o.valid()) return std::nullopt;
+    return o;
+}
+
+std::uint64_t world_session::number_of(const object_ref& o) { return server_->objects().number_of(o.id()); }
+
+// The map loads and generates a share of blocks a round, after the requests before this one,
+// and generates chunks on its workers; the rounds run here without a game step, so the clock
+// stays where it is.
+bool world_session::load_area(node_pos min, node_pos max) {
+    auto& map = server_->map();
+    auto done = std::make_shared<bool>(false);
+    map.emerge_area(min, max, [done] { *done = true; });
+    const auto give_up = std::chrono::steady_clock::now() + max_load_wait;
+    while (!*done && std::chrono::steady_clock::now() < give_up) {
+        map.step_blocks(0);
+        if (!*done) std::this_thread::yield();
+    }
+    return *done;
+}
 
 }  // namespace wh::app

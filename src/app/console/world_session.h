@@ -1,14 +1,22 @@
 #pragma once
-// A running world as the console drives it: the server, the player the console acts as, and
-// what the console keeps for this run.
+// A running world as the console drives it: the server, and the player the console acts as.
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "builtin/client/reward_screens.h"
 #include "engine/core/server.h"
+#include "platform/platform.h"
 
 namespace wh::app {
+
+// Commands that name areas stay within this many blocks, so that no line can ask the world to
+// generate without end.
+inline constexpr long long max_area_blocks = 4096;
+// The longest a command waits for the map to load or generate what it names.
+inline constexpr std::chrono::seconds max_load_wait{120};
 
 class world_session {
 public:
@@ -17,9 +25,24 @@ public:
 
     const std::string& name() const { return name_; }
     engine::server& server() { return *server_; }
+    platform& api() { return server_->api(); }
 
-    // The player the console acts as.
+    // The player the console acts as, joined when absent; invalid when joining failed.
     const std::string& acting_name() const { return acting_; }
+    player_ref acting();
+    void act_as(std::string name);
+    // Why a command that needs the acting player cannot run.
+    std::string not_here() const { return "the player " + acting_ + " is not in the world"; }
+
+    // The live object of a console number (#ID), or nothing when it is gone.
+    std::optional<object_ref> object(std::uint64_t number);
+    std::uint64_t number_of(const object_ref& o);
+
+    // Loads or generates the blocks of an area before a command reads or writes it. Game
+    // time does not move. False when the map could not finish within max_load_wait.
+    bool load_area(node_pos min, node_pos max);
+    bool load(node_pos p) { return load_area(p, p); }
+    std::string load_failed() const { return "the map could not load that place in time"; }
 
 private:
     std::string name_;
@@ -28,5 +51,8 @@ private:
     std::unique_ptr<builtin::reward_screens> client_scripts_;
     std::string acting_ = "singleplayer";
 };
+
+// The number of blocks an area touches.
+long long area_blocks(node_pos min, node_pos max);
 
 }  // namespace wh::app
