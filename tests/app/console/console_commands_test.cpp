@@ -1,0 +1,177 @@
+// The console's commands in a running world: each reply's keys, the road through the rooms,
+// and errors that change nothing. Scenes are built with `set` and `fill`, so no test leans on
+// the terrain.
+
+#include <gtest/gtest.h>
+
+#include "console_runner.h"
+
+namespace wh::app {
+namespace {
+
+using nlohmann::json;
+
+struct world_script {
+    test::temp_dir home;
+    test_console::console_run r;
+
+    // Runs the lines in a survival world of level ground; replies[0] is the first given line's.
+    const std::vector<json>& run(std::string_view lines) {
+        r = test_console::run(home.path(), "submit btn_survival\n" + std::string(lines),
+                              {.set = {{"mg_name", "flat"}}, .seed = 7});
+        EXPECT_TRUE(!r.replies.empty() && r.replies[0]["ok"] == true) << (r.lines.empty() ? "" : r.lines[0]);
+        replies.assign(r.replies.begin() + (r.replies.empty() ? 0 : 1), r.replies.end());
+        return replies;
+    }
+    std::vector<json> replies;
+};
+
+json first_stack(const json& player_reply) { return player_reply["inventory"]["main"][0]; }
+
+TEST(console_commands, set_fill_node_and_census) {
+    world_script w;
+    auto& r = w.run(
+        "fill 10,5,10 12,6,11 default:stone\n"
+        "set 11,7,10 default:chest\n"
+        "census 10,5,10 12,7,11\n"
+        "node 11,7,10\n"
+        "set 11,7,10 default:no_such_node\n"
+        "fill 0,0,0 500,500,500 default:stone\n"
+        "census 10,5,10 12,7,11\n");
+    ASSERT_EQ(r.size(), 7u);
+    EXPECT_EQ(r[2]["nodes"]["default:stone"], 12);
+    EXPECT_EQ(r[2]["nodes"]["default:chest"], 1);
+    EXPECT_EQ(r[2]["nodes"]["air"], 5);
+    EXPECT_EQ(r[3]["name"], "default:chest");
+    for (const char* key : {"param2", "light", "meta", "inventory", "timer"}) EXPECT_TRUE(r[3].contains(key)) << key;
+    EXPECT_TRUE(r[3]["inventory"].contains("main"));  // the chest's construct handler ran
+    EXPECT_FALSE(r[4]["ok"]);
+    EXPECT_FALSE(r[5]["ok"]);
+    EXPECT_EQ(r[6], r[2]);  // the errors changed nothing
+}
+
+TEST(console_commands, give_wield_and_the_player) {
+    world_script w;
+    auto& r = w.run(
+        "player\n"
+        "give 'default:dirt 5'\n"
+        "player\n"
+        "wield 'default:pick_steel 1 3000'\n"
+        "player\n"
+        "give 'default:dirt 5 0 rubbish'\n"
+        "wield ''\n"
+        "player\n");
+    ASSERT_EQ(r.size(), 8u);
+    for (const char* key : {"name", "pos", "yaw", "hp", "wielded", "inventory", "textures", "animation", "visual_size",
+                            "eye_offset", "attached_to"})
+        EXPECT_TRUE(r[0].contains(key)) << key;
+    EXPECT_EQ(r[0]["name"], "singleplayer");
+    EXPECT_EQ(r[0]["pos"], json::array({0.0, 0.5, 0.0}));
+    EXPECT_EQ(r[0]["wielded"], nullptr);  // a new player holds nothing
+    EXPECT_EQ(first_stack(r[2])["count"], 5);
+    EXPECT_EQ(r[4]["wielded"]["name"], "default:pick_steel");
+    EXPECT_EQ(r[4]["wielded"]["wear"], 3000);
+    EXPECT_FALSE(r[5]["ok"]);
+    EXPECT_EQ(r[7]["wielded"], nullptr);
+}
+
+TEST(console_commands, dig_and_place_go_through_the_hand) {
+    world_script w;
+    auto& r = w.run(
+        "set 3,10,3 default:dirt\n"
+        "dig 3,10,3\n"
+        "node 3,10,3\n"
+        "player\n"
+        "set 0,10,5 default:stone\n"
+        "place 0,10,5 +x\n"
+        "node 1,10,5\n"
+        "player\n");
+    ASSERT_EQ(r.size(), 8u) << w.r.first_failure();
+    EXPECT_EQ(r[2]["name"], "air");
+    EXPECT_EQ(first_stack(r[3])["name"], "default:dirt");
+    EXPECT_EQ(r[6]["name"], "default:dirt");
+    EXPECT_EQ(r[7]["wielded"], nullptr);  // the one dirt was placed
+}
+
+TEST(console_commands, move_items_between_slots) {
+    world_script w;
+    auto& r = w.run(
+        "give 'default:dirt 10'\n"
+        "move main:1 main:2 4\n"
+        "move main:1 mian:1\n"
+        "move main:1 main:999\n"
+        "move 5,5,5/main:1 main:1\n"
+        "player\n");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[1]["moved"], 4);
+    EXPECT_FALSE(r[2]["ok"]);
+    EXPECT_FALSE(r[3]["ok"]);
+    EXPECT_FALSE(r[4]["ok"]);  // air has no inventory
+    EXPECT_EQ(r[5]["inventory"]["main"][0]["count"], 6);
+    EXPECT_EQ(r[5]["inventory"]["main"][1]["count"], 4);
+}
+
+TEST(console_commands, items_recipes_and_names) {
+    world_script w;
+    auto& r = w.run(
+        "item default:dirt\n"
+        "item default:no_such_thing\n"
+        "craft default:tree\n"
+        "craft ,,/,default:dirt,\n"
+        "fuel default:coal_lump\n"
+        "fuel default:dirt\n"
+        "names items\n"
+        "names packages\n"
+        "names planets\n");
+    ASSERT_EQ(r.size(), 9u);
+    EXPECT_EQ(r[0]["type"], "node");
+    EXPECT_EQ(r[0]["description"], "Dirt");
+    EXPECT_EQ(r[0]["tiles"][0], "default_dirt.png");
+    EXPECT_FALSE(r[1]["ok"]);
+    EXPECT_EQ(r[2]["output"]["name"], "default:wood");
+    EXPECT_EQ(r[3]["output"], nullptr);
+    EXPECT_GT(r[4]["seconds"].get<double>(), 0);
+    EXPECT_EQ(r[5]["seconds"], 0.0);
+    auto items = r[6]["names"];
+    EXPECT_NE(std::find(items.begin(), items.end(), "default:dirt"), items.end());
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end()));
+    EXPECT_NE(std::find(r[7]["names"].begin(), r[7]["names"].end(), "default"), r[7]["names"].end());
+    EXPECT_FALSE(r[8]["ok"]);
+}
+
+TEST(console_commands, acting_as_another_player) {
+    world_script w;
+    auto& r = w.run(
+        "as bob\n"
+        "player\n"
+        "give default:dirt\n"
+        "as singleplayer\n"
+        "player\n"
+        "as 'no spaces'\n");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[1]["name"], "bob");
+    EXPECT_EQ(r[4]["name"], "singleplayer");
+    EXPECT_EQ(first_stack(r[4]), nullptr);
+    EXPECT_FALSE(r[5]["ok"]);
+}
+
+TEST(console_commands, malformed_positions_are_errors_never_crashes) {
+    world_script w;
+    auto& r = w.run(
+        "node nan,0,0\n"
+        "node 0,1e308,0\n"
+        "node 1,2\n"
+        "teleport 0,99999,0\n"
+        "census 0,0,0 30000,30000,30000\n"
+        "punch #999\n"
+        "place 0,31000,0 up\n"
+        "look 0 91\n"
+        "select 0\n"
+        "hold fly\n");
+    ASSERT_EQ(r.size(), 10u);
+    for (size_t i = 0; i < r.size(); ++i) EXPECT_FALSE(r[i]["ok"]) << w.r.lines[i + 1];
+    EXPECT_EQ(w.r.status, 1);
+}
+
+}  // namespace
+}  // namespace wh::app
