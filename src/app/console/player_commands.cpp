@@ -38,10 +38,23 @@ inventory_location slot_location(world_session& w, const slot_ref& slot) {
     return {.type = inventory_location::kind::player, .name = w.acting_name()};
 }
 
+inventory_ref slot_inventory(world_session& w, const slot_ref& slot) {
+    return slot.node ? w.api().map.node_inventory(*slot.node) : w.acting().inventory();
+}
+
+// The craft output slot answers to both of its names: `craft_output`, as the console writes
+// it, and the list a player's inventory may hold under its older name.
+void name_craft_output(world_session& w, slot_ref& slot) {
+    static constexpr std::string_view names[] = {"craft_output", "craftpreview"};
+    if (slot.node || (slot.list != names[0] && slot.list != names[1])) return;
+    inventory_ref inv = slot_inventory(w, slot);
+    for (auto n : names)
+        if (inv.size(n) > 0) slot.list = std::string(n);
+}
+
 // A slot that its inventory does not have is a bad command, not a refusal of the game.
 std::string missing_slot(world_session& w, const slot_ref& slot, std::string_view word) {
-    inventory_ref inv = slot.node ? w.api().map.node_inventory(*slot.node) : w.acting().inventory();
-    int size = inv.size(slot.list);
+    int size = slot_inventory(w, slot).size(slot.list);
     if (size == 0) return "no list '" + slot.list + "' there: '" + std::string(word) + "'";
     if (slot.index >= size) return "the list '" + slot.list + "' has " + std::to_string(size) + " slots: '" + std::string(word) + "'";
     return {};
@@ -141,6 +154,8 @@ reply move(console_session& s, command_args a) {
     if (!p.valid()) return reply::fail(w.not_here());
     for (const auto* slot : {&*from, &*to})
         if (slot->node && !w.load(*slot->node)) return reply::fail(w.load_failed());
+    name_craft_output(w, *from);
+    name_craft_output(w, *to);
     for (auto [slot, word] : {std::pair{&*from, &a[0]}, std::pair{&*to, &a[1]}})
         if (auto missing = missing_slot(w, *slot, *word); !missing.empty()) return reply::fail(missing);
     int moved = w.server().actions().move_items(p, {.from = slot_location(w, *from),
