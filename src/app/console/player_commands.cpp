@@ -85,7 +85,7 @@ reply screen_in_world(console_session& s) {
     auto& w = s.world();
     const auto* open = w.server().screens().current(w.acting_name());
     if (!open) return reply{}.with("name", nullptr).with("elements", json::array());
-    return reply{}.with("name", open->name).with("elements", json_screen_elements(open->layout));
+    return reply{}.with("name", open->name).with("elements", json_screen_elements(open->layout, &open->values));
 }
 
 reply inventory(console_session& s, command_args) {

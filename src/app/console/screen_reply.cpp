@@ -14,24 +14,21 @@ struct element_reply {
     json operator()(const ui::model& e) const { return {{"kind", "model"}, {"field", e.name}, {"image", e.mesh}}; }
     json operator()(const ui::button& e) const {
         static constexpr const char* kinds[] = {"button", "image_button", "item_image_button"};
-        json j = {{"kind", kinds[int(e.type)]}, {"field", e.name}, {"text", plain_text(e.text)}, {"exit", e.exit}};
+        json j = {{"kind", kinds[int(e.type)]}, {"field", e.name}, {"text", plain_text(e.text)}};
         if (e.type != ui::button::kind::plain) j["image"] = e.image;
         return j;
     }
     json operator()(const ui::field& e) const {
-        return {{"kind", "field"}, {"field", e.name}, {"text", plain_text(e.text)}, {"label", plain_text(e.label)}};
+        return {{"kind", "field"}, {"field", e.name}, {"text", plain_text(e.text)}};
     }
     json operator()(const ui::text_area& e) const {
-        return {{"kind", "text_area"}, {"field", e.name}, {"text", plain_text(e.text)}, {"label", plain_text(e.label)}};
+        return {{"kind", "text_area"}, {"field", e.name}, {"text", plain_text(e.text)}};
     }
     json operator()(const ui::dropdown& e) const {
-        json items = json::array();
-        for (const auto& i : e.items) items.push_back(plain_text(i));
         bool in_range = e.selected >= 1 && size_t(e.selected) <= e.items.size();
         return {{"kind", "dropdown"},
                 {"field", e.name},
-                {"text", in_range ? plain_text(e.items[size_t(e.selected - 1)]) : std::string()},
-                {"items", std::move(items)}};
+                {"text", in_range ? plain_text(e.items[size_t(e.selected - 1)]) : std::string()}};
     }
     json operator()(const ui::checkbox& e) const {
         return {{"kind", "checkbox"}, {"field", e.name}, {"text", plain_text(e.label)}, {"selected", e.selected}};
@@ -63,9 +60,16 @@ struct element_reply {
 
 }  // namespace
 
-json json_screen_elements(const screen& s) {
+json json_screen_elements(const screen& s, const screen_fields* values) {
     json out = json::array();
-    for (const auto& e : s.elements) out.push_back(std::visit(element_reply{}, e));
+    for (const auto& e : s.elements) {
+        json j = std::visit(element_reply{}, e);
+        bool holds_text = std::holds_alternative<ui::field>(e) || std::holds_alternative<ui::text_area>(e);
+        if (values && holds_text)
+            if (auto it = values->find(j["field"].get<std::string>()); it != values->end())
+                j["text"] = plain_text(it->second);
+        out.push_back(std::move(j));
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 namespace wh::app {
 
-json json_screen_elements(const screen& s);
+// `values`: what the fields hold now, where the player has changed them.
+json json_screen_elements(const screen& s, const screen_fields* values = nullptr);
 
 }  // namespace wh::app

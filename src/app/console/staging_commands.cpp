@@ -2,11 +2,13 @@
 // node handlers as any other change.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/console/arguments.h"
 #include "app/console/commands.h"
 #include "app/console/console_session.h"
 #include "app/console/world_session.h"
+#include "base/tnt/tnt_package.h"
 #include "engine/map/world_map.h"
 
 namespace wh::app::commands {
@@ -200,7 +202,15 @@ reply blast(console_session& s, command_args a) {
     if (!r) return reply::fail(err);
     if (*r <= 0 || *r > max_blast_radius)
         return reply::fail("a blast radius above 0 and at most " + std::to_string(int(max_blast_radius)));
-    return reply::fail("the base game has no blast in this build");
+    auto& w = s.world();
+    auto* tnt = w.server().packages().get<base::tnt_package>("tnt");
+    if (!tnt) return reply::fail("the base game's tnt is not loaded");
+    int radius = std::max(1, int(std::lround(*r)));
+    if (!w.load_area(*p - node_pos{radius, radius, radius}, *p + node_pos{radius, radius, radius}))
+        return reply::fail(w.load_failed());
+    // As a blast that the acting player set off: their protection counts.
+    tnt->boom(p->center(), {.radius = radius, .damage_radius = 2 * radius, .owner = w.acting_name()});
+    return {};
 }
 
 }  // namespace wh::app::commands

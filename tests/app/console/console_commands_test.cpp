@@ -155,6 +155,78 @@ TEST(console_commands, acting_as_another_player) {
     EXPECT_FALSE(r[5]["ok"]);
 }
 
+TEST(console_commands, screens_open_answer_and_close) {
+    world_script w;
+    auto& r = w.run(
+        "screen\n"
+        "inventory\n"
+        "screen\n"
+        "close\n"
+        "screen\n"
+        "close\n");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0]["name"], nullptr);
+    EXPECT_EQ(r[2]["name"], "");
+    EXPECT_FALSE(r[2]["elements"].empty());
+    for (const auto& e : r[2]["elements"]) EXPECT_TRUE(e.contains("kind"));
+    EXPECT_TRUE(r[3]["ok"]);
+    EXPECT_EQ(r[4]["name"], nullptr);
+    EXPECT_FALSE(r[5]["ok"]);  // nothing left to close
+}
+
+TEST(console_commands, a_dropped_item_is_an_object_that_a_punch_picks_up) {
+    world_script w;
+    auto& r = w.run(
+        "give 'default:dirt 3'\n"
+        "drop 2\n"
+        "objects __builtin:item\n"
+        "player\n");
+    ASSERT_EQ(r.size(), 4u) << w.r.first_failure();
+    ASSERT_EQ(r[2]["objects"].size(), 1u);
+    const json& item = r[2]["objects"][0];
+    EXPECT_EQ(item["item"]["name"], "default:dirt");
+    EXPECT_EQ(item["item"]["count"], 2);
+    EXPECT_EQ(first_stack(r[3])["count"], 1);
+
+    std::string id = "#" + std::to_string(item["id"].get<int>());
+    auto& after = w.run("give 'default:dirt 3'\ndrop 2\nobjects\nobject " + id + "\npunch " + id +
+                        "\nobjects\nplayer\nobject " + id + "\n");
+    ASSERT_EQ(after.size(), 8u);
+    for (const char* key : {"name", "pos", "velocity", "yaw", "hp", "textures", "visual_size", "collisionbox", "nametag",
+                            "infotext", "animation", "fields"})
+        EXPECT_TRUE(after[3].contains(key)) << key;
+    EXPECT_EQ(after[3]["name"], "__builtin:item");
+    EXPECT_TRUE(after[5]["objects"].empty());
+    EXPECT_EQ(first_stack(after[6])["count"], 3);
+    EXPECT_FALSE(after[7]["ok"]);  // gone
+}
+
+TEST(console_commands, chat_lines_and_commands_reach_the_events) {
+    world_script w;
+    auto& r = w.run(
+        "events\n"
+        "chat hello  there\n"
+        "chat /privs\n"
+        "events\n");
+    ASSERT_EQ(r.size(), 4u);
+    auto chat = r[3]["chat"];
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[0], "<singleplayer> hello there");
+    EXPECT_NE(chat[1].get<std::string>().find("server"), std::string::npos);  // singleplayer holds `server`
+}
+
+TEST(console_commands, a_blast_breaks_nodes_around_it) {
+    world_script w;
+    auto& r = w.run(
+        "fill 20,10,20 26,16,26 default:stone\n"
+        "blast 23,13,23 2\n"
+        "census 20,10,20 26,16,26\n"
+        "blast 23,13,23 0\n");
+    ASSERT_EQ(r.size(), 4u) << w.r.first_failure();
+    EXPECT_LT(r[2]["nodes"]["default:stone"].get<int>(), 7 * 7 * 7);
+    EXPECT_FALSE(r[3]["ok"]);
+}
+
 TEST(console_commands, malformed_positions_are_errors_never_crashes) {
     world_script w;
     auto& r = w.run(
