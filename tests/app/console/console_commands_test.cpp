@@ -188,8 +188,10 @@ TEST(console_commands, a_dropped_item_is_an_object_that_a_punch_picks_up) {
     EXPECT_EQ(item["item"]["count"], 2);
     EXPECT_EQ(first_stack(r[3])["count"], 1);
 
+    // The same lines in a fresh world give the same number, so a second run can name it.
     std::string id = "#" + std::to_string(item["id"].get<int>());
-    auto& after = w.run("give 'default:dirt 3'\ndrop 2\nobjects\nobject " + id + "\npunch " + id +
+    world_script again;
+    auto& after = again.run("give 'default:dirt 3'\ndrop 2\nobjects\nobject " + id + "\npunch " + id +
                         "\nobjects\nplayer\nobject " + id + "\n");
     ASSERT_EQ(after.size(), 8u);
     for (const char* key : {"name", "pos", "velocity", "yaw", "hp", "textures", "visual_size", "collisionbox", "nametag",
