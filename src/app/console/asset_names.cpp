@@ -46,8 +46,8 @@ std::vector<std::string> fallback_images(world_session& w, const std::filesystem
     std::set<std::string> used;
     auto& registry = w.api().registry;
     for (const item_def* def : registry.all_items()) {
-        for (const auto* image : {&def->inventory_image, &def->inventory_overlay, &def->wield_image,
-                                  &def->wield_overlay})
+        for (const auto* image :
+             {&def->inventory_image, &def->inventory_overlay, &def->wield_image, &def->wield_overlay})
             add_expression(used, *image);
         for (const auto* tiles : {&def->tiles, &def->overlay_tiles, &def->special_tiles})
             for (const auto& t : *tiles) add_expression(used, t.name);

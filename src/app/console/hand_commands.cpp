@@ -74,8 +74,10 @@ reply punch(console_session& s, command_args a) {
     if (!t.error.empty()) return reply::fail(t.error);
     player_ref player = w.acting();
     if (!player.valid()) return reply::fail(w.not_here());
-    if (t.pointed.is_object()) hit_object(w, player, t.pointed.object);
-    else w.server().actions().hit_node(t.pointed.under, player);
+    if (t.pointed.is_object())
+        hit_object(w, player, t.pointed.object);
+    else
+        w.server().actions().hit_node(t.pointed.under, player);
     return {};
 }
 

@@ -56,7 +56,8 @@ void name_craft_output(world_session& w, slot_ref& slot) {
 std::string missing_slot(world_session& w, const slot_ref& slot, std::string_view word) {
     int size = slot_inventory(w, slot).size(slot.list);
     if (size == 0) return "no list '" + slot.list + "' there: '" + std::string(word) + "'";
-    if (slot.index >= size) return "the list '" + slot.list + "' has " + std::to_string(size) + " slots: '" + std::string(word) + "'";
+    if (slot.index >= size)
+        return "the list '" + slot.list + "' has " + std::to_string(size) + " slots: '" + std::string(word) + "'";
     return {};
 }
 
@@ -67,8 +68,10 @@ reply submit_in_world(console_session& s, command_args a) {
     for (const auto& word : a) {
         size_t eq = word.find('=');
         if (eq == 0 || word.empty()) return reply::fail("a field needs a name: '" + word + "'");
-        if (eq == std::string::npos) sent.push_back({.name = word});
-        else sent.push_back({.name = word.substr(0, eq), .value = word.substr(eq + 1)});
+        if (eq == std::string::npos)
+            sent.push_back({.name = word});
+        else
+            sent.push_back({.name = word.substr(0, eq), .value = word.substr(eq + 1)});
     }
     auto& w = s.world();
     if (auto err = w.server().screens().submit(w.acting_name(), sent)) return reply::fail(*err);
@@ -116,7 +119,8 @@ reply hold(console_session& s, command_args a) {
         const control_word* found = nullptr;
         for (const auto& c : control_words)
             if (c.word == word) found = &c;
-        if (!found) return reply::fail("a control is up, down, left, right, jump, sneak, dig, place or aux1: '" + word + "'");
+        if (!found)
+            return reply::fail("a control is up, down, left, right, jump, sneak, dig, place or aux1: '" + word + "'");
         held.*(found->flag) = true;
     }
     auto& w = s.world();

@@ -36,20 +36,10 @@ constexpr const char* drawtype_names[] = {"normal",
                                           "nodebox",
                                           "mesh",
                                           "plantlike_rooted"};
-constexpr const char* paramtype2_names[] = {"none",
-                                            "flowingliquid",
-                                            "wallmounted",
-                                            "facedir",
-                                            "4dir",
-                                            "leveled",
-                                            "degrotate",
-                                            "meshoptions",
-                                            "color",
-                                            "colorfacedir",
-                                            "color4dir",
-                                            "colorwallmounted",
-                                            "glasslikeliquidlevel",
-                                            "colordegrotate"};
+constexpr const char* paramtype2_names[] = {
+    "none",      "flowingliquid",    "wallmounted",          "facedir",       "4dir",
+    "leveled",   "degrotate",        "meshoptions",          "color",         "colorfacedir",
+    "color4dir", "colorwallmounted", "glasslikeliquidlevel", "colordegrotate"};
 constexpr const char* item_type_names[] = {"none", "node", "craft", "tool"};
 
 // The longest side of a crafting grid the console accepts.

@@ -16,5 +16,4 @@ json json_animation(const std::optional<animation>& a);
 json json_box(const aabb& b);  // six numbers
 json json_texts(const std::vector<std::string>& texts);
 
-
 }  // namespace wh::app

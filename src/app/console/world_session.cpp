@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/core/effect_host.h"
-#include "engine/core/event_log.h"
 #include "engine/map/world_map.h"
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
@@ -41,9 +39,7 @@ player_ref world_session::acting() {
 
 void world_session::act_as(std::string name) {
     acting_ = std::move(name);
-    server_->events().watch(acting_);
-    server_->effects().watch(acting_);
-    acting();
+    server_->act_as(acting_);
 }
 
 std::optional<object_ref> world_session::object(std::uint64_t number) {

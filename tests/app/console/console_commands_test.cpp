@@ -192,10 +192,10 @@ TEST(console_commands, a_dropped_item_is_an_object_that_a_punch_picks_up) {
     std::string id = "#" + std::to_string(item["id"].get<int>());
     world_script again;
     auto& after = again.run("give 'default:dirt 3'\ndrop 2\nobjects\nobject " + id + "\npunch " + id +
-                        "\nobjects\nplayer\nobject " + id + "\n");
+                            "\nobjects\nplayer\nobject " + id + "\n");
     ASSERT_EQ(after.size(), 8u);
-    for (const char* key : {"name", "pos", "velocity", "yaw", "hp", "textures", "visual_size", "collisionbox", "nametag",
-                            "infotext", "animation", "fields"})
+    for (const char* key : {"name", "pos", "velocity", "yaw", "hp", "textures", "visual_size", "collisionbox",
+                            "nametag", "infotext", "animation", "fields"})
         EXPECT_TRUE(after[3].contains(key)) << key;
     EXPECT_EQ(after[3]["name"], "__builtin:item");
     EXPECT_TRUE(after[5]["objects"].empty());
