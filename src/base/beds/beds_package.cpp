@@ -1,5 +1,7 @@
 #include "base/beds/beds_package.h"
 
+#include <cstdio>
+
 #include "base/default/node_sounds.h"
 
 namespace wh::base {

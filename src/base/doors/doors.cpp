@@ -43,15 +43,23 @@ bool doors_package::may_use(node_pos pos, bool is_protected, player_ref player) 
     return default_ && player.valid() && default_->can_interact_with_node(player, pos);
 }
 
+// A door's node is its kind's name and one of "_a" to "_d".
+const doors_package::door_kind* doors_package::kind_of(node n) const {
+    const std::string& node_name = p_.registry.name(n.id);
+    if (node_name.size() < 3 || node_name[node_name.size() - 2] != '_') return nullptr;
+    const char variant = node_name.back();
+    if (variant < 'a' || variant > 'd') return nullptr;
+    const std::string_view base(node_name.data(), node_name.size() - 2);
+    for (const auto& k : kinds_)
+        if (k->name == base) return k.get();
+    return nullptr;
+}
+
 bool doors_package::toggle_door(node_pos pos, std::optional<bool> open, player_ref player) {
     const node n = p_.map.get_node(pos);
-    const std::string& node_name = p_.registry.name(n.id);
-    if (node_name.size() < 3 || node_name[node_name.size() - 2] != '_') return false;
-    const std::string base = node_name.substr(0, node_name.size() - 2);
-    const door_kind* kind = nullptr;
-    for (const auto& k : kinds_)
-        if (k->name == base) kind = k.get();
+    const door_kind* kind = kind_of(n);
     if (!kind || !may_use(pos, kind->is_protected, player)) return false;
+    const std::string& base = kind->name;
 
     const node_meta_ref meta = p_.map.meta(pos);
     int state = meta.get_int("state") & 3;
@@ -72,8 +80,7 @@ bool door_object::set_open(bool open, player_ref player) const { return doors_->
 bool door_object::is_open() const { return doors_->p_.map.meta(pos_).get_int("state") % 2 == 1; }
 
 std::optional<door_object> doors_package::get(node_pos pos) {
-    const item_def& def = p_.registry.def(p_.map.get_node(pos).id);
-    if (def.group("door") == 0) return std::nullopt;
+    if (!kind_of(p_.map.get_node(pos))) return std::nullopt;
     return door_object(*this, pos);
 }
 

@@ -83,6 +83,7 @@ public:
 private:
     friend class door_object;
     struct door_kind;
+    const door_kind* kind_of(node n) const;
     bool toggle_door(node_pos pos, std::optional<bool> open, player_ref player);
     bool may_use(node_pos pos, bool is_protected, player_ref player) const;
     std::optional<item_stack> place_door(const door_kind& kind, item_stack stack, player_ref placer,
