@@ -200,6 +200,29 @@ row("carts", "carts_cart_inv.png", "bucket", "6e767c 4a5258 8e969c")
 row("carts", "carts_*.png", "tiles", "8e969c 5a4a3e b8bec4")
 row("screwdriver", "screwdriver.png", "stick", "c8302e")
 
+# Names the base game's definitions use in their own spelling.
+for m in ["bronze", "coal", "copper", "diamond", "gold", "steel", "tin"]:
+    row("default", f"default_{m}block.png", "tiles", " ".join(METALS[m if m != "steel" else "steel"]))
+row("default", "default_mese.png", "tiles", " ".join(METALS["mese"]))
+for leaves in ["leaves", "jungleleaves", "acacia_leaves", "aspen_leaves", "pine_needles"]:
+    base = {"leaves": "", "jungleleaves": "jungle", "acacia_leaves": "acacia", "aspen_leaves": "aspen", "pine_needles": "pine"}[leaves]
+    row("default", f"default_{leaves}_simple.png", "noise", WOODS[base][2])
+row("default", "default_pine_bush_needles.png", "leaves", WOODS["pine"][2])
+row("default", "default_*bush_sapling.png", "sapling", "4a7a34 4a7a34 4a7a34 6e4a2a")
+row("default", "default_blueberry_overlay.png", "spots", "3a4aa8 2a3488 5a6ac8")
+row("default", "default_footprint.png", "spots", "6a5a48 5a4a3a 7a6a58")
+row("default", "default_stones.png", "spots", "8c8680 716c66 a39d96")
+row("default", "default_stones_side.png", "spots", "8c8680 716c66 a39d96")
+row("default", "unknown_node.png", "frame", "c83a8e 3a2a22")
+for colour, col in [("red", "d0402e"), ("violet", "8a4ac8"), ("white", "f4f2ec")]:
+    row("butterflies", f"butterflies_butterfly_{colour}.png", "flower", f"{col} 2a2224 {col}")
+    row("butterflies", f"butterflies_butterfly_{colour}_animated.png", "flower", f"{col} 2a2224 {col}")
+row("fireflies", "fireflies_firefly.png", "seeds", "f0e070 c8b840 fff8a0")
+row("fireflies", "fireflies_firefly_animated.png", "seeds", "f0e070 c8b840 fff8a0")
+row("fireflies", "fireflies_bottle.png", "bottle", "c8e0ec a0c0d0 f0e070")
+row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e070")
+row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
+
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
                "book", "key", "blob", "egg", "torch", "flower", "grass", "sapling"}
 for pkg, entries in rows.items():
