@@ -47,8 +47,8 @@ std::uint32_t spatial_grid::find_or_add(std::int64_t k) {
     auto c = std::uint32_t(cells_.size());
     cells_.push_back(cell{.key = k});
     size_t i = slot_of(k);
-    while (table_[i] != no_slot) i = (i + 1) & (table_.size() - 1);
-    table_[i] = c;
+    while (table_[i].cell != no_slot) i = (i + 1) & (table_.size() - 1);
+    table_[i] = {k, c};
     return c;
 }
 
@@ -63,11 +63,11 @@ void spatial_grid::rebuild(size_t bits) {
     }
     cells_ = std::move(kept);
     table_bits_ = int(bits);
-    table_.assign(size_t(1) << bits, no_slot);
+    table_.assign(size_t(1) << bits, table_entry{});
     for (std::uint32_t c = 0; c < cells_.size(); ++c) {
         size_t i = slot_of(cells_[c].key);
-        while (table_[i] != no_slot) i = (i + 1) & (table_.size() - 1);
-        table_[i] = c;
+        while (table_[i].cell != no_slot) i = (i + 1) & (table_.size() - 1);
+        table_[i] = {cells_[c].key, c};
     }
 }
 

@@ -115,9 +115,9 @@ private:
     std::uint32_t find(std::int64_t k) const {
         if (table_.empty()) return no_slot;
         for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
-            std::uint32_t c = table_[i];
-            if (c == no_slot) return no_slot;
-            if (cells_[c].key == k) return c;
+            const table_entry& e = table_[i];
+            if (e.cell == no_slot) return no_slot;
+            if (e.key == k) return e.cell;
         }
     }
     size_t slot_of(std::int64_t k) const {
@@ -129,7 +129,11 @@ private:
     double cell_size_;
     std::function<place&(std::uint32_t slot)> place_of_;
     std::vector<cell> cells_;
-    std::vector<std::uint32_t> table_;  // cell index by hash slot, no_slot where free
+    struct table_entry {
+        std::int64_t key = 0;
+        std::uint32_t cell = no_slot;  // no_slot where free
+    };
+    std::vector<table_entry> table_;  // the key beside the cell's index, so a probe reads one line
     int table_bits_ = 0;
     size_t occupied_ = 0;  // cells with members
 };
