@@ -54,7 +54,10 @@ const player_model_def* player_model::registered_player_model(std::string_view n
 player_animation_state player_model::player_get_animation(player_ref player) const {
     auto it = players_.find(player.name());
     if (it == players_.end()) return {};
-    return {.model = it->second.model, .textures = it->second.textures, .animation = it->second.animation};
+    player_animation_state out{.textures = it->second.textures, .animation = it->second.animation};
+    // Textures may be set before any model: then the player has no model name yet.
+    if (!it->second.model.empty()) out.model = it->second.model;
+    return out;
 }
 
 void player_model::player_set_model(player_ref player, std::string_view model) {

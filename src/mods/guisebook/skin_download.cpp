@@ -3,6 +3,7 @@
 // and metadata file into the package's writable folder, and shuts the server down so that
 // the next start reads them.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -78,7 +79,9 @@ void skins::register_download_command() {
              fetch(job->base + page_path(1) + "&per_page=1", [this, job](const value& reply) {
                  const value& pages = reply["pages"];
                  if (!pages.is_number()) return false;
-                 int total = int(std::ceil(pages.as_number() / skins_per_catalogue_page));
+                 // Clamped before it becomes a whole number: a catalogue may answer anything.
+                 const double count = std::clamp(pages.as_number(), 0.0, 1e9);
+                 int total = int(std::ceil(count / skins_per_catalogue_page));
                  int last = std::min(job->first_page + job->page_count - 1, total);
                  for (int page = job->first_page; page <= last; ++page) {
                      fetch(job->base + page_path(page), [this, job, page, last](const value& r) {
@@ -123,7 +126,8 @@ bool skins::on_catalogue_page(const std::string& base, int page, int last, const
         // Only the id's decimal digits go into file names, so no download names a file elsewhere.
         const std::string key = "character_" + std::to_string(static_cast<long long>(id_number));
         auto image = base64_decode(entry["img"].as_string_or(""));
-        if (!image) continue;
+        // An entry without an image would leave an empty file that no skin can wear.
+        if (!image || image->empty()) continue;
         files.write("meta", key + ".txt",
                     one_line(entry["name"]) + "\n" + one_line(entry["author"]) + "\n" + one_line(entry["license"]));
         files.write("textures", key + ".png", *image);

@@ -2,6 +2,7 @@
 // selection part (the player's skins as preview buttons, sixteen to a page, with a pager),
 // on the command's screen and on the inventory's skins page; and the chat command.
 
+#include <algorithm>
 #include <sstream>
 
 #include "mods/guisebook/skins.h"
@@ -69,7 +70,8 @@ void skins::add_skin_selection(screen& s, player_ref player, skin_screen_context
         page = current->get_meta("inv_page").as_int(1);
 
     const int first = skins_per_page * (page - 1) + 1;
-    for (int pos = first; pos <= skins_per_page * page && pos <= int(ctx.skins_list.size()); ++pos) {
+    // A page below 1 (asked for by a caller) holds no positions of the list.
+    for (int pos = std::max(first, 1); pos <= skins_per_page * page && pos <= int(ctx.skins_list.size()); ++pos) {
         skin_class* skin = ctx.skins_list[std::size_t(pos - 1)];
         int place = pos - first;
         vec2 at{o.x + (place % columns) * (button_size + 0.1), o.y + (place / columns) * (button_size * 2 + 0.1)};

@@ -40,6 +40,36 @@ TEST_F(Skins, AChosenSkinIsWornAgainAfterARestart) {
     EXPECT_EQ(world->api().packages.storage("guisebook").get_string("singleplayer"), "");
 }
 
+TEST_F(Skins, PagingWrapsAndAPageOutsideTheListShowsNoSkins) {
+    world->step();
+    auto skin_buttons = [](const screen& s) {
+        std::vector<std::string> names;
+        for (const auto& e : s.elements)
+            if (auto* b = std::get_if<ui::button>(&e); b && b->name.starts_with("skins_set$")) names.push_back(b->name);
+        return names;
+    };
+    auto pager = [](const screen& s) {
+        std::vector<std::string> names;
+        for (const auto& e : s.elements)
+            if (auto* b = std::get_if<ui::button>(&e); b && b->name.starts_with("skins_page$"))
+                names.push_back(b->name);
+        return names;
+    };
+    skin_screen_context ctx;
+    screen first;
+    book().add_skin_selection(first, me(), ctx, {0, 0});
+    ASSERT_EQ(skin_buttons(first).size(), 16u);  // the first build opens on the page of the worn skin
+    const std::string last = std::to_string(ctx.total_pages);
+    EXPECT_EQ(pager(first), (std::vector<std::string>{"skins_page$" + last, "skins_page$2"}));
+
+    for (const char* page : {"skins_page$0", "skins_page$99"}) {
+        EXPECT_EQ(book().on_skin_selection_receive_fields(me(), ctx, {{page, ""}}), "page");
+        screen s;
+        book().add_skin_selection(s, me(), ctx, {0, 0});
+        EXPECT_TRUE(skin_buttons(s).empty()) << page;
+    }
+}
+
 TEST_F(Skins, PrivateSkinsBelongToTheirPlayerInAnyCaseAndToServerHolders) {
     world->step();
     skin_class* mine = book().new_skin("player_Bob");
