@@ -48,7 +48,7 @@ struct particlespawner_def {
 class effects {
 public:
     virtual ~effects() = default;
-    virtual std::uint64_t sound_play(const sound_spec& spec, const sound_params& params, bool ephemeral = false) = 0;
+    virtual std::uint64_t sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral = false) = 0;
     virtual void sound_stop(std::uint64_t id) = 0;
     virtual void sound_fade(std::uint64_t id, double step, double gain) = 0;
     virtual void add_particle(const particle_def& p) = 0;

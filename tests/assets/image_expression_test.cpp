@@ -67,10 +67,10 @@ TEST_F(ImageExpression, MalformedOrHugeGivesNothing) {
 }
 
 TEST(ColorSpec, ShortAndLongForms) {
-    EXPECT_EQ(parse_color_spec("#A00"), (rgba{0xAA, 0, 0, 255}));
-    EXPECT_EQ(parse_color_spec("#FF000040"), (rgba{255, 0, 0, 0x40}));
-    EXPECT_EQ(parse_color_spec("white"), (rgba{255, 255, 255, 255}));
-    EXPECT_FALSE(parse_color_spec("#12345"));
+    EXPECT_EQ(parse_color_text("#A00"), (rgba{0xAA, 0, 0, 255}));
+    EXPECT_EQ(parse_color_text("#FF000040"), (rgba{255, 0, 0, 0x40}));
+    EXPECT_EQ(parse_color_text("white"), (rgba{255, 255, 255, 255}));
+    EXPECT_FALSE(parse_color_text("#12345"));
 }
 
 }  // namespace

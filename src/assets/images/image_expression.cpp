@@ -254,7 +254,7 @@ private:
             return true;
         }
         if (name == "multiply") {
-            auto c = parse_color_spec(arg);
+            auto c = parse_color_text(arg);
             if (!c) return false;
             for (auto& p : cur.pixels())
                 p = {std::uint8_t(p.r * c->r / 255), std::uint8_t(p.g * c->g / 255), std::uint8_t(p.b * c->b / 255),
@@ -263,7 +263,7 @@ private:
         }
         if (name == "colorize") {
             auto fields = split_top(arg, ':');
-            auto c = parse_color_spec(fields[0]);
+            auto c = parse_color_text(fields[0]);
             if (!c) return false;
             bool by_alpha = fields.size() > 1 && fields[1] == "alpha";
             std::optional<int> ratio = fields.size() > 1 && !by_alpha ? to_int(fields[1]) : std::nullopt;
@@ -330,7 +330,7 @@ private:
 
 }  // namespace
 
-std::optional<rgba> parse_color_spec(std::string_view spec) {
+std::optional<rgba> parse_color_text(std::string_view text) {
     static const std::map<std::string_view, rgba> named = {
         {"white", {255, 255, 255, 255}}, {"black", {0, 0, 0, 255}},        {"red", {255, 0, 0, 255}},
         {"green", {0, 128, 0, 255}},     {"blue", {0, 0, 255, 255}},       {"yellow", {255, 255, 0, 255}},
@@ -338,9 +338,9 @@ std::optional<rgba> parse_color_spec(std::string_view spec) {
         {"brown", {165, 42, 42, 255}},   {"pink", {255, 192, 203, 255}},   {"cyan", {0, 255, 255, 255}},
         {"magenta", {255, 0, 255, 255}}, {"violet", {238, 130, 238, 255}},
     };
-    if (auto it = named.find(spec); it != named.end()) return it->second;
-    if (spec.empty() || spec.front() != '#') return std::nullopt;
-    std::string_view h = spec.substr(1);
+    if (auto it = named.find(text); it != named.end()) return it->second;
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    std::string_view h = text.substr(1);
     if (h.size() == 3 || h.size() == 4) {
         std::string wide;
         for (char c : h) wide += std::string(2, c);

@@ -18,6 +18,6 @@ inline constexpr std::size_t max_expression_length = 65536;
 std::optional<image> render_expression(std::string_view expr, const image_maker& maker);
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a few colour words; nothing when malformed.
-std::optional<rgba> parse_color_spec(std::string_view spec);
+std::optional<rgba> parse_color_text(std::string_view text);
 
 }  // namespace wh::assets

@@ -14,11 +14,11 @@ double sane_seconds(double s) { return std::isfinite(s) && s >= 0 ? std::min(s, 
 
 effect_host::effect_host(event_log* events) : events_(events) {}
 
-std::uint64_t effect_host::sound_play(const sound_spec& spec, const sound_params& params, bool ephemeral) {
+std::uint64_t effect_host::sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral) {
     std::uint64_t id = next_id_++;
-    if (spec.empty()) return id;
-    if (events_ && heard_here(params.to_player)) events_->sound(spec.name);
-    if (!ephemeral || params.loop) sounds_[id] = {.spec = spec, .params = params, .gain = spec.gain * params.gain};
+    if (sound.empty()) return id;
+    if (events_ && heard_here(params.to_player)) events_->sound(sound.name);
+    if (!ephemeral || params.loop) sounds_[id] = {.sound = sound, .params = params, .gain = sound.gain * params.gain};
     return id;
 }
 

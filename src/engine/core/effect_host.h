@@ -26,7 +26,7 @@ public:
 
     explicit effect_host(event_log* events);
 
-    std::uint64_t sound_play(const sound_spec& spec, const sound_params& params, bool ephemeral = false) override;
+    std::uint64_t sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral = false) override;
     void sound_stop(std::uint64_t id) override;
     void sound_fade(std::uint64_t id, double step, double gain) override;
     void add_particle(const particle_def& p) override;
@@ -43,7 +43,7 @@ public:
     void restore_next_id(std::uint64_t next) { next_id_ = next > next_id_ ? next : next_id_; }
 
     struct playing_sound {
-        sound_spec spec;
+        sound_spec sound;
         sound_params params;
         double gain = 1, fade_step = 0, fade_to = 0, left_s = one_shot_seconds;
     };
