@@ -29,7 +29,10 @@ sleep 2
 
 # The survival button: the left one of the three large buttons of the menu.
 xdotool mousemove 230 280 click 1
-sleep 12  # the world starts behind a progress bar
+# The world starts behind a progress bar; wait until it is shown.
+for _ in $(seq 600); do grep -q "The world is ready" "$home/window.log" 2>/dev/null && break; sleep 0.2; done
+grep -q "The world is ready" "$home/window.log" || { echo "window test: the world never started"; tail -20 "$home/window.log"; exit 1; }
+sleep 1
 
 xdotool keydown w; sleep 1; xdotool keyup w
 sleep 1

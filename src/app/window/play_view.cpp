@@ -229,7 +229,10 @@ void play_view::frame(double dt, int w, int h) {
                         srv().map().loaded_block(engine::block_of(round_node(at)) + node_pos{dx, dy, dz}) != nullptr;
                 }
         draw_progress(w, h, "Starting the world...", float(loaded) / float(wanted));
-        if (loaded == wanted || clock_ > 20) loading_ = false;
+        if (loaded == wanted || clock_ > 20) {
+            loading_ = false;
+            srv().api().log.action("The world is ready");
+        }
         return;
     }
     if (!paused_) step_world(dt);
