@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
+
+#include "assets/images/image.h"
+#include "engine/core/chat_host.h"
+#include "engine/core/world_fixture.h"
+
+namespace wh::mods {
+namespace {
+
+// A skin catalogue on loopback: 45 skins in pages of 20, of which the test serves a few.
+class catalogue {
+public:
+    catalogue() {
+        const std::string png = assets::encode_png(assets::image(64, 32, {200, 100, 50, 255}));
+        http_.Get("/api/v2/get.json.php", [png](const httplib::Request& req, httplib::Response& res) {
+            if (req.has_param("per_page")) return res.set_content(R"({"pages": 45})", "application/json");
+            const std::string page = req.get_param_value("page");
+            auto entry = [&](int id, const char* name) {
+                return std::string(R"({"id":)") + std::to_string(id) + R"(,"type":"image/png","img":")" +
+                       base64_encode(png) + R"(","name":")" + name + R"(","author":"Ann","license":"CC0"})";
+            };
+            if (page == "1")
+                res.set_content(R"({"skins":[)" + entry(1, "Shipped") + "," + entry(57, "Two\\nlines") + "]}",
+                                "application/json");
+            else if (page == "2")
+                res.set_content(R"({"skins":[)" + entry(58, "Third") + "]}", "application/json");
+            else
+                res.status = 404;
+        });
+        http_.Get(R"(/skins/1/(\d+)\.png)",
+                  [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~catalogue() {
+        http_.stop();
+        thread_.join();
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    httplib::Server http_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class SkinDownload : public engine::test::world_fixture {
+protected:
+    command_result download(std::string_view param) {
+        return world->chat().run_command("singleplayer", "guisebook_download_skins", param);
+    }
+    package_files& files() { return world->api().packages.files("guisebook"); }
+    // Steps the world, with time for the loopback replies, until the condition holds.
+    template <class F>
+    bool step_until(F done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            world->step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+};
+
+TEST_F(SkinDownload, WritesTheRangeOfPagesThenShutsDown) {
+    catalogue web;
+    world->step();
+    EXPECT_FALSE(download("1 2").ok);  // no catalogue address yet
+    world->api().settings.set("guisebook_catalogue_url", web.base());
+    for (const char* bad : {"1 0", "x 2", "1", ""}) {
+        auto r = download(bad);
+        EXPECT_FALSE(r.ok) << bad;
+        EXPECT_EQ(r.message, "Invalid page number or amount of pages") << bad;
+    }
+    auto r = download("1 2");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.message, "Started downloading...");
+    ASSERT_TRUE(step_until([&] { return world->quit_requested(); }));
+    EXPECT_TRUE(files().exists("textures", "character_57.png"));
+    EXPECT_TRUE(files().exists("textures", "character_58.png"));
+    EXPECT_TRUE(step_until([&] { return files().exists("textures", "character_57_preview.png"); }));
+    // Id 1 ships with the package and is skipped.
+    EXPECT_EQ(files().read("meta", "character_1.txt"), "Wanderer\nWildhearth\nCC BY-SA 4.0");
+    // A line feed in a downloaded name would shift the metadata file's lines.
+    EXPECT_EQ(files().read("meta", "character_57.txt"), "Two lines\nAnn\nCC0");
+}
+
+TEST_F(SkinDownload, OnlyAdministratorsMayDownload) {
+    world->step();
+    world->join("visitor");
+    auto r = world->chat().run_command("visitor", "guisebook_download_skins", "1 1");
+    EXPECT_FALSE(r.ok);
+}
+
+}  // namespace
+}  // namespace wh::mods
