@@ -45,15 +45,21 @@ void write_reply(std::ostream& out, const reply& r) {
 
 }  // namespace
 
-int run_console(const launch_options& opts, std::istream& in, std::ostream& out) {
+std::optional<engine::paths> open_home(const launch_options& opts, std::string& problem) {
     std::optional<engine::paths> paths =
         opts.home.empty() ? engine::paths::from_environment() : engine::paths::under_home(opts.home);
-    std::string problem;
     if (!paths)
         problem = "no home folder: set HOME, or give --home";
     else
         paths->create_folders(problem);
-    if (!problem.empty()) {
+    if (!problem.empty()) return std::nullopt;
+    return paths;
+}
+
+int run_console(const launch_options& opts, std::istream& in, std::ostream& out) {
+    std::string problem;
+    std::optional<engine::paths> paths = open_home(opts, problem);
+    if (!paths) {
         write_reply(out, reply::fail(problem));
         return 2;
     }

@@ -20,6 +20,10 @@ namespace wh::app {
 
 class world_session;
 
+// The run's folders (under --home, else the XDG ones), created when missing; nothing, with
+// the reason in `problem`, when there is no home.
+std::optional<engine::paths> open_home(const launch_options& opts, std::string& problem);
+
 class console_session {
 public:
     // `paths` from --home, or the XDG folders.

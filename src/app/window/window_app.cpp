@@ -79,14 +79,9 @@ int run_window(const app::launch_options& opts) {
     ImGui_ImplOpenGL3_Init(win.es ? "#version 300 es" : "#version 330 core");
 
     {
-        std::optional<engine::paths> paths =
-            opts.home.empty() ? engine::paths::from_environment() : engine::paths::under_home(opts.home);
         std::string problem;
-        if (!paths)
-            problem = "no home folder: set HOME, or give --home";
-        else
-            paths->create_folders(problem);
-        if (!problem.empty()) {
+        std::optional<engine::paths> paths = app::open_home(opts, problem);
+        if (!paths) {
             std::fprintf(stderr, "%s\n", problem.c_str());
             return 2;
         }

@@ -1,6 +1,7 @@
 // Falling nodes (group falling_node) become falling entities when nothing holds them up;
 // attached nodes (group attached_node) drop as items when their mounting goes.
 #include "engine/map/world_map.h"
+#include "platform/actions.h"
 #include "platform/value.h"
 
 namespace wh::engine {
@@ -11,24 +12,8 @@ namespace {
 constexpr int max_falling_checks = 1024;
 constexpr std::string_view falling_entity = "__builtin:falling_node";
 
-node_pos wallmounted_step(int w) {
-    switch (w) {
-        case wallmounted::ceiling:
-            return {0, 1, 0};
-        case wallmounted::floor:
-            return {0, -1, 0};
-        case wallmounted::plus_x:
-            return {1, 0, 0};
-        case wallmounted::minus_x:
-            return {-1, 0, 0};
-        case wallmounted::plus_z:
-            return {0, 0, 1};
-        case wallmounted::minus_z:
-            return {0, 0, -1};
-        default:
-            return {0, -1, 0};
-    }
-}
+// The cell a wallmounted node hangs from.
+node_pos wallmounted_step(int w) { return round_node(wallmounted_to_dir(w)); }
 
 // The back of a facedir node: the direction it faces away from.
 node_pos facedir_back(int f) {
