@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/chat_host.h"
+#include "engine/core/world_fixture.h"
+#include "platform/value.h"
+
+namespace wh::mods {
+namespace {
+
+// A catalogue of 45 skins (3 pages of 20) on loopback, with faulty entries on page 1 and an
+// error page, in well-formed JSON, for page 3.
+class catalogue {
+public:
+    catalogue() {
+        http_.Get("/api/v2/get.json.php", [this](const httplib::Request& req, httplib::Response& res) {
+            const std::string page = req.get_param_value("page");
+            if (req.has_param("per_page")) return res.set_content(R"({"pages":45})", "application/json");
+            {
+                std::lock_guard lock(mutex_);
+                pages_asked_.push_back(page);
+            }
+            if (page == "3") {
+                res.status = 500;
+                return res.set_content(R"({"skins":[]})", "application/json");
+            }
+            const std::string img = base64_encode("\x89PNG image bytes");
+            std::string skins = R"([{"id":1,"type":"image/png","img":")" + img + R"(","name":"shipped"})";
+            if (page == "1") {
+                skins += R"(,{"id":57,"type":"image/png","img":")" + img +
+                         R"(","name":"Two\nlines","author":"Ann","license":"CC0"})";
+                skins += R"(,{"id":58,"type":"image/jpeg","img":")" + img + R"("})";
+                skins += R"(,{"id":59,"type":"image/png"})";  // no image at all
+            }
+            res.set_content(R"({"skins":)" + skins + "]}", "application/json");
+        });
+        http_.Get(R"(/skins/1/(\d+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("preview of " + std::string(req.matches[1]), "image/png");
+        });
+        port_ = http_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { http_.listen_after_bind(); });
+        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~catalogue() {
+        http_.stop();
+        thread_.join();
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<std::string> pages_asked() {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out = pages_asked_;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    httplib::Server http_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> pages_asked_;
+};
+
+class CatalogueFaults : public engine::test::world_fixture {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        settings.set("guisebook_catalogue_url", shop.base());
+        start();
+    }
+    // Steps (with the web replies) until the world asks to stop.
+    bool run_until_quit(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            world->step();
+            if (world->quit_requested()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    package_files& files() { return world->api().packages.files("guisebook"); }
+
+    catalogue shop;
+};
+
+TEST_F(CatalogueFaults, EntriesThatAreNoPngImagesAreSkipped) {
+    ASSERT_TRUE(world->chat().run_command("singleplayer", "guisebook_download_skins", "1 1").ok);
+    ASSERT_TRUE(run_until_quit(2000));
+    EXPECT_EQ(files().read("textures", "character_57.png"), "\x89PNG image bytes");
+    EXPECT_FALSE(files().exists("textures", "character_58.png"));  // not a PNG
+    EXPECT_FALSE(files().exists("meta", "character_59.txt"));      // no image: nothing to wear
+}
+
+TEST_F(CatalogueFaults, AnErrorPageForTheEndPageAsksForNoShutdown) {
+    ASSERT_TRUE(world->chat().run_command("singleplayer", "guisebook_download_skins", "3 5").ok);
+    EXPECT_FALSE(run_until_quit(200));  // well past the 3 s a shutdown would wait
+    EXPECT_EQ(shop.pages_asked(), (std::vector<std::string>{"3"}));
+}
+
+}  // namespace
+}  // namespace wh::mods
