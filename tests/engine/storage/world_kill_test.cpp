@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -22,12 +22,13 @@ using nlohmann::json;
 constexpr const char* chest = "2,1,0";
 constexpr const char* item = "default:dirt";
 constexpr int item_total = 10;
-constexpr int rounds = 6;
+constexpr int rounds = 8;
 // Far enough that the chest's block leaves the active range and, after its 30 s, unloads.
 constexpr const char* far_away = "400,1,0";
 constexpr double unload_wait_s = 35;
-// About as long as such a trip takes.
-constexpr unsigned kill_window_ms = 4000;
+// About as long as such a trip takes, and as a save after a move.
+constexpr unsigned trip_window_ms = 4000;
+constexpr unsigned save_window_us = 20000;
 
 // Where the items are at one moment.
 struct item_places {
@@ -47,8 +48,8 @@ int count_items(const json& lists) {
 class game {
 public:
     game(const std::filesystem::path& home, const std::filesystem::path& log)
-        : process_(game_binary(),
-                   {"--console", "--home", home.string(), "--seed", "7", "--set", "mg_name=flat"}, log) {}
+        : process_(game_binary(), {"--console", "--home", home.string(), "--seed", "7", "--set", "mg_name=flat"}, log) {
+    }
 
     // The reply of a command that must succeed.
     json ok(const std::string& line) {
@@ -108,6 +109,23 @@ TEST(WorldKill, TheWorldAlwaysEqualsOneOfItsSaves) {
                 << places_text(now) << " was never saved";
             since_last_save = {now};
 
+            // Moves some of the items one way or the other; false when there was nothing to move.
+            auto move_some = [&] {
+                bool to_chest = now.player > 0 && (now.chest == 0 || chance(2));
+                int from_count = to_chest ? now.player : now.chest;
+                if (from_count == 0) return false;
+                int n = 1 + int(random() % unsigned(from_count));
+                std::string from = to_chest ? "main:1" : std::string(chest) + "/main:1";
+                std::string to = to_chest ? std::string(chest) + "/main:1" : "main:1";
+                g.ok("move " + from + " " + to + " " + std::to_string(n));
+                return true;
+            };
+            auto note_places = [&](const char* when) {
+                now = g.places();
+                ASSERT_EQ(now.chest + now.player, item_total) << places_text(now) << " " << when;
+                since_last_save.push_back(now);
+            };
+
             const int commands = 3 + int(random() % 12);
             for (int c = 0; c < commands; ++c) {
                 if (chance(4)) {
@@ -119,18 +137,10 @@ TEST(WorldKill, TheWorldAlwaysEqualsOneOfItsSaves) {
                     g.ok("save");
                     since_last_save = {since_last_save.back()};
                 } else {
-                    bool to_chest = now.player > 0 && (now.chest == 0 || chance(2));
-                    int from_count = to_chest ? now.player : now.chest;
-                    if (from_count == 0) continue;
-                    int n = 1 + int(random() % unsigned(from_count));
-                    std::string from = to_chest ? "main:1" : std::string(chest) + "/main:1";
-                    std::string to = to_chest ? std::string(chest) + "/main:1" : "main:1";
-                    g.ok("move " + from + " " + to + " " + std::to_string(n));
+                    if (!move_some()) continue;
                     g.ok("step 0.5");
                 }
-                now = g.places();
-                ASSERT_EQ(now.chest + now.player, item_total) << places_text(now) << " while running";
-                since_last_save.push_back(now);
+                note_places("while running");
             }
             // SIGINT and SIGTERM save before the game stops: nothing since the last save is lost.
             if (chance(4)) {
@@ -139,18 +149,25 @@ TEST(WorldKill, TheWorldAlwaysEqualsOneOfItsSaves) {
                 since_last_save = {now};
                 continue;
             }
-            // The kill: between commands, or at a random moment of a trip away, while blocks
-            // generate, autosaves run and the chest's block unloads.
-            if (chance(2)) {
-                g.process().send(std::string("teleport ") + far_away);
-                g.process().send("step " + std::to_string(unload_wait_s));
-                std::this_thread::sleep_for(std::chrono::milliseconds(random() % kill_window_ms));
+            // The kill: between commands; in the middle of the save that carries a move; or at
+            // a random moment of a trip away, while blocks generate, autosaves run and the
+            // chest's block unloads.
+            switch (random() % 3) {
+                case 0:
+                    break;
+                case 1:
+                    if (move_some()) note_places("after a move");
+                    g.process().send("save");
+                    std::this_thread::sleep_for(std::chrono::microseconds(random() % save_window_us));
+                    break;
+                default:
+                    g.process().send(std::string("teleport ") + far_away);
+                    g.process().send("step " + std::to_string(unload_wait_s));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(random() % trip_window_ms));
             }
             g.process().kill_now();
         }
-    } catch (const std::exception& e) {
-        FAIL() << e.what();
-    }
+    } catch (const std::exception& e) { FAIL() << e.what(); }
 }
 
 }  // namespace
