@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/text_scanner.h"
 #include "platform/value.h"
 
 namespace wh {
@@ -115,39 +116,17 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-class json_reader {
+class json_reader : text_scanner {
 public:
-    explicit json_reader(std::string_view text) : s_(text) {}
+    explicit json_reader(std::string_view text) : text_scanner(text) {}
 
     std::optional<value> read_all() {
         auto v = read(0);
-        skip_space();
-        if (!v || pos_ != s_.size()) return std::nullopt;
+        if (!v || !at_end()) return std::nullopt;
         return v;
     }
 
 private:
-    std::string_view s_;
-    size_t pos_ = 0;
-
-    void skip_space() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\t' || s_[pos_] == '\r'))
-            ++pos_;
-    }
-    bool eat(char c) {
-        skip_space();
-        if (pos_ < s_.size() && s_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    bool eat_word(std::string_view w) {
-        if (s_.substr(pos_, w.size()) != w) return false;
-        pos_ += w.size();
-        return true;
-    }
-
     std::optional<std::uint32_t> read_hex4() {
         if (pos_ + 4 > s_.size()) return std::nullopt;
         std::uint32_t n = 0;
@@ -228,12 +207,9 @@ private:
         if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
         if (pos_ >= s_.size() || !(s_[pos_] >= '0' && s_[pos_] <= '9')) return std::nullopt;
         pos_ = start;
-        double d = 0;
-        auto r = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), d);
-        if (r.ec == std::errc::result_out_of_range) { return std::nullopt; }
-        if (r.ec != std::errc{}) return std::nullopt;
-        pos_ = size_t(r.ptr - s_.data());
-        return value(d);
+        auto d = read_double();
+        if (!d) return std::nullopt;
+        return value(*d);
     }
 
     std::optional<value> read(int depth) {

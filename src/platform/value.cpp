@@ -1,4 +1,5 @@
 #include "platform/value.h"
+#include "platform/text_scanner.h"
 
 #include <charconv>
 #include <cmath>
@@ -179,39 +180,17 @@ int hex_digit(char c) {
     return -1;
 }
 
-class table_reader {
+class table_reader : text_scanner {
 public:
-    explicit table_reader(std::string_view text) : s_(text) {}
+    explicit table_reader(std::string_view text) : text_scanner(text) {}
 
     std::optional<value> read_all() {
         auto v = read(0);
-        skip_space();
-        if (!v || pos_ != s_.size()) return std::nullopt;
+        if (!v || !at_end()) return std::nullopt;
         return v;
     }
 
 private:
-    std::string_view s_;
-    size_t pos_ = 0;
-
-    void skip_space() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\t' || s_[pos_] == '\r'))
-            ++pos_;
-    }
-    bool eat(char c) {
-        skip_space();
-        if (pos_ < s_.size() && s_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    bool eat_word(std::string_view w) {
-        if (s_.substr(pos_, w.size()) != w) return false;
-        pos_ += w.size();
-        return true;
-    }
-
     std::optional<std::string> read_quoted() {
         if (!eat('"')) return std::nullopt;
         std::string out;
@@ -259,11 +238,9 @@ private:
         if (eat_word("nan")) return value(std::nan(""));
         if (eat_word("inf")) return value(HUGE_VAL);
         if (eat_word("-inf")) return value(-HUGE_VAL);
-        double d = 0;
-        auto r = std::from_chars(s_.data() + pos_, s_.data() + s_.size(), d);
-        if (r.ec != std::errc{}) return std::nullopt;
-        pos_ = size_t(r.ptr - s_.data());
-        return value(d);
+        auto d = read_double();
+        if (!d) return std::nullopt;
+        return value(*d);
     }
 
     std::optional<value> read_table(int depth) {
