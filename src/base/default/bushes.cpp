@@ -34,7 +34,6 @@ const std::vector<bush_row> bush_rows = {
 // clang-format on
 
 constexpr int sapling_rarity = 5;
-constexpr int sapling_wait_min_s = 300, sapling_wait_max_s = 1500;
 constexpr int berry_regrow_min_s = 300, berry_regrow_max_s = 1500;
 constexpr int berry_hp = 2;
 constexpr int clearance_interval = 2;
@@ -72,7 +71,6 @@ item_def leaves_node(const family_context& c, const bush_row& row, const std::st
 }
 
 item_def sapling_node(const family_context& c, const bush_row& row) {
-    platform& p = c.p;
     default_package& pkg = c.pkg;
     const std::string own = std::string(row.kind) + "_sapling";
     return {
@@ -92,17 +90,8 @@ item_def sapling_node(const family_context& c, const bush_row& row) {
                 return pkg.sapling_on_place(std::move(s), placer, pointed, name, {-1, 0, -1}, {1, 1, 1},
                                             clearance_interval);
             },
-        .on_construct =
-            [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s)); },
-        .on_timer =
-            [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
-                if (!pkg.can_grow(pos)) {
-                    p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
-                    return false;
-                }
-                pkg.grow_from_schematic(pos, schematic);
-                return false;
-            },
+        .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
+        .on_timer = pkg.sapling_growth(std::string(row.schematic)),
     };
 }
 

@@ -58,6 +58,10 @@ public:
                                                int interval);
     // Replaces the sapling by the tree of a schematic asset, its trunk on the sapling's cell.
     bool grow_from_schematic(node_pos sapling, std::string_view schematic_asset);
+    // A sapling's wait before it tries to grow, and the timer that then grows it into the
+    // schematic, or waits again where it cannot grow yet.
+    void start_sapling_timer(node_pos sapling);
+    decltype(item_def::on_timer) sapling_growth(std::string schematic_asset);
 
     // True when any cell of the box, examined every `interval` nodes, is protected against
     // the player.

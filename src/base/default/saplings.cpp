@@ -10,8 +10,24 @@ namespace {
 
 // A sapling needs nearly full daylight.
 constexpr int light_to_grow = 13;
+// Seconds a sapling waits before each try at growing.
+constexpr int sapling_wait_min_s = 300, sapling_wait_max_s = 1500;
 
 }  // namespace
+
+void default_package::start_sapling_timer(node_pos sapling) {
+    p_.map.timer(sapling).start(p_.random.range(sapling_wait_min_s, sapling_wait_max_s));
+}
+
+decltype(item_def::on_timer) default_package::sapling_growth(std::string schematic_asset) {
+    return [this, schematic = std::move(schematic_asset)](node_pos pos, double) {
+        if (!can_grow(pos))
+            start_sapling_timer(pos);
+        else
+            grow_from_schematic(pos, schematic);
+        return false;
+    };
+}
 
 bool default_package::can_grow(node_pos sapling) const {
     const std::optional<node> below = p_.map.get_node_or_null(sapling.below());

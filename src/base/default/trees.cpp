@@ -51,8 +51,6 @@ const std::vector<tree_row> tree_rows = {
 // clang-format on
 
 // A sapling looks for its chance this often, in seconds.
-constexpr int sapling_wait_min_s = 300;
-constexpr int sapling_wait_max_s = 1500;
 // One leaf in this many drops a sapling.
 constexpr int sapling_rarity = 20;
 constexpr int planks_a_trunk = 4;
@@ -108,7 +106,6 @@ item_def leaves_node(const family_context& c, const tree_row& row) {
 }
 
 item_def sapling_node(const family_context& c, const tree_row& row) {
-    platform& p = c.p;
     default_package& pkg = c.pkg;
     const std::string name = named(row.sapling);
     const std::string picture = image(row.sapling);
@@ -129,17 +126,8 @@ item_def sapling_node(const family_context& c, const tree_row& row) {
                 return pkg.sapling_on_place(std::move(s), placer, pointed, name, row.clearance_min, row.clearance_max,
                                             clearance_interval);
             },
-        .on_construct =
-            [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s)); },
-        .on_timer =
-            [&p, &pkg, schematic = std::string(row.schematic)](node_pos pos, double) {
-                if (!pkg.can_grow(pos)) {
-                    p.map.timer(pos).start(p.random.range(sapling_wait_min_s, sapling_wait_max_s));
-                    return false;
-                }
-                pkg.grow_from_schematic(pos, schematic);
-                return false;
-            },
+        .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
+        .on_timer = pkg.sapling_growth(std::string(row.schematic)),
     };
 }
 
