@@ -23,6 +23,7 @@
 #include "base/wool/wool_package.h"
 #include "base/xpanes/xpanes_package.h"
 #include "mods/default/player_model.h"
+#include "mods/farming/farming_package.h"
 #include "mods/guisebook/skins.h"
 #include "mods/vavevidar/weather.h"
 
@@ -66,6 +67,7 @@ std::vector<package_entry> load_order() {
         load<player_model>("default"),
         load<skins>("guisebook"),
         load<weather>("vavevidar"),
+        load<farming_package>("farming"),
     };
 }
 

@@ -33,6 +33,17 @@ TEST(ImageMaker, FileWinsOverRowAndRowOverFallback) {
     EXPECT_EQ(maker.make_or_fallback("pkg_other.png").width(), 16);
 }
 
+TEST(ImageMaker, EveryRowsFileOfAFolderIsRead) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/images.rows", "[pkg_hoe.png]\npattern = silhouette\nsilhouette = hoe\ncolors = 8a5a2b\n");
+    write(dir.path() / "pkg/crops.rows", "[pkg_wheat_*.png]\npattern = crop\ncolors = d8b04a\n");
+    write(dir.path() / "pkg/notes.txt", "[pkg_notes.png]\npattern = solid\ncolors = 000000\n");
+    image_maker maker(dir.path());
+    EXPECT_TRUE(maker.has_row("pkg_hoe.png"));
+    EXPECT_TRUE(maker.has_row("pkg_wheat_4.png"));
+    EXPECT_FALSE(maker.has_row("pkg_notes.png"));  // only .rows files hold rows
+}
+
 TEST(ImageMaker, BrokenFileFallsBackWithAWarning) {
     test::temp_dir dir;
     write(dir.path() / "pkg/textures/pkg_broken.png", "not a png at all");

@@ -31,9 +31,15 @@ image_maker::image_maker(const std::filesystem::path& assets_root) {
     std::sort(packages.begin(), packages.end());  // a stable order whatever the file system says
     for (const auto& pkg : packages) {
         index_files(pkg);
-        auto rows_path = pkg / "images.rows";
-        if (auto text = read_file(rows_path)) {
-            auto name = pkg.filename().string() + "/images.rows";
+        // Every rows file of the folder, in name order, so that several hands can each keep one.
+        std::vector<std::filesystem::path> rows_files;
+        for (const auto& e : std::filesystem::directory_iterator(pkg, ec))
+            if (e.is_regular_file() && e.path().extension() == ".rows") rows_files.push_back(e.path());
+        std::sort(rows_files.begin(), rows_files.end());
+        for (const auto& rows_path : rows_files) {
+            auto text = read_file(rows_path);
+            if (!text) continue;
+            auto name = pkg.filename().string() + "/" + rows_path.filename().string();
             for (auto& row : parse_image_rows(*text, name, problems_)) {
                 if (row.match.find('*') == std::string::npos)
                     exact_rows_[row.match] = std::move(row);

@@ -1,7 +1,7 @@
 #pragma once
 // Where an image comes from: a real file of that name under assets/<package>/ wins;
-// otherwise a row of some package's images.rows draws it; otherwise it has only the
-// fallback look.
+// otherwise a row of one of some package's *.rows files (images.rows and any other beside it)
+// draws it; otherwise it has only the fallback look.
 
 #include <filesystem>
 #include <map>
