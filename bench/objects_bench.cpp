@@ -118,7 +118,7 @@ void walking_entities(benchmark::State& state) {
     for (auto _ : state) world.step();
     state.counters["entities"] = double(world.objects.loaded_count());
 }
-BENCHMARK(walking_entities)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(walking_entities)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Counting one type among many over a radius of a hundred nodes and more.
 void count_by_type(benchmark::State& state) {

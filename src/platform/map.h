@@ -116,6 +116,15 @@ public:
     // Loads the block from storage when needed (never generates).
     virtual node get_node_load(node_pos p) = 0;
     virtual const std::string& node_name(node_pos p) const = 0;
+    // The nodes of the box min..max as one flat array (x fastest, then y, then z), read as
+    // get_node reads them: loads nothing, and what is not loaded is ignore. Physics reads an
+    // object's surroundings this way, a block at a time.
+    virtual void peek_nodes(node_pos min, node_pos max, std::vector<node>& out) const {
+        out.clear();
+        for (int z = min.z; z <= max.z; ++z)
+            for (int y = min.y; y <= max.y; ++y)
+                for (int x = min.x; x <= max.x; ++x) out.push_back(get_node({x, y, z}));
+    }
 
     // Writes, running the node's handlers (see the rules above).
     virtual void set_node(node_pos p, node n) = 0;

@@ -125,10 +125,7 @@ void world_map::unload_block(node_pos bp) {
     // A block whose objects came out since it loaded is written again, even if they all left.
     if (!objects.empty() || b.had_objects) b.dirty = true;
     if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
-    if (cached_pos_ == bp) {
-        cached_ = nullptr;
-        cached_pos_ = {1 << 30, 0, 0};
-    }
+    at_hand_.forget(bp);
     blocks_.erase(it);
     ++block_set_version_;
 }

@@ -73,16 +73,15 @@ void world_map::set_world_value(std::string key, std::string value) {
 // blocks far from players go to sleep with their blocks. Loads, writes, voxel reads and
 // active blocks count.
 map_block* world_map::find_block(node_pos block) const {
-    if (block == cached_pos_) return cached_;
+    if (map_block* b = at_hand_.find(block)) return b;
     auto it = blocks_.find(block);
     if (it == blocks_.end()) return nullptr;
-    cached_pos_ = block;
-    cached_ = it->second.get();
-    return cached_;
+    at_hand_.remember(block, it->second.get());
+    return it->second.get();
 }
 
 map_block* world_map::peek_block(node_pos block) const {
-    if (block == cached_pos_) return cached_;
+    if (map_block* b = at_hand_.find(block)) return b;
     auto it = blocks_.find(block);
     return it == blocks_.end() ? nullptr : it->second.get();
 }
@@ -108,8 +107,7 @@ map_block& world_map::create_block(node_pos block) {
     blocks_[block] = std::move(b);
     ++block_set_version_;
     stored_[block] = true;
-    cached_pos_ = block;
-    cached_ = &ref;
+    at_hand_.remember(block, &ref);
     return ref;
 }
 
@@ -154,8 +152,7 @@ map_block* world_map::block_for(node_pos block) {
     map_block& ref = *b;
     blocks_[block] = std::move(b);
     ++block_set_version_;
-    cached_pos_ = block;
-    cached_ = &ref;
+    at_hand_.remember(block, &ref);
     loaded_queue_.push_back(block);
     return &ref;
 }
@@ -186,6 +183,38 @@ void world_map::mark_block_dirty(node_pos block) {
 node world_map::get_node_slow(node_pos p) const {
     map_block* b = block_at(p);
     return b ? b->nodes[size_t(cell_index(p))] : node{.id = content_ignore};
+}
+
+void world_map::peek_nodes(node_pos min, node_pos max, std::vector<node>& out) const {
+    out.clear();
+    if (min.x > max.x || min.y > max.y || min.z > max.z) return;
+    const int sx = max.x - min.x + 1, sy = max.y - min.y + 1, sz = max.z - min.z + 1;
+    out.assign(size_t(sx) * size_t(sy) * size_t(sz), node{.id = content_ignore});
+    // A block at a time: one look-up for each block the box touches, then plain copies.
+    node_pos b0 = block_of(min), b1 = block_of(max);
+    for (int bz = b0.z; bz <= b1.z; ++bz)
+        for (int by = b0.y; by <= b1.y; ++by)
+            for (int bx = b0.x; bx <= b1.x; ++bx) {
+                node_pos o = block_origin({bx, by, bz});
+                node_pos lo{std::max(min.x, o.x), std::max(min.y, o.y), std::max(min.z, o.z)};
+                node_pos hi{std::min(max.x, o.x + block_size - 1), std::min(max.y, o.y + block_size - 1),
+                            std::min(max.z, o.z + block_size - 1)};
+                if (!lo.in_world() || !hi.in_world()) {
+                    for (int z = lo.z; z <= hi.z; ++z)
+                        for (int y = lo.y; y <= hi.y; ++y)
+                            for (int x = lo.x; x <= hi.x; ++x)
+                                out[size_t(((z - min.z) * sy + (y - min.y)) * sx + (x - min.x))] = get_node({x, y, z});
+                    continue;
+                }
+                const map_block* b = find_block({bx, by, bz});
+                if (!b) continue;
+                for (int z = lo.z; z <= hi.z; ++z)
+                    for (int y = lo.y; y <= hi.y; ++y) {
+                        const node* from = &b->nodes[size_t(cell_index({lo.x, y, z}))];
+                        std::copy(from, from + (hi.x - lo.x + 1),
+                                  &out[size_t(((z - min.z) * sy + (y - min.y)) * sx + (lo.x - min.x))]);
+                    }
+            }
 }
 
 std::optional<node> world_map::get_node_or_null(node_pos p) const {

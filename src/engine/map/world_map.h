@@ -17,6 +17,7 @@
 
 #include "engine/items/inventory_store.h"
 #include "engine/items/item_registry.h"
+#include "engine/map/block_cache.h"
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
@@ -120,12 +121,13 @@ public:
     // node_map
     // Neighbouring reads hit the block at hand; the rest look it up.
     node get_node(node_pos p) const override {
-        if (node_pos{p.x >> 4, p.y >> 4, p.z >> 4} == cached_pos_ && cached_ && p.in_world())
-            return cached_->nodes[size_t(cell_index(p))];
+        if (map_block* b = at_hand_.find({p.x >> 4, p.y >> 4, p.z >> 4}); b && p.in_world())
+            return b->nodes[size_t(cell_index(p))];
         return get_node_slow(p);
     }
     std::optional<node> get_node_or_null(node_pos p) const override;
     node get_node_load(node_pos p) override;
+    void peek_nodes(node_pos min, node_pos max, std::vector<node>& out) const override;
     const std::string& node_name(node_pos p) const override;
 
     void set_node(node_pos p, node n) override;
@@ -270,8 +272,7 @@ private:
     double active_recount_timer_ = 0;
 
     std::unordered_map<node_pos, std::unique_ptr<map_block>> blocks_;
-    mutable node_pos cached_pos_{1 << 30, 0, 0};
-    mutable map_block* cached_ = nullptr;
+    mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
     std::set<node_pos> damaged_;
     std::map<node_pos, std::string> unsaved_;            // unloaded before the save that takes them

@@ -94,9 +94,12 @@ aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
     return out;
 }
 
-move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-                     std::vector<bool>& ignored) {
-    move_result result;
+void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
+              std::vector<bool>& ignored, move_result& result) {
+    result.collides = false;
+    result.touching_ground = false;
+    result.standing_on_object = false;
+    result.collisions.clear();
     vec3 v0 = m.velocity;
     vec3 v = v0 + acceleration * dtime;
     vec3 d = (v0 + v) * (0.5 * dtime);
@@ -183,7 +186,6 @@ move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::v
         d = rest;
     }
     m.velocity = v;
-    return result;
 }
 
 }  // namespace wh::engine

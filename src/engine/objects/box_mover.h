@@ -32,9 +32,10 @@ inline constexpr double ceiling_gap = 1e-3;
 
 // Moves m for dtime under acceleration: the velocity changes by acceleration * dtime, the
 // box moves by the mean of the old and new velocity, and every blocked component becomes 0.
-// `ignored` is scratch space, kept by the caller so that a step allocates nothing.
-move_result move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-                     std::vector<bool>& ignored);
+// `ignored` is scratch space, and `result` is written over in place, both kept by the caller
+// so that a step allocates nothing.
+void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
+              std::vector<bool>& ignored, move_result& result);
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.

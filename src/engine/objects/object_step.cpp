@@ -27,13 +27,21 @@ bool in_block(vec3 pos, node_pos block) {
 }  // namespace
 
 move_result object_world::move_object(object_id id, double dtime) {
+    move_result r;
+    move_object(id, dtime, r);
+    return r;
+}
+
+void object_world::move_object(object_id id, double dtime, move_result& r) {
+    r.collides = r.touching_ground = r.standing_on_object = false;
+    r.collisions.clear();
     slot* s = live_slot(id);
-    if (!s || s->attached) return {};
+    if (!s || s->attached) return;
     if (!s->props.physical) {
         s->pos += s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
         s->velocity += s->acceleration * dtime;
         moved(id.index);
-        return {};
+        return;
     }
 
     box_mover m{s->props.collisionbox, s->pos, s->velocity, std::clamp(s->props.stepheight, 0.0, 3.0)};
@@ -47,11 +55,14 @@ move_result object_world::move_object(object_id id, double dtime) {
     int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
+    std::vector<node>& around = scratch_nodes_;
+    map_.peek_nodes(lo, hi, around);
+    size_t at = 0;
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) {
                 node_pos p{x, y, z};
-                node n = map_.get_node(p);
+                node n = around[at++];
                 if (boxes_.shape_of(n.id) == node_boxes::shape::none) continue;
                 boxes.clear();
                 boxes_.append(map_, p, n, boxes);
@@ -68,12 +79,11 @@ move_result object_world::move_object(object_id id, double dtime) {
         });
     }
 
-    move_result r = move_box(m, s->acceleration, dtime, obstacles, scratch_ignored_);
+    move_box(m, s->acceleration, dtime, obstacles, scratch_ignored_, r);
     s = live_slot(id);
     s->pos = m.pos;
     s->velocity = m.velocity;
     moved(id.index);
-    return r;
 }
 
 void object_world::rebuild_step_order() {
@@ -108,7 +118,7 @@ void object_world::step(double dtime) {
         slot& s = slots_[i];
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{});
-        if (moving) slots_[i].last_move = move_object(id, dtime);
+        if (moving) move_object(id, dtime, slots_[i].last_move);
         slot& now = slots_[i];
         if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
             now.rotation.y = face_yaw(now.velocity, *now.props.automatic_face_movement_dir);

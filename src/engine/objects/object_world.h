@@ -63,6 +63,8 @@ public:
 
     // Moves one object by its velocity and acceleration for dtime, against nodes and objects.
     move_result move_object(object_id id, double dtime);
+    // The same, written over `out` in place so that a step allocates nothing.
+    void move_object(object_id id, double dtime, move_result& out);
 
     // Players are objects too: the players room makes and drops theirs.
     object_ref add_player_object(std::string_view name, vec3 pos, const object_properties& props);
@@ -253,6 +255,7 @@ private:
     std::unordered_set<node_pos> left_blocks_;                          // blocks that entities left since the last save
     std::vector<obstacle> scratch_obstacles_;
     std::vector<aabb> scratch_boxes_;
+    std::vector<node> scratch_nodes_;
     std::uint64_t next_number_ = 1;
     int live_entities_ = 0;
     tool_capabilities fallback_hand_;

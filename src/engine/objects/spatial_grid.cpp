@@ -19,7 +19,7 @@ void spatial_grid::unpack(std::int64_t k, int& x, int& y, int& z) {
 }
 
 int spatial_grid::cell_coord(double v) const {
-    double c = std::floor(v / cell_size_);
+    double c = std::floor(v * per_cell_);
     if (!(c == c)) return 0;
     return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
 }

@@ -28,7 +28,7 @@ public:
     // cell_size in nodes; place_of tells where a member's place is kept, since a member that
     // leaves a cell moves another one within it.
     spatial_grid(double cell_size, std::function<place&(std::uint32_t slot)> place_of)
-        : cell_size_(cell_size), place_of_(std::move(place_of)) {}
+        : cell_size_(cell_size), per_cell_(1.0 / cell_size), place_of_(std::move(place_of)) {}
 
     void insert(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where);
     void erase(std::uint32_t slot, std::uint16_t type, place& where);
@@ -127,6 +127,7 @@ private:
     void rebuild(size_t bits);
 
     double cell_size_;
+    double per_cell_;  // 1 / cell_size_: a multiply where a divide would be
     std::function<place&(std::uint32_t slot)> place_of_;
     std::vector<cell> cells_;
     struct table_entry {
