@@ -11,6 +11,7 @@
 #include "app/console/world_session.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/clock_impl.h"
+#include "engine/core/native_stub.h"
 #include "engine/core/screen_host.h"
 #include "engine/core/server.h"
 #include "engine/items/interaction.h"
@@ -73,11 +74,12 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 }
 
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-                     gui_textures& textures)
+                     const assets::model_maker& models, gui_textures& textures)
     : session_(session), window_(window), textures_(textures), tiles_(maker), screen_view_(textures) {
     look_table looks = tiles_.looks(srv().items());
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
+    objects_ = std::make_unique<object_view>(srv(), textures_, models);
     if (!world_->error().empty())
         std::fprintf(stderr, "The world view's shaders failed: %s\n", world_->error().c_str());
     view_range_ = int(srv().api().settings.get_number("viewing_range", 80));
@@ -138,7 +140,8 @@ void play_view::inventory_screen() {
 
 void play_view::apply_controls() {
     const std::string& name = session_.world().acting_name();
-    const bool free = !paused_ && !chatting_ && srv().screens().current(name) == nullptr;
+    const bool free =
+        !paused_ && !chatting_ && srv().screens().current(name) == nullptr && !srv().native().advert_running();
     SDL_SetRelativeMouseMode(free ? SDL_TRUE : SDL_FALSE);
     player_controls c;
     if (free) {
@@ -180,6 +183,7 @@ void play_view::step_world(double dt) {
             const item_def& def = srv().items().def(srv().api().map.get_node(pt->under).id);
             dig_params d = srv().actions().get_dig_params(def.groups, srv().actions().capabilities_of(p.wielded_item()),
                                                           p.wielded_item().wear);
+            dig_fraction_ = d.diggable && d.time > 0 ? float(std::min(1.0, dig_time_ / d.time)) : 0.0f;
             if (d.diggable && dig_time_ >= d.time) {
                 srv().actions().finish_dig(pt->under, p);
                 dig_time_ = 0;
@@ -192,10 +196,12 @@ void play_view::step_world(double dt) {
     } else {
         digging_ = false;
         dig_time_ = 0;
+        dig_fraction_ = 0;
     }
     step_acc_ += dt;
     int steps = 0;
     while (step_acc_ >= step_s && steps < max_steps_a_frame) {
+        objects_->before_step(p.pos_or({}), view_range_);
         srv().step();
         step_acc_ -= step_s;
         ++steps;
@@ -243,11 +249,26 @@ void play_view::frame(double dt, int w, int h) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     world_->update(cam, view_range_, mesh_budget_ms);
     world_->draw(cam, sky, view_range_, clock_);
+    object_view::frame_input objects{.cam = cam,
+                                     .sky = sky,
+                                     .view_range = view_range_,
+                                     .dt = dt,
+                                     .alpha = paused_ ? 1.0 : step_acc_ / step_s,
+                                     .time_s = clock_,
+                                     .self = player().id(),
+                                     .hidden = third_person_ ? std::nullopt : std::optional(player().id()),
+                                     .pointed = std::nullopt,
+                                     .dig_fraction = digging_ ? dig_fraction_ : 0.0f};
+    if (auto pt = pointed(); pt && pt->is_node()) objects.pointed = pt->under;
+    objects_->draw(objects);
+    objects_->draw_labels(objects, w, h);
     if (std::getenv("WH_WINDOW_TRACE"))
         std::fprintf(stderr, "meshed %d eye %.1f %.1f %.1f yaw %.2f pitch %.2f\n", world_->meshed_blocks(), cam.eye.x,
                      cam.eye.y, cam.eye.z, cam.yaw, cam.pitch);
 
+    if (!third_person_) draw_wielded(w, h);
     draw_hud(w, h);
+    draw_native(w, h);
     draw_chat(w, h);
     draw_open_screen(w, h);
     if (paused_) draw_pause(w, h);
@@ -356,11 +377,53 @@ void play_view::draw_hud(int w, int h) {
     if (auto pt = pointed(); pt && pt->is_node()) {
         std::string label = srv().api().map.node_name(pt->under);
         dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
-        if (digging_) {
-            std::string cracks = "digging " + std::string(int(std::min(9.0, dig_time_ * 4)) + 1, '#');
-            dl->AddText({cx - 30, cy + 14}, IM_COL32(255, 220, 160, 255), cracks.c_str());
-        }
     }
+}
+
+void play_view::draw_wielded(int w, int h) {
+    // The wielded item, or the bare hand, low on the right; it swings while digging or punching.
+    player_ref p = player();
+    const item_stack held = p.wielded_item();
+    const float side = float(std::min(w, h)) * 0.32f;
+    const float swing = digging_ ? float(std::sin(clock_ * 14.0)) : 0.0f;
+    const float bob = float(std::sin(clock_ * 3.0)) * 2.0f;
+    const ImVec2 c{float(w) - side * 0.75f - swing * side * 0.15f, float(h) - side * 0.45f + bob + swing * side * 0.2f};
+    const float angle = -0.5f + swing * 0.6f;
+    auto at = [&](float x, float y) {
+        const float cs = std::cos(angle), sn = std::sin(angle);
+        return ImVec2{c.x + (x * cs - y * sn) * side / 2, c.y + (x * sn + y * cs) * side / 2};
+    };
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    if (held.empty()) {
+        dl->AddQuadFilled(at(-0.25f, -0.2f), at(0.25f, -0.2f), at(0.3f, 1.6f), at(-0.3f, 1.6f),
+                          IM_COL32(216, 162, 122, 255));
+        return;
+    }
+    const auto& t = textures_.get(backend().item_image(held.name));
+    dl->AddImageQuad((ImTextureID)(intptr_t)t.id, at(-1, -1), at(1, -1), at(1, 1), at(-1, 1));
+}
+
+void play_view::draw_native(int w, int h) {
+    engine::native_stub& native = srv().native();
+    // The app's shop button, top right; it can be pressed whenever the pointer is free.
+    ImGui::SetNextWindowPos({float(w) - 8, 8}, 0, {1, 0});
+    ImGui::Begin("##shop", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoBackground);
+    if (ImGui::Button("Shop")) native.press_shop();
+    ImGui::End();
+    if (!native.advert_running()) return;
+    // The stand-in advert: a card that ends by itself, watched, or that the player skips.
+    ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});
+    ImGui::SetNextWindowSize({float(w) * 0.5f, float(h) * 0.4f});
+    ImGui::Begin("Advert", nullptr,
+                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                     ImGuiWindowFlags_NoMove);
+    ImGui::TextWrapped("A stand-in advert, drawn by the game itself.");
+    ImGui::Text("It ends in %.0f s.", std::ceil(native.advert_left_s()));
+    ImGui::ProgressBar(float(1.0 - native.advert_left_s() / engine::native_stub::advert_seconds), {-1, 0});
+    if (ImGui::Button("Skip", {120, 0})) native.end_advert(false);
+    ImGui::End();
 }
 
 void play_view::draw_chat(int w, int h) {

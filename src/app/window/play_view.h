@@ -11,10 +11,12 @@
 
 #include "app/console/console_session.h"
 #include "app/window/gui_textures.h"
+#include "app/window/object_view.h"
 #include "app/window/screen_view.h"
 #include "app/window/tile_textures.h"
 #include "app/window/world_view.h"
 #include "assets/images/image_maker.h"
+#include "assets/models/model_maker.h"
 #include "engine/core/server.h"
 
 namespace wh::window {
@@ -25,7 +27,7 @@ void draw_progress(int w, int h, const char* caption, float fraction = 0.0f);
 class play_view {
 public:
     play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-              gui_textures& textures);
+              const assets::model_maker& models, gui_textures& textures);
     ~play_view();
 
     void handle_event(const SDL_Event& ev);
@@ -42,6 +44,8 @@ private:
     void draw_open_screen(int w, int h);
     void draw_pause(int w, int h);
     void draw_chat(int w, int h);
+    void draw_wielded(int w, int h);
+    void draw_native(int w, int h);
     std::optional<pointed_thing> pointed();
     screen_backend backend();
     void inventory_screen();
@@ -51,6 +55,7 @@ private:
     gui_textures& textures_;
     tile_textures tiles_;
     std::unique_ptr<world_view> world_;
+    std::unique_ptr<object_view> objects_;
     screen_view screen_view_;
     std::string last_screen_;
     bool loading_ = true;
@@ -60,6 +65,7 @@ private:
     bool exit_to_menu_ = false;
     bool digging_ = false;
     double dig_time_ = 0;
+    float dig_fraction_ = 0;
     double step_acc_ = 0;
     double clock_ = 0;
     std::string chat_line_;

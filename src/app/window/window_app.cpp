@@ -90,6 +90,7 @@ int run_window(const app::launch_options& opts) {
         app::console_session session(window_opts, *paths);
         session.show_main_page();
         assets::image_maker maker(source_dir / "assets");
+        assets::model_maker models(source_dir / "assets");
         gui_textures textures(maker);
         screen_view menu_view(textures);
         std::unique_ptr<play_view> play;
@@ -117,7 +118,7 @@ int run_window(const app::launch_options& opts) {
             // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button.
             if (session.in_world() && session.world().server().quit_requested()) running = false;
             if (session.in_world()) {
-                if (!play) play = std::make_unique<play_view>(session, win.window, maker, textures);
+                if (!play) play = std::make_unique<play_view>(session, win.window, maker, models, textures);
                 play->frame(dt, w, h);
                 if (play->wants_menu()) {
                     play.reset();

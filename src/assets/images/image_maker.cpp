@@ -4,16 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "assets/rows_files.h"
+
 namespace wh::assets {
 namespace {
-
-std::optional<std::string> read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 bool is_image_name(const std::filesystem::path& p) {
     auto ext = p.extension().string();
@@ -23,31 +17,15 @@ bool is_image_name(const std::filesystem::path& p) {
 }  // namespace
 
 image_maker::image_maker(const std::filesystem::path& assets_root) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assets_root, ec)) return;
-    std::vector<std::filesystem::path> packages;
-    for (const auto& e : std::filesystem::directory_iterator(assets_root, ec))
-        if (e.is_directory()) packages.push_back(e.path());
-    std::sort(packages.begin(), packages.end());  // a stable order whatever the file system says
-    for (const auto& pkg : packages) {
-        index_files(pkg);
-        // Every rows file of the folder, in name order, so that several hands can each keep one.
-        std::vector<std::filesystem::path> rows_files;
-        for (const auto& e : std::filesystem::directory_iterator(pkg, ec))
-            if (e.is_regular_file() && e.path().extension() == ".rows") rows_files.push_back(e.path());
-        std::sort(rows_files.begin(), rows_files.end());
-        for (const auto& rows_path : rows_files) {
-            auto text = read_file(rows_path);
-            if (!text) continue;
-            auto name = pkg.filename().string() + "/" + rows_path.filename().string();
-            for (auto& row : parse_image_rows(*text, name, problems_)) {
-                if (row.match.find('*') == std::string::npos)
-                    exact_rows_[row.match] = std::move(row);
-                else
-                    wildcard_rows_.push_back(std::move(row));
-            }
+    for (const auto& pkg : package_folders(assets_root)) index_files(pkg);
+    for_each_rows_file(assets_root, [this](const std::string& text, const std::string& file_name) {
+        for (auto& row : parse_image_rows(text, file_name, problems_)) {
+            if (row.match.find('*') == std::string::npos)
+                exact_rows_[row.match] = std::move(row);
+            else
+                wildcard_rows_.push_back(std::move(row));
         }
-    }
+    });
     std::stable_sort(wildcard_rows_.begin(), wildcard_rows_.end(),
                      [](const image_row& a, const image_row& b) { return a.match.size() > b.match.size(); });
 }

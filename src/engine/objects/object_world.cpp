@@ -293,6 +293,29 @@ void object_world::for_each_in_radius(vec3 pos, double radius, F&& f) const {
     });
 }
 
+void object_world::for_each_sight(vec3 center, double radius, const std::function<void(const sight&)>& f) const {
+    if (!center.finite() || !finite(radius) || radius < 0) return;
+    for_each_in_radius(center, radius, [&](std::uint32_t i, const slot& s) {
+        if (!s.live || s.removed) return;
+        f(sight{.id = {i, s.generation},
+                .player = s.player,
+                .name = s.name,
+                .pos = s.pos,
+                .velocity = s.velocity,
+                .rotation = s.rotation,
+                .props = s.props,
+                .anim = s.anim ? &*s.anim : nullptr,
+                .texture_mod = s.texture_mod,
+                .item = s.item ? &*s.item : nullptr,
+                .attached = s.attached ? &*s.attached : nullptr,
+                .sprite_x = s.sprite.x,
+                .sprite_y = s.sprite.y,
+                .sprite_frames = s.sprite.frames,
+                .sprite_frame_length = s.sprite.frame_length,
+                .sprite_by_angle = s.sprite.select_by_angle});
+    });
+}
+
 std::vector<object_ref> object_world::objects_inside_radius(vec3 pos, double radius) const {
     std::vector<std::pair<std::uint64_t, object_id>> found;
     if (!pos.finite() || !finite(radius) || radius < 0) return {};

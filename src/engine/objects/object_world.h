@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -156,6 +157,25 @@ public:
         bool forced_visible = false;
     };
     const attachment* attachment_of(object_id id) const;
+
+    // What the window draws of one object: read-only views, valid during the call.
+    struct sight {
+        object_id id;
+        bool player = false;
+        std::string_view name;
+        vec3 pos, velocity, rotation;
+        const object_properties& props;
+        const animation* anim;
+        std::string_view texture_mod;
+        const item_stack* item;      // a dropped item's stack
+        const attachment* attached;  // where it rides, if it does
+        double sprite_x = 0, sprite_y = 0;
+        int sprite_frames = 1;
+        double sprite_frame_length = 0.2;
+        bool sprite_by_angle = false;
+    };
+    // Every object within `radius` of `center`, in no particular order.
+    void for_each_sight(vec3 center, double radius, const std::function<void(const sight&)>& f) const;
     // The last move's result of an object (players read theirs for fall damage).
     const move_result* last_move(object_id id) const;
     // The players room stores a player's health after running its hooks.

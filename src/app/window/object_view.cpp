@@ -1,0 +1,526 @@
+#include "app/window/object_view.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "assets/models/body_plan.h"
+#include "engine/core/effect_host.h"
+#include "engine/items/item_registry.h"
+#include "engine/map/node_shape.h"
+#include "engine/map/world_map.h"
+
+namespace wh::window {
+namespace {
+
+const char* const vertex_src = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in float a_light;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_view_proj;
+out vec2 v_uv;
+out float v_light;
+out vec4 v_color;
+out float v_dist;
+void main() {
+    gl_Position = u_view_proj * vec4(a_pos, 1.0);
+    v_uv = a_uv;
+    v_light = a_light;
+    v_color = a_color;
+    v_dist = length(a_pos);
+}
+)";
+
+const char* const fragment_src = R"(
+uniform sampler2D u_texture;
+uniform vec3 u_fog_color;
+uniform float u_fog_end;
+in vec2 v_uv;
+in float v_light;
+in vec4 v_color;
+in float v_dist;
+out vec4 frag;
+void main() {
+    vec4 t = texture(u_texture, v_uv) * v_color;
+    if (t.a < 0.1) discard;
+    float fog = clamp((v_dist - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
+    frag = vec4(mix(t.rgb * v_light, u_fog_color, fog), t.a);
+}
+)";
+
+constexpr int crack_stages = 10;
+constexpr double step_s = 0.05;
+constexpr std::size_t most_spawned_particles = 4000;
+
+std::uint64_t key_of(object_id id) { return (std::uint64_t(id.generation) << 32) | id.index; }
+
+glm::vec3 gv(vec3 v) { return {float(v.x), float(v.y), float(v.z)}; }
+
+// Corners of each face as seen from outside: bottom-left, bottom-right, top-right, top-left.
+// Face order +y, -y, +x, -x, +z, -z; a corner is (x, y, z) picked from the box's low (0) or high (1) ends.
+constexpr std::array<std::array<std::array<int, 3>, 4>, 6> face_corners = {{
+    {{{0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}}},
+    {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}},
+    {{{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},
+    {{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},
+    {{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},
+    {{{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},
+}};
+constexpr float face_shade[6] = {1.0f, 0.55f, 0.8f, 0.8f, 0.9f, 0.7f};
+
+std::uint32_t rgba_of(float shade, std::uint8_t alpha = 255) {
+    auto c = std::uint32_t(std::clamp(shade, 0.0f, 1.0f) * 255);
+    return c | (c << 8) | (c << 16) | (std::uint32_t(alpha) << 24);
+}
+
+void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, const assets::uv_rect& uv, float light,
+          std::uint32_t color) {
+    const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0}, vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
+    for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i].x, p[i].y, p[i].z, us[i], vs[i], light, color});
+}
+
+// The six faces of a box through a transform.
+void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
+               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale = 1) {
+    const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
+    for (int f = 0; f < 6; ++f) {
+        std::array<glm::vec3, 4> p;
+        for (int c = 0; c < 4; ++c) {
+            const auto& k = face_corners[std::size_t(f)][std::size_t(c)];
+            p[std::size_t(c)] = glm::vec3(m * glm::vec4(xs[k[0]], ys[k[1]], zs[k[2]], 1));
+        }
+        assets::uv_rect uv = faces[std::size_t(f)];
+        uv.v0 *= v_scale;
+        uv.v1 *= v_scale;
+        quad(out, p, uv, light, rgba_of(face_shade[f]));
+    }
+}
+
+assets::box3 box_of(const aabb& b) {
+    return {float(b.min.x), float(b.min.y), float(b.min.z), float(b.max.x), float(b.max.y), float(b.max.z)};
+}
+
+// A crack stage: more and longer dark lines the further digging has gone.
+std::vector<std::uint8_t> crack_pixels(int stage) {
+    std::vector<std::uint8_t> px(16 * 16 * 4, 0);
+    std::mt19937 r(1234);
+    const int lines = 2 + stage;
+    for (int l = 0; l < lines; ++l) {
+        int x = int(r() % 16), y = int(r() % 16);
+        int len = 3 + stage;
+        for (int i = 0; i < len; ++i) {
+            std::size_t at = std::size_t((y * 16 + x) * 4);
+            px[at] = 20, px[at + 1] = 16, px[at + 2] = 12, px[at + 3] = 200;
+            x = std::clamp(x + int(r() % 3) - 1, 0, 15);
+            y = std::clamp(y + int(r() % 3) - 1, 0, 15);
+        }
+    }
+    return px;
+}
+
+GLuint texture_from(const std::uint8_t* rgba, int w, int h) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return t;
+}
+
+std::string item_image(const item_def& d) {
+    if (!d.inventory_image.empty()) return d.inventory_image;
+    if (!d.wield_image.empty()) return d.wield_image;
+    if (!d.tiles.empty()) return d.tiles.front().name;
+    return d.name + ".png";
+}
+
+bool drawn_as_cube(const item_def& d) {
+    if (d.type != item_type::node || d.tiles.empty() || !d.inventory_image.empty()) return false;
+    switch (d.drawtype) {
+        case drawtype::normal:
+        case drawtype::allfaces:
+        case drawtype::allfaces_optional:
+        case drawtype::glasslike:
+        case drawtype::glasslike_framed:
+        case drawtype::liquid:
+        case drawtype::nodebox:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+object_view::object_view(engine::server& srv, gui_textures& textures, const assets::model_maker& models)
+    : srv_(srv), textures_(textures), models_(models), program_(vertex_src, fragment_src) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(vtx), (void*)offsetof(vtx, x));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(vtx), (void*)offsetof(vtx, u));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(vtx), (void*)offsetof(vtx, light));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vtx), (void*)offsetof(vtx, color));
+    glBindVertexArray(0);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = texture_from(white, 1, 1);
+    for (int s = 0; s < crack_stages; ++s) cracks_.push_back(texture_from(crack_pixels(s).data(), 16, 16));
+}
+
+object_view::~object_view() {
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(GLsizei(cracks_.size()), cracks_.data());
+}
+
+void object_view::before_step(vec3 around, int view_range) {
+    before_.clear();
+    srv_.objects().for_each_sight(around, view_range,
+                                  [&](const engine::object_world::sight& s) { before_[key_of(s.id)] = s.pos; });
+}
+
+vec3 object_view::drawn_pos(const engine::object_world::sight& s, double alpha) const {
+    auto it = before_.find(key_of(s.id));
+    if (it == before_.end()) return s.pos;
+    vec3 from = it->second;
+    // A jump farther than a step could carry it is a teleport: no sliding across the world.
+    if (distance(from, s.pos) > 8) return s.pos;
+    return from + (s.pos - from) * std::clamp(alpha, 0.0, 1.0);
+}
+
+float object_view::light_at(vec3 p, const sky_look& sky) const {
+    node_pos at = round_node(p + vec3{0, 0.5, 0});
+    auto& map = srv_.map();
+    int sun = map.natural_light(at, 0.5).value_or(15), lamp = map.artificial_light(at).value_or(0);
+    float l = std::max(float(sun) / 15.0f * sky.daylight, float(lamp) / 15.0f);
+    return 0.12f + 0.88f * std::pow(l, 1.4f);
+}
+
+void object_view::add_billboard(const std::string& texture, vec3 at, float w, float h, bool upright, float light,
+                                const frame_input& in, float u0, float v0, float u1, float v1) {
+    const glm::vec3 c = gv(at - in.cam.eye);
+    const float cy = float(std::cos(in.cam.yaw)), sy = float(std::sin(in.cam.yaw));
+    // The camera's right and up, so that the quad faces it; an upright one only turns about y.
+    glm::vec3 right(-cy, 0, -sy);
+    glm::vec3 up(0, 1, 0);
+    if (!upright) {
+        const float cp = float(std::cos(in.cam.pitch)), sp = float(std::sin(in.cam.pitch));
+        up = glm::vec3(-sy * sp, cp, cy * sp);
+    }
+    glm::vec3 hx = right * (w / 2), hy = up * (h / 2);
+    quad(batch_for(texture), {c - hx - hy, c + hx - hy, c + hx + hy, c - hx + hy}, {u0, v0, u1, v1}, light, rgba_of(1));
+}
+
+void object_view::add_cube(const std::vector<std::string>& textures, vec3 at, float yaw, vec3 size, float light,
+                           const frame_input& in) {
+    glm::mat4 m = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
+    m = glm::rotate(m, -yaw, glm::vec3(0, 1, 0));
+    assets::box3 b{float(-size.x / 2), float(-size.y / 2), float(-size.z / 2),
+                   float(size.x / 2),  float(size.y / 2),  float(size.z / 2)};
+    const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
+    for (int f = 0; f < 6; ++f) {
+        const std::string& tex = textures.empty() ? std::string("unknown_object.png")
+                                                  : textures[std::min(std::size_t(f), textures.size() - 1)];
+        std::array<glm::vec3, 4> p;
+        for (int c = 0; c < 4; ++c) {
+            const auto& k = face_corners[std::size_t(f)][std::size_t(c)];
+            p[std::size_t(c)] = glm::vec3(m * glm::vec4(xs[k[0]], ys[k[1]], zs[k[2]], 1));
+        }
+        quad(batch_for(tex), p, {}, light, rgba_of(face_shade[f]));
+    }
+}
+
+void object_view::add_item(const std::string& item, vec3 at, float yaw, float side, float light,
+                           const frame_input& in) {
+    const item_def* d = srv_.items().find(item_stack::parse(item).value_or(item_stack{}).name);
+    if (!d) {
+        add_cube({"unknown_item.png"}, at, yaw, {side, side, side}, light, in);
+        return;
+    }
+    if (drawn_as_cube(*d)) {
+        std::vector<std::string> tiles;
+        for (const auto& t : d->tiles) tiles.push_back(t.name);
+        add_cube(tiles, at, yaw, {side, side, side}, light, in);
+        return;
+    }
+    // A flat item turns about its upright axis, drawn from both sides.
+    glm::mat4 m = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
+    m = glm::rotate(m, -yaw, glm::vec3(0, 1, 0));
+    const float h = side / 2;
+    auto p = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+    auto& out = batch_for(item_image(*d));
+    quad(out, {p(-h, -h), p(h, -h), p(h, h), p(-h, h)}, {}, light, rgba_of(1));
+    quad(out, {p(h, -h), p(-h, -h), p(-h, h), p(h, h)}, {1, 0, 0, 1}, light, rgba_of(0.8f));
+}
+
+void object_view::add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light,
+                            const frame_input& in) {
+    const assets::model_row* row = models_.find(s.props.mesh);
+    const assets::box3 box = box_of(s.props.collisionbox);
+    const assets::body_plan plan = row ? row->plan : assets::guess_plan(box);
+    const bool skin = row && row->skin_layout;
+
+    // The pose: the row's frame ranges name the animation that plays; without them, a body
+    // that moves walks.
+    assets::pose pose = assets::pose::stand;
+    double speed = 1;
+    const double horizontal = std::hypot(s.velocity.x, s.velocity.z);
+    if (s.anim && row) {
+        pose = row->pose_at(s.anim->from).value_or(assets::pose::stand);
+        speed = std::clamp(s.anim->speed / 30.0, 0.3, 3.0);
+    } else if (horizontal > 0.2) {
+        pose = assets::pose::walk;
+    }
+    if (s.attached && pose == assets::pose::stand && plan == assets::body_plan::two_legged) pose = assets::pose::sit;
+
+    // The texture: a skin model takes its first layer that is not blank.
+    std::string texture = "unknown_object.png";
+    for (const auto& t : s.props.textures)
+        if (!t.empty() && t != "blank.png") {
+            texture = t;
+            break;
+        }
+    if (!s.texture_mod.empty()) texture += s.texture_mod;
+    const gui_texture& gt = textures_.get(texture);
+    const float v_scale = skin && gt.height == gt.width ? 0.5f : 1.0f;
+
+    glm::mat4 world = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
+    world = glm::rotate(world, -yaw, glm::vec3(0, 1, 0));
+    const assets::whole_pose whole = assets::pose_of_body(plan, pose, box);
+    world = glm::translate(world, glm::vec3(0, whole.lift - whole.drop, 0));
+    if (whole.pitch != 0 || whole.roll != 0) {
+        world = glm::translate(world, glm::vec3(0, box.y0, 0));
+        world = glm::rotate(world, whole.pitch, glm::vec3(1, 0, 0));
+        world = glm::rotate(world, whole.roll, glm::vec3(0, 0, 1));
+        world = glm::translate(world, glm::vec3(0, -box.y0, 0));
+    }
+    const double t = in.time_s * speed;
+    auto& out = batch_for(texture);
+    for (const auto& part : assets::fit_body(plan, box, skin)) {
+        const assets::part_turn turn = assets::turn_of(part, plan, pose, t);
+        glm::mat4 m = glm::translate(world, glm::vec3(part.px, part.py, part.pz));
+        m = glm::rotate(m, turn.yaw, glm::vec3(0, 1, 0));
+        m = glm::rotate(m, turn.pitch, glm::vec3(1, 0, 0));
+        m = glm::rotate(m, turn.roll, glm::vec3(0, 0, 1));
+        m = glm::translate(m, glm::vec3(-part.px, -part.py, -part.pz));
+        box_faces(out, part.box, m, part.faces, light, v_scale);
+    }
+}
+
+void object_view::add_object(const engine::object_world::sight& s, const frame_input& in) {
+    if (!s.props.is_visible) return;
+    if (in.hidden && s.id == *in.hidden) return;
+    vec3 at = drawn_pos(s, in.alpha);
+    // A rider moves with its mount, so the two never drift apart between steps.
+    if (s.attached) {
+        if (auto parent = srv_.objects().pos(s.attached->parent)) {
+            vec3 parent_drawn = *parent;
+            if (auto it = before_.find(key_of(s.attached->parent));
+                it != before_.end() && distance(it->second, *parent) < 8)
+                parent_drawn = it->second + (*parent - it->second) * std::clamp(in.alpha, 0.0, 1.0);
+            at = parent_drawn + (s.pos - *parent);
+        }
+    }
+    const float light = std::max(light_at(at, in.sky), float(s.props.glow) / 15.0f);
+    float yaw = float(s.rotation.y);
+    if (s.props.automatic_rotate != 0) yaw += float(s.props.automatic_rotate * in.time_s);
+    const vec3 size = s.props.visual_size;
+    switch (s.props.visual) {
+        case visual_kind::mesh:
+            add_model(s, at, yaw, light, in);
+            break;
+        case visual_kind::cube:
+            add_cube(s.props.textures, at, yaw, size, light, in);
+            break;
+        case visual_kind::sprite:
+        case visual_kind::upright_sprite: {
+            std::string tex = s.props.textures.empty() ? "unknown_object.png" : s.props.textures.front();
+            if (!s.texture_mod.empty()) tex += s.texture_mod;
+            const int cols = std::max(1, s.props.spritediv.first), rows = std::max(1, s.props.spritediv.second);
+            int frame = 0;
+            if (s.sprite_frames > 1 && s.sprite_frame_length > 0)
+                frame = int(in.time_s / s.sprite_frame_length) % s.sprite_frames;
+            const float u0 = float(s.sprite_x) / float(cols), v0 = float(s.sprite_y + frame) / float(rows);
+            const float u1 = u0 + 1.0f / float(cols), v1 = std::min(1.0f, v0 + 1.0f / float(rows));
+            add_billboard(tex, at, float(size.x), float(size.y), s.props.visual == visual_kind::upright_sprite, light,
+                          in, u0, v0, u1, v1);
+            break;
+        }
+        case visual_kind::wielditem:
+        case visual_kind::item: {
+            const std::string item = s.item ? s.item->to_string() : s.props.wield_item;
+            add_item(item, at, yaw, float(size.x * 1.5), light, in);
+            break;
+        }
+    }
+}
+
+void object_view::step_particles(const frame_input& in) {
+    engine::effect_host& fx = srv_.effects();
+    auto& map = srv_.map();
+    auto uniform = [&](double a, double b) {
+        return a + (b - a) * std::uniform_real_distribution<double>(0, 1)(random_);
+    };
+    auto within = [&](vec3 a, vec3 b) { return vec3{uniform(a.x, b.x), uniform(a.y, b.y), uniform(a.z, b.z)}; };
+    // Spawners emit here, at their rate; the world keeps only their definitions.
+    std::unordered_map<std::uint64_t, double> due;
+    for (const auto& [id, sp] : fx.spawners()) {
+        const auto& d = sp.def;
+        double rate = d.time > 0 ? d.amount / d.time : d.amount;
+        double owed = spawner_due_[id] + rate * in.dt;
+        vec3 base{};
+        if (d.attached.valid()) base = d.attached.pos_or({});
+        for (; owed >= 1 && particles_.size() < most_spawned_particles; owed -= 1)
+            particles_.push_back({.pos = base + within(d.minpos, d.maxpos),
+                                  .vel = within(d.minvel, d.maxvel),
+                                  .acc = within(d.minacc, d.maxacc),
+                                  .left_s = uniform(d.minexptime, d.maxexptime),
+                                  .size = uniform(d.minsize, d.maxsize),
+                                  .texture = d.texture,
+                                  .collide = d.collisiondetection,
+                                  .glow = d.glow});
+        due[id] = std::min(owed, 1.0);
+    }
+    spawner_due_ = std::move(due);
+    for (auto& p : particles_) {
+        p.vel = p.vel + p.acc * in.dt;
+        vec3 next = p.pos + p.vel * in.dt;
+        if (p.collide && srv_.items().def(map.get_node(round_node(next)).id).walkable) {
+            p.vel = {};
+            p.acc = {};
+        } else {
+            p.pos = next;
+        }
+        p.left_s -= in.dt;
+    }
+    std::erase_if(particles_, [](const particle& p) { return p.left_s <= 0; });
+    for (const auto& p : particles_)
+        add_billboard(p.texture, p.pos, float(p.size / 10), float(p.size / 10), false,
+                      std::max(light_at(p.pos, in.sky), float(p.glow) / 15.0f), in);
+    // Single particles: where their flight has brought them by now.
+    for (const auto& lp : fx.particles()) {
+        const auto& d = lp.def;
+        double age = std::max(0.0, d.expirationtime - lp.left_s + in.alpha * step_s);
+        vec3 pos = d.pos + d.velocity * age + d.acceleration * (0.5 * age * age);
+        add_billboard(d.texture, pos, float(d.size / 10), float(d.size / 10), d.vertical,
+                      std::max(light_at(pos, in.sky), float(d.glow) / 15.0f), in);
+    }
+}
+
+void object_view::add_outline(const frame_input& in) {
+    lines_.clear();
+    crack_.clear();
+    if (!in.pointed) return;
+    auto& map = srv_.map();
+    const node n = map.get_node(*in.pointed);
+    const item_def& def = srv_.items().def(n.id);
+    const vec3 o = vec3{double(in.pointed->x), double(in.pointed->y), double(in.pointed->z)} - in.cam.eye;
+    const glm::mat4 m = glm::translate(glm::mat4(1), gv(o));
+    for (const aabb& raw : engine::selection_boxes(def, n)) {
+        assets::box3 b = box_of(raw);
+        const float g = 0.003f;
+        b = {b.x0 - g, b.y0 - g, b.z0 - g, b.x1 + g, b.y1 + g, b.z1 + g};
+        const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
+        auto corner = [&](int i) {
+            glm::vec3 p = glm::vec3(m * glm::vec4(xs[i & 1], ys[(i >> 1) & 1], zs[(i >> 2) & 1], 1));
+            return vtx{p.x, p.y, p.z, 0, 0, 1, 0xC0101010};
+        };
+        for (int a = 0; a < 8; ++a)
+            for (int bit = 1; bit < 8; bit <<= 1)
+                if (!(a & bit)) {
+                    lines_.push_back(corner(a));
+                    lines_.push_back(corner(a | bit));
+                }
+        if (in.dig_fraction > 0) box_faces(crack_, b, m, {}, 1.0f);
+    }
+}
+
+void object_view::flush(const frame_input& in) {
+    glm::vec3 dir(float(-std::sin(in.cam.yaw) * std::cos(in.cam.pitch)), float(-std::sin(in.cam.pitch)),
+                  float(std::cos(in.cam.yaw) * std::cos(in.cam.pitch)));
+    glm::mat4 proj =
+        glm::perspective(float(in.cam.fov_y), float(in.cam.aspect), 0.05f, float(in.view_range) * 1.5f + 32.0f);
+    glm::mat4 vp = proj * glm::lookAt(glm::vec3(0), dir, glm::vec3(0, 1, 0));
+    program_.use();
+    glUniformMatrix4fv(program_.uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3f(program_.uniform("u_fog_color"), in.sky.r, in.sky.g, in.sky.b);
+    glUniform1f(program_.uniform("u_fog_end"), float(in.view_range));
+    glUniform1i(program_.uniform("u_texture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    auto draw = [&](const std::vector<vtx>& v, GLuint texture, GLenum mode) {
+        if (v.empty()) return;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(vtx)), v.data(), GL_STREAM_DRAW);
+        glDrawArrays(mode, 0, GLsizei(v.size()));
+    };
+    for (auto& [texture, verts] : batches_) {
+        draw(verts, textures_.get(texture).id, GL_TRIANGLES);
+        verts.clear();
+    }
+    // Cracks and outline sit on the node's surface: pulled a little towards the eye.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    const int stage = std::clamp(int(in.dig_fraction * crack_stages), 0, crack_stages - 1);
+    draw(crack_, cracks_[std::size_t(stage)], GL_TRIANGLES);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    draw(lines_, white_, GL_LINES);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void object_view::draw(const frame_input& in) {
+    if (!program_.ok()) return;
+    const vec3 centre = in.cam.eye;
+    srv_.objects().for_each_sight(centre, in.view_range,
+                                  [&](const engine::object_world::sight& s) { add_object(s, in); });
+    step_particles(in);
+    add_outline(in);
+    flush(in);
+}
+
+void object_view::draw_labels(const frame_input& in, int w, int h) {
+    glm::vec3 dir(float(-std::sin(in.cam.yaw) * std::cos(in.cam.pitch)), float(-std::sin(in.cam.pitch)),
+                  float(std::cos(in.cam.yaw) * std::cos(in.cam.pitch)));
+    glm::mat4 vp = glm::perspective(float(in.cam.fov_y), float(in.cam.aspect), 0.05f, 1000.0f) *
+                   glm::lookAt(glm::vec3(0), dir, glm::vec3(0, 1, 0));
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    constexpr double tag_range = 32;
+    srv_.objects().for_each_sight(in.cam.eye, tag_range, [&](const engine::object_world::sight& s) {
+        if (!s.props.is_visible || (in.self && s.id == *in.self)) return;
+        std::string text = s.props.nametag;
+        if (text.empty() && s.player) text = std::string(s.name);
+        if (text.empty()) return;
+        vec3 top = drawn_pos(s, in.alpha) + vec3{0, s.props.collisionbox.max.y + 0.3, 0};
+        glm::vec4 clip = vp * glm::vec4(gv(top - in.cam.eye), 1);
+        if (clip.w <= 0.1f) return;
+        float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(w), sy = (0.5f - clip.y / clip.w * 0.5f) * float(h);
+        ImVec2 size = ImGui::CalcTextSize(text.c_str());
+        ImVec2 a{sx - size.x / 2 - 3, sy - size.y - 2}, b{sx + size.x / 2 + 3, sy};
+        dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 110));
+        const std::uint32_t c = s.props.nametag_color;  // ARGB
+        dl->AddText({a.x + 3, a.y + 1}, IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, std::max(80u, c >> 24)),
+                    text.c_str());
+    });
+}
+
+}  // namespace wh::window

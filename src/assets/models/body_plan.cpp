@@ -1,0 +1,335 @@
+#include "assets/models/body_plan.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wh::assets {
+namespace {
+
+constexpr float half_pi = 1.5707963f;
+
+box3 span(float x0, float y0, float z0, float x1, float y1, float z1) { return {x0, y0, z0, x1, y1, z1}; }
+
+model_part part(part_role role, box3 b, float px, float py, float pz, int side = 0, int index = 0) {
+    model_part p{.role = role, .side = side, .index = index, .box = b, .px = px, .py = py, .pz = pz};
+    return p;
+}
+
+// Every face of a part shows a band of the texture: the whole of it for the body, its top
+// for a head, its bottom for legs, so that a creature's colours fall where they belong.
+void band(model_part& p, float v0, float v1) {
+    for (auto& f : p.faces) f = {0, v0, 1, v1};
+}
+
+// The standard unwrap of a skin box at pixel (u, v) of w by h by d pixels, on a 64 by 32 sheet.
+void skin_box(model_part& p, int u, int v, int w, int h, int d) {
+    auto r = [](int x0, int y0, int x1, int y1) {
+        return uv_rect{float(x0) / 64, float(y0) / 32, float(x1) / 64, float(y1) / 32};
+    };
+    p.faces[0] = r(u + d, v, u + d + w, v + d);                          // top
+    p.faces[1] = r(u + d + w, v, u + d + 2 * w, v + d);                  // bottom
+    p.faces[2] = r(u + d + w, v + d, u + 2 * d + w, v + d + h);          // +x, the left side
+    p.faces[3] = r(u, v + d, u + d, v + d + h);                          // -x, the right side
+    p.faces[4] = r(u + d, v + d, u + d + w, v + d + h);                  // front
+    p.faces[5] = r(u + 2 * d + w, v + d, u + 2 * d + 2 * w, v + d + h);  // back
+}
+
+std::vector<model_part> four_legged(const box3& b) {
+    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    const float leg_h = 0.42f * H, leg_t = 0.2f * std::min(W, L);
+    const float head = std::min(0.42f * H, 0.45f * W);
+    std::vector<model_part> out;
+    auto body = part(
+        part_role::body,
+        span(cx - 0.32f * W, y0 + leg_h, cz - 0.48f * L, cx + 0.32f * W, y0 + 0.8f * H, cz + 0.48f * L - 0.5f * head),
+        cx, y0 + leg_h, cz);
+    band(body, 0, 1);
+    out.push_back(body);
+    auto h = part(part_role::head,
+                  span(cx - head / 2, y0 + H - head, cz + 0.48f * L - head, cx + head / 2, y0 + H, cz + 0.48f * L), cx,
+                  y0 + H - head, cz + 0.48f * L - head);
+    band(h, 0, 0.5f);
+    out.push_back(h);
+    int i = 0;
+    for (float fz : {0.32f, -0.36f})
+        for (int side : {-1, 1}) {
+            float x = cx + side * (0.32f * W - leg_t / 2), z = cz + fz * L;
+            auto leg =
+                part(part_role::leg, span(x - leg_t / 2, y0, z - leg_t / 2, x + leg_t / 2, y0 + leg_h, z + leg_t / 2),
+                     x, y0 + leg_h, z, side, i++);
+            band(leg, 0.75f, 1);
+            out.push_back(leg);
+        }
+    const float tail_w = 0.08f * W;
+    auto tail = part(part_role::tail,
+                     span(cx - tail_w, y0 + 0.45f * H, cz - 0.5f * L, cx + tail_w, y0 + 0.78f * H, cz - 0.48f * L), cx,
+                     y0 + 0.78f * H, cz - 0.48f * L);
+    band(tail, 0.5f, 1);
+    out.push_back(tail);
+    return out;
+}
+
+std::vector<model_part> two_legged(const box3& b, bool skin) {
+    const float H = b.height(), cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    // The skin's proportions: 32 pixels tall, a head of 8, a body of 8 by 12 by 4.
+    // A skin keeps its proportions, arms wider than the box as a player's are; other bodies
+    // narrow to fit theirs.
+    const float s = skin ? H / 32 : std::min(H / 32, std::min(b.width() / 16, b.length() / 8));
+    std::vector<model_part> out;
+    auto body = part(part_role::body, span(cx - 4 * s, y0 + 12 * s, cz - 2 * s, cx + 4 * s, y0 + 24 * s, cz + 2 * s),
+                     cx, y0 + 12 * s, cz);
+    auto head = part(part_role::head, span(cx - 4 * s, y0 + 24 * s, cz - 4 * s, cx + 4 * s, y0 + 32 * s, cz + 4 * s),
+                     cx, y0 + 24 * s, cz);
+    if (skin) {
+        skin_box(body, 16, 16, 8, 12, 4);
+        skin_box(head, 0, 0, 8, 8, 8);
+    } else {
+        band(body, 0.3f, 0.75f);
+        band(head, 0, 0.3f);
+    }
+    out.push_back(body);
+    out.push_back(head);
+    for (int side : {-1, 1}) {
+        float ax = cx + side * 6 * s, lx = cx + side * 2 * s;
+        auto arm = part(part_role::arm, span(ax - 2 * s, y0 + 12 * s, cz - 2 * s, ax + 2 * s, y0 + 24 * s, cz + 2 * s),
+                        ax, y0 + 22 * s, cz, side);
+        auto leg = part(part_role::leg, span(lx - 2 * s, y0, cz - 2 * s, lx + 2 * s, y0 + 12 * s, cz + 2 * s), lx,
+                        y0 + 12 * s, cz, side, side < 0 ? 0 : 1);
+        if (skin) {
+            skin_box(arm, 40, 16, 4, 12, 4);
+            skin_box(leg, 0, 16, 4, 12, 4);
+        } else {
+            band(arm, 0.3f, 0.75f);
+            band(leg, 0.75f, 1);
+        }
+        out.push_back(arm);
+        out.push_back(leg);
+    }
+    return out;
+}
+
+std::vector<model_part> bird(const box3& b) {
+    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    const float head = 0.34f * std::min(W, H);
+    const float head_z = cz + 0.5f * L - 1.4f * head;  // the beak ends at the front of the box
+    std::vector<model_part> out;
+    auto body =
+        part(part_role::body,
+             span(cx - 0.28f * W, y0 + 0.25f * H, cz - 0.35f * L, cx + 0.28f * W, y0 + 0.68f * H, cz + 0.25f * L), cx,
+             y0 + 0.25f * H, cz);
+    band(body, 0, 1);
+    out.push_back(body);
+    auto h = part(part_role::head, span(cx - head / 2, y0 + H - head, head_z, cx + head / 2, y0 + H, head_z + head), cx,
+                  y0 + H - head, head_z);
+    band(h, 0, 0.4f);
+    out.push_back(h);
+    auto beak = part(part_role::head,
+                     span(cx - head / 6, y0 + H - head * 0.55f, head_z + head, cx + head / 6, y0 + H - head * 0.3f,
+                          head_z + head * 1.4f),
+                     cx, y0 + H - head, head_z);
+    for (auto& f : beak.faces) f = {0.45f, 0.45f, 0.55f, 0.55f};
+    out.push_back(beak);
+    for (int side : {-1, 1}) {
+        float wx = cx + side * 0.28f * W;
+        auto wing = part(part_role::wing,
+                         span(std::min(wx, wx + side * 0.08f * W), y0 + 0.32f * H, cz - 0.3f * L,
+                              std::max(wx, wx + side * 0.08f * W), y0 + 0.62f * H, cz + 0.18f * L),
+                         wx, y0 + 0.62f * H, cz, side);
+        band(wing, 0.4f, 0.8f);
+        out.push_back(wing);
+        float lx = cx + side * 0.12f * W, t = 0.05f * W;
+        auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * H, cz + t), lx, y0 + 0.25f * H,
+                        cz, side, side < 0 ? 0 : 1);
+        for (auto& f : leg.faces) f = {0.45f, 0.9f, 0.55f, 1};
+        out.push_back(leg);
+    }
+    auto tail =
+        part(part_role::tail,
+             span(cx - 0.18f * W, y0 + 0.45f * H, cz - 0.5f * L, cx + 0.18f * W, y0 + 0.55f * H, cz - 0.35f * L), cx,
+             y0 + 0.5f * H, cz - 0.35f * L);
+    band(tail, 0.6f, 1);
+    out.push_back(tail);
+    return out;
+}
+
+std::vector<model_part> fish(const box3& b) {
+    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    std::vector<model_part> out;
+    auto body = part(part_role::body,
+                     span(cx - 0.18f * W, y0 + 0.2f * H, cz - 0.32f * L, cx + 0.18f * W, y0 + 0.8f * H, cz + 0.42f * L),
+                     cx, y0 + 0.5f * H, cz);
+    band(body, 0, 1);
+    out.push_back(body);
+    auto tail = part(part_role::tail,
+                     span(cx - 0.02f * W, y0 + 0.1f * H, cz - 0.5f * L, cx + 0.02f * W, y0 + 0.9f * H, cz - 0.32f * L),
+                     cx, y0 + 0.5f * H, cz - 0.32f * L);
+    band(tail, 0.5f, 1);
+    out.push_back(tail);
+    auto fin =
+        part(part_role::fin, span(cx - 0.02f * W, y0 + 0.8f * H, cz - 0.1f * L, cx + 0.02f * W, y0 + H, cz + 0.15f * L),
+             cx, y0 + 0.8f * H, cz);
+    band(fin, 0.5f, 1);
+    out.push_back(fin);
+    return out;
+}
+
+std::vector<model_part> insect(const box3& b) {
+    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    std::vector<model_part> out;
+    auto abdomen =
+        part(part_role::body,
+             span(cx - 0.2f * W, y0 + 0.2f * H, cz - 0.45f * L, cx + 0.2f * W, y0 + 0.55f * H, cz + 0.05f * L), cx,
+             y0 + 0.35f * H, cz);
+    band(abdomen, 0, 1);
+    out.push_back(abdomen);
+    auto thorax =
+        part(part_role::body,
+             span(cx - 0.14f * W, y0 + 0.25f * H, cz + 0.05f * L, cx + 0.14f * W, y0 + 0.5f * H, cz + 0.28f * L), cx,
+             y0 + 0.35f * H, cz);
+    band(thorax, 0, 0.5f);
+    out.push_back(thorax);
+    auto head =
+        part(part_role::head,
+             span(cx - 0.12f * W, y0 + 0.25f * H, cz + 0.28f * L, cx + 0.12f * W, y0 + 0.5f * H, cz + 0.45f * L), cx,
+             y0 + 0.35f * H, cz + 0.28f * L);
+    band(head, 0, 0.3f);
+    out.push_back(head);
+    int i = 0;
+    for (float fz : {0.25f, 0.15f, 0.05f})
+        for (int side : {-1, 1}) {
+            float x = cx + side * 0.14f * W, z = cz + fz * L, t = 0.03f * W;
+            auto leg = part(part_role::leg,
+                            span(std::min(x, x + side * 0.3f * W), y0, z - t, std::max(x, x + side * 0.3f * W),
+                                 y0 + 0.06f * H, z + t),
+                            x, y0 + 0.3f * H, z, side, i++);
+            for (auto& f : leg.faces) f = {0, 0.9f, 1, 1};
+            out.push_back(leg);
+        }
+    for (int side : {-1, 1}) {
+        float x = cx + side * 0.12f * W;
+        auto wing = part(part_role::wing,
+                         span(std::min(x, x + side * 0.38f * W), y0 + 0.55f * H, cz - 0.3f * L,
+                              std::max(x, x + side * 0.38f * W), y0 + 0.58f * H, cz + 0.2f * L),
+                         x, y0 + 0.55f * H, cz, side);
+        band(wing, 0.3f, 0.6f);
+        out.push_back(wing);
+    }
+    return out;
+}
+
+std::vector<model_part> serpent(const box3& b) {
+    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    constexpr int segments = 6;
+    std::vector<model_part> out;
+    const float seg = L / segments;
+    for (int i = 0; i < segments; ++i) {
+        float z1 = cz + L / 2 - i * seg, z0 = z1 - seg;
+        float w = (i == 0 ? 0.5f : 0.42f - 0.04f * float(i)) * W, h = (i == 0 ? 0.45f : 0.35f) * H;
+        auto s = part(i == 0 ? part_role::head : part_role::segment, span(cx - w / 2, y0, z0, cx + w / 2, y0 + h, z1),
+                      cx, y0, z1, 0, i);
+        band(s, i == 0 ? 0.f : 0.3f, i == 0 ? 0.4f : 1.f);
+        out.push_back(s);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout) {
+    switch (plan) {
+        case body_plan::four_legged:
+            return four_legged(box);
+        case body_plan::two_legged:
+            return two_legged(box, skin_layout);
+        case body_plan::bird:
+            return bird(box);
+        case body_plan::fish:
+            return fish(box);
+        case body_plan::insect:
+            return insect(box);
+        case body_plan::serpent:
+            return serpent(box);
+    }
+    return {};
+}
+
+body_plan guess_plan(const box3& box) {
+    const float W = std::max(box.width(), box.length()), H = box.height();
+    if (H > 1.3f * W) return body_plan::two_legged;
+    if (H < 0.35f * W) return body_plan::serpent;
+    if (W < 0.3f && H < 0.3f) return body_plan::insect;
+    return body_plan::four_legged;
+}
+
+part_turn turn_of(const model_part& part, body_plan plan, pose p, double t) {
+    const bool walking = p == pose::walk || p == pose::walk_strike;
+    const bool striking = p == pose::strike || p == pose::walk_strike;
+    const float swing = float(std::sin(t * 7.0));
+    part_turn turn;
+    switch (part.role) {
+        case part_role::leg:
+            if (plan == body_plan::insect) {
+                if (walking) turn.yaw = 0.35f * swing * ((part.index % 2) ? 1.f : -1.f);
+            } else if (p == pose::sit && plan == body_plan::two_legged) {
+                turn.pitch = -half_pi;
+                turn.yaw = 0.12f * float(part.side);
+            } else if (walking) {
+                // Diagonal pairs move together; a two-legged walker swings one leg against the other.
+                bool even = plan == body_plan::four_legged ? (part.index == 0 || part.index == 3) : part.index == 0;
+                turn.pitch = 0.6f * swing * (even ? 1.f : -1.f);
+            }
+            break;
+        case part_role::arm:
+            if (striking && part.side < 0)
+                turn.pitch = -1.2f - 0.6f * float(std::abs(std::sin(t * 10.0)));
+            else if (walking)
+                turn.pitch = 0.6f * swing * (part.side < 0 ? 1.f : -1.f);
+            else if (p == pose::sit)
+                turn.pitch = -0.4f;
+            break;
+        case part_role::head:
+            if (striking && plan != body_plan::two_legged) turn.pitch = 0.35f * float(std::abs(std::sin(t * 10.0)));
+            break;
+        case part_role::wing: {
+            float flap = plan == body_plan::insect ? float(std::sin(t * 40.0)) : (walking ? swing : 0.f);
+            turn.roll = 0.5f * flap * float(part.side);
+            break;
+        }
+        case part_role::tail:
+            turn.yaw = (walking || plan == body_plan::fish) ? 0.3f * swing : 0.f;
+            break;
+        case part_role::segment:
+            if (walking) turn.yaw = 0.25f * float(std::sin(t * 6.0 - part.index));
+            break;
+        case part_role::body:
+        case part_role::fin:
+            break;
+    }
+    return turn;
+}
+
+whole_pose pose_of_body(body_plan plan, pose p, const box3& box) {
+    whole_pose w;
+    if (p == pose::sit) {
+        if (plan == body_plan::two_legged)
+            w.drop = 0.375f * box.height();  // the legs' length: the hips rest on the seat
+        else if (plan == body_plan::four_legged)
+            w.drop = 0.25f * box.height();
+    } else if (p == pose::lie) {
+        if (plan == body_plan::two_legged) {
+            w.pitch = -half_pi;  // on the back, head towards -z
+            w.lift = 0.15f * box.height();
+        } else {
+            w.roll = half_pi;  // on the side
+            w.lift = 0.5f * box.width();
+        }
+    }
+    return w;
+}
+
+}  // namespace wh::assets

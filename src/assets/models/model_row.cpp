@@ -1,0 +1,107 @@
+#include "assets/models/model_row.h"
+
+#include <array>
+#include <charconv>
+#include <map>
+#include <utility>
+
+#include "platform/keyvalue.h"
+
+namespace wh::assets {
+namespace {
+
+const std::map<std::string_view, body_plan> plan_names = {
+    {"four_legged", body_plan::four_legged},
+    {"two_legged", body_plan::two_legged},
+    {"bird", body_plan::bird},
+    {"fish", body_plan::fish},
+    {"insect", body_plan::insect},
+    {"serpent", body_plan::serpent},
+};
+
+const std::map<std::string_view, pose> pose_names = {
+    {"stand", pose::stand}, {"walk", pose::walk}, {"strike", pose::strike},
+    {"sit", pose::sit},     {"lie", pose::lie},   {"walk_strike", pose::walk_strike},
+};
+
+bool parse_range(std::string_view text, double& from, double& to) {
+    auto skip = [&] {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    };
+    auto number = [&](double& out) {
+        skip();
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        if (ec != std::errc{}) return false;
+        text.remove_prefix(std::size_t(end - text.data()));
+        return true;
+    };
+    if (!number(from) || !number(to)) return false;
+    skip();
+    return text.empty() && from <= to;
+}
+
+}  // namespace
+
+bool is_model_name(std::string_view name) {
+    for (std::string_view ending : {".b3d", ".obj", ".x", ".gltf", ".glb"})
+        if (name.size() > ending.size() && name.substr(name.size() - ending.size()) == ending) return true;
+    return false;
+}
+
+std::optional<body_plan> plan_named(std::string_view name) {
+    auto it = plan_names.find(name);
+    if (it == plan_names.end()) return std::nullopt;
+    return it->second;
+}
+
+bool model_row::matches(std::string_view name) const {
+    auto star = match.find('*');
+    if (star == std::string::npos) return name == match;
+    std::string_view head = std::string_view(match).substr(0, star), tail = std::string_view(match).substr(star + 1);
+    return name.size() >= head.size() + tail.size() && name.substr(0, head.size()) == head &&
+           name.substr(name.size() - tail.size()) == tail;
+}
+
+std::optional<pose> model_row::pose_at(double from) const {
+    for (const auto& r : ranges)
+        if (from >= r.from && from <= r.to) return r.what;
+    return std::nullopt;
+}
+
+std::vector<model_row> parse_model_rows(std::string_view text, std::string_view file_name,
+                                        std::vector<std::string>& problems) {
+    auto file = parse_keyvalue(text, file_name);
+    std::vector<model_row> rows;
+    std::map<std::string, std::size_t> index;
+    for (const auto& e : file.entries) {
+        if (!is_model_name(e.section)) continue;
+        auto [it, fresh] = index.try_emplace(e.section, rows.size());
+        if (fresh) rows.push_back({.match = e.section});
+        model_row& row = rows[it->second];
+        auto bad = [&](const std::string& what) {
+            problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": " + what);
+        };
+        if (e.key == "plan") {
+            if (auto p = plan_named(e.value))
+                row.plan = *p;
+            else
+                bad("unknown body plan '" + e.value + "'");
+        } else if (e.key == "skin") {
+            if (e.value == "true" || e.value == "false")
+                row.skin_layout = e.value == "true";
+            else
+                bad("skin takes true or false");
+        } else if (auto p = pose_names.find(e.key); p != pose_names.end()) {
+            frame_range r{.what = p->second};
+            if (parse_range(e.value, r.from, r.to))
+                row.ranges.push_back(r);
+            else
+                bad("a frame range is two numbers, the first not above the second");
+        } else {
+            bad("unknown key '" + e.key + "'");
+        }
+    }
+    return rows;
+}
+
+}  // namespace wh::assets

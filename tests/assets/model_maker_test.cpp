@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "assets/images/image_maker.h"
+#include "assets/models/body_plan.h"
+#include "assets/models/model_maker.h"
+#include "support/test_support.h"
+
+namespace wh::assets {
+namespace {
+
+void write(const std::filesystem::path& p, std::string_view text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+bool inside(const box3& part, const box3& box) {
+    constexpr float slack = 1e-4f;
+    return part.x0 >= box.x0 - slack && part.x1 <= box.x1 + slack && part.y0 >= box.y0 - slack &&
+           part.y1 <= box.y1 + slack && part.z0 >= box.z0 - slack && part.z1 <= box.z1 + slack;
+}
+
+}  // namespace
+
+TEST(ModelMaker, RowsBesideImageRowsNameThePlanAndThePoses) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/images.rows", "[pkg_cow.png]\npattern = spots\ncolors = 6b4a2e f0e8dc\n");
+    write(dir.path() / "pkg/models.rows",
+          "[pkg_cow.b3d]\nplan = four_legged\nstand = 0 30\nwalk = 35 75\nstrike = 80 110\n"
+          "[pkg_bee*.b3d]\nplan = insect\n"
+          "[pkg_bad.b3d]\nplan = six_legged\nwalk = 9 3\nwings = 2\n");
+    model_maker models(dir.path());
+    image_maker images(dir.path());
+
+    const model_row* cow = models.find("pkg_cow.b3d");
+    ASSERT_TRUE(cow);
+    EXPECT_EQ(cow->plan, body_plan::four_legged);
+    EXPECT_EQ(cow->pose_at(35), pose::walk);
+    EXPECT_EQ(cow->pose_at(80), pose::strike);
+    EXPECT_FALSE(cow->pose_at(200));
+    ASSERT_TRUE(models.find("pkg_bee_queen.b3d"));
+    EXPECT_EQ(models.find("pkg_bee_queen.b3d")->plan, body_plan::insect);
+    EXPECT_FALSE(models.find("pkg_cow.png"));
+
+    // Each bad line is reported once, with its file and line; the image rows ignore model names.
+    ASSERT_EQ(models.problems().size(), 3u);
+    EXPECT_EQ(models.problems()[0].rfind("pkg/models.rows:9:", 0), 0u) << models.problems()[0];
+    EXPECT_TRUE(images.problems().empty()) << images.problems().front();
+    EXPECT_TRUE(images.has_row("pkg_cow.png"));
+}
+
+TEST(BodyPlan, EveryPlanFitsInItsBoxInEveryPose) {
+    const box3 boxes[] = {{-0.4f, -0.01f, -0.4f, 0.4f, 1.2f, 0.4f},
+                          {-0.3f, 0, -0.3f, 0.3f, 1.7f, 0.3f},
+                          {-0.1f, 0, -0.25f, 0.1f, 0.15f, 0.25f}};
+    const body_plan plans[] = {body_plan::four_legged, body_plan::two_legged, body_plan::bird,
+                               body_plan::fish,        body_plan::insect,     body_plan::serpent};
+    for (const box3& box : boxes)
+        for (body_plan plan : plans) {
+            auto parts = fit_body(plan, box);
+            ASSERT_FALSE(parts.empty());
+            int heads = 0;
+            for (const auto& p : parts) {
+                EXPECT_TRUE(inside(p.box, box)) << int(plan) << " part " << int(p.role);
+                EXPECT_LE(p.box.x0, p.box.x1);
+                heads += p.role == part_role::head;
+            }
+            EXPECT_GE(heads, plan == body_plan::fish ? 0 : 1);
+        }
+}
+
+TEST(BodyPlan, LimbsMoveByThePose) {
+    const box3 box{-0.3f, 0, -0.3f, 0.3f, 1.7f, 0.3f};
+    auto parts = fit_body(body_plan::two_legged, box, true);
+    const model_part* right_leg = nullptr;
+    const model_part* right_arm = nullptr;
+    for (const auto& p : parts) {
+        if (p.role == part_role::leg && p.side < 0) right_leg = &p;
+        if (p.role == part_role::arm && p.side < 0) right_arm = &p;
+    }
+    ASSERT_TRUE(right_leg && right_arm);
+    EXPECT_LT(right_arm->px, 0) << "the right hand is at -x";
+    // Standing still: nothing turns. Walking: the legs swing against each other.
+    EXPECT_EQ(turn_of(*right_leg, body_plan::two_legged, pose::stand, 0.3).pitch, 0);
+    EXPECT_NE(turn_of(*right_leg, body_plan::two_legged, pose::walk, 0.3).pitch, 0);
+    EXPECT_LT(turn_of(*right_arm, body_plan::two_legged, pose::strike, 0.3).pitch, -1.0f);
+    // Sitting folds the legs forward and lowers the body by their length.
+    EXPECT_FLOAT_EQ(turn_of(*right_leg, body_plan::two_legged, pose::sit, 0).pitch, -1.5707963f);
+    EXPECT_NEAR(pose_of_body(body_plan::two_legged, pose::sit, box).drop, right_leg->box.height(), 1e-4);
+    EXPECT_NE(pose_of_body(body_plan::two_legged, pose::lie, box).pitch, 0);
+    // The skin layout: the head's front face is the 8 by 8 square at (8, 8).
+    const model_part& head = parts[1];
+    ASSERT_EQ(head.role, part_role::head);
+    EXPECT_FLOAT_EQ(head.faces[4].u0 * 64, 8);
+    EXPECT_FLOAT_EQ(head.faces[4].v0 * 32, 8);
+    EXPECT_FLOAT_EQ(head.faces[4].u1 * 64, 16);
+}
+
+}  // namespace wh::assets
