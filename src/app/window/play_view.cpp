@@ -74,8 +74,8 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 }
 
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-                     const assets::model_maker& models, gui_textures& textures)
-    : session_(session), window_(window), textures_(textures), tiles_(maker), screen_view_(textures) {
+                     const assets::model_maker& models, gui_textures& textures, sound_player& sounds)
+    : session_(session), window_(window), textures_(textures), sounds_(sounds), tiles_(maker), screen_view_(textures) {
     look_table looks = tiles_.looks(srv().items());
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
@@ -261,10 +261,20 @@ void play_view::frame(double dt, int w, int h) {
                                      .dig_fraction = digging_ ? dig_fraction_ : 0.0f};
     if (auto pt = pointed(); pt && pt->is_node()) objects.pointed = pt->under;
     objects_->draw(objects);
+    sounds_.sync(srv().effects().sounds());
     objects_->draw_labels(objects, w, h);
-    if (std::getenv("WH_WINDOW_TRACE"))
-        std::fprintf(stderr, "meshed %d eye %.1f %.1f %.1f yaw %.2f pitch %.2f\n", world_->meshed_blocks(), cam.eye.x,
-                     cam.eye.y, cam.eye.z, cam.yaw, cam.pitch);
+    // WH_WINDOW_TRACE: every two seconds, the frame rate and the longest frame.
+    trace_frames_ += 1;
+    trace_longest_ = std::max(trace_longest_, dt);
+    if ((trace_s_ += dt) >= 2.0) {
+        if (std::getenv("WH_WINDOW_TRACE"))
+            std::fprintf(stderr, "%.1f frames a second, longest %.0f ms, %d blocks meshed, eye %.1f %.1f %.1f\n",
+                         trace_frames_ / trace_s_, trace_longest_ * 1000, world_->meshed_blocks(), cam.eye.x, cam.eye.y,
+                         cam.eye.z);
+        trace_s_ = 0;
+        trace_frames_ = 0;
+        trace_longest_ = 0;
+    }
 
     if (!third_person_) draw_wielded(w, h);
     draw_hud(w, h);

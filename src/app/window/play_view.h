@@ -13,6 +13,7 @@
 #include "app/window/gui_textures.h"
 #include "app/window/object_view.h"
 #include "app/window/screen_view.h"
+#include "app/window/sound_player.h"
 #include "app/window/tile_textures.h"
 #include "app/window/world_view.h"
 #include "assets/images/image_maker.h"
@@ -27,7 +28,7 @@ void draw_progress(int w, int h, const char* caption, float fraction = 0.0f);
 class play_view {
 public:
     play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-              const assets::model_maker& models, gui_textures& textures);
+              const assets::model_maker& models, gui_textures& textures, sound_player& sounds);
     ~play_view();
 
     void handle_event(const SDL_Event& ev);
@@ -53,6 +54,7 @@ private:
     app::console_session& session_;
     SDL_Window* window_;
     gui_textures& textures_;
+    sound_player& sounds_;
     tile_textures tiles_;
     std::unique_ptr<world_view> world_;
     std::unique_ptr<object_view> objects_;
@@ -68,6 +70,8 @@ private:
     float dig_fraction_ = 0;
     double step_acc_ = 0;
     double clock_ = 0;
+    double trace_s_ = 0, trace_longest_ = 0;
+    int trace_frames_ = 0;
     std::string chat_line_;
     int view_range_ = 80;
 };

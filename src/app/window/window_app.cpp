@@ -16,6 +16,7 @@
 #include "app/window/gui_textures.h"
 #include "app/window/play_view.h"
 #include "app/window/screen_view.h"
+#include "app/window/sound_player.h"
 #include "builtin/mainmenu/main_tab.h"
 #include "engine/storage/paths.h"
 
@@ -91,6 +92,7 @@ int run_window(const app::launch_options& opts) {
         session.show_main_page();
         assets::image_maker maker(source_dir / "assets");
         assets::model_maker models(source_dir / "assets");
+        sound_player sounds(source_dir / "assets");
         gui_textures textures(maker);
         screen_view menu_view(textures);
         std::unique_ptr<play_view> play;
@@ -118,7 +120,7 @@ int run_window(const app::launch_options& opts) {
             // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button.
             if (session.in_world() && session.world().server().quit_requested()) running = false;
             if (session.in_world()) {
-                if (!play) play = std::make_unique<play_view>(session, win.window, maker, models, textures);
+                if (!play) play = std::make_unique<play_view>(session, win.window, maker, models, textures, sounds);
                 play->frame(dt, w, h);
                 if (play->wants_menu()) {
                     play.reset();
