@@ -25,6 +25,7 @@
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
 #include "mods/guisebook/skins.h"
+#include "mods/hearthware_common/hearthware.h"
 #include "mods/vavevidar/weather.h"
 
 namespace wh::mods {
@@ -68,6 +69,7 @@ std::vector<package_entry> load_order() {
         load<skins>("guisebook"),
         load<weather>("vavevidar"),
         load<farming_package>("farming"),
+        load<hearthware>("hearthware_common"),
     };
 }
 

@@ -38,6 +38,7 @@ struct particlespawner_def {
     vec3 minpos, maxpos, minvel, maxvel, minacc, maxacc;
     double minexptime = 1, maxexptime = 1, minsize = 1, maxsize = 1;
     bool collisiondetection = false;
+    bool collision_removal = false;  // a particle that hits a node disappears
     bool vertical = false;
     std::string texture;
     std::string playername;
