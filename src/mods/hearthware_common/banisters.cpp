@@ -16,7 +16,8 @@ bool has_then(std::string_view name, std::string_view first, std::string_view la
 bool is_diagonal_banister(std::string_view name) { return has_then(name, "hearthware:banister_", "_diagonal"); }
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
-    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (auto at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ struct decor_expand {
 // Storage of a decor node: a list "main" of `size` slots and the form stored with it, and
 // the owner lock.
 struct decor_inventory {
-    int size = 0;               // 0: no list (an oven brings its own)
-    node_screen_fn formspec;    // empty: the default form for `size`
-    bool locked = false;        // the node belongs to whoever placed it
-    bool lockable = false;      // also register the locked twin and its padlock recipe
+    int size = 0;             // 0: no list (an oven brings its own)
+    node_screen_fn formspec;  // empty: the default form for `size`
+    bool locked = false;      // the node belongs to whoever placed it
+    bool lockable = false;    // also register the locked twin and its padlock recipe
 };
 
 // A recipe of the node. Words that are keys of the materials table become their items; a

@@ -13,9 +13,8 @@ bool is_air_value(std::string_view node2) { return node2.empty() || node2 == "ai
 
 }  // namespace
 
-std::optional<item_stack> hearthware::rightclick_pointed_thing(node_pos pos, player_ref placer,
-                                                                const item_stack& stack,
-                                                                const pointed_thing& pointed) {
+std::optional<item_stack> hearthware::rightclick_pointed_thing(node_pos pos, player_ref placer, const item_stack& stack,
+                                                               const pointed_thing& pointed) {
     const std::optional<node> n = p_.map.get_node_or_null(pos);
     if (!n || n->id == content_unknown) return std::nullopt;
     const item_def& def = p_.registry.def(n->id);
@@ -66,9 +65,8 @@ std::optional<item_stack> hearthware::stack_vertically(item_stack stack, player_
     return this->stack(std::move(stack), placer, look_facedir(placer), *cell, cell->above(), node1, node2, pointed);
 }
 
-std::optional<item_stack> hearthware::stack_sideways(item_stack stack, player_ref placer,
-                                                     const pointed_thing& pointed, std::string_view node1,
-                                                     std::string_view node2, bool dir) {
+std::optional<item_stack> hearthware::stack_sideways(item_stack stack, player_ref placer, const pointed_thing& pointed,
+                                                     std::string_view node1, std::string_view node2, bool dir) {
     if (!pointed.is_node()) return std::nullopt;
     if (auto done = rightclick_pointed_thing(pointed.under, placer, stack, pointed)) return done;
     const std::optional<node_pos> cell = select_node(pointed);

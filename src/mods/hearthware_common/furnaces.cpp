@@ -62,7 +62,8 @@ void oven_step::show(std::string text, bool active) const {
     meta_.set_string("infotext", text);
     node n = p_.map.get_node(pos_);
     const bool locked = n.id == *o_.plain_locked || n.id == *o_.active_locked;
-    const content_id want = locked ? (active ? *o_.active_locked : *o_.plain_locked) : (active ? *o_.active : *o_.plain);
+    const content_id want =
+        locked ? (active ? *o_.active_locked : *o_.plain_locked) : (active ? *o_.active : *o_.plain);
     if (n.id != want) {
         n.id = want;
         p_.map.swap_node(pos_, n);
@@ -118,8 +119,9 @@ void oven_step::run() {
 screen oven_form(platform& p, const furnace_def& def, node_pos pos) {
     const node_meta_ref meta = p.map.meta(pos);
     const int percent = burnt_percent(meta);
-    const std::string flame = percent > 0 ? def.fire_bg + "^[lowpart:" + std::to_string(100 - percent) + ":" + def.fire_fg
-                                          : std::string("default_furnace_fire_bg.png");
+    const std::string flame = percent > 0
+                                  ? def.fire_bg + "^[lowpart:" + std::to_string(100 - percent) + ":" + def.fire_fg
+                                  : std::string("default_furnace_fire_bg.png");
     const inventory_location here{.type = inventory_location::kind::node, .pos = pos};
     const int rows = (def.output_slots + def.output_width - 1) / def.output_width;
     constexpr double usual_width = 8, slot_column = 2, dst_column = 4, player_y = 4.85;
@@ -127,11 +129,8 @@ screen oven_form(platform& p, const furnace_def& def, node_pos pos) {
     s.add(ui::list{.location = here, .list_name = "src", .pos = {slot_column, 0.5}, .width = 1, .height = 1})
         .add(ui::image{.pos = {slot_column, 1.5}, .size = {1, 1}, .texture = flame})
         .add(ui::list{.location = here, .list_name = "fuel", .pos = {slot_column, 2.5}, .width = 1, .height = 1})
-        .add(ui::list{.location = here,
-                      .list_name = "dst",
-                      .pos = {dst_column, 0.96},
-                      .width = def.output_width,
-                      .height = rows})
+        .add(ui::list{
+            .location = here, .list_name = "dst", .pos = {dst_column, 0.96}, .width = def.output_width, .height = rows})
         .add(ui::list{.list_name = "main", .pos = {0, player_y}, .width = 8, .height = 1})
         .add(ui::list{.list_name = "main", .pos = {0, player_y + 1.2}, .width = 8, .height = 3, .start = 8})
         .add(ui::list_ring{.location = here, .list_name = "dst"})
@@ -149,7 +148,8 @@ void hearthware::register_furnace(std::string_view name, furnace_def& def) {
     const std::string form = plain_name;
     {
         furnace_def shown = def;
-        p_.screens.register_node_screen(form, [&p = p_, shown](node_pos pos, player_ref) { return oven_form(p, shown, pos); });
+        p_.screens.register_node_screen(
+            form, [&p = p_, shown](node_pos pos, player_ref) { return oven_form(p, shown, pos); });
         forms_[form] = [&p = p_, shown](node_pos pos, player_ref) { return oven_form(p, shown, pos); };
     }
     const auto kinds = std::make_shared<const oven>(oven{

@@ -26,8 +26,7 @@ std::optional<cell_step> wall_fdir_to_right(int wall) { return on_wall(wall_righ
 std::optional<cell_step> wall_fdir_to_left(int wall) { return on_wall(wall_left, wall); }
 std::optional<cell_step> wall_fdir_to_fwd(int wall) { return on_wall(wall_fwd, wall); }
 
-hearthware::hearthware(platform& p, const package_set& loaded)
-    : p_(p), S_(p.translator_for("hearthware_common")) {
+hearthware::hearthware(platform& p, const package_set& loaded) : p_(p), S_(p.translator_for("hearthware_common")) {
     default_ = loaded.find_as<base::default_package>();
     has_screwdriver_ = loaded.has("screwdriver");
     load_textures(loaded);

@@ -111,8 +111,7 @@ public:
                                          std::string_view node2_right);
     // Beds: the headboard cell, king-size merging and (trybunks) bunks. True when the bed
     // just placed was taken away again.
-    bool bed_expansion(node_pos pos, player_ref placer, item_stack& stack, const pointed_thing& pointed,
-                       bool trybunks);
+    bool bed_expansion(node_pos pos, player_ref placer, item_stack& stack, const pointed_thing& pointed, bool trybunks);
     void unextend_bed(node_pos pos);
     std::optional<item_stack> place_banister(item_stack stack, player_ref placer, const pointed_thing& pointed);
     std::optional<ceiling_spot> find_ceiling(item_stack stack, player_ref placer, const pointed_thing& pointed);

@@ -8,12 +8,14 @@ namespace {
 
 // Words that are the base game's item of the same name.
 const char* const default_items[] = {
-    "dirt",      "sand", "gravel", "copper_ingot", "steel_ingot", "gold_ingot", "tin_ingot",
-    "mese_crystal_fragment", "torch", "diamond", "clay_lump", "paper", "book", "iron_lump",
-    "coal_lump", "stone", "cobble", "brick", "obsidian_glass",
+    "dirt",        "sand",       "gravel",         "copper_ingot",
+    "steel_ingot", "gold_ingot", "tin_ingot",      "mese_crystal_fragment",
+    "torch",       "diamond",    "clay_lump",      "paper",
+    "book",        "iron_lump",  "coal_lump",      "stone",
+    "cobble",      "brick",      "obsidian_glass",
 };
-const char* const dye_words[] = {"dark_grey", "black", "white",      "green",  "red",    "yellow", "brown",
-                                 "blue",      "violet", "grey", "dark_green", "orange", "pink"};
+const char* const dye_words[] = {"dark_grey", "black",  "white", "green",      "red",    "yellow", "brown",
+                                 "blue",      "violet", "grey",  "dark_green", "orange", "pink"};
 const char* const wool_words[] = {"grey", "green", "dark_green", "brown", "black", "white"};
 
 struct named_item {
@@ -21,14 +23,10 @@ struct named_item {
     const char* item;
 };
 const named_item other_items[] = {
-    {"glass_block", "default:glass"},
-    {"water_bucket", "bucket:bucket_water"},
-    {"empty_bucket", "bucket:bucket_empty"},
-    {"slab_stone", "stairs:slab_stone"},
-    {"slab_wood", "stairs:slab_wood"},
-    {"glass_bottle", "vessels:glass_bottle"},
-    {"silicon", "mesecons_materials:silicon"},
-    {"string", "farming:string"},
+    {"glass_block", "default:glass"},          {"water_bucket", "bucket:bucket_water"},
+    {"empty_bucket", "bucket:bucket_empty"},   {"slab_stone", "stairs:slab_stone"},
+    {"slab_wood", "stairs:slab_wood"},         {"glass_bottle", "vessels:glass_bottle"},
+    {"silicon", "mesecons_materials:silicon"}, {"string", "farming:string"},
 };
 
 // A plain square of one colour, for a game without the base textures.
@@ -80,11 +78,10 @@ void hearthware::load_textures(const package_set& loaded) {
 
 void hearthware::register_shared_crafts() {
     registry& r = p_.registry;
-    r.register_craftitem("hearthware:roof_tile_terracotta",
-                         {.description = S_("Terracotta Roof Tile"),
-                          .inventory_image = "hearthware_roof_tile_terracotta.png"});
-    r.register_craftitem("hearthware:drawer_small", {.description = S_("Small Wooden Drawer"),
-                                                     .inventory_image = "hearthware_drawer_small.png"});
+    r.register_craftitem("hearthware:roof_tile_terracotta", {.description = S_("Terracotta Roof Tile"),
+                                                             .inventory_image = "hearthware_roof_tile_terracotta.png"});
+    r.register_craftitem("hearthware:drawer_small",
+                         {.description = S_("Small Wooden Drawer"), .inventory_image = "hearthware_drawer_small.png"});
     constexpr double shingle_burn_s = 30;
     const std::string tile_item = "hearthware:roof_tile_terracotta";
     const std::string terracotta = "hearthware:shingles_terracotta";
@@ -96,8 +93,9 @@ void hearthware::register_shared_crafts() {
     r.register_craft(shaped_recipe{.output = tile_item + " 8", .recipe = {{terracotta, terracotta}}});
     r.register_craft(shaped_recipe{.output = "hearthware:shingles_wood 12", .recipe = {{stick, wood}, {wood, stick}}});
     r.register_craft(shaped_recipe{.output = "hearthware:shingles_wood 12", .recipe = {{wood, stick}, {stick, wood}}});
-    r.register_craft(shaped_recipe{.output = "hearthware:shingles_asphalt 6",
-                                   .recipe = {{gravel, "dye:black", gravel}, {sand, "dye:black", sand}, {sheet, sheet, sheet}}});
+    r.register_craft(
+        shaped_recipe{.output = "hearthware:shingles_asphalt 6",
+                      .recipe = {{gravel, "dye:black", gravel}, {sand, "dye:black", sand}, {sheet, sheet, sheet}}});
 }
 
 }  // namespace wh::mods

@@ -86,7 +86,7 @@ void hearthware::install_expand(decor_def& def) {
     item_def& piece = def.node;
     if (!piece.on_rotate && has_screwdriver_) {
         piece.on_rotate = !piece.mesh.empty() && expand.top ? &base::screwdriver_package::rotate_simple
-                                                          : &base::screwdriver_package::disallow;
+                                                            : &base::screwdriver_package::disallow;
     }
     if (!piece.on_place && (expand.top || expand.right || expand.forward)) {
         piece.on_place = [this, expand](item_stack stack, player_ref placer, const pointed_thing& pointed) {
@@ -97,8 +97,8 @@ void hearthware::install_expand(decor_def& def) {
         };
     }
     if (!piece.after_dig_node) {
-        piece.after_dig_node = [this, expand, after = std::move(def.after_unexpand)](
-                                  node_pos pos, wh::node old, const metadata&, player_ref) {
+        piece.after_dig_node = [this, expand, after = std::move(def.after_unexpand)](node_pos pos, wh::node old,
+                                                                                     const metadata&, player_ref) {
             const bool forward_is_air = expand.forward && *expand.forward == "air";
             // Only a second cell that holds the named node goes with the first.
             auto clear = [this](node_pos cell, const std::string& named) {

@@ -55,8 +55,8 @@ void hearthware::handle_inventory(std::string_view name, decor_def& def, const d
         node.can_dig = [&p = p_](node_pos pos, player_ref) { return p.map.meta(pos).inventory().is_empty("main"); };
     log_service& log = p_.log;
     if (!node.on_metadata_inventory_move)
-        node.on_metadata_inventory_move = [&log, bare](node_pos pos, std::string_view, int, std::string_view, int,
-                                                       int, player_ref player) {
+        node.on_metadata_inventory_move = [&log, bare](node_pos pos, std::string_view, int, std::string_view, int, int,
+                                                       player_ref player) {
             log.action(joined({player.name(), "moves stuff in", bare, "at", base::pos_text(pos)}));
         };
     if (!node.on_metadata_inventory_put)
@@ -98,13 +98,12 @@ void hearthware::install_lock(std::string_view name, item_def& node, std::string
                               p_.map.meta(pos).get_string("owner"), "at", base::pos_text(pos)}));
         return true;
     };
-    node.allow_metadata_inventory_move =
-        [refused, own = std::move(node.allow_metadata_inventory_move)](node_pos pos, std::string_view from, int fi,
-                                                                       std::string_view to, int ti, int count,
-                                                                       player_ref player) {
-            if (refused(pos, player)) return 0;
-            return own ? own(pos, from, fi, to, ti, count, player) : count;
-        };
+    node.allow_metadata_inventory_move = [refused, own = std::move(node.allow_metadata_inventory_move)](
+                                             node_pos pos, std::string_view from, int fi, std::string_view to, int ti,
+                                             int count, player_ref player) {
+        if (refused(pos, player)) return 0;
+        return own ? own(pos, from, fi, to, ti, count, player) : count;
+    };
     node.allow_metadata_inventory_put = [refused, own = std::move(node.allow_metadata_inventory_put)](
                                             node_pos pos, std::string_view list, int i, const item_stack& s,
                                             player_ref player) {
@@ -127,8 +126,7 @@ void hearthware::install_lock(std::string_view name, item_def& node, std::string
         if (secret.empty() || secret != user.wielded_item().meta.get_string("secret")) return;
         show_stored_form(pos, user, bare + "_locked");
     };
-    node.on_skeleton_key_use = [&p](node_pos pos, player_ref user,
-                                    std::string_view fresh) -> std::optional<key_cut> {
+    node.on_skeleton_key_use = [&p](node_pos pos, player_ref user, std::string_view fresh) -> std::optional<key_cut> {
         const node_meta_ref meta = p.map.meta(pos);
         const std::string owner = meta.get_string("owner");
         if (user.name() != owner) {
@@ -159,8 +157,8 @@ void hearthware::register_locked_twin(std::string_view name, const decor_def& or
     twin.node.name = "hearthware:" + twin_name;
     relock(twin.node, true);
     register_decor(twin_name, std::move(twin));
-    p_.registry.register_craft(shapeless_recipe{.output = "hearthware:" + twin_name,
-                                                .recipe = {"hearthware:" + std::string(name), "basic_materials:padlock"}});
+    p_.registry.register_craft(shapeless_recipe{
+        .output = "hearthware:" + twin_name, .recipe = {"hearthware:" + std::string(name), "basic_materials:padlock"}});
 }
 
 // A twin copies its original's drop and repaint target. Where those name a lockable node,

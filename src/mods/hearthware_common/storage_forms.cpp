@@ -32,8 +32,8 @@ std::optional<storage_grid> storage_grid_for(int size) {
 
 screen storage_form(node_pos pos, int size) {
     // A size without a form of its own shows its slots in rows of eight.
-    const storage_grid grid = storage_grid_for(size).value_or(
-        storage_grid{player_columns, (size + player_columns - 1) / player_columns});
+    const storage_grid grid =
+        storage_grid_for(size).value_or(storage_grid{player_columns, (size + player_columns - 1) / player_columns});
     const double width = std::max(player_columns, grid.columns);
     const inventory_location here{.type = inventory_location::kind::node, .pos = pos};
     const double player_y = top_margin + grid.rows + gap_below_store;
