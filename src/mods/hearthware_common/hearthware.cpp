@@ -32,6 +32,8 @@ hearthware::hearthware(platform& p, const package_set& loaded) : p_(p), S_(p.tra
     load_textures(loaded);
     load_materials(loaded);
     register_shared_crafts();
+    // Worlds of older two-cell pieces may still hold the reserved second cell.
+    p_.registry.register_alias("hearthware:expansion_placeholder", "air");
     if (p_.settings.get_bool("log_mod", false)) p_.log.action("[Hearthware API] Loaded!");
 }
 
