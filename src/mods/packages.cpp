@@ -25,7 +25,11 @@
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
 #include "mods/guisebook/skins.h"
+#include "mods/hearthware_climate_control/climate_control.h"
+#include "mods/hearthware_clocks/clocks.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "mods/hearthware_electrical/electrical.h"
+#include "mods/hearthware_electronics/electronics.h"
 #include "mods/vavevidar/weather.h"
 
 namespace wh::mods {
@@ -70,6 +74,10 @@ std::vector<package_entry> load_order() {
         load<weather>("vavevidar"),
         load<farming_package>("farming"),
         load<hearthware>("hearthware_common"),
+        load<hearthware_climate_control>("hearthware_climate_control"),
+        load<hearthware_clocks>("hearthware_clocks"),
+        load<hearthware_electrical>("hearthware_electrical"),
+        load<hearthware_electronics>("hearthware_electronics"),
     };
 }
 
