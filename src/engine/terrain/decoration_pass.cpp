@@ -33,13 +33,31 @@ struct pass_state {
     std::vector<biome_id> biome;  // the column's biome, looked up once when first asked
     std::vector<bool> biome_known;
     std::vector<double> heat, humidity;
-    std::vector<std::pair<int, bool>> boundaries;  // a column's floors and ceilings, reused
+    // Each column's floors and ceilings (y, ceiling?), from the top down, listed when first
+    // asked for and again once a placement changed what is solid in the column.
+    std::vector<std::vector<std::pair<int, bool>>> boundaries;
+    std::vector<bool> boundaries_known;
+    std::vector<bool> present;  // by content id: the chunk holds (or has held) the node
 
     size_t col(int x, int z) const { return size_t((z - lo.z) * side_x + (x - lo.x)); }
     content_id at(node_pos p) const {
         return b.contains(p) ? b.area().nodes[size_t(b.area().index(p))].id : content_ignore;
     }
     bool solid(node_pos p) const { return c.traits.is_ground(at(p)); }
+    void mark_present(content_id id) {
+        if (id >= present.size()) present.resize(size_t(id) + 1, false);
+        present[id] = true;
+    }
+    bool holds_any(const content_set& ids) const {
+        for (content_id id = 0; id < present.size(); ++id)
+            if (present[id] && ids.contains(id)) return true;
+        return false;
+    }
+    // After a write that may have changed what is solid in these columns.
+    void columns_changed(int x0, int z0, int x1, int z1) {
+        for (int z = std::max(z0, lo.z); z <= std::min(z1, hi.z); ++z)
+            for (int x = std::max(x0, lo.x); x <= std::min(x1, hi.x); ++x) boundaries_known[col(x, z)] = false;
+    }
 };
 
 void survey_columns(pass_state& s) {
@@ -49,19 +67,21 @@ void survey_columns(pass_state& s) {
     s.liquid_top.assign(columns, no_ground);
     s.biome.assign(columns, no_biome);
     s.biome_known.assign(columns, false);
+    s.boundaries.assign(columns, {});
+    s.boundaries_known.assign(columns, false);
     s.gen.land().climate_map(s.lo.x, s.lo.z, s.side_x, s.hi.z - s.lo.z + 1, s.heat, s.humidity);
     for (int z = s.lo.z; z <= s.hi.z; ++z)
         for (int x = s.lo.x; x <= s.hi.x; ++x) {
             size_t c = s.col(x, z);
             for (int y = s.hi.y; y >= s.lo.y; --y) {
                 content_id id = a.nodes[size_t(a.index({x, y, z}))].id;
-                if (id == content_air || id == content_ignore) continue;
+                s.mark_present(id);
+                if (s.ground[c] != no_ground || id == content_air || id == content_ignore) continue;
                 if (s.c.traits.is_liquid(id)) {
                     if (s.liquid_top[c] == no_ground) s.liquid_top[c] = y;
                     continue;
                 }
                 s.ground[c] = y;
-                break;
             }
         }
 }
@@ -110,6 +130,8 @@ void place_simple(pass_state& s, const decoration_entry& d, node_pos ground, boo
         content_id here = a.nodes[size_t(i)].id;
         if (here == content_ignore || (!d.force && here != content_air)) return;
         s.b.put(i, node{.id = id, .param1 = 0, .param2 = std::uint8_t(param2)});
+        s.mark_present(id);
+        if (s.c.traits.is_ground(here) != s.c.traits.is_ground(id)) s.columns_changed(p.x, p.z, p.x, p.z);
     }
 }
 
@@ -122,6 +144,8 @@ void place_schematic_deco(pass_state& s, const decoration_entry& d, node_pos gro
     node_pos p = ground + node_pos{0, ceiling ? -d.offset : d.offset, 0};
     node_pos at = schematic_corner(p, size, d.flags, ceiling);
     place_schematic_into(s.c, s.b, sch, at, turns, d.force, rnd.next());
+    for (const auto& cell : sch.cells) s.mark_present(cell.id);
+    s.columns_changed(at.x, at.z, at.x + size.x - 1, at.z + size.z - 1);
 }
 
 void decorate_at(pass_state& s, const decoration_entry& d, node_pos ground, bool ceiling, chunk_random& rnd) {
@@ -135,20 +159,27 @@ void decorate_at(pass_state& s, const decoration_entry& d, node_pos ground, bool
         place_schematic_deco(s, d, ground, ceiling, rnd);
 }
 
+// Every boundary between ground and open space in the column, from the top down.
+const std::vector<std::pair<int, bool>>& column_boundaries(pass_state& s, int x, int z) {
+    const size_t c = s.col(x, z);
+    auto& list = s.boundaries[c];
+    if (s.boundaries_known[c]) return list;
+    list.clear();
+    for (int y = s.hi.y; y >= s.lo.y; --y) {
+        if (!s.solid({x, y, z})) continue;
+        if (!s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore) list.push_back({y, false});
+        if (!s.solid({x, y - 1, z}) && s.at({x, y - 1, z}) != content_ignore) list.push_back({y, true});
+    }
+    s.boundaries_known[c] = true;
+    return list;
+}
+
 void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chunk_random& rnd) {
     if (!d.biomes.any && !d.biomes.accepts(column_biome(s, x, z))) return;
     if (d.all_floors || d.all_ceilings) {
-        // Every boundary between ground and open space in the chunk, from the top down.
-        auto& boundaries = s.boundaries;
-        boundaries.clear();
-        for (int y = s.hi.y; y >= s.lo.y; --y) {
-            if (!s.solid({x, y, z})) continue;
-            if (d.all_floors && !s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore)
-                boundaries.push_back({y, false});
-            if (d.all_ceilings && !s.solid({x, y - 1, z}) && s.at({x, y - 1, z}) != content_ignore)
-                boundaries.push_back({y, true});
-        }
-        for (auto [y, ceiling] : boundaries) decorate_at(s, d, {x, y, z}, ceiling, rnd);
+        // A placement only marks the list stale; it is listed again at the next pick here.
+        for (auto [y, ceiling] : column_boundaries(s, x, z))
+            if (ceiling ? d.all_ceilings : d.all_floors) decorate_at(s, d, {x, y, z}, ceiling, rnd);
         return;
     }
     size_t c = s.col(x, z);
@@ -189,11 +220,14 @@ void decoration_pass(const terrain_gen& gen, const terrain_content& c, chunk_buf
                  .biome_known = {},
                  .heat = {},
                  .humidity = {},
-                 .boundaries = {}};
+                 .boundaries = {},
+                 .boundaries_known = {},
+                 .present = {}};
     survey_columns(s);
     for (size_t k = 0; k < c.decorations.size(); ++k) {
         const decoration_entry& d = c.decorations[k];
         if (d.y_max < s.lo.y - 1 || d.y_min > s.hi.y) continue;
+        if (!s.holds_any(d.place_on)) continue;
         chunk_random rnd(b.seed(), 0xDEC0000 + k);
         decorate(s, d, rnd);
     }

@@ -156,6 +156,29 @@ TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
             }
 }
 
+// A column's floors are listed once, and again after a placement changed what is solid in
+// it: a later decoration finds the tops of the pillars an earlier one raised.
+TEST(TerrainDecorations, LaterFloorDecorationsSeeWhatEarlierOnesBuilt) {
+    deco_world w;
+    w.gen.register_decoration(
+        {.place_on = {"t:dirt"}, .fill_ratio = 0.2, .all_floors = true, .decoration = {"t:stone"}, .height = 3});
+    w.gen.register_decoration(
+        {.place_on = {"t:stone"}, .fill_ratio = 4, .all_floors = true, .decoration = {"t:plant"}});
+    auto b = w.ground();
+    b->generate_decorations();
+    int pillars = 0, topped = 0;
+    for (int z = 0; z < side; ++z)
+        for (int x = 0; x < side; ++x) {
+            if (w.at(*b, {x, 3, z}) != "t:stone") continue;
+            ++pillars;
+            topped += w.at(*b, {x, 4, z}) == "t:plant";
+        }
+    EXPECT_GT(pillars, 5);
+    EXPECT_EQ(topped, pillars);
+    // The dirt floors between the pillars are no stone.
+    EXPECT_EQ(w.count(*b, "t:plant"), pillars);
+}
+
 TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     deco_world w;
     // A 3 by 2 by 1 schematic: a trunk facing +z at x 0, air that is never placed at x 1,
