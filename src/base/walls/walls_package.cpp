@@ -65,7 +65,11 @@ void walls_package::register_wall(std::string_view raw_name, std::string_view de
                   .connects_to = {"group:wall", "group:stone", "group:fence"},
                   .sounds = std::move(sounds),
               });
-    const std::string m(material);
+    // A wall made of itself would turn six walls into six walls: such a wall gets no recipe
+    // here, and its package gives its own.
+    std::string m(material);
+    if (m.starts_with(':')) m.erase(0, 1);
+    if (m == name) return;
     p_.registry.register_craft(
         shaped_recipe{.output = name + " " + std::to_string(walls_a_craft), .recipe = {{m, m, m}, {m, m, m}}});
 }
