@@ -165,12 +165,14 @@ void draw_crop(image& img, const image_row& r, int stage) {
     }
 }
 
+// The mask in every frame of an animated image.
 void draw_silhouette(image& img, const image_row& r) {
     const char* const* rows = silhouette_rows(r.silhouette);
     if (!rows) return;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16 && rows[y][x]; ++x) {
-            switch (rows[y][x]) {
+    for (int y = 0; y < img.height(); ++y) {
+        const char* row = rows[y % 16];
+        for (int x = 0; x < 16 && row[x]; ++x) {
+            switch (row[x]) {
                 case '1':
                     img.at(x, y) = r.color(0);
                     break;
