@@ -24,6 +24,7 @@
 #include "base/xpanes/xpanes_package.h"
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
+#include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
@@ -73,6 +74,7 @@ std::vector<package_entry> load_order() {
         load<skins>("guisebook"),
         load<weather>("vavevidar"),
         load<farming_package>("farming"),
+        load<grottoreach>("grottoreach"),
         load<hearthware>("hearthware_common"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),

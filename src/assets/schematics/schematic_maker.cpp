@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/schematics/cave_schematic_row.h"
 #include "assets/schematics/schematic_row.h"
 
 namespace wh::assets {
@@ -238,6 +239,7 @@ const row_table row_tables[] = {default_schematic_rows};
 std::shared_ptr<const schematic> make_schematic(std::string_view name) {
     // Packages name their files with a folder ("schematics/x.mts"); rows match the file's name.
     if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (auto cave = make_cave_schematic(name)) return cave;
     for (auto table : row_tables)
         for (const schematic_row& row : table())
             if (matches(row.pattern, name)) return draw(row);
