@@ -85,6 +85,9 @@ public:
                                                  const item_stack& stack, const pointed_thing&)>
                                   f) = 0;
     virtual void on_dignode(std::function<void(node_pos, node oldnode, player_ref digger)> f) = 0;
+    // Runs the on_dignode hooks as a dig would, for a package that removes a node its own way
+    // (a harvest that replants) and wants the world to hear of it as a dig.
+    virtual void run_dignode_hooks(node_pos p, node oldnode, player_ref digger) = 0;
     virtual void on_punchnode(std::function<void(node_pos, node, player_ref puncher, const pointed_thing&)> f) = 0;
     virtual void on_craft(
         std::function<std::optional<item_stack>(item_stack result, player_ref player,

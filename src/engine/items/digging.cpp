@@ -196,8 +196,13 @@ bool interaction::node_dig(node_pos p, node n, player_ref digger) {
     play(dug, p.center());
     map_.check_for_falling(p);
     if (def.after_dig_node) handler(def.after_dig_node)(p, n, old_meta, digger);
-    for (size_t i = 0; i < dignode_hooks_.size(); ++i) handler(dignode_hooks_[i])(p, n, digger);
+    run_dignode_hooks(p, n, digger);
     return true;
+}
+
+void interaction::run_dignode_hooks(node_pos p, node oldnode, player_ref digger) {
+    // By index: a hook may register another.
+    for (size_t i = 0; i < dignode_hooks_.size(); ++i) handler(dignode_hooks_[i])(p, oldnode, digger);
 }
 
 void interaction::punch_node(node_pos p, player_ref puncher) {

@@ -108,6 +108,7 @@ public:
     void on_dignode(std::function<void(node_pos, node oldnode, player_ref digger)> f) override {
         dignode_hooks_.push_back(std::move(f));
     }
+    void run_dignode_hooks(node_pos p, node oldnode, player_ref digger) override;
     void on_punchnode(std::function<void(node_pos, node, player_ref puncher, const pointed_thing&)> f) override {
         punchnode_hooks_.push_back(std::move(f));
     }

@@ -131,8 +131,8 @@ const plant_stage* farming_package::growth::register_stage(const std::string& pl
         return &stored;
     }
     if (!successor) return nullptr;
-    const plant_stage& stored = f.stages_.emplace(name, plant_stage{.plant_name = plant, .name = name, .stage = number})
-                                    .first->second;
+    const plant_stage& stored =
+        f.stages_.emplace(name, plant_stage{.plant_name = plant, .name = name, .stage = number}).first->second;
     fill_runtime(stored);
     return &stored;
 }
@@ -173,7 +173,7 @@ void farming_package::growth::set_growing(node_pos pos, std::optional<int> stage
         if (timer.is_started()) return;
         random_source& random = f.p_.random;
         const double length = std::clamp(normal_draw(random, stage_length_avg, stage_length_dev),
-                                          shortest_stage * stage_length_avg, longest_stage * stage_length_avg);
+                                         shortest_stage * stage_length_avg, longest_stage * stage_length_avg);
         timer.set(length, -spread_share * random.uniform() * stage_length_avg);
     } else if (timer.is_started()) {
         timer.stop();
@@ -233,9 +233,9 @@ void farming_package::growth::start_crop_timers(node_pos pos, node n) {
 void farming_package::handle_growth(node_pos pos, std::optional<node> n) {
     const node here = n ? *n : p_.map.get_node(pos);
     if (here.id == content_ignore) return;
-    const std::optional<int> left =
-        growth_->runtime(here.id) ? std::optional<int>(int(growth_->runtime(here.id)->entry->stages_left.size()))
-                                  : growth_->register_plant_node(p_.registry.name(here.id));
+    const std::optional<int> left = growth_->runtime(here.id)
+                                        ? std::optional<int>(int(growth_->runtime(here.id)->entry->stages_left.size()))
+                                        : growth_->register_plant_node(p_.registry.name(here.id));
     growth_->set_growing(pos, left);
 }
 

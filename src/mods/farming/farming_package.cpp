@@ -5,6 +5,7 @@
 #include "base/default/node_sounds.h"
 #include "mods/farming/crop_growth.h"
 #include "mods/farming/crop_toggles.h"
+#include "mods/farming/tilled_soil.h"
 
 namespace wh::mods {
 
@@ -12,6 +13,7 @@ farming_package::farming_package(platform& p, const package_set& loaded)
     : p_(p), S_(p.translator_for(std::string(package_name))), mapgen_(p.terrain.mg_name()) {
     creative_at_load_ = p_.settings.get_bool("creative_mode", false);
     growth_ = std::make_unique<growth>(*this);
+    soil_ = std::make_unique<soil>(*this);
     read_toggles(loaded);
     load_modules();
     p_.log.print("[MOD] Farming Lumo loaded");
@@ -29,8 +31,7 @@ void farming_package::set_growth_check(std::string_view stage_name, growth_check
     auto& stored = growth_checks_.insert_or_assign(std::string(stage_name), std::move(check)).first->second;
     // A check set once the stages are known reaches the stage's timer at once.
     if (p_.registry.frozen())
-        if (auto* rt = growth_->runtime(p_.registry.id(stage_name)))
-            rt->check = &stored;
+        if (auto* rt = growth_->runtime(p_.registry.id(stage_name))) rt->check = &stored;
 }
 
 void farming_package::load_modules() {

@@ -96,10 +96,10 @@ struct plant_names {
 
 // A hoe. Fields left alone get the defaults written here.
 struct hoe_def {
-    std::string description;      // empty: the translated "Hoe"
-    std::string inventory_image;  // empty: "unknown_item.png"
-    int max_uses = 30;            // tillings before it breaks, at least 2
-    group_map groups;             // `hoe` 1 is always added
+    std::string description;                       // empty: the translated "Hoe"
+    std::string inventory_image;                   // empty: "unknown_item.png"
+    int max_uses = 30;                             // tillings before it breaks, at least 2
+    group_map groups;                              // `hoe` 1 is always added
     std::vector<std::vector<std::string>> recipe;  // a full shaped recipe, or empty
     std::string material;  // empty, or the head of the standard hoe recipe when no recipe is given
 };
@@ -179,6 +179,7 @@ public:
 
 private:
     struct growth;
+    struct soil;
 
     void read_toggles(const package_set& loaded);
     void apply_config(std::string_view text, std::string_view file);
@@ -200,6 +201,7 @@ private:
     std::map<std::string, growth_check_fn, std::less<>> growth_checks_;
     std::vector<std::string> scythe_not_drops_;
     std::unique_ptr<growth> growth_;
+    std::unique_ptr<soil> soil_;
 };
 
 }  // namespace wh::mods

@@ -3,7 +3,6 @@
 
 namespace wh::mods {
 
-void farming_package::register_soil() {}
 void farming_package::register_hoes() {}
 void farming_package::register_grass_seeds() {}
 void farming_package::register_utensils() {}

@@ -22,8 +22,8 @@ double stage_rarity(int stage, int steps) {
 
 }  // namespace
 
-std::optional<item_stack> farming_package::place_seed(item_stack stack, player_ref placer,
-                                                      const pointed_thing& pointed, std::string_view plantname) {
+std::optional<item_stack> farming_package::place_seed(item_stack stack, player_ref placer, const pointed_thing& pointed,
+                                                      std::string_view plantname) {
     if (!pointed.is_node()) return std::nullopt;
     node_map& map = p_.map;
     const node under = map.get_node(pointed.under);
@@ -155,7 +155,8 @@ std::optional<plant_names> farming_package::register_plant(std::string_view name
     }
 
     plants_.insert_or_assign(
-        harvest, plant_entry{.crop = harvest, .seed = seed, .steps = steps, .minlight = def.minlight, .maxlight = def.maxlight});
+        harvest,
+        plant_entry{.crop = harvest, .seed = seed, .steps = steps, .minlight = def.minlight, .maxlight = def.maxlight});
     return plant_names{.seed = seed, .harvest = harvest};
 }
 

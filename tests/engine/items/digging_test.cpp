@@ -75,6 +75,20 @@ TEST_F(items_world, ADigPunchesFirstAndDropsReachTheInventoryBeforeAfterDig) {
     EXPECT_EQ(wielded(), "test:pick 1 1093");
 }
 
+TEST_F(items_world, DigHooksCanBeRunWithoutADig) {
+    items.register_node("test:ore", {.groups = {{"cracky", 3}}});
+    start();
+    std::vector<std::string> heard;
+    actions->on_dignode([&](node_pos p, node old, player_ref digger) {
+        heard.push_back(items.name(old.id) + " " + std::to_string(p.x) + " " + digger.name());
+        // A hook that registers another does not disturb the round it runs in.
+        if (heard.size() == 1) actions->on_dignode([&](node_pos, node, player_ref) { heard.push_back("late"); });
+    });
+    actions->run_dignode_hooks({4, 0, 0}, node{.id = items.id("test:ore")}, sam);
+    EXPECT_EQ(heard, (std::vector<std::string>{"test:ore 4 sam", "late"}));
+    EXPECT_EQ(name_at({4, 0, 0}), "air");  // the hooks only hear of it; nothing is dug
+}
+
 TEST_F(items_world, CanDigAndTooWeakToolsRefuseOnDigReplaces) {
     bool allow = false;
     int custom = 0;
