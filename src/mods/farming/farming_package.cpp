@@ -10,8 +10,9 @@
 namespace wh::mods {
 
 farming_package::farming_package(platform& p, const package_set& loaded)
-    : p_(p), S_(p.translator_for(std::string(package_name))), mapgen_(p.terrain.mg_name()) {
+    : p_(p), loaded_(loaded), S_(p.translator_for(std::string(package_name))), mapgen_(p.terrain.mg_name()) {
     creative_at_load_ = p_.settings.get_bool("creative_mode", false);
+    has_mithril_ = loaded.has("moreores");
     growth_ = std::make_unique<growth>(*this);
     soil_ = std::make_unique<soil>(*this);
     read_toggles(loaded);

@@ -22,6 +22,7 @@
 // Nothing more is needed: one step after loading, the growth engine finds every stage by its
 // name and groups and wraps its construct, destruct and timer handlers.
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,6 +134,8 @@ public:
     ~farming_package() override;
 
     platform& api() const { return p_; }
+    // The packages loaded before this one; for the crop modules, while loading.
+    const package_set& loaded() const { return loaded_; }
     // The translator: every description and text that players see goes through it.
     const translator& S() const { return S_; }
     // The world's map generator, read once at load ("v6" or another).
@@ -176,6 +179,9 @@ public:
     std::optional<item_stack> hoe_on_use(item_stack stack, player_ref user, const pointed_thing& pointed, int uses);
     const std::vector<std::string>& scythe_not_drops() const { return scythe_not_drops_; }
     void add_to_scythe_not_drops(std::string_view item);
+    // The hoe bomb's tilling: flora cleared and every soil under air made dry soil, in the
+    // 11 by 4 by 11 box around `centre`, except where the land is protected against `player`.
+    void till_area(node_pos centre, const std::string& player);
 
 private:
     struct growth;
@@ -190,16 +196,24 @@ private:
     void register_utensils();
     void register_foods();
     void register_salt_crystals();
+    void register_hoe_bomb();
+    void register_scythe();
+    void throw_hoe_bomb(player_ref user);
+    std::optional<item_stack> harvest_and_replant(item_stack stack, player_ref user, const pointed_thing& pointed);
 
     platform& p_;
+    const package_set& loaded_;
     translator S_;
     std::string mapgen_;
     bool creative_at_load_ = false;
+    bool has_mithril_ = false;  // the ores package with mithril is loaded
     std::map<std::string, crop_toggle, std::less<>> toggles_;
     std::map<std::string, plant_entry, std::less<>> plants_;
     std::map<std::string, plant_stage, std::less<>> stages_;
     std::map<std::string, growth_check_fn, std::less<>> growth_checks_;
     std::vector<std::string> scythe_not_drops_;
+    // The waters salt crystallises in: the water source and the river-water source.
+    std::array<content_id, 2> salt_waters_{content_unknown, content_unknown};
     std::unique_ptr<growth> growth_;
     std::unique_ptr<soil> soil_;
 };
