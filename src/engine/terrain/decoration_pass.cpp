@@ -165,10 +165,20 @@ const std::vector<std::pair<int, bool>>& column_boundaries(pass_state& s, int x,
     auto& list = s.boundaries[c];
     if (s.boundaries_known[c]) return list;
     list.clear();
+    // Down the column through the buffer itself, a node above and below the chunk included.
+    const voxel_area& a = s.b.area();
+    const int stride = a.max.x - a.min.x + 1;
+    const node* column = &a.nodes[size_t(a.index({x, a.min.y, z}))];
+    auto id_at = [&](int y) { return y < a.min.y || y > a.max.y ? content_ignore : column[(y - a.min.y) * stride].id; };
+    content_id above = id_at(s.hi.y + 1), here = id_at(s.hi.y);
     for (int y = s.hi.y; y >= s.lo.y; --y) {
-        if (!s.solid({x, y, z})) continue;
-        if (!s.solid({x, y + 1, z}) && s.at({x, y + 1, z}) != content_ignore) list.push_back({y, false});
-        if (!s.solid({x, y - 1, z}) && s.at({x, y - 1, z}) != content_ignore) list.push_back({y, true});
+        const content_id below = id_at(y - 1);
+        if (s.c.traits.is_ground(here)) {
+            if (!s.c.traits.is_ground(above) && above != content_ignore) list.push_back({y, false});
+            if (!s.c.traits.is_ground(below) && below != content_ignore) list.push_back({y, true});
+        }
+        above = here;
+        here = below;
     }
     s.boundaries_known[c] = true;
     return list;
