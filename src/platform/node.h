@@ -18,6 +18,13 @@ struct node {
     constexpr bool operator==(const node&) const = default;
 };
 
+// The light of a node with paramtype light by day: param1 holds its sunlight in the high four
+// bits and the light of lamps in the low four; the brighter counts.
+constexpr int day_light_of(node n) {
+    const int sun = n.param1 >> 4, lamp = n.param1 & 0x0F;
+    return sun > lamp ? sun : lamp;
+}
+
 // param2 facings.
 // Wallmounted: 0 ceiling, 1 floor, 2 +x, 3 -x, 4 +z, 5 -z.
 // Facedir: 0 +z, 1 +x, 2 -z, 3 -x in the low two bits; the axis in the next three; 24 in all.

@@ -66,6 +66,46 @@ TEST(ImageMaker, CropsGrowTallerByStage) {
     EXPECT_LT(opaque_rows(draw(row, "c_4.png")), opaque_rows(draw(row, "c_8.png")));
 }
 
+// Every crop form grows by stage, is full grown at its row's last stage, shows its fruit only
+// once ripening, and looks unlike the other forms.
+TEST(ImageMaker, CropFormsGrowAndShowTheirFruitWhenRipe) {
+    const rgba fruit{230, 120, 40, 255};
+    auto covered = [](const image& img) {
+        int n = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) n += img.at(x, y).a ? 1 : 0;
+        return n;
+    };
+    auto shows = [](const image& img, rgba c) {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (img.at(x, y) == c) return true;
+        return false;
+    };
+    std::vector<std::string> forms = {"grain", "leafy", "bush", "vine", "tall", "bulb", "pod"};
+    std::vector<image> ripe_looks;
+    for (const std::string& form : forms) {
+        const image_row row{.match = "c_*.png",
+                            .kind = pattern::crop,
+                            .colors = {{60, 160, 60, 255}, {40, 110, 40, 255}, {110, 190, 90, 255}, fruit},
+                            .form = form,
+                            .stages = 5};
+        const image first = draw(row, "c_1.png"), middle = draw(row, "c_3.png"), ripe = draw(row, "c_5.png");
+        EXPECT_LT(covered(first), covered(middle)) << form;
+        EXPECT_LE(covered(middle), covered(ripe)) << form;
+        EXPECT_FALSE(shows(first, fruit)) << form;
+        EXPECT_TRUE(shows(ripe, fruit)) << form;
+        for (size_t i = 0; i < ripe_looks.size(); ++i)
+            EXPECT_FALSE(ripe_looks[i].pixels() == ripe.pixels()) << form << " looks like " << forms[i];
+        ripe_looks.push_back(ripe);
+    }
+    std::vector<std::string> problems;
+    auto rows = parse_image_rows("[a_*.png]\npattern = crop\nform = cactus\nstages = 0\n", "p/images.rows", problems);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].form.empty());
+    EXPECT_EQ(problems.size(), 2u);
+}
+
 TEST(ImageRows, BadLinesAreReportedAndSkipped) {
     std::vector<std::string> problems;
     auto rows =

@@ -146,7 +146,7 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
 }
 
 // A crop grows by stage: taller stems, and the fruit colour appears on the last stages.
-void draw_crop(image& img, const image_row& r, int stage) {
+void draw_stems(image& img, const image_row& r, int stage) {
     int s = std::clamp(stage, 1, 8);
     int top = 15 - (s * 13) / 8;
     for (int x = 1; x < 16; x += 3) {
@@ -163,6 +163,119 @@ void draw_crop(image& img, const image_row& r, int stage) {
             }
         }
     }
+}
+
+void put(image& img, int x, int y, rgba c) {
+    if (x >= 0 && x < 16 && y >= 0 && y < 16) img.at(x, y) = c;
+}
+
+// The fruit, or the light leaf where a row gives no fruit colour.
+rgba fruit_of(const image_row& r) { return r.colors.size() >= 4 ? r.color(3) : r.color(2); }
+
+// Plants of their own shape; `grown` runs from a seedling (near 0) to full grown (1).
+void draw_crop_form(image& img, const image_row& r, double grown, std::uint64_t seed) {
+    const rgba leaf = r.color(0), dark = r.color(1), light = r.color(2), fruit = fruit_of(r);
+    const bool ripening = grown >= 0.7, ripe = grown >= 0.99;
+    if (r.form == "grain") {
+        const int tall = 3 + int(grown * 11);
+        for (int x = 1; x < 16; x += 2) {
+            const int h = 15 - tall + int(grain(seed, x, 0) * 3);
+            for (int y = h; y < 16; ++y) put(img, x, y, y % 4 == 0 ? dark : leaf);
+            if (ripening)
+                for (int y = h - 2; y < h + 1; ++y) put(img, x, y, ripe ? fruit : light);
+        }
+    } else if (r.form == "leafy") {
+        const double w = 2 + grown * 6, h = 2 + grown * 9;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const double dx = (x - 7.5) / w, dy = (15.5 - y) / h;
+                if (dx * dx + dy * dy > 1 || y > 15) continue;
+                put(img, x, y, (x + y) % 4 == 0 ? dark : (grain(seed, x, y) > 0.8 ? light : leaf));
+            }
+        if (ripening)
+            for (int y = 12; y < 16; ++y)
+                for (int x = 6; x <= 9; ++x)
+                    if (!(y == 12 && (x == 6 || x == 9))) put(img, x, y, y == 15 ? shade(fruit, 0.8) : fruit);
+    } else if (r.form == "bush") {
+        const double rad = 2 + grown * 5.5;
+        const double cy = 15.5 - rad;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const double d = std::hypot(x - 7.5, y - cy);
+                if (d > rad) continue;
+                put(img, x, y, grain(seed, x, y) < 0.25 ? dark : (grain(seed, x, y) > 0.85 ? light : leaf));
+            }
+        if (ripening)
+            for (int y = 0; y < 15; ++y)
+                for (int x = 1; x < 15; ++x)
+                    if (std::hypot(x - 7.5, y - cy) < rad - 1 && grain(seed + 3, x / 2, y / 2) > (ripe ? 0.6 : 0.8) &&
+                        (x + y) % 2 == 0) {
+                        put(img, x, y, fruit);
+                        put(img, x + 1, y, shade(fruit, 0.8));
+                    }
+    } else if (r.form == "vine") {
+        const rgba pole = r.colors.size() >= 5 ? r.color(4) : wood_handle;
+        for (int y = 0; y < 16; ++y) {
+            put(img, 7, y, pole);
+            put(img, 8, y, shade(pole, 0.8));
+        }
+        const int top = 15 - int(grown * 15);
+        for (int y = 15; y >= top; --y) {
+            const int side = (y / 2) % 2 ? 1 : -1;
+            for (int k = 1; k <= 3; ++k) put(img, side > 0 ? 8 + k : 7 - k, y, k == 3 ? dark : leaf);
+            put(img, side > 0 ? 9 : 6, y - 1, light);
+        }
+        if (ripening)
+            for (int cy : {4, 9, 13})
+                if (cy >= top)
+                    for (int dy = 0; dy < 3; ++dy)
+                        for (int dx = 0; dx < 2 - dy / 2; ++dx) {
+                            put(img, 3 + dx + dy / 2, cy + dy, fruit);
+                            put(img, 11 + dx + dy / 2, cy + dy - 1, shade(fruit, 0.85));
+                        }
+    } else if (r.form == "tall") {
+        const int top = 15 - (3 + int(grown * 12));
+        for (int y = top; y < 16; ++y) {
+            put(img, 7, y, dark);
+            put(img, 8, y, leaf);
+        }
+        for (int y = top + 2; y < 15; y += 3) {
+            const int side = (y / 3) % 2 ? 1 : -1;
+            for (int k = 1; k <= 4; ++k) put(img, side > 0 ? 8 + k : 7 - k, y + (k > 2 ? 1 : 0), k == 4 ? dark : leaf);
+        }
+        if (ripening)
+            for (int dy = -2; dy <= 1; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (std::abs(dx) + std::abs(dy) <= 3) put(img, 7 + dx, top + dy, ripe ? fruit : light);
+    } else if (r.form == "bulb") {
+        const int tall = 3 + int(grown * 10);
+        for (int x : {5, 7, 8, 10}) {
+            const int h = 15 - tall + (x == 5 || x == 10 ? 2 : 0);
+            for (int y = h; y < 14; ++y) put(img, x + (y < h + 3 ? (x < 8 ? -1 : 1) : 0), y, y % 3 ? leaf : dark);
+        }
+        const int bulb = grown >= 0.5 ? 1 + int(grown * 2.5) : 0;
+        for (int y = 15 - bulb; y < 16; ++y)
+            for (int x = 7 - bulb; x <= 8 + bulb; ++x) put(img, x, y, y == 15 ? shade(fruit, 0.85) : fruit);
+    } else if (r.form == "pod") {
+        for (int y = 0; y < 4; ++y) put(img, 7, y, dark);
+        put(img, 6, 1, leaf);
+        put(img, 5, 1, leaf);
+        const double w = 1.5 + grown * 2.5, h = 2 + grown * 4.5;
+        const rgba skin = ripe ? fruit : (ripening ? shade(fruit, 1.25) : leaf);
+        for (int y = 3; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const double dx = (x - 7.5) / w, dy = (y - 3 - h) / h;
+                if (dx * dx + dy * dy <= 1) put(img, x, y, (x + y) % 5 == 0 ? shade(skin, 0.8) : skin);
+            }
+    } else {
+        draw_stems(img, r, int(grown * 8 + 0.5));
+    }
+}
+
+void draw_crop(image& img, const image_row& r, int stage, std::uint64_t seed) {
+    if (r.form.empty()) return draw_stems(img, r, stage);
+    const double grown = std::clamp(double(std::max(stage, 1)) / double(std::max(r.stages, 1)), 0.05, 1.0);
+    draw_crop_form(img, r, grown, seed);
 }
 
 // The mask in every frame of an animated image.
@@ -292,6 +405,19 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
                 bad(e.key + " must be 1 to 256");
             else
                 (e.key == "width" ? row.width : row.height) = v;
+        } else if (e.key == "form") {
+            static const std::vector<std::string_view> forms = {"grain", "leafy", "bush", "vine",
+                                                                "tall",  "bulb",  "pod"};
+            if (std::ranges::find(forms, e.value) != forms.end())
+                row.form = e.value;
+            else
+                bad("unknown crop form '" + e.value.substr(0, 16) + "'");
+        } else if (e.key == "stages") {
+            int v = std::atoi(e.value.c_str());
+            if (v >= 1 && v <= 99)
+                row.stages = v;
+            else
+                bad("stages must be 1 to 99");
         } else if (e.key == "frames") {
             int f = std::atoi(e.value.c_str());
             if (f >= 1 && f <= 64)
@@ -317,7 +443,7 @@ image draw(const image_row& row, std::string_view name) {
     if (row.kind == pattern::silhouette)
         draw_silhouette(img, row);
     else if (row.kind == pattern::crop)
-        draw_crop(img, row, stage_of(name));
+        draw_crop(img, row, stage_of(name), name_seed(name));
     else
         fill(img, row, seed);
     return img;

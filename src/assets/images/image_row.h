@@ -16,6 +16,18 @@
 //   pattern = crop
 //   colors = 4f8a34 e58a2a
 //
+//   [farming_tomato_*.png]        # a plant of another shape, ripe at its fifth stage
+//   pattern = crop
+//   form = bush
+//   stages = 5
+//   colors = 4f8a34 3a6a28 6aa648 d8452c
+//
+// Crop forms: the plain rows of stems, `grain` (thin stalks, heads on top), `leafy` (a rosette
+// with a heart or root showing at its foot), `bush` (a round mass with fruit in it), `vine` (leaves
+// climbing a pole, clusters hanging), `tall` (one stem with broad leaves and a head), `bulb` (thin
+// leaves over a swelling bulb) and `pod` (a pod hanging from its stalk). The fourth colour is the
+// fruit, which shows as the plant nears its last stage; a fifth is the pole of a vine.
+//
 // The first colour is the main one; a second and third, where given, are its dark and light
 // (they default to shades of the first); the rest are accents.
 
@@ -59,6 +71,8 @@ struct image_row {
     int frames = 1;    // vertical frames for animated tiles
     std::string text;  // the words a button carries
     bool pressed = false;
+    std::string form;  // of a crop; empty: rows of stems
+    int stages = 8;    // of a crop: the stage that is drawn full grown
 
     bool matches(std::string_view name) const;
     rgba color(std::size_t i) const;  // with the defaults above

@@ -228,6 +228,7 @@ std::shared_ptr<const terrain_content> terrain_gen::build_content() const {
             .flags = d.flags,
             .rotation = rotation_turns(d.rotation),
         };
+        if (d.noise) e.noise.emplace(*d.noise, seed_);
         if (e.biomes.places_nothing() || e.place_on.empty()) continue;
         if (d.deco_type == decoration_def::kind::simple) {
             for (const auto& n : d.decoration) {

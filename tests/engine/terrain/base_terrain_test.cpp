@@ -86,7 +86,7 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
     for (node_pos c : chunks) alone.push_back(digest(*t.gen->generate_chunk(c)));
     // The first chunk as this seed made it when the terrain was pinned: a change to the
     // generator that moves a single node shows here, and the value is then pinned again.
-    EXPECT_EQ(alone[0], 9391644273875463762ull);
+    EXPECT_EQ(alone[0], 372653724613002693ull);
 
     std::vector<std::uint64_t> together(chunks.size());
     std::vector<std::thread> workers;

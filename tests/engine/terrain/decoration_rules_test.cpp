@@ -122,6 +122,24 @@ TEST(TerrainDecorations, DensityAboveOneAndAFractionThatIsAChance) {
     EXPECT_LT(placed, 32);
 }
 
+// A noise, where one is given, sets the density instead of the fill ratio: below zero nothing
+// is placed, however large the fill ratio.
+TEST(TerrainDecorations, NoiseSetsTheDensity) {
+    for (const double offset : {-0.1, 4.0}) {
+        deco_world w;
+        w.gen.register_decoration({.place_on = {"t:dirt"},
+                                   .fill_ratio = 4,
+                                   .noise = noise_params{.offset = offset, .scale = 0.002, .seed = 356, .octaves = 3},
+                                   .decoration = {"t:plant"}});
+        auto b = w.ground();
+        b->generate_decorations();
+        if (offset < 0)
+            EXPECT_EQ(w.count(*b, "t:plant"), 0);
+        else
+            EXPECT_GT(w.count(*b, "t:plant"), side * side * 9 / 10);
+    }
+}
+
 TEST(TerrainDecorations, BiomeListsSpawnByAndRegistrationOrder) {
     deco_world w;
     w.gen.register_decoration(

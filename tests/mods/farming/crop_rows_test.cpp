@@ -1,0 +1,321 @@
+// The crops as rows: every crop's register entry and stages, what its stages drop, the recipes
+// and old names its files bring, and which files a farming.conf leaves out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/core/world_fixture.h"
+#include "mods/farming/farming_package.h"
+
+namespace wh::mods {
+namespace {
+
+class Crops : public engine::test::world_fixture {
+protected:
+    farming_package& farming() { return *world->packages().find_as<farming_package>(); }
+    registry& items() { return world->api().registry; }
+    bool registered(std::string_view name) { return items().find(name) != nullptr; }
+};
+
+struct entry_row {
+    const char* key;
+    const char* crop;
+    const char* seed;
+    int steps;
+    int minlight, maxlight;
+    int stage_nodes;  // the stage nodes that exist; the pepper reports fewer steps
+};
+
+// clang-format off
+const entry_row entries[] = {
+    {"farming:artichoke", "farming:artichoke", "farming:artichoke", 5, 13, 15, 5},
+    {"farming:asparagus", "farming:asparagus", "farming:asparagus", 5, 7, 15, 5},
+    {"farming:beetroot", "farming:beetroot", "farming:beetroot", 5, 12, 15, 5},
+    {"farming:blackberry", "farming:blackberry", "farming:blackberry", 4, 12, 15, 4},
+    {"farming:blueberries", "farming:blueberry", "farming:blueberries", 4, 12, 15, 4},
+    {"farming:cabbage", "farming:cabbage", "farming:cabbage", 6, 12, 15, 6},
+    {"farming:carrot", "farming:carrot", "farming:carrot", 8, 12, 15, 8},
+    {"farming:chili_pepper", "farming:chili", "farming:chili_pepper", 8, 12, 15, 8},
+    {"farming:coffee", "farming:coffee", "farming:coffee_beans", 5, 12, 15, 5},
+    {"farming:corn", "farming:corn", "farming:corn", 8, 12, 15, 8},
+    {"farming:cucumber", "farming:cucumber", "farming:cucumber", 4, 12, 15, 4},
+    {"farming:eggplant", "farming:eggplant", "farming:eggplant", 4, 7, 15, 4},
+    {"farming:garlic", "farming:garlic", "farming:garlic_clove", 5, 12, 15, 5},
+    {"farming:cocoa_beans", "farming:cocoa", "farming:cocoa_beans_raw", 4, 12, 15, 4},
+    {"farming:melon", "farming:melon", "farming:melon_slice", 8, 12, 15, 8},
+    {"farming:pumpkin", "farming:pumpkin", "farming:pumpkin_slice", 8, 12, 15, 8},
+    {"farming:ginger", "farming:ginger", "farming:ginger", 4, 5, 14, 4},
+    {"farming:lettuce", "farming:lettuce", "farming:lettuce", 5, 12, 15, 5},
+    {"farming:onion", "farming:onion", "farming:onion", 5, 12, 15, 5},
+    {"farming:parsley", "farming:parsley", "farming:parsley", 3, 13, 15, 3},
+    {"farming:pea_pod", "farming:pea", "farming:pea_pod", 5, 12, 15, 5},
+    {"farming:pepper", "farming:pepper", "farming:peppercorn", 5, 12, 15, 7},
+    {"farming:pineapple", "farming:pineapple", "farming:pineapple_top", 8, 12, 15, 8},
+    {"farming:potato", "farming:potato", "farming:potato", 4, 12, 15, 4},
+    {"farming:raspberries", "farming:raspberry", "farming:raspberries", 4, 12, 15, 4},
+    {"farming:rhubarb", "farming:rhubarb", "farming:rhubarb", 4, 10, 12, 4},
+    {"farming:soy_pod", "farming:soy", "farming:soy_pod", 7, 12, 15, 7},
+    {"farming:spinach", "farming:spinach", "farming:spinach", 4, 7, 15, 4},
+    {"ethereal:strawberry", "ethereal:strawberry", "ethereal:strawberry", 8, 12, 15, 8},
+    {"farming:tomato", "farming:tomato", "farming:tomato", 8, 12, 15, 8},
+    {"farming:vanilla", "farming:vanilla", "farming:vanilla", 8, 12, 15, 8},
+    {"farming:wheat", "farming:wheat", "farming:seed_wheat", 8, 12, 15, 8},
+    {"farming:barley", "farming:barley", "farming:seed_barley", 8, 12, 15, 8},
+    {"farming:rye", "farming:rye", "farming:seed_rye", 8, 12, 15, 8},
+    {"farming:oat", "farming:oat", "farming:seed_oat", 8, 12, 15, 8},
+    {"farming:rice", "farming:rice", "farming:seed_rice", 8, 12, 15, 8},
+    {"farming:cotton", "farming:cotton", "farming:seed_cotton", 8, 12, 15, 8},
+    {"farming:hemp", "farming:hemp", "farming:seed_hemp", 8, 12, 15, 8},
+    {"farming:mint", "farming:mint", "farming:seed_mint", 4, 12, 15, 4},
+    {"farming:sunflower", "farming:sunflower", "farming:seed_sunflower", 8, 14, 15, 8},
+    {"farming:beans", "farming:beanpole", "farming:beans", 5, 12, 15, 5},
+    {"farming:grapes", "farming:grapes", "farming:grapes", 8, 12, 15, 8},
+};
+// clang-format on
+
+TEST_F(Crops, EveryCropHasItsEntryItsPlantedItemAndItsStages) {
+    world->step();  // the growth engine finds the stages
+    const auto& plants = farming().registered_plants();
+    EXPECT_EQ(plants.size(), std::size(entries));
+    for (const entry_row& e : entries) {
+        SCOPED_TRACE(e.key);
+        const auto it = plants.find(e.key);
+        ASSERT_NE(it, plants.end());
+        EXPECT_EQ(it->second.crop, e.crop);
+        EXPECT_EQ(it->second.seed, e.seed);
+        EXPECT_EQ(it->second.steps, e.steps);
+        EXPECT_EQ(it->second.minlight, e.minlight);
+        EXPECT_EQ(it->second.maxlight, e.maxlight);
+        ASSERT_TRUE(registered(e.seed));
+        EXPECT_TRUE(items().find(e.seed)->on_place) << "the planted item plants";
+        for (int i = 1; i <= e.stage_nodes; ++i) {
+            const item_def* stage = items().find(std::string(e.crop) + "_" + std::to_string(i));
+            ASSERT_NE(stage, nullptr) << "stage " << i;
+            EXPECT_EQ(stage->group("growing") > 0, i < e.stage_nodes) << "stage " << i;
+        }
+        EXPECT_FALSE(registered(std::string(e.crop) + "_" + std::to_string(e.stage_nodes + 1)));
+        // The growth engine has found the chain: stage 1 leads up to the ripe stage.
+        const auto stage = farming().plant_stages().find(std::string(e.crop) + "_1");
+        ASSERT_NE(stage, farming().plant_stages().end());
+        EXPECT_EQ(int(stage->second.stages_left.size()), e.stage_nodes - 1);
+    }
+    EXPECT_FALSE(registered("farming:melon")) << "a register key only";
+}
+
+struct drop_row {
+    const char* stage;
+    const char* item;
+    std::set<int> counts;  // every count that a dig may give, each seen in the draws
+};
+
+// clang-format off
+const drop_row drop_rows[] = {
+    {"farming:artichoke_4", "farming:artichoke", {0}},
+    {"farming:artichoke_5", "farming:artichoke", {2, 3}},
+    {"farming:beetroot_5", "farming:beetroot", {1, 2, 3, 4}},
+    {"farming:cabbage_6", "farming:cabbage", {2, 3}},
+    {"farming:chili_8", "farming:chili_pepper", {3, 5}},
+    {"farming:corn_6", "farming:corn", {0}},
+    {"farming:corn_7", "farming:corn", {1, 2, 3}},
+    {"farming:corn_8", "farming:corn", {2, 4, 6}},
+    {"farming:onion_5", "farming:onion", {2, 3, 4, 5}},
+    {"farming:pepper_4", "farming:pepper", {0}},
+    {"farming:pepper_5", "farming:pepper", {2, 3}},
+    {"farming:pepper_6", "farming:pepper_yellow", {2, 3}},
+    {"farming:pepper_7", "farming:pepper_red", {2, 3}},
+    {"farming:pineapple_8", "farming:pineapple", {1, 2}},
+    {"farming:soy_5", "farming:soy_pod", {1}},
+    {"farming:soy_7", "farming:soy_pod", {1, 2, 3, 4, 5}},
+    {"ethereal:strawberry_6", "ethereal:strawberry", {0, 1, 2, 3}},
+    {"ethereal:strawberry_7", "ethereal:strawberry", {1, 3}},
+    {"ethereal:strawberry_8", "ethereal:strawberry", {2, 5}},
+    {"farming:vanilla_8", "farming:vanilla", {2, 4, 6, 8}},
+    {"farming:tomato_8", "farming:tomato", {3, 4, 5, 6}},
+    {"farming:potato_3", "farming:potato", {1, 2}},
+    {"farming:garlic_5", "farming:garlic", {3, 4, 5}},
+    {"farming:wheat_4", "farming:wheat", {0}},
+    {"farming:wheat_8", "farming:seed_wheat", {1, 2}},
+    {"farming:rye_3", "farming:rye", {0}},
+    {"farming:rye_8", "farming:rye", {1, 2}},
+    {"farming:rice_6", "farming:rice", {0, 1}},
+    {"farming:rice_6", "farming:seed_rice", {0}},
+    {"farming:rice_8", "farming:seed_rice", {2, 3, 4, 5}},
+    {"farming:rice_8", "farming:rice", {0}},
+    {"farming:cotton_wild", "farming:seed_cotton", {1}},
+    {"farming:hemp_7", "farming:seed_hemp", {1, 2}},
+    {"farming:mint_4", "farming:mint_leaf", {2, 4}},
+    {"farming:sunflower_7", "farming:sunflower", {0}},
+    {"farming:beanpole_1", "farming:beanpole", {1}},
+    {"farming:beanpole_5", "farming:beanpole", {1}},
+    {"farming:beanpole_5", "farming:beans", {3, 5, 7}},
+    {"farming:grapes_8", "farming:grapes", {3, 4, 5}},
+    {"farming:grapebush", "farming:grapes", {1, 2, 3}},
+    {"farming:cocoa_2", "farming:cocoa_beans_raw", {0}},
+    {"farming:cocoa_3", "farming:cocoa_beans_raw", {1}},
+    {"farming:cocoa_4", "farming:cocoa_beans_raw", {2, 3, 4}},
+    {"farming:melon_7", "farming:melon_8", {0}},
+    {"farming:pumpkin_8", "farming:pumpkin_8", {1}},
+    {"farming:jackolantern_on", "farming:jackolantern", {1}},
+};
+// clang-format on
+
+TEST_F(Crops, StagesDropWhatTheirTablesGive) {
+    game_actions& actions = world->api().actions;
+    for (const drop_row& row : drop_rows) {
+        SCOPED_TRACE(std::string(row.stage) + " gives " + row.item);
+        ASSERT_TRUE(registered(row.stage));
+        std::set<int> seen;
+        for (int draw = 0; draw < 300; ++draw) {
+            int n = 0;
+            for (const item_stack& s : actions.node_drops(node{.id = items().id(row.stage)}, ""))
+                if (s.name == row.item) n += s.count;
+            seen.insert(n);
+        }
+        EXPECT_EQ(seen, row.counts);
+    }
+}
+
+struct craft_row {
+    std::vector<std::string> grid;  // three cells a row, "" for an empty cell
+    const char* output;
+    std::vector<std::string> left;  // what stays in the grid
+};
+
+// clang-format off
+const craft_row craft_rows[] = {
+    {{"farming:wheat", "farming:cocoa_beans", "farming:wheat", "", "", "", "", "", ""}, "farming:cookie 8", {}},
+    {{"farming:garlic", "", "", "", "", "", "", "", ""}, "farming:garlic_clove 8", {}},
+    {{"farming:pineapple", "", "", "", "", "", "", "", ""}, "farming:pineapple_ring 5", {"farming:pineapple_top"}},
+    {{"farming:pineapple", "", "", "farming:juicer", "", "", "vessels:drinking_glass", "vessels:drinking_glass", ""},
+     "farming:pineapple_juice 2", {"farming:juicer"}},
+    {{"farming:wheat", "farming:wheat", "farming:wheat", "farming:wheat", "farming:mortar_pestle", "", "", "", ""},
+     "farming:flour", {"farming:mortar_pestle"}},
+    {{"farming:straw", "", "", "", "", "", "", "", ""}, "farming:wheat 3", {}},
+    {{"farming:melon_slice", "farming:melon_slice", "", "farming:melon_slice", "farming:melon_slice", "", "", "", ""},
+     "farming:melon_8", {}},
+    {{"farming:cutting_board", "farming:pumpkin_8", "", "", "", "", "", "", ""}, "farming:pumpkin_slice 4",
+     {"farming:cutting_board"}},
+    {{"farming:chocolate_block", "", "", "", "", "", "", "", ""}, "farming:chocolate_dark 9", {}},
+    {{"farming:soy_pod", "farming:salt", "farming:soy_pod", "", "farming:juicer", "", "", "bucket:bucket_water",
+      "vessels:glass_bottle"}, "farming:soy_sauce", {"farming:juicer", "bucket:bucket_empty"}},
+    {{"default:torch", "", "", "farming:pumpkin_8", "", "", "", "", ""}, "farming:jackolantern", {}},
+    {{"farming:pepper_yellow", "", "", "", "", "", "", "", ""}, "farming:peppercorn", {}},
+    {{"farming:onion", "", "", "", "", "", "", "", ""}, "dye:yellow", {}},
+    {{"farming:hemp_fibre", "farming:hemp_fibre", "farming:hemp_fibre", "", "", "", "", "", ""}, "default:paper 3", {}},
+};
+// clang-format on
+
+TEST_F(Crops, RecipesGiveTheirOutputAndLeaveTheirUtensils) {
+    for (const craft_row& row : craft_rows) {
+        SCOPED_TRACE(row.output);
+        std::vector<item_stack> grid;
+        bool all_there = true;
+        for (const std::string& cell : row.grid) {
+            grid.emplace_back(cell);
+            all_there = all_there && (cell.empty() || registered(cell));
+        }
+        // The kitchen's utensils and salt come with the package's kitchen.
+        if (!all_there) continue;
+        const craft_result r = items().craft(craft_method::normal, 3, grid);
+        ASSERT_FALSE(r.output.empty());
+        EXPECT_EQ(r.output.to_string(), row.output);
+        std::multiset<std::string> left;
+        for (const item_stack& s : r.decremented_input)
+            if (!s.empty()) left.insert(s.name);
+        EXPECT_EQ(left, std::multiset<std::string>(row.left.begin(), row.left.end()));
+    }
+}
+
+TEST_F(Crops, CookingAndFuel) {
+    struct cook_row {
+        const char* input;
+        const char* output;
+        double seconds;
+    };
+    for (const cook_row& c :
+         {cook_row{"farming:cocoa_beans_raw", "farming:cocoa_beans", 5},
+          cook_row{"farming:seed_rice", "farming:rice", 1}, cook_row{"farming:potato", "farming:baked_potato", 10},
+          cook_row{"farming:flour", "farming:bread", 15},
+          cook_row{"farming:pumpkin_dough", "farming:pumpkin_bread", 10},
+          cook_row{"farming:tofu", "farming:tofu_cooked", 5}}) {
+        const craft_result r = items().craft(craft_method::cooking, 1, {item_stack(c.input)});
+        EXPECT_EQ(r.output.name, c.output) << c.input;
+        EXPECT_EQ(r.time, c.seconds) << c.input;
+    }
+    struct fuel_row {
+        const char* fuel;
+        double seconds;
+        const char* leaves;
+    };
+    for (const fuel_row& f :
+         {fuel_row{"farming:bottle_ethanol", 80, "vessels:glass_bottle"},
+          fuel_row{"farming:vanilla_extract", 25, "vessels:glass_bottle"},
+          fuel_row{"farming:hemp_oil", 20, "vessels:glass_bottle"},
+          fuel_row{"farming:sunflower_oil", 30, "vessels:glass_bottle"}, fuel_row{"farming:straw", 3, ""},
+          fuel_row{"farming:beanpole", 10, ""}, fuel_row{"farming:trellis", 15, ""}}) {
+        const craft_result r = items().craft(craft_method::fuel, 1, {item_stack(f.fuel)});
+        EXPECT_EQ(r.time, f.seconds) << f.fuel;
+        std::string left;
+        for (const item_stack& s : r.replacements) left += s.name;
+        for (const item_stack& s : r.decremented_input) left += s.name;
+        EXPECT_EQ(left, f.leaves) << f.fuel;
+    }
+}
+
+TEST_F(Crops, OldNamesResolveToTodaysItems) {
+    for (const auto& [old_name, today] : std::vector<std::pair<const char*, const char*>>{
+             {"farming:peas", "farming:pea_pod"},
+             {"farming:soy_beans", "farming:soy_pod"},
+             {"farming:sunflower_seeds", "farming:seed_sunflower"},
+             {"farming:coffee_cup_hot", "farming:coffee_cup"},
+             {"farming:pumpkin", "farming:pumpkin_8"},
+             {"farming_plus:carrot", "farming:carrot_8"},
+             {"farming_plus:strawberry", "ethereal:strawberry_7"},
+             {"farming:big_pumpkin_side", "air"},
+             {"farming:pumpkin_flour", "farming:pumpkin_dough"},
+             {"farming_plus:banana", "ethereal:banana"},
+             {"farming:weed", "default:grass_2"},
+         }) {
+        EXPECT_EQ(items().resolve(old_name), today) << old_name;
+        if (std::string_view(today) != "air") { EXPECT_TRUE(registered(today)) << today; }
+    }
+    EXPECT_EQ(items().find("default:apple")->group("food_apple"), 1);
+    EXPECT_EQ(items().find("ethereal:orange")->group("food_orange"), 1);
+}
+
+// A farming.conf in the world folder leaves crop files out; everything of theirs is gone and
+// the others load as before.
+class CropsSwitchedOff : public Crops {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        const auto dir = options().world_dir;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "farming.conf") << "corn = false\nbarley = false\ncarrot = 0.01\n";
+        start();
+    }
+};
+
+TEST_F(CropsSwitchedOff, TheirItemsStagesRecipesAndPatchesAreGone) {
+    for (const char* gone : {"farming:corn", "farming:corn_1", "farming:popcorn", "farming:bottle_ethanol",
+                             "farming:barley", "farming:seed_barley"})
+        EXPECT_FALSE(registered(gone)) << gone;
+    for (const char* kept : {"farming:carrot_8", "farming:vanilla_extract", "farming:rye", "farming:flour_multigrain"})
+        EXPECT_TRUE(registered(kept)) << kept;
+    EXPECT_FALSE(farming().registered_plants().contains("farming:corn"));
+    for (const decoration_def& d : world->api().terrain.decorations()) {
+        if (d.decoration.empty()) continue;  // a schematic's
+        EXPECT_NE(d.decoration.front(), "farming:corn_7");
+        if (d.decoration.front() == "farming:carrot_8") { EXPECT_EQ(d.noise->scale, 0.01); }
+    }
+    // The multigrain flour asks for barley, which no longer exists.
+    const craft_result r =
+        items().craft(craft_method::normal, 3,
+                      {item_stack("farming:wheat"), item_stack("farming:barley"), item_stack("farming:oat"),
+                       item_stack("farming:rye"), item_stack("farming:mortar_pestle")});
+    EXPECT_TRUE(r.output.empty());
+}
+
+}  // namespace
+}  // namespace wh::mods
