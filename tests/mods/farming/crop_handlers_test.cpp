@@ -28,8 +28,6 @@ protected:
                                     player_ref who = player_ref{}) {
         return items().find(stack.name)->on_place(stack, who ? who : me(), pointed_thing::at_node(under, above));
     }
-    // Wet tilled soil, where the kitchen garden's soil is registered.
-    bool soil_here() { return items().find("farming:soil_wet") != nullptr; }
 };
 
 TEST_F(CropHandlers, RawCocoaBeansGoOnAnyFaceOfAJungleTrunkWithAirInFront) {
@@ -106,7 +104,6 @@ TEST_F(CropHandlers, RhubarbCarriesItsOwnShadyLightBand) {
         EXPECT_EQ(stage->fields.at("minlight").as_number(), 10);
         EXPECT_EQ(stage->fields.at("maxlight").as_number(), 12);
     }
-    if (!soil_here()) GTEST_SKIP() << "no tilled soil to grow on";
     map().set_node({4, 0, 4}, "farming:soil_wet");
     map().set_node({4, 1, 4}, "farming:rhubarb_1");
     farming().plant_growth_timer({4, 1, 4}, 5000, "farming:rhubarb_1");
@@ -114,7 +111,6 @@ TEST_F(CropHandlers, RhubarbCarriesItsOwnShadyLightBand) {
 }
 
 TEST_F(CropHandlers, SupportsGoOnTilledSoilOnlyIntoFreeSpaceAndCropsOnlyOntoTheirOwn) {
-    if (!soil_here()) GTEST_SKIP() << "no tilled soil to set a support on";
     map().set_node({0, 0, 0}, "farming:soil");
     map().set_node({2, 0, 0}, "farming:soil");
     map().set_node({2, 1, 0}, "default:glass");
@@ -139,7 +135,6 @@ TEST_F(CropHandlers, SupportsGoOnTilledSoilOnlyIntoFreeSpaceAndCropsOnlyOntoThei
 }
 
 TEST_F(CropHandlers, AMelonRipensIntoABlockThatStaysWhenTheSoilGoes) {
-    if (!soil_here()) GTEST_SKIP() << "no tilled soil to grow on";
     map().set_node({6, 0, 6}, "farming:soil_wet");
     map().set_node({6, 1, 6}, "farming:melon_7");
     farming().plant_growth_timer({6, 1, 6}, 5000, "farming:melon_7");

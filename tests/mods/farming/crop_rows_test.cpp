@@ -210,13 +210,7 @@ TEST_F(Crops, RecipesGiveTheirOutputAndLeaveTheirUtensils) {
     for (const craft_row& row : craft_rows) {
         SCOPED_TRACE(row.output);
         std::vector<item_stack> grid;
-        bool all_there = true;
-        for (const std::string& cell : row.grid) {
-            grid.emplace_back(cell);
-            all_there = all_there && (cell.empty() || registered(cell));
-        }
-        // The kitchen's utensils and salt come with the package's kitchen.
-        if (!all_there) continue;
+        for (const std::string& cell : row.grid) grid.emplace_back(cell);
         const craft_result r = items().craft(craft_method::normal, 3, grid);
         ASSERT_FALSE(r.output.empty());
         EXPECT_EQ(r.output.to_string(), row.output);
