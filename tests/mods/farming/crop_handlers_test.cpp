@@ -189,7 +189,8 @@ TEST_F(WildCrops, GrowInGeneratedTerrain) {
     }
     EXPECT_GE(wild.size(), 5u);
     EXPECT_GT(pods, 0);
-    EXPECT_FALSE(wild.contains("farming:asparagus_5")) << "too rare to grow wild by default";
+    for (const char* rare : {"farming:asparagus_5", "farming:eggplant_4", "farming:spinach_4"})
+        EXPECT_FALSE(wild.contains(rare)) << rare << " is too rare to grow wild by default";
 }
 
 }  // namespace

@@ -311,5 +311,63 @@ TEST_F(CropsSwitchedOff, TheirItemsStagesRecipesAndPatchesAreGone) {
     EXPECT_TRUE(r.output.empty());
 }
 
+// Some wild patches differ on the "v6" generator: by water, on other ground, in another biome.
+class CropsOnV6 : public Crops {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "v6");
+        start();
+    }
+};
+
+struct patch_row {
+    const char* node;
+    std::vector<std::string> place_on, spawn_by, biomes;
+    int y_max;
+};
+
+const decoration_def* patch_of(engine::server& world, std::string_view node) {
+    for (const decoration_def& d : world.api().terrain.decorations())
+        if (!d.decoration.empty() && d.decoration.front() == node) return &d;
+    return nullptr;
+}
+
+void expect_patches(engine::server& world, const std::vector<patch_row>& rows) {
+    for (const patch_row& row : rows) {
+        const decoration_def* d = patch_of(world, row.node);
+        ASSERT_NE(d, nullptr) << row.node;
+        EXPECT_EQ(d->place_on, row.place_on) << row.node;
+        EXPECT_EQ(d->spawn_by, row.spawn_by) << row.node;
+        EXPECT_EQ(d->biomes, row.biomes) << row.node;
+        EXPECT_EQ(d->y_max, row.y_max) << row.node;
+    }
+}
+
+const std::vector<std::string> grass = {"default:dirt_with_grass"};
+
+TEST_F(CropsOnV6, WildPatchesFollowTheGenerator) {
+    expect_patches(*world, {
+                               {"farming:carrot_8", grass, {"group:water"}, {}, 30},
+                               {"farming:cucumber_4", grass, {"group:water"}, {}, 20},
+                               {"farming:coffee_5", grass, {}, {}, 50},
+                               {"farming:melon_8", grass, {"group:water"}, {}, 20},
+                               {"farming:pineapple_8", grass, {"group:sand"}, {}, 30},
+                               {"farming:cotton_wild", grass, {}, {"jungle"}, 31000},
+                           });
+}
+
+TEST_F(Crops, WildPatchesOfOtherGenerators) {
+    const std::vector<std::string> dry = {"default:dirt_with_dry_grass", "default:dirt_with_rainforest_litter",
+                                          "default:dry_dirt_with_dry_grass"};
+    expect_patches(*world, {
+                               {"farming:carrot_8", grass, {}, {}, 20},
+                               {"farming:cucumber_4", grass, {}, {}, 20},
+                               {"farming:coffee_5", dry, {}, {}, 55},
+                               {"farming:melon_8", {dry[0], dry[1]}, {}, {}, 6},
+                               {"farming:pineapple_8", {dry[0], dry[2]}, {}, {}, 30},
+                               {"farming:cotton_wild", {dry[2]}, {}, {"savanna"}, 31000},
+                           });
+}
+
 }  // namespace
 }  // namespace wh::mods
