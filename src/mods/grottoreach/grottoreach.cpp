@@ -35,7 +35,7 @@ void give_food_data(const package_set& loaded) {
 
 }  // namespace
 
-grottoreach::grottoreach(platform& p, const package_set& loaded) : p_(p), settings_(read_settings(p.settings)) {
+grottoreach::grottoreach(platform& p, const package_set& loaded) : settings_(read_settings(p.settings)) {
     auto* base = loaded.find_as<base::default_package>();
     auto* stairs = loaded.find_as<base::stairs_package>();
     auto* doors = loaded.find_as<base::doors_package>();

@@ -14,13 +14,6 @@
 #include "platform/package.h"
 #include "platform/platform.h"
 
-namespace wh::base {
-class default_package;
-class stairs_package;
-class doors_package;
-class walls_package;
-}  // namespace wh::base
-
 namespace wh::mods {
 
 // Read once at load; each empties a registry of what the packages before this one put in it.
@@ -42,7 +35,6 @@ public:
     cave_water_sound& water_sound() { return *water_sound_; }
 
 private:
-    platform& p_;
     grottoreach_settings settings_;
     std::unique_ptr<bucket_cave> bucket_cave_;
     std::unique_ptr<cave_water_sound> water_sound_;

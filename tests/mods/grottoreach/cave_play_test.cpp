@@ -316,6 +316,10 @@ TEST_F(caves, the_soup_and_the_smelly_mushroom_heal_five) {
     EXPECT_EQ(p().map.get_node(at_floor).param2, 0);
     p().actions.node_dig(at_floor, p().map.get_node(at_floor), me());
     EXPECT_TRUE(me().inventory().contains_item("main", item_stack("grottoreach:mushroom_edible")));
+    world->actions().item_place(item_stack("grottoreach:mushroom_edible"), me(),
+                                pointed_thing::at_node(at_floor.below(), at_floor));
+    EXPECT_EQ(at(at_floor), "grottoreach:mushroom_edible");
+    EXPECT_EQ(p().map.get_node(at_floor).param2, 1);
 }
 
 // A hunger package of the probed name receives the food values; this game has none.
