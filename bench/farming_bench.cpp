@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/server.h"
+#include "engine/map/world_map.h"
 #include "engine/storage/settings_file.h"
 #include "mods/farming/farming_package.h"
 #include "mods/packages.h"
@@ -31,7 +32,7 @@ enum class field { none, soil, crops };
 
 constexpr int field_x = 125, field_z = 100;  // every fifth row is water: 10,000 crops
 constexpr int warm_up_steps = 8000;          // 400 s: every crop's timer has fired at least once
-constexpr int measured_steps = 6000;         // 300 s: one round of the timer-start action
+constexpr int measured_steps = 12000;        // 600 s: two rounds of the timer-start action
 
 struct farm_world {
     test::temp_dir home;
@@ -54,6 +55,10 @@ struct farm_world {
                                                         .console = true},
                                          settings);
         world->step();
+        const node_pos lo{-field_x / 2 - 16, -16, -field_z / 2 - 16}, hi{field_x / 2 + 16, 16, field_z / 2 + 16};
+        bool ready = false;
+        world->map().emerge_area(lo, hi, [&] { ready = true; });
+        while (!ready) world->step();
         node_map& map = world->api().map;
         if (what != field::none)
             for (int i = 0; i < field_x; ++i)
@@ -72,12 +77,17 @@ struct farm_world {
         for (int i = 0; i < warm_up_steps; ++i) world->step();
     }
 
-    int growing() const {
-        int n = 0;
+    // Crops in the field with a running timer, and ripe ones.
+    std::pair<int, int> growing_and_ripe() const {
+        int growing = 0, ripe = 0;
+        node_map& map = world->api().map;
         for (int i = 0; i < field_x; ++i)
-            for (int k = 0; k < field_z; ++k)
-                n += world->api().map.timer({i - field_x / 2, 1, k - field_z / 2}).is_started();
-        return n;
+            for (int k = 0; k < field_z; ++k) {
+                const node_pos p{i - field_x / 2, 1, k - field_z / 2};
+                growing += map.timer(p).is_started();
+                ripe += map.node_name(p) == "farmbench:grain_8";
+            }
+        return {growing, ripe};
     }
 };
 
@@ -85,7 +95,9 @@ void step(benchmark::State& state, field what) {
     farm_world w(what);
     for (auto _ : state) w.world->step();
     state.counters["crops"] = w.crops;
-    state.counters["still_growing"] = w.growing();
+    const auto [growing, ripe] = w.growing_and_ripe();
+    state.counters["growing"] = growing;
+    state.counters["ripe"] = ripe;
 }
 
 void step_with_10000_growing_crops(benchmark::State& state) { step(state, field::crops); }

@@ -11,7 +11,7 @@ namespace wh::engine {
 namespace {
 
 constexpr std::uint8_t format_version = 1;
-constexpr int compression_level = 3;
+constexpr int compression_level = 1;
 // No block holds more than this decoded; a larger claim is damage, not a block.
 constexpr size_t max_decoded_bytes = 64u << 20;
 
@@ -19,6 +19,8 @@ class writer {
 public:
     void u8(std::uint8_t v) { out_.push_back(char(v)); }
     void u16(std::uint16_t v) { raw(&v, 2); }
+    void u16s(const std::vector<std::uint16_t>& v) { raw(v.data(), v.size() * 2); }
+    void reserve(size_t n) { out_.reserve(n); }
     void u32(std::uint32_t v) { raw(&v, 4); }
     void f64(double v) { raw(&v, 8); }
     void str(std::string_view s) {
@@ -145,6 +147,8 @@ bool read_extra(reader& r, node_extra& e) {
 
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
     writer w;
+    // Names, cells, both params, and room for a few timers and fields.
+    w.reserve(block_volume * 4 + 4096);
     w.u32(block.session);
     w.f64(block.timestamp);
 
@@ -152,15 +156,23 @@ std::string encode_block(const map_block& block, const registry& items, const st
     std::vector<std::string_view> names;
     std::unordered_map<std::string_view, std::uint16_t> slot;
     std::vector<std::uint16_t> cells(block_volume);
+    // Most cells repeat the one before; only a new id looks its name up.
+    content_id last_id = content_unknown;
+    std::uint16_t last_slot = 0;
     for (int i = 0; i < block_volume; ++i) {
-        const std::string& name = name_of(block, i, items);
-        auto [it, fresh] = slot.try_emplace(name, std::uint16_t(names.size()));
-        if (fresh) names.push_back(name);
-        cells[size_t(i)] = it->second;
+        const content_id id = block.nodes[size_t(i)].id;
+        if (id != last_id || id == content_unknown) {
+            const std::string& name = name_of(block, i, items);
+            auto [it, fresh] = slot.try_emplace(name, std::uint16_t(names.size()));
+            if (fresh) names.push_back(name);
+            last_slot = it->second;
+            last_id = id;
+        }
+        cells[size_t(i)] = last_slot;
     }
     w.u16(std::uint16_t(names.size()));
     for (auto n : names) w.str(n);
-    for (auto c : cells) w.u16(c);
+    w.u16s(cells);
     for (const auto& n : block.nodes) w.u8(n.param1);
     for (const auto& n : block.nodes) w.u8(n.param2);
 
@@ -176,7 +188,7 @@ std::string encode_block(const map_block& block, const registry& items, const st
     for (const auto& [i, t] : block.timers) {
         w.u16(std::uint16_t(i));
         w.f64(t.timeout);
-        w.f64(t.elapsed);
+        w.f64(t.elapsed + block.timers_pending);
     }
     w.u32(std::uint32_t(objects.size()));
     for (const auto& o : objects) {

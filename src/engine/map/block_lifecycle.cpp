@@ -72,9 +72,7 @@ void world_map::activate_block(map_block& b) {
     double now = clock_.game_time();
     double away = std::max(0.0, now - b.timestamp);
     newly_active_.emplace_back(b.pos, away);
-    if (away > 0) {
-        for (auto& [i, t] : b.timers) t.elapsed += away;
-    }
+    if (away > 0) b.timers_pending += away;
     b.timestamp = now;
 }
 
@@ -180,7 +178,7 @@ map_changes world_map::collect_changes(save_batch& batch) {
             objects.insert(objects.end(), live.begin(), live.end());
         }
         out.blocks.emplace_back(bp, encode_block(b, items_, objects));
-        out.versions.emplace_back(bp, b.version);
+        out.versions.emplace_back(bp, b.version + b.timers_version);
     }
     for (const auto& [bp, bytes] : unsaved_) {
         if (!blocks_.contains(bp)) out.blocks.emplace_back(bp, bytes);
@@ -198,7 +196,8 @@ map_changes world_map::collect_changes(save_batch& batch) {
 void world_map::changes_saved(const map_changes& saved) {
     for (auto [bp, version] : saved.versions) {
         auto it = blocks_.find(bp);
-        if (it != blocks_.end() && it->second->version == version) it->second->dirty = false;
+        if (it != blocks_.end() && it->second->version + it->second->timers_version == version)
+            it->second->dirty = false;
     }
     for (const auto& [bp, bytes] : saved.blocks) {
         auto it = unsaved_.find(bp);

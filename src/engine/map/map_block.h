@@ -69,11 +69,19 @@ struct map_block {
     std::array<node, block_volume> nodes{};
     std::map<int, node_extra> extras;  // by cell index, so that encoding is in a stable order
     std::map<int, node_timer> timers;
+    // Time that every timer of the block has run and that is not yet in its `elapsed`, and
+    // the least time any timer had left when they were last brought up to date: a step
+    // looks at each timer only once one may be due, not every step.
+    double timers_pending = 0;
+    double timers_least_left = 0;
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
     std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room
 
     bool dirty = false;         // changed since the last save
-    std::uint64_t version = 0;  // bumped on every change of a node
+    std::uint64_t version = 0;  // bumped on every change of a node or its metadata
+    // Bumped when only a timer changed: the nodes, and what the timed actions know of them,
+    // stay as they were. A save holds the block as of both counts.
+    std::uint64_t timers_version = 0;
     double last_used = 0;       // game time
     double timestamp = 0;       // game time up to which timers and actions have run
     std::uint32_t session = 0;  // the world session in which it was last written

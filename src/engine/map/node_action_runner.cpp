@@ -118,20 +118,29 @@ const cell_index_by_id* node_action_runner::index_of(map_block& b) {
     if (index.version == b.version) return &index;
     index.version = b.version;
     index.cells.clear();
-    std::vector<std::uint16_t> count(size_t(items_.id_count()) + 1, 0);
+    // A block holds a handful of the thousands of ids: count those it holds, and touch only
+    // them afterwards (the counts are left at zero for the next block).
+    id_counts_.resize(size_t(items_.id_count()) + 1, 0);
+    id_slots_.resize(id_counts_.size(), -1);
+    ids_seen_.clear();
     for (const node& n : b.nodes) {
-        if (n.id < count.size()) ++count[n.id];
+        if (n.id >= id_counts_.size()) continue;
+        if (id_counts_[n.id]++ == 0) ids_seen_.push_back(n.id);
     }
-    std::vector<int> slot(count.size(), -1);
-    for (size_t id = 0; id < count.size(); ++id) {
-        if (count[id] == 0) continue;
-        slot[id] = int(index.cells.size());
-        index.cells.emplace_back(content_id(id), std::vector<std::uint16_t>{});
-        index.cells.back().second.reserve(count[id]);
+    std::sort(ids_seen_.begin(), ids_seen_.end());
+    for (const content_id id : ids_seen_) {
+        id_slots_[id] = int(index.cells.size());
+        index.cells.emplace_back(id, std::vector<std::uint16_t>{});
+        index.cells.back().second.reserve(id_counts_[id]);
     }
     for (int i = 0; i < block_volume; ++i) {
-        content_id id = b.nodes[size_t(i)].id;
-        if (id < slot.size() && slot[id] >= 0) index.cells[size_t(slot[id])].second.push_back(std::uint16_t(i));
+        const content_id id = b.nodes[size_t(i)].id;
+        if (id < id_slots_.size() && id_slots_[id] >= 0)
+            index.cells[size_t(id_slots_[id])].second.push_back(std::uint16_t(i));
+    }
+    for (const content_id id : ids_seen_) {
+        id_counts_[id] = 0;
+        id_slots_[id] = -1;
     }
     return &index;
 }

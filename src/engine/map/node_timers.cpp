@@ -30,10 +30,11 @@ void world_map::step_timers(double dtime) {
         // Ticking marks nothing changed: a block saved later holds its elapsed times with its
         // timestamp, and the time since that timestamp is added when it loads again.
         if (b->timers.empty()) continue;
-        for (auto& [i, t] : b->timers) {
-            t.elapsed += dtime;
+        b->timers_pending += dtime;
+        if (b->timers_pending < b->timers_least_left) continue;
+        settle_timers(*b, true);
+        for (auto& [i, t] : b->timers)
             if (t.elapsed >= t.timeout) fire.push_back({b->origin() + cell_offset(i), t.timeout, t.elapsed});
-        }
     }
     for (const due& d : fire) {
         map_block* b = block_at(d.pos);
@@ -41,8 +42,8 @@ void world_map::step_timers(double dtime) {
         int i = cell_index(d.pos);
         auto it = b->timers.find(i);
         // An earlier handler may have stopped or restarted this one.
-        if (it == b->timers.end() || it->second.elapsed < it->second.timeout) continue;
-        double elapsed = it->second.elapsed;
+        if (it == b->timers.end() || it->second.elapsed + b->timers_pending < it->second.timeout) continue;
+        double elapsed = it->second.elapsed + b->timers_pending;
         b->timers.erase(it);
         const item_def& def = items_.def(b->nodes[size_t(i)].id);
         if (!def.on_timer) continue;

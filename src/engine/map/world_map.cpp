@@ -96,6 +96,12 @@ void world_map::mark_changed(map_block& b) {
     b.session = session_;
 }
 
+void world_map::mark_timers_changed(map_block& b) {
+    b.dirty = true;
+    ++b.timers_version;
+    b.session = session_;
+}
+
 map_block& world_map::create_block(node_pos block) {
     auto b = std::make_unique<map_block>();
     b->pos = block;
@@ -278,13 +284,41 @@ void world_map::clear_node_state(map_block& b, int index) {
     b.timers.erase(index);
 }
 
+namespace {
+
+// Moves one cell from the list of its old id to that of its new one, keeping both in cell
+// order and the lists in id order, as a rebuild would leave them.
+void move_cell(cell_index_by_id& index, int cell, content_id from, content_id to) {
+    auto by_id = [](const std::pair<content_id, std::vector<std::uint16_t>>& e, content_id id) { return e.first < id; };
+    auto& cells = index.cells;
+    if (auto it = std::lower_bound(cells.begin(), cells.end(), from, by_id); it != cells.end() && it->first == from) {
+        auto& list = it->second;
+        if (auto c = std::lower_bound(list.begin(), list.end(), std::uint16_t(cell)); c != list.end() && *c == cell)
+            list.erase(c);
+        if (list.empty()) cells.erase(it);
+    }
+    auto it = std::lower_bound(cells.begin(), cells.end(), to, by_id);
+    if (it == cells.end() || it->first != to) it = cells.insert(it, {to, {}});
+    auto& list = it->second;
+    list.insert(std::lower_bound(list.begin(), list.end(), std::uint16_t(cell)), std::uint16_t(cell));
+}
+
+}  // namespace
+
 void world_map::put_node(map_block& b, node_pos p, node n) {
     int i = cell_index(p);
     node old = b.nodes[size_t(i)];
     n.param1 = old.param1;
     b.nodes[size_t(i)] = n;
     b.unknown_names.erase(i);
+    // The timed actions' index of the block follows a single change rather than being built
+    // again from all its cells.
+    const bool index_fresh = b.by_id.version == b.version;
     mark_changed(b);
+    if (index_fresh) {
+        if (old.id != n.id) move_cell(b.by_id, i, old.id, n.id);
+        b.by_id.version = b.version;
+    }
     touch(b);
     if (!content_.built()) return;
     const auto& was = content_[old.id];
@@ -424,21 +458,35 @@ void world_map::changed(const inventory_location& loc) {
     if (map_block* b = block_at(loc.pos)) mark_changed(*b);
 }
 
+void world_map::settle_timers(map_block& b, bool firing_now) {
+    double least = 1e300;
+    for (auto& [i, t] : b.timers) {
+        t.elapsed += b.timers_pending;
+        // Timers that fire in this very step start again, or end, through timer_set.
+        if (!firing_now || t.elapsed < t.timeout) least = std::min(least, t.timeout - t.elapsed);
+    }
+    b.timers_pending = 0;
+    b.timers_least_left = least;
+}
+
 void world_map::timer_set(node_pos p, double timeout, double elapsed) {
     map_block* b = block_for_write(p);
     if (!b) return;
+    // With nothing pending the least time left stays a bound: removing a timer only raises it.
+    if (b->timers_pending != 0) settle_timers(*b);
     if (timeout <= 0) {
         b->timers.erase(cell_index(p));
     } else {
         b->timers[cell_index(p)] = {timeout, elapsed};
+        b->timers_least_left = std::min(b->timers_least_left, timeout - elapsed);
     }
-    mark_changed(*b);
+    mark_timers_changed(*b);
 }
 
 void world_map::timer_stop(node_pos p) {
     map_block* b = block_for_write(p);
     if (!b) return;
-    if (b->timers.erase(cell_index(p))) mark_changed(*b);
+    if (b->timers.erase(cell_index(p))) mark_timers_changed(*b);
 }
 
 std::optional<std::pair<double, double>> world_map::timer_get(node_pos p) const {
@@ -446,7 +494,7 @@ std::optional<std::pair<double, double>> world_map::timer_get(node_pos p) const 
     if (!b) return std::nullopt;
     auto it = b->timers.find(cell_index(p));
     if (it == b->timers.end()) return std::nullopt;
-    return std::pair{it->second.timeout, it->second.elapsed};
+    return std::pair{it->second.timeout, it->second.elapsed + b->timers_pending};
 }
 
 // Protection.

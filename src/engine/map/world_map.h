@@ -173,6 +173,9 @@ public:
     void meta_set_private(node_pos p, std::string_view key, bool hidden) override;
     inventory_ref node_inventory(node_pos p) override;
     void timer_set(node_pos p, double timeout, double elapsed) override;
+    // Adds the block's pending time to each of its timers and notes the least time left.
+    // `firing_now`: the timers that are due fire at once, so they do not count for the least.
+    static void settle_timers(map_block& b, bool firing_now = false);
     void timer_stop(node_pos p) override;
     std::optional<std::pair<double, double>> timer_get(node_pos p) const override;
 
@@ -227,6 +230,7 @@ private:
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
     void mark_changed(map_block& b);
+    void mark_timers_changed(map_block& b);
 
     // Light.
     int sky_sun(node_pos p) const;

@@ -55,6 +55,27 @@ TEST_F(NodeTimers, FalseStopsButKeepsATimerTheHandlerStarted) {
     EXPECT_EQ(map->timer(crop).timeout(), 5);
 }
 
+// A block only looks at its timers once one may be due; each still fires at its own time,
+// reads its true elapsed time in between, and one set meanwhile starts from what it was given.
+TEST_F(NodeTimers, TimersOfOneBlockEachFireAtTheirOwnTime) {
+    begin();
+    std::vector<int> order;
+    handler = [&](node_pos p, double) {
+        order.push_back(p.x);
+        return false;
+    };
+    for (int x = 1; x <= 4; ++x) map->set_node({x, 5, 5}, "test:crop");
+    for (int x = 1; x <= 3; ++x) map->timer({x, 5, 5}).start(x);
+    run(1.5);
+    EXPECT_NEAR(map->timer({3, 5, 5}).elapsed(), 1.5, 0.051);
+    map->timer({4, 5, 5}).set(1, 0.25);  // due 0.75 s from now
+    EXPECT_NEAR(map->timer({4, 5, 5}).elapsed(), 0.25, 1e-9);
+    run(1.6);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 3}));
+    ASSERT_EQ(fired.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(fired[i], (std::vector<double>{1, 2, 1, 3})[i], 0.051) << i;
+}
+
 TEST_F(NodeTimers, NegativeElapsedWaitsLonger) {
     begin();
     map->timer(crop).set(1, -2);
