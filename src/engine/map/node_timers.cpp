@@ -32,9 +32,18 @@ void world_map::step_timers(double dtime) {
         if (b->timers.empty()) continue;
         b->timers_pending += dtime;
         if (b->timers_pending < b->timers_least_left) continue;
-        settle_timers(*b, true);
-        for (auto& [i, t] : b->timers)
-            if (t.elapsed >= t.timeout) fire.push_back({b->origin() + cell_offset(i), t.timeout, t.elapsed});
+        // Bring every timer up to date and take the due ones in the same pass; those start
+        // again, or end, through timer_set, so the least time left counts only the others.
+        double least = 1e300;
+        for (auto& [i, t] : b->timers) {
+            t.elapsed += b->timers_pending;
+            if (t.elapsed >= t.timeout)
+                fire.push_back({b->origin() + cell_offset(i), t.timeout, t.elapsed});
+            else
+                least = std::min(least, t.timeout - t.elapsed);
+        }
+        b->timers_pending = 0;
+        b->timers_least_left = least;
     }
     for (const due& d : fire) {
         map_block* b = block_at(d.pos);

@@ -458,12 +458,11 @@ void world_map::changed(const inventory_location& loc) {
     if (map_block* b = block_at(loc.pos)) mark_changed(*b);
 }
 
-void world_map::settle_timers(map_block& b, bool firing_now) {
+void world_map::settle_timers(map_block& b) {
     double least = 1e300;
     for (auto& [i, t] : b.timers) {
         t.elapsed += b.timers_pending;
-        // Timers that fire in this very step start again, or end, through timer_set.
-        if (!firing_now || t.elapsed < t.timeout) least = std::min(least, t.timeout - t.elapsed);
+        least = std::min(least, t.timeout - t.elapsed);
     }
     b.timers_pending = 0;
     b.timers_least_left = least;

@@ -174,8 +174,7 @@ public:
     inventory_ref node_inventory(node_pos p) override;
     void timer_set(node_pos p, double timeout, double elapsed) override;
     // Adds the block's pending time to each of its timers and notes the least time left.
-    // `firing_now`: the timers that are due fire at once, so they do not count for the least.
-    static void settle_timers(map_block& b, bool firing_now = false);
+    static void settle_timers(map_block& b);
     void timer_stop(node_pos p) override;
     std::optional<std::pair<double, double>> timer_get(node_pos p) const override;
 
