@@ -6,72 +6,21 @@
 #include <string>
 
 #include "assets/schematics/cave_schematic_row.h"
+#include "assets/schematics/schematic_canvas.h"
 #include "assets/schematics/schematic_row.h"
 
 namespace wh::assets {
 
 namespace {
 
-constexpr std::uint8_t always = 255;
-constexpr std::uint8_t ragged = 150;  // the corners and rims of a crown
-constexpr std::uint8_t sparse = 90;
-
-// A schematic being drawn, with everything else left as air that places nothing.
-class canvas {
-public:
-    explicit canvas(node_pos size) {
-        s_ = std::make_shared<schematic>();
-        s_->size = size;
-        s_->data.assign(size_t(size.x) * size_t(size.y) * size_t(size.z), {.name = "air", .prob = 0});
-    }
-    void put(int x, int y, int z, const char* name, std::uint8_t prob = always, bool force = false, int param2 = 0) {
-        if (!*name || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
-        auto& c = s_->data[size_t(s_->index(x, y, z))];
-        c = {.name = name, .prob = prob, .param2 = std::uint8_t(param2), .force = force};
-    }
-    bool empty(int x, int y, int z) const { return s_->data[size_t(s_->index(x, y, z))].prob == 0; }
-    std::shared_ptr<const schematic> done() { return std::move(s_); }
-
-private:
-    std::shared_ptr<schematic> s_;
-};
-
-// Which leaf nodes carry fruit: a fixed scatter, so a tree looks the same each time it is drawn.
-bool fruit_here(const schematic_row& row, int x, int y, int z) {
-    if (!*row.fruit || row.fruit_chance <= 0) return false;
-    unsigned h = unsigned(x * 73856093) ^ unsigned(y * 19349663) ^ unsigned(z * 83492791);
-    h = (h ^ (h >> 13)) * 0x5bd1e995u;
-    return int((h ^ (h >> 15)) % 255u) < row.fruit_chance;
-}
-
-void trunk(canvas& c, const schematic_row& row, int x, int z, int height) {
-    // Forced, so the foot goes into the ground and the trunk through other trees' leaves.
-    for (int y = 0; y < height; ++y) c.put(x, y, z, row.trunk, always, true, row.trunk_param2);
-}
-
-void leaf(canvas& c, const schematic_row& row, int x, int y, int z, std::uint8_t prob) {
-    if (!c.empty(x, y, z)) return;
-    if (fruit_here(row, x, y, z))
-        c.put(x, y, z, row.fruit);
-    else
-        c.put(x, y, z, row.leaves, prob);
-}
-
-// A square layer of leaves of this radius around the centre, its corners ragged.
-void leaf_layer(canvas& c, const schematic_row& row, int centre, int y, int radius, std::uint8_t edge = ragged) {
-    for (int dz = -radius; dz <= radius; ++dz)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            bool corner = radius > 0 && std::abs(dx) == radius && std::abs(dz) == radius;
-            leaf(c, row, centre + dx, y, centre + dz, corner ? edge : always);
-        }
-}
+using namespace shapes;
 
 std::shared_ptr<const schematic> round_tree(const schematic_row& row) {
     int r = row.radius, h = row.height;
     canvas c({2 * r + 1, h + 2, 2 * r + 1});
     trunk(c, row, r, r, h);
-    for (int y = h - 2; y <= h; ++y) leaf_layer(c, row, r, y, r);
-    leaf_layer(c, row, r, h + 1, r - 1, sparse);
+    for (int y = h - 2; y <= h; ++y) leaf_layer(c, row, r, r, y, r);
+    leaf_layer(c, row, r, r, h + 1, r - 1, sparse);
     return c.done();
 }
 
@@ -79,8 +28,8 @@ std::shared_ptr<const schematic> tall_tree(const schematic_row& row) {
     int r = row.radius, h = row.height;
     canvas c({2 * r + 1, h + 2, 2 * r + 1});
     trunk(c, row, r, r, h);
-    for (int y = h - 3; y <= h; ++y) leaf_layer(c, row, r, y, y == h - 3 ? r - 1 : r);
-    leaf_layer(c, row, r, h + 1, std::max(r - 1, 0), sparse);
+    for (int y = h - 3; y <= h; ++y) leaf_layer(c, row, r, r, y, y == h - 3 ? r - 1 : r);
+    leaf_layer(c, row, r, r, h + 1, std::max(r - 1, 0), sparse);
     // Tufts on the trunk below the crown.
     for (int y = h / 2; y < h - 4; y += 3) {
         c.put(r + 1, y, r, row.leaves, ragged);
@@ -100,7 +49,7 @@ std::shared_ptr<const schematic> cone_tree(const schematic_row& row) {
         // Rings narrow upward, widening again a little at every third layer.
         int ring = std::max(0, (r * (h - y) + (h - bare) / 2) / (h - bare));
         if ((y - bare) % 3 == 0 && ring < r) ++ring;
-        leaf_layer(c, row, r, y, ring);
+        leaf_layer(c, row, r, r, y, ring);
     }
     c.put(r, h + 1, r, row.leaves);
     c.put(r, h + 2, r, row.fruit);  // the snowy pine's cap
@@ -126,7 +75,7 @@ std::shared_ptr<const schematic> slim_tree(const schematic_row& row) {
     trunk(c, row, r, r, h);
     for (int y = 3; y <= h; ++y) {
         bool wide = y >= h / 2 && y <= h - 2;
-        leaf_layer(c, row, r, y, 1, wide ? always : ragged);
+        leaf_layer(c, row, r, r, y, 1, wide ? always : ragged);
         if (wide) {
             c.put(r - 2, y, r, row.leaves, ragged);
             c.put(r + 2, y, r, row.leaves, ragged);
@@ -142,8 +91,8 @@ std::shared_ptr<const schematic> bush(const schematic_row& row) {
     int r = row.radius;
     canvas c({2 * r + 1, 3, 2 * r + 1});
     if (*row.trunk) c.put(r, 0, r, row.trunk, always, true);
-    leaf_layer(c, row, r, 0, r, sparse);
-    leaf_layer(c, row, r, 1, r, ragged);
+    leaf_layer(c, row, r, r, 0, r, sparse);
+    leaf_layer(c, row, r, r, 1, r, ragged);
     leaf(c, row, r, 2, r, always);
     for (auto [dx, dz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) leaf(c, row, r + dx, 2, r + dz, sparse);
     return c.done();
@@ -219,8 +168,24 @@ std::shared_ptr<const schematic> draw(const schematic_row& row) {
             return rock(row);
         case plant_shape::ruin_wall:
             return ruin_wall(row);
+        default:
+            return draw_wide_shape(row);
     }
-    return nullptr;
+}
+
+// Widens a drawing to the row's footprint, keeping its middle in the middle.
+std::shared_ptr<const schematic> fit_footprint(const schematic_row& row, std::shared_ptr<const schematic> s) {
+    const int wide_x = 2 * row.half_x + 1, wide_z = 2 * row.half_z + 1;
+    if (!s || (wide_x <= s->size.x && wide_z <= s->size.z)) return s;
+    canvas c({std::max(wide_x, s->size.x), s->size.y, std::max(wide_z, s->size.z)});
+    const int ox = (c.size().x - s->size.x) / 2, oz = (c.size().z - s->size.z) / 2;
+    for (int z = 0; z < s->size.z; ++z)
+        for (int y = 0; y < s->size.y; ++y)
+            for (int x = 0; x < s->size.x; ++x) {
+                const schematic::cell& cell = s->data[size_t(s->index(x, y, z))];
+                if (cell.prob > 0) c.put(x + ox, y, z + oz, cell.name.c_str(), cell.prob, cell.force, cell.param2);
+            }
+    return c.done();
 }
 
 bool matches(std::string_view pattern, std::string_view name) {
@@ -232,7 +197,7 @@ bool matches(std::string_view pattern, std::string_view name) {
 }
 
 using row_table = std::span<const schematic_row> (*)();
-const row_table row_tables[] = {default_schematic_rows};
+const row_table row_tables[] = {default_schematic_rows, terrabloom_schematic_rows};
 
 }  // namespace
 
@@ -242,7 +207,7 @@ std::shared_ptr<const schematic> make_schematic(std::string_view name) {
     if (auto cave = make_cave_schematic(name)) return cave;
     for (auto table : row_tables)
         for (const schematic_row& row : table())
-            if (matches(row.pattern, name)) return draw(row);
+            if (matches(row.pattern, name)) return fit_footprint(row, draw(row));
     canvas nothing({1, 1, 1});
     return nothing.done();
 }

@@ -22,6 +22,15 @@ enum class plant_shape {
     cactus,      // a column with an arm on either side
     rock,        // a lump of stone, a little sunk into the ground
     ruin_wall,   // a broken wall on a patch of floor
+    palm_tree,      // a tall bare trunk under drooping fronds, fruit under the crown
+    weeping_tree,   // a dome of leaves with long leaves hanging from its rim
+    banana_plant,   // a short stem under broad blades, longer along x; a bunch under them
+    bamboo_clump,   // a few tall stalks around the middle one, tufts at their tops
+    grass_clump,    // stacks of a tall plant, the lowest layer left to the ground
+    pool,           // a basin of liquid in a rim of the trunk node, open above
+    standing_stone, // a tall tapering lump of two stones
+    colonnade,      // broken columns on a floor, a lintel over some of them
+    spire_bush,     // a stem in a narrow pointed column of leaves
 };
 
 struct schematic_row {
@@ -34,10 +43,16 @@ struct schematic_row {
     int radius = 2;           // of the crown
     int fruit_chance = 0;     // out of 255, for each leaf node
     int trunk_param2 = 0;
+    // The footprint: 2 * half + 1 nodes along x and z with the trunk in the middle, so that
+    // a sapling and a centred decoration agree. 0: the crown's own width.
+    int half_x = 0;
+    int half_z = 0;
+    const char* hanging = "";  // hangs from the crown: a weeping tree's long leaves, a single fruit
 };
 
 // The rows of each package that has schematics, each in a file of its own beside this one
 // and listed in row_tables of schematic_maker.cpp.
 std::span<const schematic_row> default_schematic_rows();
+std::span<const schematic_row> terrabloom_schematic_rows();
 
 }  // namespace wh::assets
