@@ -230,6 +230,7 @@ std::shared_ptr<const terrain_content> terrain_gen::build_content() const {
         };
         if (d.noise) e.noise.emplace(*d.noise, seed_);
         if (e.biomes.places_nothing() || e.place_on.empty()) continue;
+        if (d.noise) e.noise.emplace(*d.noise, seed_);
         if (d.deco_type == decoration_def::kind::simple) {
             for (const auto& n : d.decoration) {
                 content_id id = node_or(items_, n, content_ignore);

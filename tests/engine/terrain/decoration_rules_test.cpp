@@ -54,6 +54,24 @@ struct deco_world {
 
 }  // namespace
 
+TEST(TerrainDecorations, ANoiseDensityOverridesTheFillRatioAndPlacesNothingWhereItIsNotAboveZero) {
+    struct row {
+        double offset;
+        bool places;
+    };
+    for (const row r : {row{2.0, true}, row{-2.0, false}}) {
+        deco_world g;
+        // A fill ratio of 0 alone would place nothing.
+        g.gen.register_decoration({.place_on = {"t:dirt"},
+                                   .fill_ratio = 0,
+                                   .noise = noise_params{.offset = r.offset, .scale = 0.1, .spread = {50, 50, 50}},
+                                   .decoration = {"t:plant"}});
+        auto b = g.ground();
+        b->generate_decorations();
+        EXPECT_EQ(g.count(*b, "t:plant") > 0, r.places) << "noise offset " << r.offset;
+    }
+}
+
 TEST(TerrainDecorations, SimpleStandsAtFloorPlusOnePlusOffsetOnlyInAirUnlessForced) {
     struct row {
         int offset;
