@@ -43,13 +43,15 @@ void start_decay_around(platform& p, const decay_entry& e, node_pos trunk) {
     }
 }
 
-// Falls as what it would drop, leaving out the leaf itself (its saplings and fruit stay).
+// Falls as what it would drop, leaving out the leaf itself (its saplings and fruit stay);
+// a node in group `leafdecay_drop`, a fruit, falls as itself too.
 bool decay_leaf(platform& p, const decay_entry& e, node_pos leaf) {
     if (held_by_trunk(p, e, leaf)) return false;
     const node n = p.map.get_node(leaf);
     const std::string& own = p.registry.name(n.id);
+    const bool drops_itself = p.registry.def(n.id).group("leafdecay_drop") > 0;
     for (const item_stack& drop : p.actions.node_drops(n, "", nullptr, leaf)) {
-        if (drop.name == own) continue;
+        if (drop.name == own && !drops_itself) continue;
         const vec3 scatter{p.random.uniform() - 0.5, p.random.uniform() - 0.5, p.random.uniform() - 0.5};
         p.objects.add_item(leaf.center() + scatter, drop);
     }
