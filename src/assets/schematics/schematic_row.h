@@ -12,25 +12,25 @@
 namespace wh::assets {
 
 enum class plant_shape {
-    round_tree,  // a trunk under a ball of leaves, fruit among them
-    tall_tree,   // a long trunk with a crown at the top and a few tufts below
-    cone_tree,   // needles in rings that narrow toward the top
-    flat_tree,   // a short trunk under a wide, flat crown
-    slim_tree,   // a long trunk in a narrow column of leaves
-    bush,        // a stem in a small mound of leaves, or leaves alone
-    log,         // a fallen trunk along x, with something growing on it
-    cactus,      // a column with an arm on either side
-    rock,        // a lump of stone, a little sunk into the ground
-    ruin_wall,   // a broken wall on a patch of floor
-    palm_tree,      // a tall bare trunk under drooping fronds, fruit under the crown
-    weeping_tree,   // a dome of leaves with long leaves hanging from its rim
-    banana_plant,   // a short stem under broad blades, longer along x; a bunch under them
-    bamboo_clump,   // a few tall stalks around the middle one, tufts at their tops
-    grass_clump,    // stacks of a tall plant, the lowest layer left to the ground
-    pool,           // a basin of liquid in a rim of the trunk node, open above
-    standing_stone, // a tall tapering lump of two stones
-    colonnade,      // broken columns on a floor, a lintel over some of them
-    spire_bush,     // a stem in a narrow pointed column of leaves
+    round_tree,      // a trunk under a ball of leaves, fruit among them
+    tall_tree,       // a long trunk with a crown at the top and a few tufts below
+    cone_tree,       // needles in rings that narrow toward the top
+    flat_tree,       // a short trunk under a wide, flat crown
+    slim_tree,       // a long trunk in a narrow column of leaves
+    bush,            // a stem in a small mound of leaves, or leaves alone
+    log,             // a fallen trunk along x, with something growing on it
+    cactus,          // a column with an arm on either side
+    rock,            // a lump of stone, a little sunk into the ground
+    ruin_wall,       // a broken wall on a patch of floor
+    palm_tree,       // a tall bare trunk under drooping fronds, fruit under the crown
+    weeping_tree,    // a dome of leaves with long leaves hanging from its rim
+    banana_plant,    // a short stem under broad blades, longer along x; a bunch under them
+    bamboo_clump,    // a few tall stalks around the middle one, tufts at their tops
+    grass_clump,     // stacks of a tall plant, the lowest layer left to the ground
+    pool,            // a basin of liquid in a rim of the trunk node, open above
+    standing_stone,  // a tall tapering lump of two stones
+    colonnade,       // broken columns on a floor, a lintel over some of them
+    spire_bush,      // a stem in a narrow pointed column of leaves
 };
 
 struct schematic_row {

@@ -9,7 +9,6 @@ namespace {
 // Facedir 12: lying along x.
 constexpr int lying_along_x = 12;
 
-
 // clang-format off
 constexpr schematic_row rows[] = {
     // Wet savanna: the flat-topped acacia, tall grass and fallen trunks.
@@ -122,7 +121,6 @@ constexpr schematic_row rows[] = {
      .trunk = "terrabloom:outback_rock", .leaves = "terrabloom:outback_rockformation1", .height = 8, .radius = 3},
 };
 // clang-format on
-
 
 }  // namespace
 

@@ -89,8 +89,8 @@ std::shared_ptr<const schematic> bamboo_clump(const schematic_row& row) {
     int r = row.radius, h = row.height;
     int cx = middle_x(row, r), cz = middle_z(row, r);
     canvas c({2 * cx + 1, h + 2, 2 * cz + 1});
-    constexpr std::array<offset, 8> stalks = {offset{0, 0}, {1, 1},  {-1, -1}, {2, -1},
-                                              {-2, 1},      {0, 2},  {1, -2},  {-2, -2}};
+    constexpr std::array<offset, 8> stalks = {offset{0, 0}, {1, 1}, {-1, -1}, {2, -1},
+                                              {-2, 1},      {0, 2}, {1, -2},  {-2, -2}};
     for (offset s : stalks) {
         if (std::max(std::abs(s.first), std::abs(s.second)) > r) continue;
         int x = cx + s.first, z = cz + s.second;
