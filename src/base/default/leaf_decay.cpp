@@ -1,5 +1,6 @@
 // Leaf decay: felling a trunk sets a short timer on the leaves around it that no other trunk
 // holds up; when it runs out, a leaf that is still unsupported falls as its drops.
+#include <algorithm>
 #include <memory>
 
 #include "base/default/default_package.h"
@@ -25,13 +26,16 @@ struct decay_entry {
     }
 };
 
+// Looks in boxes that double in size up to the radius, and stops at the first trunk: most
+// leaves that stay have one close by.
 bool held_by_trunk(platform& p, const decay_entry& e, node_pos leaf) {
-    const int r = e.def.radius;
-    const voxel_area area = p.map.read_area(leaf - node_pos{r, r, r}, leaf + node_pos{r, r, r});
     const content_set& trunks = e.trunks(p.registry);
-    for (const node& n : area.nodes)
-        if (trunks.contains(n.id) || n.id == content_ignore) return true;  // unloaded land may hold a trunk
-    return false;
+    for (int r = std::min(1, e.def.radius);; r = std::min(2 * r, e.def.radius)) {
+        const voxel_area area = p.map.read_area(leaf - node_pos{r, r, r}, leaf + node_pos{r, r, r});
+        for (const node& n : area.nodes)
+            if (trunks.contains(n.id) || n.id == content_ignore) return true;  // unloaded land may hold a trunk
+        if (r >= e.def.radius) return false;
+    }
 }
 
 void start_decay_around(platform& p, const decay_entry& e, node_pos trunk) {

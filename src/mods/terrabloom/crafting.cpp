@@ -85,6 +85,7 @@ void register_crafting(terrabloom_package& t) {
                     .groups = {{"snappy", 3}, {"flammable", 2}},
                     .tiles = {"terrabloom_adler_reed_bundle_top.png", "terrabloom_adler_reed_bundle_top.png",
                               "terrabloom_adler_reed_bundle.png"},
+                    .is_ground_content = false,
                     .sounds = base::sounds::leaves(),
                 });
     for (const brick_row& b : bricks)
