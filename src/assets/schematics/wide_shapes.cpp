@@ -130,6 +130,8 @@ std::shared_ptr<const schematic> pool(const schematic_row& row) {
     return c.done();
 }
 
+// Unforced: the part sunk into the ground stays ground, so the stone looks half buried and
+// whatever grows beside it keeps the ground it stands on.
 std::shared_ptr<const schematic> standing_stone(const schematic_row& row) {
     int r = row.radius, h = std::max(row.height, 2);
     canvas c({2 * r + 1, h, 2 * r + 1});
@@ -139,7 +141,7 @@ std::shared_ptr<const schematic> standing_stone(const schematic_row& row) {
             for (int dx = -ry; dx <= ry; ++dx) {
                 if (dx * dx + dz * dz > ry * ry + ry) continue;
                 bool second = *row.leaves && scatter(dx, y, dz) % 3 == 0;
-                c.put(r + dx, y, r + dz, second ? row.leaves : row.trunk, y == h - 1 ? ragged : always, true);
+                c.put(r + dx, y, r + dz, second ? row.leaves : row.trunk, y == h - 1 ? ragged : always);
             }
     }
     return c.done();

@@ -115,6 +115,40 @@ TEST_F(terrabloom_trees, every_shape_keeps_its_trunk_on_its_sapling_and_its_leav
     }
 }
 
+TEST_F(terrabloom_trees, the_nodes_that_only_schematics_bring_into_a_world_are_in_them) {
+    platform& p = world->api();
+    // clang-format off
+    const std::vector<std::pair<const char*, const char*>> carried = {
+        {"terrabloom_cocopalm_tree_0_270.mts", "terrabloom:coconut"},
+        {"terrabloom_banana_palm_0_90.mts", "terrabloom:banana"},
+        {"terrabloom_banana_palm_0_90.mts", "terrabloom:banana_bunch"},
+        {"terrabloom_olive_tree2_0_90.mts", "terrabloom:olives"},
+        {"terrabloom_willowtree11.mts", "terrabloom:heath_willow_leaves"},
+        {"terrabloom_savannagrass1_0_90.mts", "terrabloom:savannagrass"},
+        {"terrabloom_savannagrass2_0_90.mts", "terrabloom:savannagrasssmall"},
+        {"terrabloom_bambootree_small_micro_0_270.mts", "terrabloom:smallbamboo"},
+        {"terrabloom_beachrock_large_0_270.mts", "terrabloom:palmbeach_rock"},
+        {"terrabloom_outback_rock1_0_90.mts", "terrabloom:outback_rock"},
+        {"terrabloom_outback_rock1_0_90.mts", "terrabloom:outback_rockformation1"},
+        {"terrabloom_medruin1_0_90.mts", "terrabloom:mediterran_ruin"},
+        {"terrabloom_medruin1_0_90.mts", "terrabloom:mediterran_ruin2"},
+    };
+    // clang-format on
+    for (const auto& [file, node] : carried) {
+        const auto shape = p.terrain.load_schematic(file);
+        ASSERT_TRUE(shape);
+        // Above the lowest layer, which a schematic at offset 0 leaves to the ground.
+        bool found = false;
+        for (int z = 0; z < shape->size.z; ++z)
+            for (int y = 1; y < shape->size.y; ++y)
+                for (int x = 0; x < shape->size.x; ++x) {
+                    const schematic::cell& c = shape->data[size_t(shape->index(x, y, z))];
+                    found = found || (c.prob > 0 && c.name == node);
+                }
+        EXPECT_TRUE(found) << node << " in " << file;
+    }
+}
+
 // The saplings stand on the flat world's grass at y = 1, far enough apart that no tree holds
 // another's leaves, and near enough to the player that their blocks stay active.
 constexpr int spacing = 28, per_row = 5;
@@ -166,9 +200,7 @@ TEST_F(terrabloom_trees, every_sapling_grows_into_its_tree_whose_leaves_stay_unt
         SCOPED_TRACE(s.sapling);
         const node_pos at = sapling_spot(i);
         EXPECT_EQ(count_in(p, at, s.dx + 1, s.decaying), 0) << "felled, its leaves fall";
-        if (!s.staying.empty()) {
-            EXPECT_GT(count_in(p, at, s.dx + 1, s.staying), 0) << "these never decay";
-        }
+        if (!s.staying.empty()) { EXPECT_GT(count_in(p, at, s.dx + 1, s.staying), 0) << "these never decay"; }
     }
 }
 
