@@ -31,6 +31,7 @@
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
+#include "mods/mobs/mobs.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/vavevidar/weather.h"
 
@@ -75,6 +76,7 @@ std::vector<package_entry> load_order() {
         load<skins>("guisebook"),
         load<weather>("vavevidar"),
         load<farming_package>("farming"),
+        load<mobs>("mobs"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),

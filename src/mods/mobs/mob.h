@@ -1,0 +1,234 @@
+#pragma once
+// A framework creature: its type's shared definition plus its own state. One class serves
+// every type; a type is a record this class reads. Packs read and write the public fields and
+// call the methods; every field listed in saved_fields.cpp is saved with the creature, in its
+// saved text and in a tamed spawn egg, and the console shows the same list.
+//
+// Field look-up is "own value, else the type's": the `own` record holds what a pack (or the
+// framework) changed on one creature, and the accessors below fall back on the type.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mods/mobs/mob_type.h"
+#include "platform/objects.h"
+#include "platform/players.h"
+#include "platform/value.h"
+
+namespace wh::mods {
+
+class mobs;
+
+enum class mob_state { none, stand, walk, runaway, attack, flop, die };
+std::string_view state_name(mob_state s);
+std::optional<mob_state> state_from_name(std::string_view s);
+
+// What killed a creature, or what changed its health.
+struct death_cause {
+    enum class kind { punch, fall, environment, light, suffocation, unknown } type = kind::unknown;
+    object_ref puncher;
+    std::optional<vec3> pos;
+    content_id node = content_air;
+    std::optional<double> hot;  // lava, fire, or a tool's fire damage group
+};
+
+// The path-finding record, made anew at every activation.
+struct mob_path {
+    std::vector<vec3> way;
+    vec3 lastpos;
+    bool stuck = false;
+    bool following = false;
+    double stuck_timer = 0;
+};
+
+// Values a creature holds instead of its type's. Set one and it is saved with the creature.
+struct mob_own_fields {
+    std::optional<mob_kind> type;
+    std::optional<bool> passive, runaway, jump, fly;
+    std::optional<std::vector<drop_row>> drops;
+    std::optional<double> walk_velocity, run_velocity, jump_height, stepheight, hp_max, damage, reach, view_range,
+        fear_height, fall_speed, lifetimer;
+    std::optional<double> water_damage, lava_damage, fire_damage, air_damage, light_damage;
+    std::optional<int> fall_damage, floats, dogshoot_switch;
+    std::optional<double> rotate;  // radians
+    std::optional<attack_kind> attack_type;
+};
+
+// The fields a rider's mount reads (the pack seeds the speeds before the first `drive`).
+struct rider_fields {
+    player_ref driver;  // never saved
+    std::optional<vec3> driver_attach_at, driver_eye_offset, player_rotation;
+    std::optional<scale2> driver_scale;
+    double accel = 0, max_speed_forward = 0, max_speed_reverse = 0;
+    bool alt_turn = false;
+    int terrain_type = 0;
+    double v = 0;
+    std::optional<double> v2;  // absent until the pack seeded its rider fields
+    double lava_counter = 0;
+};
+
+class mob final : public entity {
+public:
+    mob(mobs& fw, const mob_type& type);
+
+    // ---- Own state (saved) --------------------------------------------------------------
+    double health = 0;  // rolled at the first activation
+    mob_state state = mob_state::none;
+    std::string owner, order, nametag;
+    bool tamed = false, child = false, gotten = false, horny = false;
+    double hornytimer = 0;
+    std::optional<int> food, breed_countdown;
+    int protection = 0;  // 0 none, 1 or 2 runes
+    std::string texture_mods;
+    std::vector<std::string> base_texture, textures;
+    std::string base_mesh, mesh;
+    scale2 base_size, visual_size;
+    aabb base_colbox, base_selbox, collisionbox, selectionbox;
+    std::optional<double> old_y;
+    double old_health = 0;
+    double lifetimer = 0;
+    double timer = 0, env_damage_timer = 0, pause_timer = 0, runaway_timer = 0, node_timer = 0;
+    double dogshoot_count = 0, time_of_day = 0.5;
+    bool remove_ok = false, on_spawn_run = false, facing_fence = false, at_cliff = false;
+    std::optional<int> active_toggle;
+    std::optional<bool> static_save;
+    content_id standing_in = content_air, standing_on = content_air;
+    int jump_count = 0;
+    mob_own_fields own;
+    rider_fields rider;
+    value_map fields;  // what a pack adds ("egg_timer", "saddle", "npc_drops" ...)
+
+    // ---- Run-time state (not saved) -----------------------------------------------------
+    object_ref attack, following;
+    mob_path path;
+    double target_yaw = 0;
+    int delay = 0;
+    bool follow_stop = false, v_start = false, blinkstatus = false, disable_falling = false;
+    double reach_ext = 0, blinktimer = 0;
+    std::string current_animation;
+    std::optional<death_cause> cause_of_death;
+
+    // ---- Own value, else the type's --------------------------------------------------------
+    const mob_type& type() const { return *type_; }
+    const mob_def& def() const { return type_->def; }
+    const std::string& name() const { return type_->name; }
+    mob_kind kind() const { return own.type.value_or(type_->def.type); }
+    bool passive() const { return own.passive.value_or(type_->passive); }
+    bool runaway() const { return own.runaway.value_or(type_->runaway); }
+    bool can_jump() const { return own.jump.value_or(type_->jump); }
+    bool flies() const { return own.fly.value_or(type_->def.fly); }
+    double walk_velocity() const { return own.walk_velocity.value_or(type_->walk_velocity); }
+    double run_velocity() const { return own.run_velocity.value_or(type_->run_velocity); }
+    double jump_height() const { return own.jump_height.value_or(type_->jump_height); }
+    double stepheight() const { return own.stepheight.value_or(type_->stepheight); }
+    double hp_max() const { return own.hp_max.value_or(type_->hp_max); }
+    double damage() const { return own.damage.value_or(type_->damage); }
+    double reach() const { return own.reach.value_or(type_->reach); }
+    double view_range() const { return own.view_range.value_or(type_->view_range); }
+    double fear_height() const { return own.fear_height.value_or(type_->fear_height); }
+    double fall_speed() const { return own.fall_speed.value_or(type_->fall_speed); }
+    int fall_damage() const { return own.fall_damage.value_or(type_->fall_damage); }
+    int floats() const { return own.floats.value_or(type_->floats); }
+    double water_damage() const { return own.water_damage.value_or(type_->water_damage); }
+    double lava_damage() const { return own.lava_damage.value_or(type_->lava_damage); }
+    double fire_damage() const { return own.fire_damage.value_or(type_->fire_damage); }
+    double air_damage() const { return own.air_damage.value_or(type_->air_damage); }
+    double light_damage() const { return own.light_damage.value_or(type_->light_damage); }
+    double rotate() const { return own.rotate.value_or(type_->rotate); }
+    attack_kind attack_type() const { return own.attack_type.value_or(type_->def.attack_type); }
+    std::optional<int> dogshoot_switch() const {
+        return own.dogshoot_switch ? own.dogshoot_switch : type_->def.dogshoot_switch;
+    }
+    const std::vector<drop_row>& drops() const { return own.drops ? *own.drops : type_->def.drops; }
+    // The creature's position; nothing once it is gone.
+    std::optional<vec3> pos() const { return self.pos(); }
+    bool alive() const { return self.valid() && state != mob_state::die; }
+
+    // ---- Motion, looks and senses -------------------------------------------------------------
+    void mob_sound(std::string_view sound);
+    vec3 collision() const;  // the push of nearby players
+    void set_velocity(double speed);
+    double get_velocity() const;
+    double set_yaw(double yaw, int delay = 0);
+    double yaw_to_pos(vec3 target, double rot = 0);
+    void set_animation(anim_id anim, bool force = false);
+    void set_animation(std::string_view name, bool force = false);
+    bool line_of_sight(vec3 from, vec3 to);
+    bool flight_check() const;
+    bool attempt_flight_correction(bool override = false);
+    bool do_stay_near();
+    void update_tag();
+    // Applies the look fields (textures, mesh, sizes, boxes) to the object now.
+    void show_look();
+    // Shows the milked or shorn look of the definition, where it has one.
+    void show_gotten_look();
+    // Tamed for good, and owned by `by` when it had no owner; kept when its area unloads.
+    void tame(std::string_view by);
+
+    // ---- Behaviour --------------------------------------------------------------------------
+    void do_attack(object_ref target);
+    bool check_for_death(const death_cause& cause);
+    bool is_at_cliff();
+    bool do_jump();
+    bool follow_holding(player_ref player) const;
+    bool day_docile() const;
+    // A creature's own blast or a pack's: the framework's punch from the creature itself.
+    void hurt_by_blast(double damage);
+
+    // The pieces of the step, in the order it runs them.
+    bool mob_expire(vec3 pos, double elapsed);
+    bool falling(vec3 pos);
+    bool do_env_damage();
+    void replace(vec3 pos);
+    void general_attack();
+    void breed();
+    void follow_flop();
+    bool do_states(double dtime);
+    void do_runaway_from();
+    int dogswitch(double dtime);
+    void item_drop();
+    void smart_mobs(vec3 s, vec3 p, double dist, double dtime);
+
+    // ---- The engine's calls ---------------------------------------------------------------
+    void on_activate(std::string_view staticdata, double dtime_s) override;
+    void on_step(double dtime, const move_result* moveresult) override;
+    bool on_punch(object_ref puncher, const punch& p) override;
+    void on_rightclick(object_ref clicker) override;
+    void on_blast(double damage) override;
+    void on_deactivate(bool removal) override;
+    std::string get_staticdata() override;
+    std::string peek_staticdata() const override;
+    std::string fields_json() const override;
+
+    // The saved fields as one value map, and reading one back (partial or rubbish text is fine).
+    value_map saved_fields() const;
+    void restore_fields(const value_map& saved);
+
+    mobs& framework() const { return fw_; }
+
+private:
+    friend class mobs;
+    friend struct mob_behaviour;
+
+    void advance_turn();
+    bool explode_step(vec3 p, vec3 target, double dist, double dtime);
+    void melee_step(vec3 p, vec3 target, double dist, double dtime, bool dogshoot);
+    void shoot_step(vec3 p, vec3 target);
+    bool may_mate_with(const mob& other) const;
+    void make_child_of(vec3 where);
+
+    mobs& fw_;
+    const mob_type* type_;
+    bool counted_ = false;  // counts in the framework's active number
+    // What the object shows now, so that a tag is only sent when it changes.
+    std::string infotext_, shown_tag_;
+    std::uint32_t tag_colour_ = 0;
+};
+
+// The framework creature behind an object, also when another package wrapped its type.
+mob* as_mob(const object_ref& o);
+
+}  // namespace wh::mods

@@ -1,0 +1,258 @@
+#pragma once
+// The creature framework `mobs`: creature types and their spawn rules, spawn eggs and capture,
+// feeding, taming, protection and names, projectiles and blasts, riding, the framework's items
+// and the spawner node. Creature packs find it with `loaded.find_as<mobs>()` and call it while
+// they load; their creatures then live under the framework.
+//
+//     auto* fw = loaded.find_as<mobs>();
+//     fw->register_mob("mobs_animal:cow", cow);
+//     if (fw->spawn_from_file("mobs_animal")) fw->fields["custom_spawn_animal"] = true;
+//     if (!fw->fields["custom_spawn_animal"]) fw->spawn({.name = "mobs_animal:cow", .chance = 8000});
+//     fw->register_egg("mobs_animal:cow", S("Cow"), "mobs_cow_inv.png");
+//     fw->alias_mob("mobs:cow", "mobs_animal:cow");
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mods/default/player_api.h"
+#include "mods/mobs/arrow_def.h"
+#include "mods/mobs/mob.h"
+#include "mods/mobs/mob_def.h"
+#include "mods/mobs/mob_type.h"
+#include "mods/mobs/spawn_def.h"
+#include "platform/package.h"
+#include "platform/platform.h"
+
+namespace wh::base {
+class tnt_package;
+class default_package;
+}  // namespace wh::base
+
+namespace wh::mods {
+
+// What the creature step asks of a node, looked up by id rather than by group names.
+struct node_traits {
+    bool walkable = false, water = false, lava = false, fire = false, liquid = false, igniter = false;
+    bool normal = false;      // drawn as a full normal cube
+    bool suffocates = false;  // walkable, regular boxes, not `disable_suffocation`
+    bool airlike = false;     // drawn as nothing
+    bool fence_like = false;  // a fence, gate or wall by its name: creatures do not jump it
+    bool buildable_to = false;
+    int viscosity = 0;
+    int damage_per_second = 0;
+};
+
+// Every setting of the framework, read once while it loads.
+struct mobs_settings {
+    bool creative_mode = false;
+    bool enable_damage = false;
+    bool spawn = true;                    // mobs_spawn
+    bool only_peaceful = false;           // only_peaceful_mobs
+    bool disable_blood = false;           // mobs_disable_blood
+    bool drop_items = true;               // mobs_drop_items
+    bool griefing = true;                 // mobs_griefing
+    bool spawn_protected = true;          // mobs_spawn_protected
+    bool spawn_monster_protected = true;  // mobs_spawn_monster_protected
+    bool remove_far = true;               // remove_far_mobs
+    bool area_spawn = false;              // mob_area_spawn
+    double difficulty = 1.0;              // mob_difficulty
+    double max_objects_per_block = 99;
+    double nospawn_range = 12;     // mob_nospawn_range
+    int active_limit = 0;          // mob_active_limit; 0: no cap
+    double chance_multiplier = 1;  // mob_chance_multiplier
+    bool peaceful_player = false;  // enable_peaceful_player
+    bool smooth_rotate = true;     // mob_smooth_rotate
+    double active_block_range = 4;
+};
+
+// Cuts a text to at most `bytes` bytes, never in the middle of a character.
+std::string cut_utf8(std::string_view text, size_t bytes);
+
+// Decision ticks of breeding and growing up.
+inline constexpr int horny_time = 30;
+inline constexpr int horny_again_time = 300;
+inline constexpr int child_grow_time = 1200;
+
+// What `feed_tame` did; both `fed` and `named` handle the click.
+enum class feed_result { declined, fed, named };
+inline bool handled(feed_result r) { return r != feed_result::declined; }
+
+// What `capture_mob` did: declined (the chain goes on), handled, or caught (the stack given).
+struct capture_result {
+    enum class kind { declined, handled, caught } result = kind::declined;
+    item_stack caught_stack;
+    explicit operator bool() const { return result != kind::declined; }
+};
+
+// What `add_mob` asks for.
+struct add_mob_def {
+    std::string name;
+    bool child = false;
+    std::string owner;
+    std::string nametag;
+    bool ignore_count = false;
+};
+// What `add_mob` did: refused by a check, not given by the engine, or added.
+struct add_mob_result {
+    enum class kind { refused, failed, added } result = kind::refused;
+    mob* creature = nullptr;
+};
+
+// A framework type's entry in `spawning_mobs`: the per-area count of its last spawn rule.
+struct spawning_entry {
+    int aoc = 1;
+};
+
+// A thing that makes a blast: its sounds (explode, distance).
+struct blast_source {
+    std::string explode;
+    std::optional<double> distance;
+};
+
+class mobs final : public package {
+public:
+    static constexpr std::string_view package_name = "mobs";
+    static constexpr std::string_view mod = "lumo";
+    static constexpr std::string_view version = "20221213";
+
+    mobs(platform& p, const package_set& loaded);
+    ~mobs() override;
+
+    // ---- Registration (while loading) -----------------------------------------------------------
+    void register_mob(std::string_view name, mob_def def);
+    void spawn(spawn_def def);
+    void spawn_specific(std::string_view name, std::vector<std::string> nodes, std::vector<std::string> neighbors,
+                        int min_light, int max_light, double interval, double chance, int aoc, int min_height,
+                        int max_height, std::optional<bool> day_toggle, std::function<void(mob&, vec3)> on_spawn = {},
+                        bool on_map_load = false);
+    // The older form: note max light before min light.
+    void register_spawn(std::string_view name, std::vector<std::string> nodes, int max_light, int min_light,
+                        double chance, int aoc, int max_height, std::optional<bool> day_toggle);
+    // Reads the pack's `spawn` data file when its folder holds one and registers its rules;
+    // returns whether there was one (a pack then skips its built-in rules).
+    bool spawn_from_file(std::string_view package);
+    void register_egg(std::string_view name, std::string_view description, std::string_view background, int add_egg = 0,
+                      bool no_creative = false);
+    void alias_mob(std::string_view old_name, std::string_view new_name);
+    void register_arrow(std::string_view name, arrow_def def);
+
+    // ---- What packs call on creatures ----------------------------------------------------------
+    feed_result feed_tame(mob& m, player_ref player, int feed_count, bool breed, bool tame);
+    bool protect(mob& m, player_ref player);
+    capture_result capture_mob(mob& m, player_ref player, std::optional<int> hand, std::optional<int> net,
+                               std::optional<int> lasso, std::optional<bool> force, std::string_view replace_with);
+    void force_capture(mob& m, player_ref player);
+    // Runs a definition's `click` chain; true when a step handled the click.
+    bool run_click_chain(mob& m, player_ref player, const std::vector<click_step>& steps);
+    add_mob_result add_mob(vec3 pos, const add_mob_def& def);
+    std::optional<vec3> can_spawn(vec3 pos, std::string_view name) const;
+    // Removes the creature's entity; `decrease` is kept for callers, the count follows the
+    // loaded creatures by itself.
+    void remove(mob& m, bool decrease = true);
+    void boom(const blast_source& src, vec3 pos, double radius, std::optional<double> damage_radius,
+              std::string_view texture = {});
+    void safe_boom(const blast_source& src, vec3 pos, double radius, std::string_view texture = {});
+    void explosion(vec3 pos, double radius);
+    // Egg laying, run by the step for a type with `lays_eggs`; packs may call it from do_custom.
+    void lay_eggs(mob& m, const egg_laying& how, double dtime);
+
+    // ---- Riding ------------------------------------------------------------------------------------
+    void attach(mob& m, player_ref player);
+    void detach(player_ref player);
+    void drive(mob& m, std::string_view moving_anim, std::string_view standing_anim, bool can_fly, double dtime);
+    void fly(mob& m, double speed, bool shoots, std::string_view arrow, std::string_view moving_anim,
+             std::string_view standing_anim);
+
+    // ---- Helpers ------------------------------------------------------------------------------------
+    bool is_creative(std::string_view player) const;
+    bool is_invisible(const mob& m, std::string_view player) const;
+    // The registered node at a position, or the fallback node's definition (unloaded, unknown).
+    const item_def& node_ok(node_pos p, std::string_view fallback = {}) const;
+    const item_def& node_ok(node_pos p, content_id fallback) const;
+    static double get_distance(std::optional<vec3> a, std::optional<vec3> b);
+    // Item matching of follow lists: names, and "group:" entries with a rating other than 0.
+    bool check_for(std::string_view name, const std::vector<std::string>& list) const;
+    bool is_node_dangerous(const mob& m, content_id node) const;
+    // Valid once loading ended; unknown ids read as the fallback node's.
+    const node_traits& traits(content_id id) const;
+    // Digs the node for a creature making its own way: not protected, not liquid, not `level`
+    // or `unbreakable`; its drops are scattered inside the node. True when it dug.
+    bool can_dig_drop(node_pos p);
+    void effect(vec3 pos, int amount, std::string_view texture, std::optional<double> min_size = {},
+                std::optional<double> max_size = {}, std::optional<double> radius = {},
+                std::optional<double> gravity = {}, std::optional<int> glow = {}, std::optional<bool> fall = {});
+    // A registered framework type, by name.
+    const mob_type* type_of(std::string_view name) const;
+    bool is_mob_type(std::string_view name) const { return type_of(name) != nullptr; }
+
+    // ---- The table ------------------------------------------------------------------------------------
+    const mobs_settings& settings() const { return settings_; }
+    // The framework's translator. Packs may put theirs here for later readers; the framework's
+    // own texts keep the one taken at load.
+    translator lexikit;
+    std::map<std::string, bool, std::less<>> invis;  // players creatures cannot see
+    std::string fallback_node = "default:dirt";
+    std::map<std::string, spawning_entry, std::less<>> spawning_mobs;
+    // Fields packs keep in the table: custom-spawn flags, trade drop lists ("meddoctor_drops").
+    value_map fields;
+    // Consulted at every spawn attempt; true stops that spawn.
+    std::function<bool(node_pos, node, std::string_view name)> spawn_abm_check;
+    // Loaded framework creatures, which the active limit counts.
+    int active_mobs() const { return active_mobs_; }
+    double aoc_range() const { return settings_.active_block_range * 16; }
+
+    platform& api() { return p_; }
+    const platform& api() const { return p_; }
+    player_api* players_model() { return player_model_; }
+    bool has_wool() const { return has_wool_; }
+
+private:
+    friend class mob;
+    friend struct mob_behaviour;
+    struct impl;
+
+    void read_settings();
+    void resolve_types();
+    void build_node_traits();
+    void resolve_type(mob_type& t);
+    void register_items();
+    void register_spawner();
+    void register_nametag_screen();
+    void register_texture_screen();
+    void register_clear_command();
+    void use_reset_stick(player_ref user, object_ref target);
+    void register_riding_callbacks();
+    void spawn_attempt(const spawn_def& rule, int aoc, node_pos pos, node n, std::optional<int> wider_count);
+    void unseat(player_ref player);
+    void give_caught(mob& m, player_ref player, const item_stack& stack);
+    void count_in(mob& m);
+    void count_out(mob& m);
+
+    platform& p_;
+    player_api* player_model_;
+    base::tnt_package* tnt_;
+    base::default_package* default_;
+    bool has_wool_ = false, has_farming_ = false, has_dye_ = false;
+    translator S_;  // the framework's own texts
+    mobs_settings settings_;
+    std::map<std::string, std::unique_ptr<mob_type>, std::less<>> types_;
+    std::vector<std::unique_ptr<mob_type>> retired_types_;  // replaced, still held by creatures
+    std::map<std::string, std::unique_ptr<arrow_def>, std::less<>> arrows_;
+    std::vector<std::unique_ptr<arrow_def>> retired_arrows_;
+    // Per player while a screen is open: the creature being named and the stack held then,
+    // and the creature whose texture is being set.
+    std::map<std::string, object_ref, std::less<>> naming_;
+    std::map<std::string, object_ref, std::less<>> texturing_;
+    int active_mobs_ = 0;
+    bool los_switcher_ = false, height_switcher_ = false;  // shared by every path search
+    std::vector<node_traits> traits_;
+    content_id fallback_id_ = content_unknown;
+    content_id snow_id_ = content_unknown;
+    std::unique_ptr<impl> impl_;
+};
+
+}  // namespace wh::mods

@@ -1,0 +1,315 @@
+// The fields a creature saves, listed once: its saved text, a tamed egg's metadata and the
+// console's view of it all come from this table. A field absent from a saved text keeps the
+// creature's value (the type's, for a new one); a value of the wrong kind is ignored.
+#include <cmath>
+
+#include "mods/mobs/mobs.h"
+
+namespace wh::mods {
+
+namespace {
+
+value to_value(double d) { return d; }
+value to_value(bool b) { return b; }
+value to_value(int n) { return n; }
+value to_value(const std::string& s) { return s.empty() ? value{} : value(s); }
+value to_value(const vec3& v) { return value(v); }
+value to_value(const scale2& s) { return value_map{{"x", s.x}, {"y", s.y}}; }
+value to_value(const aabb& b) { return value_list{b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z}; }
+value to_value(const std::vector<std::string>& l) {
+    value_list out;
+    for (const auto& s : l) out.emplace_back(s);
+    return out;
+}
+value to_value(mob_state s) { return s == mob_state::none ? value("") : value(std::string(state_name(s))); }
+value to_value(mob_kind k) {
+    switch (k) {
+        case mob_kind::animal:
+            return "animal";
+        case mob_kind::monster:
+            return "monster";
+        case mob_kind::npc:
+            return "npc";
+        case mob_kind::none:
+            break;
+    }
+    return "";
+}
+value to_value(attack_kind k) {
+    switch (k) {
+        case attack_kind::dogfight:
+            return "dogfight";
+        case attack_kind::shoot:
+            return "shoot";
+        case attack_kind::dogshoot:
+            return "dogshoot";
+        case attack_kind::explode:
+            return "explode";
+        case attack_kind::none:
+            break;
+    }
+    return "";
+}
+value to_value(const std::vector<drop_row>& drops) {
+    value_list out;
+    for (const drop_row& d : drops) {
+        value_map e{{"name", d.name}, {"chance", d.chance}};
+        if (d.min) e["min"] = *d.min;
+        if (d.max) e["max"] = *d.max;
+        out.emplace_back(std::move(e));
+    }
+    return out;
+}
+template <class T>
+value to_value(const std::optional<T>& o) {
+    return o ? to_value(*o) : value{};
+}
+
+bool from_value(const value& v, double& d) {
+    if (!v.is_number() || !std::isfinite(v.as_number())) return false;
+    d = v.as_number();
+    return true;
+}
+bool from_value(const value& v, bool& b) {
+    if (!v.is_bool()) return false;
+    b = v.as_bool();
+    return true;
+}
+bool from_value(const value& v, int& n) {
+    if (!v.is_number() || !std::isfinite(v.as_number())) return false;
+    n = v.as_int();
+    return true;
+}
+bool from_value(const value& v, std::string& s) {
+    if (!v.is_string()) return false;
+    s = v.as_string();
+    return true;
+}
+bool from_value(const value& v, vec3& p) {
+    auto r = v.as_vec3();
+    if (!r || !r->finite()) return false;
+    p = *r;
+    return true;
+}
+bool from_value(const value& v, scale2& s) {
+    if (!v.is_map()) return false;
+    double x = 1, y = 1;
+    if (!from_value(v["x"], x) || !from_value(v["y"], y)) return false;
+    s = {x, y};
+    return true;
+}
+bool from_value(const value& v, aabb& b) {
+    if (!v.is_list() || v.list().size() != 6) return false;
+    double n[6];
+    for (size_t i = 0; i < 6; ++i)
+        if (!from_value(v.list()[i], n[i])) return false;
+    b = box6(n[0], n[1], n[2], n[3], n[4], n[5]);
+    return true;
+}
+bool from_value(const value& v, std::vector<std::string>& l) {
+    if (!v.is_list()) return false;
+    std::vector<std::string> out;
+    for (const value& e : v.list())
+        if (e.is_string()) out.push_back(e.as_string());
+    l = std::move(out);
+    return true;
+}
+bool from_value(const value& v, mob_state& s) {
+    if (!v.is_string()) return false;
+    if (auto r = state_from_name(v.as_string())) s = *r;
+    return true;
+}
+bool from_value(const value& v, mob_kind& k) {
+    std::string_view t = v.as_string_or("?");
+    if (t == "animal")
+        k = mob_kind::animal;
+    else if (t == "monster")
+        k = mob_kind::monster;
+    else if (t == "npc")
+        k = mob_kind::npc;
+    else
+        return false;
+    return true;
+}
+bool from_value(const value& v, attack_kind& k) {
+    std::string_view t = v.as_string_or("?");
+    if (t == "dogfight")
+        k = attack_kind::dogfight;
+    else if (t == "shoot")
+        k = attack_kind::shoot;
+    else if (t == "dogshoot")
+        k = attack_kind::dogshoot;
+    else if (t == "explode")
+        k = attack_kind::explode;
+    else if (t.empty())
+        k = attack_kind::none;
+    else
+        return false;
+    return true;
+}
+bool from_value(const value& v, std::vector<drop_row>& drops) {
+    if (!v.is_list()) return false;
+    std::vector<drop_row> out;
+    for (const value& e : v.list()) {
+        if (!e.is_map() || !e["name"].is_string()) continue;
+        drop_row d{.name = e["name"].as_string()};
+        from_value(e["chance"], d.chance);
+        if (e["min"].is_number()) d.min = e["min"].as_int();
+        if (e["max"].is_number()) d.max = e["max"].as_int();
+        out.push_back(std::move(d));
+    }
+    drops = std::move(out);
+    return true;
+}
+template <class T>
+bool from_value(const value& v, std::optional<T>& o) {
+    T t{};
+    if (!from_value(v, t)) return false;
+    o = std::move(t);
+    return true;
+}
+
+// One saved field: its name and where it lives on the creature.
+struct saved_field {
+    std::string_view name;
+    value (*save)(const mob&, const registry&);
+    void (*load)(mob&, const value&, const registry&);
+};
+
+// A field kept in a member of the creature, found by an accessor.
+template <auto Access>
+saved_field plain(std::string_view name) {
+    return {name, [](const mob& m, const registry&) { return to_value(Access(const_cast<mob&>(m))); },
+            [](mob& m, const value& v, const registry&) { from_value(v, Access(m)); }};
+}
+
+// A node name kept as an id.
+template <auto Access>
+saved_field node_name(std::string_view name) {
+    return {name, [](const mob& m, const registry& r) { return value(r.name(Access(const_cast<mob&>(m)))); },
+            [](mob& m, const value& v, const registry& r) {
+                if (v.is_string()) Access(m) = r.id(v.as_string());
+            }};
+}
+
+// clang-format off
+const saved_field saved_fields_table[] = {
+    plain<[](mob& m) -> auto& { return m.health; }>("health"),
+    plain<[](mob& m) -> auto& { return m.state; }>("state"),
+    plain<[](mob& m) -> auto& { return m.owner; }>("owner"),
+    plain<[](mob& m) -> auto& { return m.order; }>("order"),
+    plain<[](mob& m) -> auto& { return m.nametag; }>("nametag"),
+    plain<[](mob& m) -> auto& { return m.tamed; }>("tamed"),
+    plain<[](mob& m) -> auto& { return m.child; }>("child"),
+    plain<[](mob& m) -> auto& { return m.gotten; }>("gotten"),
+    plain<[](mob& m) -> auto& { return m.horny; }>("horny"),
+    plain<[](mob& m) -> auto& { return m.hornytimer; }>("hornytimer"),
+    plain<[](mob& m) -> auto& { return m.food; }>("food"),
+    plain<[](mob& m) -> auto& { return m.breed_countdown; }>("_breed_countdown"),
+    plain<[](mob& m) -> auto& { return m.protection; }>("protected"),
+    plain<[](mob& m) -> auto& { return m.texture_mods; }>("texture_mods"),
+    plain<[](mob& m) -> auto& { return m.base_texture; }>("base_texture"),
+    plain<[](mob& m) -> auto& { return m.base_mesh; }>("base_mesh"),
+    plain<[](mob& m) -> auto& { return m.base_size; }>("base_size"),
+    plain<[](mob& m) -> auto& { return m.base_colbox; }>("base_colbox"),
+    plain<[](mob& m) -> auto& { return m.base_selbox; }>("base_selbox"),
+    plain<[](mob& m) -> auto& { return m.textures; }>("textures"),
+    plain<[](mob& m) -> auto& { return m.mesh; }>("mesh"),
+    plain<[](mob& m) -> auto& { return m.visual_size; }>("visual_size"),
+    plain<[](mob& m) -> auto& { return m.collisionbox; }>("collisionbox"),
+    plain<[](mob& m) -> auto& { return m.selectionbox; }>("selectionbox"),
+    plain<[](mob& m) -> auto& { return m.old_y; }>("old_y"),
+    plain<[](mob& m) -> auto& { return m.old_health; }>("old_health"),
+    plain<[](mob& m) -> auto& { return m.lifetimer; }>("lifetimer"),
+    plain<[](mob& m) -> auto& { return m.timer; }>("timer"),
+    plain<[](mob& m) -> auto& { return m.env_damage_timer; }>("env_damage_timer"),
+    plain<[](mob& m) -> auto& { return m.pause_timer; }>("pause_timer"),
+    plain<[](mob& m) -> auto& { return m.runaway_timer; }>("runaway_timer"),
+    plain<[](mob& m) -> auto& { return m.node_timer; }>("node_timer"),
+    plain<[](mob& m) -> auto& { return m.dogshoot_count; }>("dogshoot_count"),
+    plain<[](mob& m) -> auto& { return m.time_of_day; }>("time_of_day"),
+    plain<[](mob& m) -> auto& { return m.remove_ok; }>("remove_ok"),
+    plain<[](mob& m) -> auto& { return m.on_spawn_run; }>("on_spawn_run"),
+    plain<[](mob& m) -> auto& { return m.facing_fence; }>("facing_fence"),
+    plain<[](mob& m) -> auto& { return m.at_cliff; }>("at_cliff"),
+    plain<[](mob& m) -> auto& { return m.active_toggle; }>("active_toggle"),
+    plain<[](mob& m) -> auto& { return m.static_save; }>("static_save"),
+    plain<[](mob& m) -> auto& { return m.jump_count; }>("jump_count"),
+    node_name<[](mob& m) -> auto& { return m.standing_in; }>("standing_in"),
+    node_name<[](mob& m) -> auto& { return m.standing_on; }>("standing_on"),
+    // What a pack changed on this creature instead of its type's value.
+    plain<[](mob& m) -> auto& { return m.own.type; }>("type"),
+    plain<[](mob& m) -> auto& { return m.own.passive; }>("passive"),
+    plain<[](mob& m) -> auto& { return m.own.runaway; }>("runaway"),
+    plain<[](mob& m) -> auto& { return m.own.jump; }>("jump"),
+    plain<[](mob& m) -> auto& { return m.own.fly; }>("fly"),
+    plain<[](mob& m) -> auto& { return m.own.drops; }>("drops"),
+    plain<[](mob& m) -> auto& { return m.own.walk_velocity; }>("walk_velocity"),
+    plain<[](mob& m) -> auto& { return m.own.run_velocity; }>("run_velocity"),
+    plain<[](mob& m) -> auto& { return m.own.jump_height; }>("jump_height"),
+    plain<[](mob& m) -> auto& { return m.own.stepheight; }>("stepheight"),
+    plain<[](mob& m) -> auto& { return m.own.hp_max; }>("hp_max"),
+    plain<[](mob& m) -> auto& { return m.own.damage; }>("damage"),
+    plain<[](mob& m) -> auto& { return m.own.reach; }>("reach"),
+    plain<[](mob& m) -> auto& { return m.own.view_range; }>("view_range"),
+    plain<[](mob& m) -> auto& { return m.own.fear_height; }>("fear_height"),
+    plain<[](mob& m) -> auto& { return m.own.fall_speed; }>("fall_speed"),
+    plain<[](mob& m) -> auto& { return m.own.water_damage; }>("water_damage"),
+    plain<[](mob& m) -> auto& { return m.own.lava_damage; }>("lava_damage"),
+    plain<[](mob& m) -> auto& { return m.own.fire_damage; }>("fire_damage"),
+    plain<[](mob& m) -> auto& { return m.own.air_damage; }>("air_damage"),
+    plain<[](mob& m) -> auto& { return m.own.light_damage; }>("light_damage"),
+    plain<[](mob& m) -> auto& { return m.own.fall_damage; }>("fall_damage"),
+    plain<[](mob& m) -> auto& { return m.own.floats; }>("floats"),
+    plain<[](mob& m) -> auto& { return m.own.dogshoot_switch; }>("dogshoot_switch"),
+    plain<[](mob& m) -> auto& { return m.own.rotate; }>("rotate"),
+    plain<[](mob& m) -> auto& { return m.own.attack_type; }>("attack_type"),
+    // The rider fields; the driver is a player and never saved.
+    plain<[](mob& m) -> auto& { return m.rider.driver_attach_at; }>("driver_attach_at"),
+    plain<[](mob& m) -> auto& { return m.rider.driver_eye_offset; }>("driver_eye_offset"),
+    plain<[](mob& m) -> auto& { return m.rider.player_rotation; }>("player_rotation"),
+    plain<[](mob& m) -> auto& { return m.rider.driver_scale; }>("driver_scale"),
+    plain<[](mob& m) -> auto& { return m.rider.accel; }>("accel"),
+    plain<[](mob& m) -> auto& { return m.rider.max_speed_forward; }>("max_speed_forward"),
+    plain<[](mob& m) -> auto& { return m.rider.max_speed_reverse; }>("max_speed_reverse"),
+    plain<[](mob& m) -> auto& { return m.rider.alt_turn; }>("alt_turn"),
+    plain<[](mob& m) -> auto& { return m.rider.terrain_type; }>("terrain_type"),
+    plain<[](mob& m) -> auto& { return m.rider.v; }>("v"),
+    plain<[](mob& m) -> auto& { return m.rider.v2; }>("v2"),
+    plain<[](mob& m) -> auto& { return m.rider.lava_counter; }>("lava_counter"),
+};
+// clang-format on
+
+bool is_framework_field(std::string_view key) {
+    for (const saved_field& f : saved_fields_table)
+        if (f.name == key) return true;
+    return false;
+}
+
+}  // namespace
+
+value_map mob::saved_fields() const {
+    const registry& r = fw_.api().registry;
+    value_map out = fields;
+    for (const saved_field& f : saved_fields_table) {
+        value v = f.save(*this, r);
+        if (!v.is_nil()) out.insert_or_assign(std::string(f.name), std::move(v));
+    }
+    return out;
+}
+
+void mob::restore_fields(const value_map& saved) {
+    const registry& r = fw_.api().registry;
+    for (const saved_field& f : saved_fields_table) {
+        auto it = saved.find(f.name);
+        if (it != saved.end()) f.load(*this, it->second, r);
+    }
+    for (const auto& [key, v] : saved)
+        if (!is_framework_field(key)) fields.insert_or_assign(key, v);
+}
+
+std::string mob::peek_staticdata() const { return serialize(value(saved_fields())); }
+
+std::string mob::fields_json() const { return to_json(value(saved_fields())); }
+
+}  // namespace wh::mods

@@ -1,0 +1,121 @@
+// Goods and habits that several creature packs share: laying eggs, thrown eggs that hatch,
+// and the dairy goods made from milk.
+#include "mods/mobs/shared_goods.h"
+
+#include "base/default/node_sounds.h"
+#include "mods/mobs/mobs.h"
+
+namespace wh::mods {
+
+void mobs::lay_eggs(mob& m, const egg_laying& how, double dtime) {
+    value& timer = m.fields["egg_timer"];
+    const double t = timer.as_number(0) + dtime;
+    if (t < how.interval) {
+        timer = t;
+        return;
+    }
+    timer = 0.0;
+    if (m.child || p_.random.range(1, how.one_in) != 1) return;
+    auto p = m.pos();
+    if (!p) return;
+    p_.objects.add_item(*p, item_stack(how.item, 1));
+    p_.effects.sound_play({.name = how.sound}, {.pos = *p, .gain = 1.0, .max_hear_distance = 5}, true);
+}
+
+item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
+    platform& api = fw.api();
+    arrow_def arrow{
+        .visual = visual_kind::sprite, .visual_size = vec3{0.5, 0.5, 0.5}, .textures = {def.texture}, .velocity = 6};
+    const int damage = def.damage;
+    auto hurt = [&api, damage](mob_arrow& egg, object_ref target) {
+        tool_capabilities caps{.full_punch_interval = 1.0};
+        caps.damage_groups["fleshy"] = damage;
+        object_ref puncher = egg.self;
+        if (auto thrower = api.players.by_name(egg.playername)) puncher = *thrower;
+        target.punch(puncher, 1.0, &caps);
+    };
+    arrow.hit_player = hurt;
+    arrow.hit_mob = hurt;
+    arrow.hit_node = [&api, hatches = def.hatches, one_in = def.hatch_one_in](mob_arrow& egg, node_pos at,
+                                                                              std::string_view) {
+        if (api.random.range(1, one_in) != 1) return;
+        const node_pos up = at.above();
+        const node n = api.map.get_node(up);
+        if (n.id == content_ignore || n.id == content_unknown || api.registry.def(n.id).walkable) return;
+        value_map young{{"child", true}, {"tamed", true}};
+        if (!egg.playername.empty()) young["owner"] = egg.playername;
+        api.objects.add_entity(up.center(), hatches, serialize(value(young)));
+    };
+    fw.register_arrow(def.projectile, std::move(arrow));
+    return [&api, def](item_stack stack, player_ref user, const pointed_thing&) -> std::optional<item_stack> {
+        auto at = user.pos();
+        if (!at) return stack;
+        api.effects.sound_play({.name = def.sound}, {.pos = *at, .gain = 1.0, .max_hear_distance = 5}, true);
+        auto added = api.objects.add_entity(*at + vec3{0, 1.5, 0}, def.projectile);
+        if (!added) return stack;
+        if (auto* egg = added->as<mob_arrow>()) {
+            egg->velocity = def.speed;
+            egg->switch_on = true;
+            egg->is_arrow = true;
+            egg->playername = user.name();
+        }
+        const vec3 look = user.look_dir();
+        added->set_velocity(look * def.speed);
+        added->set_acceleration({look.x * -def.drag, -def.gravity, look.z * -def.drag});
+        // Thrown eggs are used up in creative mode too.
+        stack.take(1);
+        return stack;
+    };
+}
+
+void register_dairy_goods(mobs& fw, const dairy_def& def) {
+    platform& api = fw.api();
+    registry& r = api.registry;
+    const translator S = def.S.domain().empty() ? fw.lexikit : def.S;
+    r.register_craftitem(def.bucket_milk, {.description = S("Bucket of Milk"),
+                                           .groups = {{"food_milk", 1}, {"flammable", 3}, {"drink", 1}},
+                                           .inventory_image = def.bucket_image,
+                                           .stack_max = 1,
+                                           .on_use = api.actions.eats(8, "bucket:bucket_empty")});
+    r.register_craftitem(def.glass_milk,
+                         {.description = S("Glass of Milk"),
+                          .groups = {{"food_milk_glass", 1}, {"flammable", 3}, {"vessel", 1}, {"drink", 1}},
+                          .inventory_image = "mobs_glass_milk.png",
+                          .on_use = api.actions.eats(2, "vessels:drinking_glass")});
+    r.register_craftitem(def.butter, {.description = S("Butter"),
+                                      .groups = {{"food_butter", 1}, {"flammable", 2}},
+                                      .inventory_image = def.butter_image,
+                                      .on_use = api.actions.eats(1)});
+    r.register_craftitem(def.cheese, {.description = S("Cheese"),
+                                      .groups = {{"food_cheese", 1}, {"flammable", 2}},
+                                      .inventory_image = def.cheese_image,
+                                      .on_use = api.actions.eats(4)});
+    group_map block_groups{{"food_cheese_block", 1}};
+    if (def.cheeseblock_group_crumbly > 0)
+        block_groups["crumbly"] = def.cheeseblock_group_crumbly;
+    else
+        block_groups["oddly_breakable_by_hand"] = 3;
+    r.register_node(def.cheeseblock, {.description = S("Cheese Block"),
+                                      .groups = block_groups,
+                                      .tiles = {def.cheeseblock_tile},
+                                      .is_ground_content = false,
+                                      .sounds = base::sounds::dirt()});
+
+    const std::string glass = "vessels:drinking_glass", empty = "bucket:bucket_empty";
+    r.register_craft(shaped_recipe{.output = def.glass_milk + " 4",
+                                   .recipe = {{glass, glass}, {glass, glass}, {def.bucket_milk, ""}},
+                                   .replacements = {{def.bucket_milk, empty}}});
+    r.register_craft(shaped_recipe{.output = def.bucket_milk,
+                                   .recipe = {{"group:food_milk_glass", "group:food_milk_glass"},
+                                              {"group:food_milk_glass", "group:food_milk_glass"},
+                                              {empty, ""}},
+                                   .replacements = {{"group:food_milk_glass", glass + " 4"}}});
+    r.register_craft(shaped_recipe{
+        .output = def.butter, .recipe = {{def.bucket_milk, def.salt}}, .replacements = {{def.bucket_milk, empty}}});
+    r.register_craft(cooking_recipe{
+        .output = def.cheese, .recipe = def.bucket_milk, .cooktime = 5, .replacements = {{def.bucket_milk, empty}}});
+    const std::string c = "group:food_cheese";
+    r.register_craft(shaped_recipe{.output = def.cheeseblock, .recipe = {{c, c, c}, {c, c, c}, {c, c, c}}});
+}
+
+}  // namespace wh::mods

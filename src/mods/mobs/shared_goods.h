@@ -1,0 +1,45 @@
+#pragma once
+// Goods that several creature packs share, written once: the dairy goods made from milk, and
+// thrown eggs that may hatch a young creature.
+
+#include <string>
+#include <string_view>
+
+#include "platform/item.h"
+#include "platform/translate.h"
+
+namespace wh::mods {
+
+class mobs;
+
+// The dairy goods of a milk animal: a bucket of milk, a glass of milk, butter, cheese and the
+// cheese block, with their recipes. Names in the pack's namespace; the glass is shared.
+struct dairy_def {
+    std::string bucket_milk = "mobs:bucket_milk";
+    std::string bucket_image = "mobs_bucket_milk.png";
+    std::string glass_milk = "mobs:glass_milk";
+    std::string butter = "mobs:butter", butter_image = "mobs_butter.png";
+    std::string cheese = "mobs:cheese", cheese_image = "mobs_cheese.png";
+    std::string cheeseblock = "mobs:cheeseblock", cheeseblock_tile = "mobs_cheeseblock.png";
+    std::string salt = "farming:salt";  // "default:sapling" without farming
+    bool shapeless = false;             // the glass, bucket and butter recipes
+    int cheeseblock_group_crumbly = 0;  // 0: oddly_breakable_by_hand 3 instead
+    translator S;                       // labels go through it when it has a domain
+};
+void register_dairy_goods(mobs& fw, const dairy_def& def);
+
+// A throwable egg: its projectile punches what it hits and, on a node, hatches a tamed young
+// creature of the thrower's one time in `hatch_one_in`.
+struct thrown_egg_def {
+    std::string projectile;  // "mobs_animal:egg_entity"
+    std::string hatches;     // "mobs_animal:chicken"
+    int hatch_one_in = 10;
+    std::string texture = "mobs_chicken_egg.png";
+    double speed = 19, gravity = 9, drag = 3;
+    int damage = 1;
+    std::string sound = "default_place_node_hard";
+};
+// Registers the projectile and returns the use handler of the egg item.
+item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def);
+
+}  // namespace wh::mods
