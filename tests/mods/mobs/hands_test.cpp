@@ -1,0 +1,252 @@
+// What players do to creatures: punching, killing and the drops, feeding and taming, names,
+// runes, capture, riding and the reset stick.
+#include <cmath>
+
+#include "mobs_fixture.h"
+
+namespace wh::mods {
+namespace {
+
+using test::mobs_fixture;
+
+class Hands : public mobs_fixture {
+protected:
+    void punch_with(mob& m, const tool_capabilities& caps, double time_from_last) {
+        m.self.punch(me(), time_from_last, &caps, vec3{1, 0, 0});
+    }
+    screen_fields fields(std::initializer_list<std::pair<const std::string, std::string>> f) { return f; }
+    void submit(std::string_view name) {
+        world->screens().submit("singleplayer", {{.name = "name", .value = std::string(name)}, {.name = "mob_rename"}});
+    }
+};
+
+TEST_F(Hands, DamageFollowsArmourStrengthAndImmunities) {
+    types["test:soft"] = {.hp_min = 100, .hp_max = 100, .armor = 50, .knock_back = false};
+    types["test:hard"] = {.hp_min = 100, .hp_max = 100, .armor = 200, .knock_back = false};
+    types["test:immune"] = {
+        .hp_min = 100, .hp_max = 100, .immune_to = {{"all", 0}, {"default:sword_diamond", 8}}, .knock_back = false};
+    start();
+    tool_capabilities six{.full_punch_interval = 1.0};
+    six.damage_groups["fleshy"] = 6;
+    struct row {
+        const char* type;
+        double time;
+        double lost;
+    };
+    for (auto [type, time, lost] : {row{"test:zombie", 1.0, 6}, row{"test:zombie", 0.5, 3}, row{"test:hard", 1.0, 12},
+                                    row{"test:soft", 1.0, 3}, row{"test:immune", 1.0, 0}}) {
+        mob& m = add(type);
+        const double before = m.health;
+        punch_with(m, six, time);
+        EXPECT_DOUBLE_EQ(before - m.health, lost) << type << " " << time;
+    }
+    me().set_wielded_item(item_stack("default:sword_diamond"));
+    mob& im = add("test:immune");
+    const double before = im.health;
+    punch_with(im, six, 1.0);
+    EXPECT_DOUBLE_EQ(before - im.health, 8);
+}
+
+TEST_F(Hands, APunchWearsTheToolAndAHealingItemHeals) {
+    start();
+    me().set_wielded_item(item_stack("default:sword_steel"));
+    mob& z = add("test:zombie");
+    tool_capabilities hand{.full_punch_interval = 1.4};
+    hand.damage_groups["fleshy"] = 1;
+    punch_with(z, hand, 1.4);
+    EXPECT_EQ(me().wielded_item().wear, 167);
+
+    z.health = 5;
+    z.old_health = 5;
+    tool_capabilities heal{.full_punch_interval = 1.0};
+    heal.damage_groups["fleshy"] = -3;
+    punch_with(z, heal, 1.0);
+    EXPECT_DOUBLE_EQ(z.health, 8);
+}
+
+TEST_F(Hands, APunchedMonsterFightsBackAndItsKinJoin) {
+    types["test:zombie"].group_attack = true;
+    start();
+    mob& a = add("test:zombie", 2);
+    mob& b = add("test:zombie", 3);
+    tool_capabilities caps{.full_punch_interval = 1.0};
+    caps.damage_groups["fleshy"] = 1;
+    punch_with(a, caps, 1.0);
+    EXPECT_EQ(a.state, mob_state::attack);
+    EXPECT_EQ(b.state, mob_state::attack);
+    EXPECT_TRUE(b.attack == me());
+}
+
+TEST_F(Hands, DropsByChanceLootingAndHeat) {
+    types["test:cow"].drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 3},
+                               {.name = "mobs:leather", .chance = 1, .min = 0, .max = 1},
+                               {.name = "nobody:knows", .chance = 1, .min = 1, .max = 1}};
+    start();
+    auto count_near = [&](vec3 at, std::string_view item) {
+        int n = 0;
+        for (const object_ref& o : api().objects.objects_inside_radius(at, 3))
+            if (auto s = o.item(); s && s->name == item) n += s->count;
+        return n;
+    };
+    item_stack sword("default:sword_steel");
+    sword.meta.set_string("looting_level", "7");
+    me().set_wielded_item(sword);
+    for (int i = 0; i < 5; ++i) {
+        mob& cow = add("test:cow", 10.0 * (i + 1));
+        const vec3 at = *cow.pos();
+        cow.health = 0;
+        cow.check_for_death({.type = death_cause::kind::punch, .puncher = me()});
+        const int meat = count_near(at, "mobs:meat_raw");
+        EXPECT_GE(meat, 4);  // 1 to 3, plus looting capped at 3
+        EXPECT_LE(meat, 6);
+    }
+    // A fall kills without a player: no rare leather; lava cooks the meat.
+    mob& fallen = add("test:cow", 70);
+    vec3 at = *fallen.pos();
+    fallen.health = 0;
+    fallen.check_for_death({.type = death_cause::kind::fall});
+    EXPECT_EQ(count_near(at, "mobs:leather"), 0);
+    mob& burnt = add("test:cow", 80);
+    at = *burnt.pos();
+    burnt.health = 0;
+    burnt.check_for_death({.type = death_cause::kind::environment, .hot = 1});
+    EXPECT_GE(count_near(at, "mobs:meat"), 1);
+    EXPECT_EQ(count_near(at, "mobs:meat_raw"), 0);
+    // Dead once: the list is spent.
+    EXPECT_TRUE(burnt.drops().empty());
+}
+
+TEST_F(Hands, EightFeedsTameAndMakeReady) {
+    start();
+    mob& cow = add("test:cow");
+    for (int i = 1; i <= 7; ++i) {
+        me().set_wielded_item(item_stack("default:grass_1", 2));
+        EXPECT_EQ(fw().feed_tame(cow, me(), 8, true, true), feed_result::fed);
+    }
+    EXPECT_NE(cow.self.properties().infotext.find("Breeding: 1"), std::string::npos);
+    EXPECT_FALSE(cow.tamed);
+    me().set_wielded_item(item_stack("default:grass_1", 2));
+    fw().feed_tame(cow, me(), 8, true, true);
+    EXPECT_TRUE(cow.tamed);
+    EXPECT_TRUE(cow.horny);
+    EXPECT_EQ(cow.owner, "singleplayer");
+    EXPECT_EQ(cow.food.value_or(-1), 0);
+    EXPECT_EQ(me().wielded_item().count, 1);
+
+    mob& calf = add("test:cow", 5);
+    calf.child = true;
+    me().set_wielded_item(item_stack("default:grass_1", 5));
+    fw().feed_tame(calf, me(), 8, true, true);
+    EXPECT_DOUBLE_EQ(calf.hornytimer, 120);
+    fw().feed_tame(calf, me(), 8, true, true);
+    EXPECT_DOUBLE_EQ(calf.hornytimer, 228);
+    me().set_wielded_item(item_stack("default:dirt"));
+    EXPECT_EQ(fw().feed_tame(calf, me(), 8, true, true), feed_result::declined);
+}
+
+TEST_F(Hands, RenamingTakesOneTagFromWhatIsHeldAndCutsWholeCharacters) {
+    start();
+    mob& cow = add("test:cow");
+    cow.tame("singleplayer");
+    me().set_wielded_item(item_stack("mobs:nametag", 3));
+    EXPECT_EQ(fw().feed_tame(cow, me(), 8, true, true), feed_result::named);
+    EXPECT_EQ(api().screens.open_screen("singleplayer").value_or(""), "mobs_nametag");
+    // The stack changed while the screen was open: one tag is taken from the new one.
+    me().set_wielded_item(item_stack("mobs:nametag", 1));
+    std::string name(63, 'a');
+    name += "é";  // two bytes across the 64-byte cut
+    submit(name);
+    EXPECT_EQ(cow.nametag, std::string(63, 'a'));
+    EXPECT_TRUE(me().wielded_item().empty());
+}
+
+TEST_F(Hands, LeaderlessCreaturesWalkAgain) {
+    start();
+    mob& cow = add("test:cow", 1.5);
+    me().set_wielded_item(item_stack("default:grass_1"));
+    cow.follow_flop();
+    EXPECT_TRUE(cow.follow_stop);
+    me().set_wielded_item(item_stack());
+    cow.follow_flop();
+    EXPECT_FALSE(cow.following.valid());
+    EXPECT_FALSE(cow.follow_stop);
+}
+
+TEST_F(Hands, RunesNeedATamedCreature) {
+    start();
+    mob& cow = add("test:cow");
+    me().set_wielded_item(item_stack("mobs:protector2"));
+    EXPECT_TRUE(fw().protect(cow, me()));
+    EXPECT_EQ(cow.protection, 0);
+    EXPECT_EQ(me().wielded_item().count, 1);
+    cow.tame("singleplayer");
+    fw().protect(cow, me());
+    EXPECT_EQ(cow.protection, 2);
+    EXPECT_DOUBLE_EQ(cow.fire_damage(), 0);
+    me().set_wielded_item(item_stack("default:dirt"));
+    EXPECT_FALSE(fw().protect(cow, me()));
+}
+
+TEST_F(Hands, CaptureByLassoWearsTheLassoAndUnseatsTheRider) {
+    start();
+    mob& cow = add("test:cow");
+    me().set_wielded_item(item_stack("mobs:lasso"));
+    EXPECT_FALSE(fw().capture_mob(cow, me(), 0, 5, 60, false, {}));  // not tamed: no wear
+    EXPECT_EQ(me().wielded_item().wear, 0);
+    cow.tame("singleplayer");
+    cow.nametag = "Daisy";
+    fw().attach(cow, me());
+    ASSERT_TRUE(me().attached_to() == cow.self);
+    capture_result r = fw().capture_mob(cow, me(), 0, 5, 100, false, {});
+    EXPECT_EQ(r.result, capture_result::kind::caught);
+    EXPECT_EQ(me().wielded_item().wear, 650);
+    EXPECT_FALSE(me().attached_to().valid());
+    EXPECT_FALSE(cow.self.valid());
+    // The egg places the same cow again.
+    ASSERT_EQ(r.caught_stack.name, "test:cow_set");
+    me().set_wielded_item(r.caught_stack);
+    const item_def* egg = api().registry.find("test:cow_set");
+    ASSERT_NE(egg, nullptr);
+    egg->on_place(r.caught_stack, me(), pointed_thing::at_node({5, 0, 5}, {5, 1, 5}));
+    bool found = false;
+    for (const object_ref& o : api().objects.objects_inside_radius({5, 2, 5}, 2))
+        if (mob* m = as_mob(o)) found = found || m->nametag == "Daisy";
+    EXPECT_TRUE(found);
+    me().set_wielded_item(item_stack());
+    mob& other = add("test:cow", 8);
+    other.tame("singleplayer");
+    EXPECT_EQ(fw().capture_mob(other, me(), 0, 5, 60, false, {}).result, capture_result::kind::handled);
+}
+
+TEST_F(Hands, MountingTheSameCreatureAgainKeepsItsDriver) {
+    start();
+    mob& horse = add("test:cow");
+    fw().attach(horse, me());
+    fw().attach(horse, me());
+    EXPECT_TRUE(horse.rider.driver == me());
+    EXPECT_TRUE(me().attached_to() == horse.self);
+    fw().detach(me());
+    EXPECT_FALSE(horse.rider.driver.valid());
+    steps(4);
+    EXPECT_FALSE(me().attached_to().valid());
+}
+
+TEST_F(Hands, TheResetStickActsOnFrameworkCreaturesOnly) {
+    start();
+    auto item = api().objects.add_item({2, 1, 2}, item_stack("default:dirt"));
+    ASSERT_TRUE(item.has_value());
+    const item_def* stick = api().registry.find("mobs:mob_reset_stick");
+    stick->on_use(item_stack("mobs:mob_reset_stick"), me(), pointed_thing::at_object(*item));
+    EXPECT_TRUE(item->valid());
+
+    mob& cow = add("test:cow");
+    cow.tame("singleplayer");
+    cow.nametag = "Daisy";
+    const int before = fw().active_mobs();
+    stick->on_use(item_stack("mobs:mob_reset_stick"), me(), pointed_thing::at_object(cow.self));
+    EXPECT_FALSE(cow.self.valid());
+    EXPECT_EQ(fw().active_mobs(), before);
+}
+
+}  // namespace
+}  // namespace wh::mods

@@ -1,0 +1,226 @@
+// A creature's life under the framework: its type, activation and saving, the active count,
+// its step, motion and tag.
+#include <cmath>
+
+#include "mobs_fixture.h"
+
+namespace wh::mods {
+namespace {
+
+using test::mobs_fixture;
+
+class Life : public mobs_fixture {};
+
+TEST_F(Life, RegistrationRaisesLowBoxesAndAppliesDifficulty) {
+    settings.set("mob_difficulty", "2");
+    types["test:plain"] = {};
+    types["test:metre"] = {.collisionbox = box6(-0.4, -1, -0.4, 0.4, 0, 0.4)};
+    types["test:tall"] = {.collisionbox = box6(-0.4, -1, -0.4, 0.4, 0.01, 0.4),
+                          .damage = 3,
+                          .attack_monsters = false,
+                          .attacks_monsters = true,
+                          .dogshoot_count_max = 8};
+    start();
+    const mob_type& plain = *fw().type_of("test:plain");
+    EXPECT_EQ(plain.collisionbox, box6(-0.25, -0.25, -0.25, 0.25, 0.74, 0.25));
+    EXPECT_EQ(plain.selectionbox, plain.collisionbox);
+    EXPECT_DOUBLE_EQ(plain.hp_min, 10);
+    EXPECT_DOUBLE_EQ(plain.hp_max, 20);
+    EXPECT_TRUE(plain.randomly_turn);
+    EXPECT_DOUBLE_EQ(plain.dogshoot_count2_max, 5);
+    EXPECT_NEAR(fw().type_of("test:metre")->collisionbox.max.y, -0.01, 1e-12);
+    const mob_type& tall = *fw().type_of("test:tall");
+    EXPECT_DOUBLE_EQ(tall.collisionbox.max.y, 0.01);
+    EXPECT_DOUBLE_EQ(tall.damage, 6);
+    EXPECT_TRUE(tall.attack_monsters);
+    EXPECT_DOUBLE_EQ(tall.dogshoot_count2_max, 8);
+}
+
+TEST_F(Life, FarRemovalTakesUntamedCreaturesAtTheSecondSave) {
+    start();
+    mob& cow = add("test:cow");
+    EXPECT_TRUE(cow.remove_ok);  // the save right after activation marks it
+    EXPECT_EQ(cow.state, mob_state::stand);
+    EXPECT_GE(cow.health, 10);
+    const std::string stub = cow.get_staticdata();
+    EXPECT_FALSE(cow.self.valid());
+    auto back = deserialize(stub);
+    ASSERT_TRUE(back && back->is_map());
+    EXPECT_EQ(back->map().size(), 2u);
+
+    mob& tame = add("test:cow", 5);
+    tame.tamed = true;
+    tame.attack = me();
+    tame.state = mob_state::attack;
+    tame.get_staticdata();
+    EXPECT_TRUE(tame.self.valid());
+    EXPECT_EQ(tame.state, mob_state::stand);
+    EXPECT_FALSE(tame.attack.valid());
+}
+
+TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
+    start();
+    mob& cow = add("test:cow");
+    cow.tamed = true;
+    cow.owner = "singleplayer";
+    cow.child = true;
+    cow.nametag = "Daisy";
+    cow.own.walk_velocity = 3;
+    cow.fields["saddle"] = true;
+    const std::string text = cow.peek_staticdata();
+
+    mob& copy = add("test:cow", 6, 0, text);
+    EXPECT_EQ(copy.owner, "singleplayer");
+    EXPECT_EQ(copy.nametag, "Daisy");
+    EXPECT_DOUBLE_EQ(copy.walk_velocity(), 3);
+    EXPECT_TRUE(copy.fields["saddle"].as_bool());
+    EXPECT_DOUBLE_EQ(copy.visual_size.x, copy.base_size.x / 2);
+    EXPECT_DOUBLE_EQ(copy.collisionbox.max.y, copy.base_colbox.max.y / 2);
+
+    for (std::string_view junk : {"", "return {", "return {health = \"lots\", tamed = 3, state = 9}",
+                                  "return {base_colbox = {1, 2}, hp_max = 1e999}"}) {
+        mob& fresh = add("test:cow", 8, 0, junk);
+        EXPECT_GE(fresh.health, 10) << junk;
+        EXPECT_FALSE(fresh.tamed) << junk;
+        EXPECT_DOUBLE_EQ(fresh.hp_max(), 10) << junk;
+    }
+}
+
+TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {
+    settings.set("mob_active_limit", "2");
+    start();
+    mob& a = add("test:cow", 3);
+    mob& b = add("test:cow", 5);
+    EXPECT_EQ(fw().active_mobs(), 2);
+    // A third untamed one is turned away; a tamed one from an egg's text stays.
+    EXPECT_FALSE(api().objects.add_entity({7, 1, 0}, "test:cow").has_value());
+    EXPECT_TRUE(api().objects.add_entity({7, 1, 0}, "test:cow", serialize(value(value_map{{"tamed", true}}))));
+    EXPECT_EQ(fw().active_mobs(), 3);
+    // Removing twice, or a save that removes, lowers it once.
+    fw().remove(a, true);
+    fw().remove(a, true);
+    EXPECT_EQ(fw().active_mobs(), 2);
+    b.get_staticdata();
+    EXPECT_EQ(fw().active_mobs(), 1);
+}
+
+TEST_F(Life, TamingKeepsAMonsterThatWouldBeLetGo) {
+    start();
+    mob& z = add("test:zombie");
+    EXPECT_FALSE(z.self.properties().static_save);
+    z.tame("singleplayer");
+    EXPECT_TRUE(z.self.properties().static_save);
+    EXPECT_EQ(z.owner, "singleplayer");
+}
+
+TEST_F(Life, OnSpawnRunsUntilItSaysDone) {
+    settings.set("remove_far_mobs", "false");  // untamed creatures would not come back
+    int runs = 0;
+    bool done = false;
+    types["test:cow"].on_spawn = [&](mob&) {
+        ++runs;
+        return done;
+    };
+    start();
+    mob& a = add("test:cow");
+    const std::string data = a.peek_staticdata();
+    add("test:cow", 5, 0, data);
+    EXPECT_EQ(runs, 2);
+    done = true;
+    mob& c = add("test:cow", 7);
+    add("test:cow", 9, 0, c.peek_staticdata());
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(Life, FacingATargetStraightAlongZ) {
+    start();
+    mob& cow = add("test:cow", 3, 0);
+    const vec3 at = *cow.pos();
+    cow.yaw_to_pos(at + vec3{0, 0, 4}, 0);
+    EXPECT_NEAR(cow.self.yaw(), 0, 1e-9);
+    cow.yaw_to_pos(at + vec3{0, 0, -4}, 0);
+    EXPECT_NEAR(std::cos(cow.self.yaw()), -1, 1e-9);
+    cow.yaw_to_pos(at + vec3{4, 0, 0}, 0);
+    EXPECT_NEAR(-std::sin(cow.self.yaw()), 1, 1e-9);  // moving along +x
+}
+
+TEST_F(Life, SmoothTurnGoesTheShortWay) {
+    start();
+    mob& cow = add("test:cow");
+    cow.self.set_yaw(0.1);
+    cow.set_yaw(6.1, 8);
+    cow.pause_timer = 100;  // only the turn runs
+    for (int i = 0; i < 8; ++i) {
+        world->step();
+        const double y = cow.self.yaw();
+        EXPECT_TRUE(y <= 0.1 + 1e-9 || y >= 6.1 - 1e-9) << i << " " << y;
+    }
+    EXPECT_DOUBLE_EQ(cow.self.yaw(), 6.1);
+}
+
+TEST_F(Life, NameTagColourAndBreedingLine) {
+    start();
+    mob& z = add("test:zombie");
+    struct row {
+        double health;
+        std::uint32_t colour;
+    };
+    for (auto [health, colour] : {row{5, 0xFFFF0000}, row{10, 0xFFFF6600}, row{15, 0xFFFFFF00}, row{16, 0xFF00FF00}}) {
+        z.health = health;
+        z.update_tag();
+        EXPECT_EQ(z.self.properties().nametag_color, colour) << health;
+    }
+    z.horny = true;
+    z.hornytimer = 0;
+    z.update_tag();
+    EXPECT_NE(z.self.properties().infotext.find("\nLoving: -330"), std::string::npos);
+}
+
+TEST_F(Life, AStandingOrderStopsSidewaysButNotFalling) {
+    start();
+    mob& cow = add("test:cow");
+    cow.order = "stand";
+    cow.self.set_velocity({1, -3, 1});
+    cow.set_velocity(2);
+    EXPECT_EQ(cow.self.velocity(), (vec3{0, -3, 0}));
+}
+
+TEST_F(Life, FallsAndIsHurtOnlyPastFiveNodes) {
+    start();
+    mob& cow = add("test:cow");
+    cow.health = 10;
+    cow.old_health = 10;
+    cow.self.set_pos({3, 9, 0});
+    cow.old_y = 9;
+    steps(60);
+    EXPECT_DOUBLE_EQ(cow.health, 7);  // 8.5 nodes down: floor(3.5)
+    mob& floaty = add("test:cow", 6);
+    floaty.old_y = 3;
+    steps(20);
+    EXPECT_DOUBLE_EQ(floaty.health, floaty.hp_max());
+}
+
+TEST_F(Life, ExpiresAwayFromPlayersWhenFarRemovalIsOff) {
+    settings.set("remove_far_mobs", "false");
+    types["test:cow"].lifetimer = 2;
+    start();
+    mob& near = add("test:cow", 3);
+    const object_ref far = add("test:cow", 40).self;  // gone by the end: keep the handle only
+    steps(60);
+    EXPECT_TRUE(near.self.valid());
+    EXPECT_GT(near.lifetimer, 10);  // given 20 s more
+    EXPECT_FALSE(far.valid());
+}
+
+TEST_F(Life, EscapesFromInsideASolidNode) {
+    start();
+    api().map.set_node({3, 1, 0}, "default:stone");
+    mob& cow = add("test:cow", 3, 0);
+    cow.self.set_pos({3, 1.5, 0});
+    world->step();
+    steps(6);
+    EXPECT_GT(cow.self.velocity().y, 0);
+}
+
+}  // namespace
+}  // namespace wh::mods
