@@ -266,7 +266,7 @@ spawn_file read_spawn_file(std::string_view text, std::string_view file_name) {
         if (e.section != current_section || out.rules.empty()) {
             current_section = e.section;
             std::string_view name = e.section;
-            if (auto sp = name.find(' '); sp != std::string_view::npos) name = name.substr(0, sp);
+            if (auto dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);
             out.rules.push_back(spawn_def{.name = std::string(name)});
             skipping = false;
         }

@@ -1,0 +1,230 @@
+// The framework in the world: spawn rules and files, the spawner node, breeding and grazing,
+// the harm of nodes, blasts and projectiles.
+#include <cmath>
+
+#include "mobs_fixture.h"
+
+namespace wh::mods {
+namespace {
+
+using test::mobs_fixture;
+
+class World : public mobs_fixture {
+protected:
+    int count(std::string_view name) {
+        int n = 0;
+        for (const object_ref& o : api().objects.all_entities())
+            if (o.entity_name() == name) ++n;
+        return n;
+    }
+};
+
+TEST(SpawnFile, ReadsRulesAndReportsBadLines) {
+    const spawn_file f = read_spawn_file(R"(# comment
+stray = 1
+[mobs_animal:cow]
+nodes = default:dirt_with_grass, group:soil
+chance = 8000
+active_object_count = 2
+day_toggle = day
+min_light = bright
+colour = brown
+
+[mobs_animal:cow.night]
+day_toggle = night
+on_map_load = true
+)",
+                                         "mobs_animal/spawn");
+    ASSERT_EQ(f.rules.size(), 2u);
+    EXPECT_EQ(f.rules[0].name, "mobs_animal:cow");
+    EXPECT_EQ(f.rules[0].nodes, (std::vector<std::string>{"default:dirt_with_grass", "group:soil"}));
+    EXPECT_DOUBLE_EQ(f.rules[0].chance, 8000);
+    EXPECT_EQ(f.rules[0].active_object_count, 2);
+    EXPECT_EQ(f.rules[0].day_toggle, std::optional<bool>(true));
+    EXPECT_EQ(f.rules[0].min_light, 0);  // the bad line kept the default
+    EXPECT_EQ(f.rules[1].name, "mobs_animal:cow");
+    EXPECT_EQ(f.rules[1].day_toggle, std::optional<bool>(false));
+    EXPECT_TRUE(f.rules[1].on_map_load);
+    EXPECT_DOUBLE_EQ(f.rules[1].chance, 5000);
+    ASSERT_EQ(f.problems.size(), 3u);
+    EXPECT_EQ(f.problems[0].rfind("mobs_animal/spawn:2:", 0), 0u) << f.problems[0];
+    EXPECT_EQ(f.problems[1].rfind("mobs_animal/spawn:8:", 0), 0u) << f.problems[1];
+    EXPECT_EQ(f.problems[2].rfind("mobs_animal/spawn:9:", 0), 0u) << f.problems[2];
+}
+
+TEST_F(World, ASettingNamedAfterTheTypeChangesOrDropsItsRule) {
+    settings.set("test:cow", "0");
+    settings.set("test:zombie", "1000,3");
+    extra = [](mobs& fw) {
+        fw.spawn({.name = "test:cow"});
+        fw.spawn({.name = "test:zombie", .chance = 8000});
+        fw.spawn({.name = "test:nobody"});
+    };
+    start();
+    int rules = 0;
+    for (const abm_def& a : world->api().node_actions.abms()) {
+        if (a.label == "test:cow spawning") ADD_FAILURE() << "the cow's rule is off";
+        if (a.label == "test:zombie spawning") {
+            EXPECT_EQ(a.chance, 1000);
+            ++rules;
+        }
+        if (a.label == "test:nobody spawning") ADD_FAILURE() << "an unregistered type has no rule";
+    }
+    EXPECT_EQ(rules, 1);
+    EXPECT_EQ(fw().spawning_mobs.at("test:zombie").aoc, 3);
+}
+
+TEST_F(World, AddMobHonoursTheAreaCountAndCutsTheName) {
+    start();
+    const std::string long_name(70, 'x');
+    add_mob_result r =
+        fw().add_mob({4, 1, 0}, {.name = "test:cow", .child = true, .owner = "singleplayer", .nametag = long_name});
+    ASSERT_EQ(r.result, add_mob_result::kind::added);
+    EXPECT_EQ(r.creature->nametag.size(), 64u);
+    EXPECT_TRUE(r.creature->tamed && r.creature->child);
+    EXPECT_EQ(fw().add_mob({5, 1, 0}, {.name = "test:cow"}).result, add_mob_result::kind::refused);
+    EXPECT_EQ(fw().add_mob({5, 1, 0}, {.name = "test:cow", .ignore_count = true}).result, add_mob_result::kind::added);
+    me().set_pos({500, 0.5, 0});
+    EXPECT_EQ(fw().add_mob({5, 1, 0}, {.name = "test:cow", .ignore_count = true}).result,
+              add_mob_result::kind::refused);
+}
+
+TEST_F(World, TheFootprintTestWantsRoomForTheWholeBox) {
+    types["test:wide"] = {.collisionbox = box6(-1, -1, -1, 1, 1, 1)};
+    start();
+    EXPECT_EQ(fw().can_spawn({4, 1, 4}, "test:wide"), std::optional<vec3>(vec3{4.5, 1, 4.5}));
+    api().map.set_node({5, 2, 5}, "default:stone");
+    EXPECT_FALSE(fw().can_spawn({4, 1, 4}, "test:wide").has_value());
+}
+
+TEST_F(World, SpawnerAcceptsOnlyCommandsInRange) {
+    start();
+    const node_pos at{2, 1, 2};
+    api().map.set_node(at, "mobs:spawner");
+    EXPECT_EQ(api().map.meta(at).get_string("infotext"), "Spawner Not Active (enter settings)");
+    EXPECT_EQ(api().map.meta(at).get_string("command"), "mobs_animal:pumba 10 15 0 0 0");
+    const item_def* d = api().registry.find("mobs:spawner");
+    struct row {
+        const char* command;
+        bool accepted;
+    };
+    for (auto [command, accepted] :
+         {row{"test:cow 0 15 3 10 0", true}, row{"test:cow 0 15 3 0", true}, row{"test:cow 0 15 11 10 0", false},
+          row{"test:cow 0 15 3 21 0", false}, row{"test:cow 0 16 3 10 0", false}, row{"test:cow 0 15 3 10 10", false},
+          row{"test:cow 0 15 3 10 -10", false}, row{"test:nobody 0 15 3 10", false}, row{"test:cow 0 15", false}}) {
+        api().map.meta(at).set_string("command", "unchanged");
+        d->on_receive_fields(at, "", {{"text", command}}, me());
+        EXPECT_EQ(api().map.meta(at).get_string("command") == command, accepted) << command;
+    }
+    d->on_receive_fields(at, "", {{"text", "test:cow 0 15 3 10 0"}}, me());
+    EXPECT_EQ(api().map.meta(at).get_string("infotext"), "Spawner Active (test:cow)");
+    world->run_for(120);
+    const int cows = count("test:cow");
+    EXPECT_GE(cows, 1);
+    EXPECT_LE(cows, 3);
+}
+
+TEST_F(World, ReadyCreaturesNearEachOtherMakeOneChild) {
+    start();
+    mob& a = add("test:cow", 3);
+    mob& b = add("test:cow", 4.5);
+    for (mob* m : {&a, &b}) {
+        m->tame("singleplayer");
+        m->horny = true;
+        m->hornytimer = 1;
+    }
+    a.breed();
+    EXPECT_DOUBLE_EQ(a.hornytimer, 31);
+    EXPECT_DOUBLE_EQ(b.hornytimer, 31);
+    b.breed();  // past its mating time already: no second child
+    world->run_for(5.5);
+    int children = 0;
+    for (const object_ref& o : api().objects.all_entities())
+        if (mob* m = as_mob(o); m && m->child) {
+            ++children;
+            EXPECT_EQ(m->owner, "singleplayer");
+        }
+    EXPECT_EQ(children, 1);
+}
+
+TEST_F(World, GrazingChangesTheNodeUnderfootOnlyWithGriefing) {
+    types["test:cow"].replace_rate = 1;
+    types["test:cow"].replace_what = {{.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}};
+    start();
+    mob& cow = add("test:cow", 3);
+    steps(10);
+    cow.replace(*cow.pos());
+    EXPECT_EQ(api().map.node_name({3, 0, 0}), "default:dirt");
+}
+
+TEST_F(World, DocileByDayBetweenTheFifthsOfTheDay) {
+    types["test:zombie"].docile_by_day = true;
+    start();
+    mob& z = add("test:zombie");
+    struct row {
+        double t;
+        bool docile;
+    };
+    for (auto [t, docile] : {row{0.2, false}, row{0.5, true}, row{0.8, false}, row{0.1, false}}) {
+        z.time_of_day = t;
+        EXPECT_EQ(z.day_docile(), docile) << t;
+    }
+}
+
+TEST_F(World, WaterHurtsThoseItHarms) {
+    types["test:cow"].water_damage = 1;
+    start();
+    api().map.set_node({3, 1, 0}, "default:water_source");
+    mob& cow = add("test:cow", 3);
+    steps(30);
+    EXPECT_LT(cow.health, cow.hp_max());
+    EXPECT_TRUE(fw().is_node_dangerous(cow, api().registry.id("default:water_source")));
+}
+
+TEST_F(World, AMonsterChasesAndBitesAVisiblePlayer) {
+    types["test:zombie"].attack_chance = 0;
+    types["test:zombie"].view_range = 10;
+    start();
+    me().set_pos({0, 0.5, 0});
+    mob& z = add("test:zombie", 6);
+    const int hp = me().hp();
+    world->run_for(8);
+    EXPECT_TRUE(z.attack == me() || me().hp() < hp);
+    EXPECT_LT(me().hp(), hp);
+}
+
+TEST_F(World, SafeBlastHurtsByDistance) {
+    settings.set("mobs_griefing", "false");
+    types["test:target"] = {.hp_min = 100, .hp_max = 100, .knock_back = false};
+    start();
+    struct row {
+        double x;
+        double lost;
+    };
+    const vec3 centre{0, 1, 20};
+    std::vector<std::pair<mob*, double>> targets;
+    for (auto [x, lost] : {row{2, 12}, row{3, 8}, row{5, 4}, row{6, 4}, row{7, 0}})
+        targets.emplace_back(&add("test:target", x, 20), lost);
+    for (auto& [m, lost] : targets) m->self.set_pos(centre + vec3{m->pos()->x, 0, 0});
+    fw().boom({}, centre, 3, {});
+    for (auto& [m, lost] : targets) EXPECT_DOUBLE_EQ(m->hp_max() - m->health, lost) << m->pos()->x;
+}
+
+TEST_F(World, AProjectileLivesOnlyWhenLaunchedAndNotPastItsLifetime) {
+    extra = [](mobs& fw) {
+        fw.register_arrow("test:arrow", {.hit_node = [](mob_arrow&, node_pos, std::string_view) {}});
+    };
+    start();
+    auto idle = api().objects.add_entity({0, 10, 5}, "test:arrow");
+    auto flying = api().objects.add_entity({0, 10, 6}, "test:arrow");
+    ASSERT_TRUE(idle && flying);
+    flying->as<mob_arrow>()->switch_on = true;
+    world->step();
+    EXPECT_FALSE(idle->valid());
+    EXPECT_TRUE(flying->valid());
+    world->run_for(4.6);
+    EXPECT_FALSE(flying->valid());
+}
+
+}  // namespace
+}  // namespace wh::mods
