@@ -97,6 +97,7 @@ public:
     std::optional<bool> static_save;
     content_id standing_in = content_air, standing_on = content_air;
     int jump_count = 0;
+    double egg_timer = 0;  // seconds since the last try at laying
     mob_own_fields own;
     rider_fields rider;
     value_map fields;  // what a pack adds ("egg_timer", "saddle", "npc_drops" ...)

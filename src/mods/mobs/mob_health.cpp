@@ -198,8 +198,7 @@ bool mob::is_at_cliff() {
     const vec3 from{p->x - std::sin(yaw) * reach_out, p->y + collisionbox.min.y, p->z + std::cos(yaw) * reach_out};
     const line_of_sight_result r = fw_.api().map.line_of_sight(from, from - vec3{0, fear_height(), 0});
     if (r.clear || !r.blocker) return true;
-    const item_def& below = fw_.node_ok(*r.blocker, content_air);
-    return fw_.is_node_dangerous(*this, fw_.api().registry.id(below.name));
+    return fw_.is_node_dangerous(*this, fw_.node_id_ok(*r.blocker, content_air));
 }
 
 bool mob::do_jump() {
@@ -215,9 +214,8 @@ bool mob::do_jump() {
     const double reach_out = collisionbox.max.x + 0.5;
     const double fx = p->x - std::sin(yaw) * reach_out, fz = p->z + std::cos(yaw) * reach_out;
     const double bottom = p->y + collisionbox.min.y;
-    const registry& r = fw_.api().registry;
-    const content_id front = r.id(fw_.node_ok(round_node({fx, bottom + 0.5, fz})).name);
-    const content_id head = r.id(fw_.node_ok(round_node({fx, bottom + 1.5, fz})).name);
+    const content_id front = fw_.node_id_ok(round_node({fx, bottom + 0.5, fz}));
+    const content_id head = fw_.node_id_ok(round_node({fx, bottom + 1.5, fz}));
     bool blocked = fw_.traits(head).walkable;
     if (fw_.traits(front).fence_like) facing_fence = true;
     if (def().can_leap) {

@@ -13,7 +13,6 @@ constexpr int turn_steps = 8;
 constexpr int stand_turn_one_in = 4;
 constexpr double stand_look_range = 3;
 constexpr int walk_turn_percent = 30;
-constexpr double danger_range = 1;
 constexpr int land_range = 5;
 constexpr double runaway_ticks = 5;
 constexpr double path_point_reached = 0.6;
@@ -65,12 +64,7 @@ bool mob::do_states(double dtime) {
         }
     } else if (state == mob_state::walk) {
         const bool wd = water_damage() > 0, ld = lava_damage() > 0;
-        std::vector<std::string> danger;
-        if (wd) danger.push_back("group:water");
-        if (ld) danger.push_back("group:igniter");
-        std::optional<node_pos> near_danger;
-        if (!danger.empty()) near_danger = api.map.find_node_near(round_node(p), int(danger_range), danger);
-        if (near_danger) {
+        if ((wd || ld) && fw_.near_water_or_igniter(round_node(p), wd, ld)) {
             double yaw = self.yaw();
             if (!fw_.is_node_dangerous(*this, standing_in)) {
                 node_pos c = round_node(p);

@@ -151,6 +151,22 @@ const item_def& mobs::node_ok(node_pos p, content_id fallback) const {
     return p_.registry.def(id);
 }
 
+content_id mobs::node_id_ok(node_pos p, std::optional<content_id> fallback) const {
+    const content_id id = p_.map.get_node(p).id;
+    if (id == content_ignore || id == content_unknown) return fallback.value_or(fallback_id_);
+    return id;
+}
+
+bool mobs::near_water_or_igniter(node_pos p, bool water, bool igniter) const {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dz = -1; dz <= 1; ++dz) {
+                const node_traits& t = traits(p_.map.get_node({p.x + dx, p.y + dy, p.z + dz}).id);
+                if ((water && t.water) || (igniter && t.igniter)) return true;
+            }
+    return false;
+}
+
 const item_def& mobs::node_ok(node_pos p, std::string_view fallback) const {
     return node_ok(p, fallback.empty() ? fallback_id_ : p_.registry.id(fallback));
 }

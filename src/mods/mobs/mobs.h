@@ -173,6 +173,10 @@ public:
     // The registered node at a position, or the fallback node's definition (unloaded, unknown).
     const item_def& node_ok(node_pos p, std::string_view fallback = {}) const;
     const item_def& node_ok(node_pos p, content_id fallback) const;
+    // The same as an id, for the paths that run every step.
+    content_id node_id_ok(node_pos p, std::optional<content_id> fallback = {}) const;
+    // Whether a node of any of these kinds lies within one node of p (the centre included).
+    bool near_water_or_igniter(node_pos p, bool water, bool igniter) const;
     static double get_distance(std::optional<vec3> a, std::optional<vec3> b);
     // Item matching of follow lists: names, and "group:" entries with a rating other than 0.
     bool check_for(std::string_view name, const std::vector<std::string>& list) const;

@@ -235,6 +235,7 @@ const saved_field saved_fields_table[] = {
     plain<[](mob& m) -> auto& { return m.active_toggle; }>("active_toggle"),
     plain<[](mob& m) -> auto& { return m.static_save; }>("static_save"),
     plain<[](mob& m) -> auto& { return m.jump_count; }>("jump_count"),
+    plain<[](mob& m) -> auto& { return m.egg_timer; }>("egg_timer"),
     node_name<[](mob& m) -> auto& { return m.standing_in; }>("standing_in"),
     node_name<[](mob& m) -> auto& { return m.standing_on; }>("standing_on"),
     // What a pack changed on this creature instead of its type's value.

@@ -8,13 +8,9 @@
 namespace wh::mods {
 
 void mobs::lay_eggs(mob& m, const egg_laying& how, double dtime) {
-    value& timer = m.fields["egg_timer"];
-    const double t = timer.as_number(0) + dtime;
-    if (t < how.interval) {
-        timer = t;
-        return;
-    }
-    timer = 0.0;
+    m.egg_timer += dtime;
+    if (m.egg_timer < how.interval) return;
+    m.egg_timer = 0;
     if (m.child || p_.random.range(1, how.one_in) != 1) return;
     auto p = m.pos();
     if (!p) return;
