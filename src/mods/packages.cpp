@@ -32,6 +32,9 @@
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
 #include "mods/mobs/mobs.h"
+#include "mods/mobs_animal/animal_pack.h"
+#include "mods/mobs_npc/npc_pack.h"
+#include "mods/mobs_skeletons/skeletons.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/vavevidar/weather.h"
 
@@ -77,6 +80,9 @@ std::vector<package_entry> load_order() {
         load<weather>("vavevidar"),
         load<farming_package>("farming"),
         load<mobs>("mobs"),
+        load<animal_pack>("mobs_animal"),
+        load<npc_pack>("mobs_npc"),
+        load<skeletons>("mobs_skeletons"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),

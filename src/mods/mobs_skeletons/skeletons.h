@@ -1,0 +1,31 @@
+#pragma once
+// Three hostile skeletons of the creature framework: the sword fighter and two archers, with
+// the arrow the archers shoot. They come out at night, hunt players, animals and NPCs, and
+// burn away in light within five in-game minutes.
+
+#include <string_view>
+
+#include "platform/package.h"
+#include "platform/platform.h"
+
+namespace wh::mods {
+
+class mob;
+class mobs;
+
+class skeletons final : public package {
+public:
+    static constexpr std::string_view package_name = "mobs_skeletons";
+
+    skeletons(platform& p, const package_set& loaded);
+
+    // The light damage per check that burns the creature's current health away in five
+    // in-game minutes.
+    double fn_DamagePerSecond(const mob& m) const;
+
+private:
+    platform& p_;
+    mobs& fw_;
+};
+
+}  // namespace wh::mods
