@@ -20,6 +20,7 @@
 
 namespace wh::mods {
 
+class mob;
 class mobs;
 
 class animal_pack final : public package {
@@ -56,6 +57,9 @@ struct animal_row {
     std::string old_name;  // "mobs:cow"; empty: none
 };
 void register_animal(animal_pack& pack, animal_row row);
+
+// A natural white sheep's spawn becomes a small herd of natural colours around it.
+void sheep_herd(animal_pack& pack, mob& spawned, vec3 pos);
 
 // The creature files, in load order.
 void register_chicken(animal_pack& pack);

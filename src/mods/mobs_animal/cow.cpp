@@ -68,6 +68,8 @@ void register_cow(animal_pack& pack) {
 
     // Butter takes salt where farming makes it, a sapling otherwise.
     register_dairy_goods(pack.framework(), {.salt = pack.has("farming") ? "farming:salt" : "default:sapling", .S = S});
+    // A cheese block breaks back into its nine cheeses.
+    pack.api().registry.register_craft(shaped_recipe{.output = "mobs:cheese 9", .recipe = {{"mobs:cheeseblock"}}});
 }
 
 }  // namespace wh::mods

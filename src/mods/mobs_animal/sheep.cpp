@@ -207,7 +207,9 @@ void add_herd_member(animal_pack& pack, vec3 pos, bool lamb) {
 
 const std::vector<std::string> spawn_nodes = {"default:dirt_with_grass", "ethereal:green_dirt"};
 
-void spawn_herd(animal_pack& pack, mob& spawned, vec3 pos) {
+}  // namespace
+
+void sheep_herd(animal_pack& pack, mob& spawned, vec3 pos) {
     pack.framework().remove(spawned);
     add_herd_member(pack, pos, false);
 
@@ -223,6 +225,8 @@ void spawn_herd(animal_pack& pack, mob& spawned, vec3 pos) {
             add_herd_member(pack, spot.center(), pack.api().random.range(1, lamb_one_in) == 1);
     }
 }
+
+namespace {
 
 mob_def sheep_def(animal_pack& pack, const wool_colour& colour) {
     // clang-format off
@@ -286,7 +290,7 @@ void register_sheep(animal_pack& pack) {
                 .min_height = 0,
                 .max_height = 400,
                 .day_toggle = true,
-                .on_spawn = [&pack](mob& m, vec3 pos) { spawn_herd(pack, m, pos); },
+                .on_spawn = [&pack](mob& m, vec3 pos) { sheep_herd(pack, m, pos); },
             });
         }
         register_animal(pack, std::move(row));
