@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "mods/mobs_animal/pack_fixture.h"
@@ -37,6 +39,16 @@ TEST_F(AnimalPack, SpawnFileReplacesEveryBuiltInRuleAndKeepsEggsAndAliases) {
         EXPECT_TRUE(api().registry.is_registered(egg)) << egg;
     EXPECT_EQ(api().registry.resolve("mobs:sheep"), "mobs_animal:sheep_white");
     EXPECT_EQ(api().registry.resolve("mobs:pumba"), "mobs_animal:pumba");
+}
+
+TEST(SpawnExamples, ReadCleanlyWithARuleForEachCreature) {
+    for (auto [pack, rules] : {std::pair{"mobs_animal", 10}, std::pair{"mobs_npc", 3}}) {
+        std::ifstream in(wh::test::source_dir() / "assets" / pack / "spawn_example");
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const spawn_file f = read_spawn_file(text, "spawn_example");
+        EXPECT_TRUE(f.problems.empty()) << pack << ": " << (f.problems.empty() ? "" : f.problems.front());
+        EXPECT_EQ(int(f.rules.size()), rules) << pack;
+    }
 }
 
 TEST_F(AnimalPack, GoodsAreMadeByTheirRecipes) {

@@ -1,0 +1,149 @@
+// Creatures of the framework packs at work, physics included, one world step at a time:
+// - 1,000 mixed farm animals grazing and wandering on a meadow: at most 0.7 ms a step;
+// - 10,000 at the same density over a meadow ten times as large: at most twelve times that;
+// - 100 skeletons hunting a player who walks round a ring of walls: at most 2 ms a step,
+//   and no step over 10 ms (the counter `slowest_ms`).
+// Each figure is the mean wall time of a step; the world around is a flat one, loaded whole.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/server.h"
+#include "engine/map/world_map.h"
+#include "engine/storage/settings_file.h"
+#include "mods/packages.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace wh;
+using namespace wh::engine;
+
+constexpr double animals_per_node = 0.1;  // one animal on ten nodes of meadow
+constexpr double player_reach = 60;       // nodes from a watcher that stay active, with room to spare
+constexpr int warm_up_steps = 40;
+
+const char* const farm_kinds[] = {"mobs_animal:cow",    "mobs_animal:sheep_white", "mobs_animal:chicken",
+                                  "mobs_animal:pumba",  "mobs_animal:bunny",       "mobs_animal:sheep_black",
+                                  "mobs_animal:kitten", "mobs_animal:penguin"};
+
+struct bench_world {
+    test::temp_dir home;
+    settings_file settings{home.path() / "wildhearth.conf"};
+    std::unique_ptr<server> world;
+
+    explicit bench_world(double half_width, bool damage) {
+        settings.set("mg_name", "flat");
+        settings.set("enable_damage", damage ? "true" : "false");
+        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
+                                                        .home = home.path(),
+                                                        .source_dir = test::source_dir(),
+                                                        .world_name = "bench",
+                                                        .seed = 1,
+                                                        .packages = mods::load_order(),
+                                                        .console = true},
+                                         settings);
+        const int r = int(half_width) + 48;
+        const node_pos lo{-r, -16, -r}, hi{r, 32, r};
+        bool done = false;
+        world->map().emerge_area(lo, hi, [&] { done = true; });
+        for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
+        world->map().keep_loaded(lo, hi, 1e9);
+        // Watchers spread so that every creature stands in an active block.
+        int n = 0;
+        for (double x = -half_width; x <= half_width + 1; x += player_reach * 2)
+            for (double z = -half_width; z <= half_width + 1; z += player_reach * 2) {
+                const std::string name = n == 0 ? "singleplayer" : "watcher" + std::to_string(n);
+                ++n;
+                if (auto p = world->join(name)) p->set_pos({x, 0.5, z});
+            }
+        world->api().clock.set_time_of_day(0.5);
+    }
+    platform& api() { return world->api(); }
+};
+
+// Steps the world, timing each step by itself. The world's own autosave (every 100 steps)
+// falls into some of them; the counters also give the figures of the steps without it.
+void time_steps(benchmark::State& state, bench_world& w, const std::function<void(int)>& between = {}) {
+    w.world->save();
+    double slowest = 0, slowest_plain = 0, plain_total = 0;
+    int plain = 0, i = 0;
+    for (auto _ : state) {
+        if (between) between(i);
+        ++i;
+        const double before = w.world->game_seconds();
+        const bool saves = std::floor((before + 0.05 + 1e-9) / 5) > std::floor((before + 1e-9) / 5);
+        const auto t0 = std::chrono::steady_clock::now();
+        w.world->step();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        slowest = std::max(slowest, s);
+        if (!saves) {
+            slowest_plain = std::max(slowest_plain, s);
+            plain_total += s;
+            ++plain;
+        }
+        state.SetIterationTime(s);
+    }
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["no_save_mean_ms"] = plain ? plain_total / plain * 1000 : 0;
+    state.counters["no_save_slowest_ms"] = slowest_plain * 1000;
+    state.counters["objects"] = double(w.api().objects.all_entities().size());
+}
+
+void farm_animals(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const double half_width = std::sqrt(count / animals_per_node) / 2;
+    bench_world w(half_width, false);
+    random_source& rnd = w.api().random;
+    for (int i = 0; i < count; ++i) {
+        const double x = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
+        const double z = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
+        w.api().objects.add_entity({x, 1.5, z}, farm_kinds[i % std::size(farm_kinds)]);
+    }
+    for (int i = 0; i < warm_up_steps; ++i) w.world->step();
+    time_steps(state, w);
+}
+BENCHMARK(farm_animals)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// A ring of wall pieces with gaps, the player walking round inside it at night.
+void skeletons_hunt_round_walls(benchmark::State& state) {
+    constexpr int skeletons = 100;
+    constexpr double ring = 14, walk_radius = 8;
+    bench_world w(40, true);
+    platform& api = w.api();
+    api.clock.set_time_of_day(0.0);
+    for (int a = 0; a < 360; a += 4) {
+        if (a % 60 < 12) continue;  // gaps to come through
+        const double r = a * M_PI / 180;
+        const node_pos at{int(std::lround(ring * std::cos(r))), 1, int(std::lround(ring * std::sin(r)))};
+        for (int y = 1; y <= 3; ++y) api.map.set_node({at.x, y, at.z}, "default:stone");
+    }
+    random_source& rnd = api.random;
+    const char* const kinds[] = {"mobs_skeletons:skeleton", "mobs_skeletons:skeleton_archer",
+                                 "mobs_skeletons:skeleton_archer_dark"};
+    for (int i = 0; i < skeletons; ++i) {
+        const double r = rnd.range(0, 359) * M_PI / 180, d = rnd.range(18, 34);
+        api.objects.add_entity({d * std::cos(r), 1.5, d * std::sin(r)}, kinds[i % 3]);
+    }
+    player_ref me = api.player("singleplayer");
+    auto walk = [&](int i) {
+        const double t = i * 0.05 * 0.3;  // radians a step
+        me.set_pos({walk_radius * std::cos(t), 0.5, walk_radius * std::sin(t)});
+        me.set_hp(20);
+    };
+    for (int i = 0; i < warm_up_steps; ++i) {
+        walk(i);
+        w.world->step();
+    }
+    time_steps(state, w, walk);
+}
+BENCHMARK(skeletons_hunt_round_walls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
