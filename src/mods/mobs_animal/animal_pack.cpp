@@ -7,19 +7,23 @@ namespace wh::mods {
 namespace {
 
 // The optional packages the creature files ask about.
-constexpr std::string_view probed[] = {"ethereal", "farming", "wool", "lucky_block"};
+constexpr std::string_view probed[] = {"ethereal", "farming", "wool", "lucky_block", "wooden_bucket", "bucket_wooden"};
 
 mobs& framework_of(const package_set& loaded) { return *loaded.find_as<mobs>(); }
 
 }  // namespace
 
 animal_pack::animal_pack(platform& p, const package_set& loaded)
-    : p_(p), fw_(framework_of(loaded)), S_(p.translator_for(std::string(package_name))) {
+    : p_(p), fw_(framework_of(loaded)), lexikit_animal_(p.translator_for(std::string(package_name))) {
+    // Later readers of the framework's translator get the pack's.
+    fw_.lexikit = lexikit_animal_;
+
     for (std::string_view name : probed)
         if (loaded.has(name)) present_.emplace(name);
 
     // A spawn file in the pack's folder replaces every built-in rule; it runs once all the
-    // creatures it names are registered.
+    // creatures it names are registered. The folder ships `spawn_example`, a template of one
+    // that nothing reads.
     const bool own_spawn_file = p.packages.files(package_name).exists({}, "spawn");
     if (own_spawn_file) fw_.fields["custom_spawn_animal"] = true;
 

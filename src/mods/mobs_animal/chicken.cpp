@@ -12,13 +12,18 @@ namespace {
 constexpr int feeds_to_tame = 8;
 constexpr int placed_by_player = 1;  // param2 of an egg a player placed
 constexpr double feather_burn_s = 1;
+// A thrown egg leaves the hand at this speed and falls under this gravity.
+constexpr double egg_VELOCITY = 19;
+constexpr double egg_GRAVITY = 9;
 
 void register_egg_node(animal_pack& pack) {
     platform& p = pack.api();
-    const item_use_fn throw_egg = register_thrown_egg(pack.framework(), {
-                                                                            .projectile = "mobs_animal:egg_entity",
-                                                                            .hatches = "mobs_animal:chicken",
-                                                                        });
+    // The egg's use: throws one as a projectile (marked `_is_arrow` for protection packages)
+    // that stings what it hits and hatches a chick of the thrower's one landing in ten.
+    const item_use_fn mobs_shoot_egg = register_thrown_egg(pack.framework(), {.projectile = "mobs_animal:egg_entity",
+                                                                              .hatches = "mobs_animal:chicken",
+                                                                              .speed = egg_VELOCITY,
+                                                                              .gravity = egg_GRAVITY});
     p.registry.register_node(":mobs:egg",
                              item_def{
                                  .description = pack.S()("Chicken Egg"),
@@ -33,7 +38,7 @@ void register_egg_node(animal_pack& pack) {
                                  .walkable = false,
                                  .is_ground_content = true,
                                  .selection_box = node_box::boxes({box6(-0.2, -0.5, -0.2, 0.2, 0, 0.2)}),
-                                 .on_use = throw_egg,
+                                 .on_use = mobs_shoot_egg,
                                  .after_place_node =
                                      [&p](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
                                          if (placer.is_player()) p.map.set_node(pos, "mobs:egg", placed_by_player);

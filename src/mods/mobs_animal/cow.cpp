@@ -22,10 +22,50 @@ bool graze(mob& cow, node_pos, std::string_view, std::string_view) {
     return true;
 }
 
+// Another package's wooden bucket, where one is present: its empty bucket, or nothing.
+std::string wooden_bucket(const animal_pack& pack) {
+    if (pack.has("wooden_bucket")) return "wooden_bucket:bucket_wood_empty";
+    if (pack.has("bucket_wooden")) return "bucket_wooden:bucket_empty";
+    return {};
+}
+
+// Milk in a wooden bucket, with the glass, bucket and butter recipes of the steel one.
+void register_wooden_milk(animal_pack& pack, const std::string& empty, const std::string& salt) {
+    platform& p = pack.api();
+    const std::string milk = "mobs:wooden_bucket_milk";
+    p.registry.register_craftitem(":" + milk, {.description = pack.S()("Wooden Bucket of Milk"),
+                                               .groups = {{"food_milk", 1}, {"flammable", 3}, {"drink", 1}},
+                                               .inventory_image = "mobs_wooden_bucket_milk.png",
+                                               .stack_max = 1,
+                                               .on_use = p.actions.eats(8, empty)});
+    const std::string glass = "vessels:drinking_glass", glass_milk = "group:food_milk_glass";
+    p.registry.register_craft(shaped_recipe{.output = "mobs:glass_milk 4",
+                                            .recipe = {{glass, glass}, {glass, glass}, {milk, ""}},
+                                            .replacements = {{milk, empty}}});
+    p.registry.register_craft(shaped_recipe{.output = milk,
+                                            .recipe = {{glass_milk, glass_milk}, {glass_milk, glass_milk}, {empty, ""}},
+                                            .replacements = {{glass_milk, glass + " 4"}}});
+    p.registry.register_craft(
+        shaped_recipe{.output = "mobs:butter", .recipe = {{milk, salt}}, .replacements = {{milk, empty}}});
+}
+
 }  // namespace
 
 void register_cow(animal_pack& pack) {
     const translator& S = pack.S();
+    const std::string wooden = wooden_bucket(pack);
+    // Butter takes salt where farming makes it, a sapling otherwise.
+    const std::string salt = pack.has("farming") ? "farming:salt" : "default:sapling";
+    std::vector<click_step> click = {
+        feed_step{.count = feeds_to_tame, .breed = true, .tame = true, .refills_gotten_above = milk_again_above},
+        protect_step{},
+        capture_step{.hand = 0, .net = 5, .lasso = 60},
+        milk_step{.already_milked = S("Cow already milked!")},
+    };
+    if (!wooden.empty())
+        click.push_back(milk_step{.buckets = {"wooden_bucket:bucket_wood_empty", "bucket_wooden:bucket_empty"},
+                                  .gives = "mobs:wooden_bucket_milk",
+                                  .already_milked = S("Cow already milked!")});
     // clang-format off
     register_animal(pack, {
         .name = "mobs_animal:cow",
@@ -51,11 +91,7 @@ void register_cow(animal_pack& pack) {
             .replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = 0},
                              {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}},
             .on_replace = graze,
-            .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true,
-                                .refills_gotten_above = milk_again_above},
-                      protect_step{},
-                      capture_step{.hand = 0, .net = 5, .lasso = 60},
-                      milk_step{.already_milked = S("Cow already milked!")}},
+            .click = std::move(click),
         },
         .spawns = {{.name = "mobs_animal:cow",
                     .nodes = {"default:dirt_with_grass", "ethereal:green_dirt"}, .neighbors = {"group:grass"},
@@ -66,8 +102,8 @@ void register_cow(animal_pack& pack) {
     });
     // clang-format on
 
-    // Butter takes salt where farming makes it, a sapling otherwise.
-    register_dairy_goods(pack.framework(), {.salt = pack.has("farming") ? "farming:salt" : "default:sapling", .S = S});
+    register_dairy_goods(pack.framework(), {.salt = salt, .S = S});
+    if (!wooden.empty()) register_wooden_milk(pack, wooden, salt);
     // A cheese block breaks back into its nine cheeses.
     pack.api().registry.register_craft(shaped_recipe{.output = "mobs:cheese 9", .recipe = {{"mobs:cheeseblock"}}});
 }

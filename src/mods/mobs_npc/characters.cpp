@@ -43,14 +43,11 @@ mob_animation character_animation() {
 
 // The click after feeding, capture and runes: a paid drop, the order screen for the owner's
 // stick, else chatter.
-void add_own_steps(npc_pack& pack, const character_row& row, const std::vector<paid_drop_entry>& drops,
+void add_own_steps(npc_pack& pack, const character_row& row, std::vector<paid_drop_entry> npc_pack::*drops,
                    std::vector<click_step>& click) {
-    click.push_back(paid_drop_step{.payment = {std::string(payment)},
-                                   .drops = drops,
-                                   .own_list = "npc_drops",
-                                   .consolation = "default:clay_lump",
-                                   .raise = 0,
-                                   .toss_to_player = true});
+    click.push_back(custom_step{.run = [&pack, drops](mob& m, player_ref player) {
+        return pack.drop_trade(m, player, payment, pack.drops_of(m, pack.*drops));
+    }});
     const bool bypass = row.bypass_opens_orders;
     click.push_back(custom_step{.run = [&pack, bypass](mob& m, player_ref player) {
         if (player.wielded_item().name != "default:stick") return false;
@@ -66,7 +63,7 @@ void add_own_steps(npc_pack& pack, const character_row& row, const std::vector<p
         }});
 }
 
-void register_character(npc_pack& pack, character_row row, const std::vector<paid_drop_entry>& drops) {
+void register_character(npc_pack& pack, character_row row, std::vector<paid_drop_entry> npc_pack::*drops) {
     mob_def def{
         .type = mob_kind::npc,
         .hp_min = row.hp_min,
@@ -120,12 +117,6 @@ void register_character(npc_pack& pack, character_row row, const std::vector<pai
     fw.alias_mob(row.old_name, row.name);
 }
 
-std::vector<std::string> numbered_skins(std::string_view stem, int count) {
-    std::vector<std::string> skins = {std::string(stem) + ".png"};
-    for (int i = 2; i <= count; ++i) skins.push_back(std::string(stem) + std::to_string(i) + ".png");
-    return skins;
-}
-
 }  // namespace
 
 void register_npc(npc_pack& pack) {
@@ -156,7 +147,8 @@ void register_npc(npc_pack& pack) {
                            .old_name = "mobs:npc",
                            .egg_label = S("Npc"),
                            .egg_image = "default_brick.png",
-                           .skins = numbered_skins("mobs_npc", 6),
+                           .skins = {"mobs_npc.png", "mobs_npc2.png", "mobs_npc3.png", "mobs_npc4.png", "mobs_npc5.png",
+                                     "mobs_npc6.png"},
                            .child_texture = {{"mobs_npc_baby.png"}},
                            .attack_npcs = false,
                            .follow = {"farming:bread", "mobs:meat", "default:diamond"},
@@ -174,7 +166,7 @@ void register_npc(npc_pack& pack) {
                                      .min_height = 0,
                                      .day_toggle = true},
                        },
-                       pack.npc_drops);
+                       &npc_pack::npc_drops);
 }
 
 void register_igor(npc_pack& pack) {
@@ -209,7 +201,8 @@ void register_igor(npc_pack& pack) {
                            .reach = 2,
                            .hp_min = 20,
                            .hp_max = 30,
-                           .skins = numbered_skins("mobs_igor", 8),
+                           .skins = {"mobs_igor.png", "mobs_igor2.png", "mobs_igor3.png", "mobs_igor4.png",
+                                     "mobs_igor5.png", "mobs_igor6.png", "mobs_igor7.png", "mobs_igor8.png"},
                            .walk_velocity = 1,
                            .run_velocity = 2,
                            .stepheight = 1.1,
@@ -233,7 +226,7 @@ void register_igor(npc_pack& pack) {
                                      .min_height = 0,
                                      .day_toggle = true},
                        },
-                       pack.igor_drops);
+                       &npc_pack::igor_drops);
 }
 
 }  // namespace wh::mods

@@ -40,13 +40,19 @@ public:
     const translator& S() const { return S_; }
     bool custom_spawn() const;
 
-    // "N": the dialog package this game lacks is absent.
-    std::string_view use_dialogs = "N";
+    // "N": the dialog package `simple_dialogs`, which this game lacks, is absent.
+    std::string_view useDialogs = "N";
     // What a gold lump buys from an NPC and from Igor.
     std::vector<paid_drop_entry> npc_drops, igor_drops;
 
     // One chatter line of the creature to the player: the given list, else its own messages.
     void npc_talk(const mob& m, player_ref player, const std::vector<std::string>* messages = nullptr) const;
+    // The paid drop: a player wielding `item` pays one (unless creative) for one random entry
+    // of the list, thrown toward them; an unknown item or a lost roll pays a clay lump. False
+    // when the player held something else, so the click goes on.
+    bool drop_trade(mob& m, player_ref player, std::string_view item, const std::vector<paid_drop_entry>& item_list);
+    // The creature's own `npc_drops` where it has them, else the given list.
+    std::vector<paid_drop_entry> drops_of(const mob& m, const std::vector<paid_drop_entry>& fallback) const;
     // The creature's NPC id, made once: a product, its type name and a square.
     std::string set_npc_id(mob& m);
     // The loaded creature with that NPC id, or nullptr.

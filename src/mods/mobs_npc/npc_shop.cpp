@@ -13,8 +13,8 @@ namespace {
 constexpr std::string_view trade_screen = "mobs_npc:trade";
 constexpr int shown_trades = 10;  // two columns of five
 constexpr int trades_per_column = 5;
-constexpr int rarity_draw_max = 100;  // a trade is offered when a draw of 0..100 beats its rarity
-constexpr std::uint32_t named_tag_colour = 0xFF00FF00;
+constexpr int rarity_draw_max = 100;                    // a trade is offered when a draw of 0..100 beats its rarity
+constexpr std::uint32_t named_tag_colour = 0xFF00FF00;  // "#00FF00"
 
 std::vector<std::string> split_at_hash(std::string_view text) {
     std::vector<std::string> parts;

@@ -79,6 +79,12 @@ TEST_F(Npcs, AGoldLumpPaysOutOneFindThrownTowardThePlayer) {
             EXPECT_GT(o.velocity().y, 0);
         }
     EXPECT_EQ(dropped, 1);
+    // Its own list, where it has one, replaces its type's.
+    for (const object_ref& o : api().objects.objects_inside_radius(*npc.pos(), 2))
+        if (o.item()) o.remove();
+    npc.fields["npc_drops"] = value_list{value_list{"default:dirt", 1}};
+    click(npc, "default:gold_lump 3");
+    EXPECT_EQ(items_near(*npc.pos(), "default:dirt", 2), 1);
     // A creative player pays nothing.
     api().players.set_privileges("singleplayer", {"creative", "server"});
     click(npc, "default:gold_lump 3");
