@@ -61,6 +61,7 @@ TEST_F(AnimalPack, GoodsAreMadeByTheirRecipes) {
         double time = 0;
     };
     const std::vector<row> rows = {
+        {craft_method::normal, 2, {"mobs:bucket_milk", "farming:salt"}, "mobs:butter"},
         {craft_method::cooking, 1, {"mobs:bucket_milk"}, "mobs:cheese", 5},
         {craft_method::normal, 1, {"mobs:cheeseblock"}, "mobs:cheese 9"},
         {craft_method::normal, 3, std::vector<std::string>(9, "mobs:cheese"), "mobs:cheeseblock"},

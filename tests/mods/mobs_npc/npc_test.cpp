@@ -278,7 +278,7 @@ TEST_F(Npcs, BuyingTakesThePriceFromAnyStacksAndDropsWhatDoesNotFit) {
 TEST_F(Npcs, FeedingATraderHealsButNeverTames) {
     mob& trader = add("mobs_npc:trader");
     trader.health = 5;
-    for (int i = 0; i < 8; ++i) click(trader, "mobs:meat");
+    for (int i = 0; i < 8; ++i) click(trader, "farming:bread");
     EXPECT_GT(trader.health, 5);
     EXPECT_FALSE(trader.tamed);
     EXPECT_EQ(trader.food.value_or(0), 0);
