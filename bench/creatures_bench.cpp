@@ -18,6 +18,7 @@
 #include "engine/core/server.h"
 #include "engine/map/world_map.h"
 #include "engine/storage/settings_file.h"
+#include "mods/mobs/mobs.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
 
@@ -129,20 +130,36 @@ void skeletons_hunt_round_walls(benchmark::State& state) {
     const char* const kinds[] = {"mobs_skeletons:skeleton", "mobs_skeletons:skeleton_archer",
                                  "mobs_skeletons:skeleton_archer_dark"};
     for (int i = 0; i < skeletons; ++i) {
-        const double r = rnd.range(0, 359) * M_PI / 180, d = rnd.range(18, 34);
+        const double r = rnd.range(0, 359) * M_PI / 180, d = rnd.range(10, 24);
         api.objects.add_entity({d * std::cos(r), 1.5, d * std::sin(r)}, kinds[i % 3]);
     }
     player_ref me = api.player("singleplayer");
+    long attack_seen = 0;
+    int deaths = 0;
     auto walk = [&](int i) {
+        for (const object_ref& o : api.objects.all_entities())
+            if (const mods::mob* m = mods::as_mob(o); m && m->state == mods::mob_state::attack) ++attack_seen;
+        // A fallen player comes back at once and walks on.
+        if (me.hp() <= 0) {
+            ++deaths;
+            me.respawn();
+        }
+        me.set_hp(20);
         const double t = i * 0.05 * 0.3;  // radians a step
         me.set_pos({walk_radius * std::cos(t), 0.5, walk_radius * std::sin(t)});
-        me.set_hp(20);
     };
     for (int i = 0; i < warm_up_steps; ++i) {
         walk(i);
         w.world->step();
     }
     time_steps(state, w, walk);
+    int hunting = 0;
+    for (const object_ref& o : api.objects.all_entities())
+        if (const mods::mob* m = mods::as_mob(o); m && m->state == mods::mob_state::attack) ++hunting;
+    state.counters["hunting"] = hunting;
+    // Creature steps spent attacking, and how often the hunted player fell and came back.
+    state.counters["attack_steps"] = double(attack_seen);
+    state.counters["deaths"] = deaths;
 }
 BENCHMARK(skeletons_hunt_round_walls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
