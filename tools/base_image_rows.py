@@ -143,8 +143,8 @@ for part in ["front", "side", "top", "bottom", "front_active"]:
         "e07a2e 4a4642 f0a04e" if part == "front_active" else "6a6660 4a4642 8a8680")
 row("default", "default_furnace_fire_bg.png", "solid", "3a2a22")
 row("default", "default_furnace_fire_fg.png", "blob", "e0601c c04810 ffa040")
-row("default", "gui_furnace_arrow_bg.png", "solid", "5a4a3e")
-row("default", "gui_furnace_arrow_fg.png", "solid", "e8d8b0")
+row("default", "gui_furnace_arrow_bg.png", "arrow", "5a4a3e")
+row("default", "gui_furnace_arrow_fg.png", "arrow", "e8d8b0")
 row("default", "default_torch*.png", "torch", "f0a030 c07020 ffe080 6e4a2a")
 row("default", "default_ladder_wood.png", "planks", "9a6e3c")
 row("default", "default_ladder_steel.png", "tiles", " ".join(METALS["steel"]))
@@ -224,7 +224,7 @@ row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e07
 row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
 
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
-               "book", "key", "blob", "egg", "torch", "flower", "grass", "sapling"}
+               "book", "key", "blob", "egg", "torch", "flower", "grass", "sapling", "arrow"}
 for pkg, entries in rows.items():
     path = os.path.join(root, pkg, "images.rows")
     os.makedirs(os.path.dirname(path), exist_ok=True)

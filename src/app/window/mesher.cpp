@@ -89,8 +89,15 @@ private:
                 fence(x, y, z, l, n);
                 return;
             case drawtype::nodebox:
-            case drawtype::mesh:
                 boxes(x, y, z, l, n);
+                return;
+            case drawtype::mesh:
+                // A slender model (a torch, a flower in a pot's place) reads best as a cross of its
+                // tile; a bulky one as its boxes.
+                if (slender(l))
+                    cross(x, y, z, l, n, 0.8f);
+                else
+                    boxes(x, y, z, l, n);
                 return;
         }
     }
@@ -244,6 +251,13 @@ private:
             }
             quad(out_.opaque, p, l.tile[std::size_t(f)], dirs[f].shade, li, color, 0, false);
         }
+    }
+
+    static bool slender(const node_look& l) {
+        if (l.boxes.empty()) return false;
+        for (const aabb& b : l.boxes)
+            if (b.max.x - b.min.x > 0.3 || b.max.z - b.min.z > 0.3) return false;
+        return true;
     }
 
     void boxes(int x, int y, int z, const node_look& l, const node& n) {

@@ -207,7 +207,7 @@ float object_view::light_at(vec3 p, const sky_look& sky) const {
     auto& map = srv_.map();
     int sun = map.natural_light(at, 0.5).value_or(15), lamp = map.artificial_light(at).value_or(0);
     float l = std::max(float(sun) / 15.0f * sky.daylight, float(lamp) / 15.0f);
-    return 0.12f + 0.88f * std::pow(l, 1.4f);
+    return 0.1f + 0.9f * std::pow(l, 1.25f);
 }
 
 void object_view::add_billboard(const std::string& texture, vec3 at, float w, float h, bool upright, float light,

@@ -53,6 +53,8 @@ public:
         float dig_fraction = 0;           // 0 .. 1 while digging it
     };
     void draw(const frame_input& in);
+    // How lit something at `p` looks, 0 .. 1.
+    float light_at(vec3 p, const sky_look& sky) const;
     // Name tags over heads, drawn after the world as text on the screen.
     void draw_labels(const frame_input& in, int w, int h);
 
@@ -69,7 +71,6 @@ private:
 
     batch& batch_for(const std::string& texture) { return batches_[texture]; }
     vec3 drawn_pos(const engine::object_world::sight& s, double alpha) const;
-    float light_at(vec3 p, const sky_look& sky) const;
     void add_object(const engine::object_world::sight& s, const frame_input& in);
     void add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light, const frame_input& in);
     void add_item(const std::string& item, vec3 at, float yaw, float side, float light, const frame_input& in);

@@ -276,7 +276,7 @@ void play_view::frame(double dt, int w, int h) {
         trace_longest_ = 0;
     }
 
-    if (!third_person_) draw_wielded(w, h);
+    if (!third_person_) draw_wielded(w, h, sky);
     draw_hud(w, h);
     draw_native(w, h);
     draw_chat(w, h);
@@ -344,7 +344,8 @@ void play_view::draw_open_screen(int w, int h) {
 }
 
 void play_view::draw_hud(int w, int h) {
-    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    // Beneath any open screen.
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const float cx = float(w) / 2, cy = float(h) / 2;
     dl->AddLine({cx - 8, cy}, {cx + 8, cy}, IM_COL32(255, 255, 255, 200), 2);
     dl->AddLine({cx, cy - 8}, {cx, cy + 8}, IM_COL32(255, 255, 255, 200), 2);
@@ -390,7 +391,7 @@ void play_view::draw_hud(int w, int h) {
     }
 }
 
-void play_view::draw_wielded(int w, int h) {
+void play_view::draw_wielded(int w, int h, const sky_look& sky) {
     // The wielded item, or the bare hand, low on the right; it swings while digging or punching.
     player_ref p = player();
     const item_stack held = p.wielded_item();
@@ -404,13 +405,18 @@ void play_view::draw_wielded(int w, int h) {
         return ImVec2{c.x + (x * cs - y * sn) * side / 2, c.y + (x * sn + y * cs) * side / 2};
     };
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    // Lit as the player stands, like everything else in the world.
+    const float l = objects_->light_at(p.pos_or({}) + vec3{0, 1, 0}, sky);
+    auto lit = [l](int r, int g, int b) {
+        return IM_COL32(int(float(r) * l), int(float(g) * l), int(float(b) * l), 255);
+    };
     if (held.empty()) {
-        dl->AddQuadFilled(at(-0.25f, -0.2f), at(0.25f, -0.2f), at(0.3f, 1.6f), at(-0.3f, 1.6f),
-                          IM_COL32(216, 162, 122, 255));
+        dl->AddQuadFilled(at(-0.25f, -0.2f), at(0.25f, -0.2f), at(0.3f, 1.6f), at(-0.3f, 1.6f), lit(216, 162, 122));
         return;
     }
     const auto& t = textures_.get(backend().item_image(held.name));
-    dl->AddImageQuad((ImTextureID)(intptr_t)t.id, at(-1, -1), at(1, -1), at(1, 1), at(-1, 1));
+    dl->AddImageQuad((ImTextureID)(intptr_t)t.id, at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), {0, 0}, {1, 0}, {1, 1},
+                     {0, 1}, lit(255, 255, 255));
 }
 
 void play_view::draw_native(int w, int h) {

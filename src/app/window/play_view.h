@@ -45,7 +45,7 @@ private:
     void draw_open_screen(int w, int h);
     void draw_pause(int w, int h);
     void draw_chat(int w, int h);
-    void draw_wielded(int w, int h);
+    void draw_wielded(int w, int h, const sky_look& sky);
     void draw_native(int w, int h);
     std::optional<pointed_thing> pointed();
     screen_backend backend();

@@ -9,6 +9,7 @@ namespace wh::window {
 namespace {
 
 constexpr float slot_units = 1.0f;  // an inventory slot is one unit square
+constexpr float slot_gap = 0.08f;
 
 struct scale {
     float unit, ox, oy;
@@ -47,9 +48,10 @@ screen_fields screen_view::current_fields(const screen& s) const {
 }
 
 std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend) {
-    const float unit = std::min(w / float(std::max(1.0, s.size.x + 1)), h / float(std::max(1.0, s.size.y + 1)));
+    // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
+    const float unit = std::min(w / float(std::max(1.0, s.size.x + 1)), h / float(std::max(1.0, s.size.y + 2)));
     const float sw = float(s.size.x) * unit, sh = float(s.size.y) * unit;
-    scale sc{unit, (w - sw) / 2, (h - sh) / 2};
+    scale sc{unit, (w - sw) / 2, (h - sh) / 2 + unit / 2};
     std::optional<screen_result> result;
     auto send = [&](std::string name, std::string value, bool close) {
         screen_result r{current_fields(s), close};
@@ -199,9 +201,11 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     auto stacks = backend.stacks(l.location, l.list_name);
                     for (int i = 0; i < l.width * l.height; ++i) {
                         int index = l.start + i;
-                        vec2 cell{l.pos.x + (i % l.width) * 1.1, l.pos.y + (i / l.width) * 1.1};
+                        // Slots are a unit apart, drawn a little smaller so that a gap shows.
+                        vec2 cell{l.pos.x + (i % l.width) * slot_units + slot_gap / 2,
+                                  l.pos.y + (i / l.width) * slot_units + slot_gap / 2};
                         ImVec2 p = sc.at(cell);
-                        ImVec2 z = sc.size({slot_units, slot_units});
+                        ImVec2 z = sc.size({slot_units - slot_gap, slot_units - slot_gap});
                         dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(90, 74, 60, 230), 3);
                         ImGui::SetCursorPos(p);
                         ImGui::InvisibleButton(("##slot" + std::to_string(index)).c_str(), z);

@@ -34,7 +34,7 @@ void main() {
     float lamp = a_light.y;
     float l = max(sun, lamp);
     // light curve: dim values stay readable, full light is full
-    v_light = (0.08 + 0.92 * pow(l, 1.6)) * a_light.z;
+    v_light = (0.06 + 0.94 * pow(l, 1.25)) * a_light.z;
     v_color = a_color;
     v_dist = length(p - u_eye);
 }
