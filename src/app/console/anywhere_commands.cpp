@@ -28,6 +28,24 @@ screen_fields parse_fields(command_args a, const wh::screen* shown) {
     return fields;
 }
 
+// Whether the screen has an element that sends this field, as the window could press or fill.
+bool has_field(const wh::screen& s, std::string_view name) {
+    for (const auto& e : s.elements) {
+        bool found = std::visit(
+            [&](const auto& el) {
+                using T = std::decay_t<decltype(el)>;
+                if constexpr (std::is_same_v<T, ui::button> || std::is_same_v<T, ui::field> ||
+                              std::is_same_v<T, ui::text_area> || std::is_same_v<T, ui::dropdown> ||
+                              std::is_same_v<T, ui::checkbox>)
+                    return el.name == name;
+                return false;
+            },
+            e);
+        if (found) return true;
+    }
+    return false;
+}
+
 bool is_exit_button(const wh::screen& s, const screen_fields& fields) {
     for (const auto& e : s.elements)
         if (auto* b = std::get_if<ui::button>(&e); b && b->exit && fields.contains(b->name)) return true;
@@ -49,6 +67,12 @@ reply submit(console_session& s, command_args a) {
     if (!shown) return reply::fail("no screen is open");
     for (const auto& word : a)
         if (word.empty() || word[0] == '=') return reply::fail("a field needs a name: '" + word + "'");
+    for (const auto& word : a) {
+        std::string name = word.substr(0, word.find('='));
+        // A field the screen does not have could not be sent from the window.
+        if (name != "key_enter" && !has_field(*shown, name))
+            return reply::fail("the screen \"" + menu.shown_name() + "\" has no field \"" + name + "\"");
+    }
     screen_fields fields = parse_fields(a, &*shown);
     if (menu.shown_name() != s.tab().name) {
         // A screen over the page (the privacy policy): its exit button goes back to the page.

@@ -27,11 +27,17 @@ bool valid_player_name(std::string_view name) {
     });
 }
 
-// An item text as the console takes it; "" is an empty stack.
-std::optional<item_stack> stack_word(std::string_view word, std::string& err) {
+// An item text as the console takes it, its name after aliases; "" is an empty stack. A name
+// that nobody registered stays as written.
+std::optional<item_stack> stack_word(world_session& w, std::string_view word, std::string& err) {
     if (word.empty()) return item_stack{};
     auto s = item_stack::parse(word);
-    if (!s) err = "not an item text (NAME [COUNT [WEAR]]): '" + std::string(word) + "'";
+    if (!s) {
+        err = "not an item text (NAME [COUNT [WEAR]]): '" + std::string(word) + "'";
+        return s;
+    }
+    if (const item_def* def = s->empty() ? nullptr : w.api().registry.find(s->name); def && def->name != "air")
+        s->name = def->name;
     return s;
 }
 
@@ -75,7 +81,7 @@ reply as(console_session& s, command_args a) {
 
 reply wield(console_session& s, command_args a) {
     std::string err;
-    auto st = stack_word(a[0], err);
+    auto st = stack_word(s.world(), a[0], err);
     if (!st) return reply::fail(err);
     reply failure;
     player_ref p = acting_or_fail(s.world(), failure);
@@ -86,7 +92,7 @@ reply wield(console_session& s, command_args a) {
 
 reply give(console_session& s, command_args a) {
     std::string err;
-    auto st = stack_word(a[0], err);
+    auto st = stack_word(s.world(), a[0], err);
     if (!st || st->empty()) return reply::fail(err.empty() ? "give takes a stack" : err);
     reply failure;
     player_ref p = acting_or_fail(s.world(), failure);

@@ -75,6 +75,22 @@ TEST(console_commands, give_wield_and_the_player) {
     EXPECT_EQ(r[7]["wielded"], nullptr);
 }
 
+TEST(console_commands, stacks_name_items_after_aliases) {
+    world_script w;
+    auto& r = w.run(
+        "wield mapgen_cobble\n"
+        "give 'mapgen_dirt 2'\n"
+        "give 'default:dirt 3'\n"
+        "give 'nobody:thing 4'\n"
+        "player\n");
+    ASSERT_EQ(r.size(), 5u) << w.r.first_failure();
+    const json& main = r[4]["inventory"]["main"];
+    EXPECT_EQ(r[4]["wielded"]["name"], "default:cobble");
+    EXPECT_EQ(main[1]["name"], "default:dirt");  // the alias and the name make one stack
+    EXPECT_EQ(main[1]["count"], 5);
+    EXPECT_EQ(main[2]["name"], "nobody:thing");  // an unregistered name stays as written
+}
+
 TEST(console_commands, dig_and_place_go_through_the_hand) {
     world_script w;
     auto& r = w.run(

@@ -58,5 +58,14 @@ TEST(console_menu, privacy_policy_opens_over_the_page_and_goes_back) {
     EXPECT_NE(r.lines[4].find(R"("sounds":["touchclick"])"), std::string::npos);
 }
 
+TEST(console_menu, a_field_the_page_lacks_is_an_error_that_starts_nothing) {
+    test::temp_dir home;
+    auto r = run(home.path(), "submit btn_survivl\nsubmit btn_survival=x btn_nope\nscreen\n");
+    ASSERT_EQ(r.lines.size(), 3u);
+    EXPECT_EQ(r.lines[0], R"({"ok":false,"error":"the screen \"main\" has no field \"btn_survivl\""})");
+    EXPECT_EQ(r.lines[1], R"({"ok":false,"error":"the screen \"main\" has no field \"btn_nope\""})");
+    EXPECT_NE(r.lines[2].find(R"("name":"main")"), std::string::npos);  // still the menu, no world
+}
+
 }  // namespace
 }  // namespace wh::app
