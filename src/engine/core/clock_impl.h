@@ -36,7 +36,9 @@ public:
 
     double time_of_day() const override { return time_of_day_; }
     void set_time_of_day(double t) override;
-    double game_time() const override { return double(game_us_) * 1e-6; }
+    // Divided, not multiplied by 1e-6, so that a whole number of steps reads as the nearest
+    // double (0.05, not 0.049999999999999996).
+    double game_time() const override { return double(game_us_) / 1e6; }
     int day_count() const override { return day_count_; }
     double time_speed() const override { return time_speed_; }
 

@@ -44,6 +44,16 @@ TEST(console_world, bad_numbers_are_errors_that_change_nothing) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST(console_world, game_time_moves_in_whole_steps_and_reads_exactly) {
+    test::temp_dir home;
+    auto r = run(home.path(), "submit btn_survival\nstep 0.05\nstats\nstep 0.15\nstats\nstep 3\nstats\n",
+                 {.set = {{"mg_name", "flat"}}});
+    ASSERT_EQ(r.replies.size(), 7u);
+    EXPECT_EQ(r.replies[2]["game_seconds"].get<double>(), 0.05);
+    EXPECT_EQ(r.replies[4]["game_seconds"].get<double>(), 0.2);
+    EXPECT_EQ(r.replies[6]["game_seconds"].get<double>(), 3.2);
+}
+
 TEST(console_world, events_hold_the_menu_and_the_load) {
     test::temp_dir home;
     auto r = run(home.path(), "submit btn_survival\nevents\nevents\n");
