@@ -50,6 +50,11 @@ std::optional<std::string> node_word(world_session& w, std::string_view word, st
         err = "no node is registered as '" + std::string(word) + "'";
         return std::nullopt;
     }
+    // The map keeps `ignore` only where nothing is loaded; it would not store it.
+    if (def->name == "ignore") {
+        err = "'ignore' stands for unloaded places and cannot be set";
+        return std::nullopt;
+    }
     return def->name;
 }
 

@@ -37,8 +37,9 @@ TEST(console_commands, set_fill_node_and_census) {
         "node 11,7,10\n"
         "set 11,7,10 default:no_such_node\n"
         "fill 0,0,0 500,500,500 default:stone\n"
+        "fill 10,5,10 10,5,10 ignore\n"
         "census 10,5,10 12,7,11\n");
-    ASSERT_EQ(r.size(), 7u);
+    ASSERT_EQ(r.size(), 8u);
     EXPECT_EQ(r[2]["nodes"]["default:stone"], 12);
     EXPECT_EQ(r[2]["nodes"]["default:chest"], 1);
     EXPECT_EQ(r[2]["nodes"]["air"], 5);
@@ -47,7 +48,8 @@ TEST(console_commands, set_fill_node_and_census) {
     EXPECT_TRUE(r[3]["inventory"].contains("main"));  // the chest's construct handler ran
     EXPECT_FALSE(r[4]["ok"]);
     EXPECT_FALSE(r[5]["ok"]);
-    EXPECT_EQ(r[6], r[2]);  // the errors changed nothing
+    EXPECT_FALSE(r[6]["ok"]);  // the map would not keep it: no success for nothing done
+    EXPECT_EQ(r[7], r[2]);     // the errors changed nothing
 }
 
 TEST(console_commands, give_wield_and_the_player) {
