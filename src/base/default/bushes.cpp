@@ -142,7 +142,8 @@ void register_bush(const family_context& c, const bush_row& row) {
         r.register_node(named(row.leaves), leaves_node(c, row, row.leaves, leaf_drops(sapling, named(row.leaves))));
     r.register_node(sapling, sapling_node(c, row));
     if (row.stem) {
-        c.pkg.register_leafdecay({.trunks = {named(row.stem)}, .leaves = {named(row.leaves)}, .radius = 1});
+        // The crown stands two nodes above the stem's foot.
+        c.pkg.register_leafdecay({.trunks = {named(row.stem)}, .leaves = {named(row.leaves)}, .radius = 2});
         r.register_craft(shaped_recipe{.output = row.planks, .recipe = {{named(row.stem)}}});
     }
 }

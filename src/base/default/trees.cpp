@@ -22,7 +22,7 @@ struct tree_row {
     const char* schematic;
     const char* fruit = nullptr;            // hangs in the leaves and falls with them
     int hardness;                           // choppy and flammable rating: 2 for hard woods, 3 for soft
-    int decay_radius;                       // nodes
+    int decay_radius;                       // nodes; reaches the crown's farthest leaf, of the wild trees too
     node_pos clearance_min, clearance_max;  // the grown tree's box around its sapling
 };
 
@@ -34,7 +34,7 @@ const std::vector<tree_row> tree_rows = {
     {.kind = "Jungle", .trunk = "jungletree", .wood = "junglewood", .leaves = "jungleleaves",
      .leaves_label = "Jungle Tree Leaves", .sapling = "junglesapling", .fence = "junglewood",
      .schematic = "default_jungle_tree_from_sapling.mts",
-     .hardness = 2, .decay_radius = 2, .clearance_min = {-2, 1, -2}, .clearance_max = {2, 15, 2}},
+     .hardness = 2, .decay_radius = 3, .clearance_min = {-2, 1, -2}, .clearance_max = {2, 15, 2}},
     {.kind = "Pine", .trunk = "pine_tree", .wood = "pine_wood", .leaves = "pine_needles",
      .leaves_label = "Pine Needles", .sapling = "pine_sapling", .fence = "pine_wood",
      .schematic = "default_pine_tree_from_sapling.mts",
@@ -42,7 +42,7 @@ const std::vector<tree_row> tree_rows = {
     {.kind = "Acacia", .trunk = "acacia_tree", .wood = "acacia_wood", .leaves = "acacia_leaves",
      .leaves_label = "Acacia Tree Leaves", .sapling = "acacia_sapling", .fence = "acacia_wood",
      .schematic = "default_acacia_tree_from_sapling.mts",
-     .hardness = 2, .decay_radius = 2, .clearance_min = {-4, 1, -4}, .clearance_max = {4, 7, 4}},
+     .hardness = 2, .decay_radius = 4, .clearance_min = {-4, 1, -4}, .clearance_max = {4, 7, 4}},
     {.kind = "Aspen", .trunk = "aspen_tree", .wood = "aspen_wood", .leaves = "aspen_leaves",
      .leaves_label = "Aspen Tree Leaves", .sapling = "aspen_sapling", .fence = "aspen_wood",
      .schematic = "default_aspen_tree_from_sapling.mts",

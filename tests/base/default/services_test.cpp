@@ -74,6 +74,40 @@ TEST_F(base_services, felled_trunks_leave_their_leaves_to_decay_but_not_those_a_
     EXPECT_EQ(p.map.node_name(held), "default:leaves") << "another trunk within the radius holds it";
 }
 
+TEST_F(base_services, every_leaf_of_a_felled_tree_or_bush_falls_however_wide_its_crown) {
+    platform& p = world->api();
+    auto& pkg = *world->packages().find_as<default_package>();
+    struct grown {
+        const char* schematic;
+        const char* trunk;
+        const char* leaves;
+    };
+    const grown plants[] = {
+        {"default_apple_tree.mts", "default:tree", "default:leaves"},
+        {"default_jungle_tree.mts", "default:jungletree", "default:jungleleaves"},
+        {"default_emergent_jungle_tree.mts", "default:jungletree", "default:jungleleaves"},
+        {"default_pine_tree.mts", "default:pine_tree", "default:pine_needles"},
+        {"default_acacia_tree.mts", "default:acacia_tree", "default:acacia_leaves"},
+        {"default_aspen_tree.mts", "default:aspen_tree", "default:aspen_leaves"},
+        {"default_bush.mts", "default:bush_stem", "default:bush_leaves"},
+        {"default_acacia_bush.mts", "default:acacia_bush_stem", "default:acacia_bush_leaves"},
+        {"default_pine_bush.mts", "default:pine_bush_stem", "default:pine_bush_needles"},
+    };
+    const node_pos reach{6, 26, 6};
+    for (const grown& g : plants) {
+        SCOPED_TRACE(g.schematic);
+        p.map.set_node(here, "default:sapling");
+        ASSERT_TRUE(pkg.grow_from_schematic(here, g.schematic));
+        const node_pos min = here - node_pos{reach.x, 0, reach.z}, max = here + reach;
+        ASSERT_FALSE(p.map.find_nodes_in_area(min, max, {g.leaves}).empty());
+        for (node_pos trunk : p.map.find_nodes_in_area(min, max, {g.trunk})) p.map.remove_node(trunk);
+        world->run_for(12);
+        EXPECT_EQ(p.map.find_nodes_in_area(min, max, {g.leaves}).size(), 0u);
+        // A schematic fills only air: what is left would stand in the next one's way.
+        for (node_pos left : p.map.find_nodes_in_area(min, max, {g.leaves, "default:apple"})) p.map.remove_node(left);
+    }
+}
+
 TEST_F(base_services, a_sapling_on_soil_in_daylight_grows_and_one_on_stone_waits) {
     platform& p = world->api();
     auto& pkg = *world->packages().find_as<default_package>();
