@@ -76,7 +76,9 @@ struct pasture {
             const vec3 at{(rnd.uniform() - 0.5) * side, 0.6, (rnd.uniform() - 0.5) * side};
             world->api().objects.add_entity(at, "bench:grazer", serialize(value(value_map{{"tamed", true}})));
         }
-        world->run_for(3);  // settled on the ground, first decisions taken
+        // Settled on the ground, first decisions taken, and the land around every player made,
+        // so that the steps measured are the creatures' own and not terrain generation.
+        world->run_for(30);
     }
 };
 
