@@ -181,8 +181,7 @@ void play_view::step_world(double dt) {
             digging_ = true;
             dig_time_ += dt;
             const item_def& def = srv().items().def(srv().api().map.get_node(pt->under).id);
-            dig_params d = srv().actions().get_dig_params(def.groups, srv().actions().capabilities_of(p.wielded_item()),
-                                                          p.wielded_item().wear);
+            dig_params d = srv().actions().dig_params_for(def.groups, p.wielded_item());
             dig_fraction_ = d.diggable && d.time > 0 ? float(std::min(1.0, dig_time_ / d.time)) : 0.0f;
             if (d.diggable && dig_time_ >= d.time) {
                 srv().actions().finish_dig(pt->under, p);

@@ -67,6 +67,12 @@ const tool_capabilities& interaction::capabilities_of(const item_stack& s) const
     return def && def->tool_capabilities ? *def->tool_capabilities : hand_capabilities();
 }
 
+dig_params interaction::dig_params_for(const group_map& groups, const item_stack& tool) const {
+    dig_params params = get_dig_params(groups, capabilities_of(tool), tool.wear);
+    if (params.diggable) return params;
+    return get_dig_params(groups, hand_capabilities(), 0);
+}
+
 dig_params interaction::get_dig_params(const group_map& groups, const tool_capabilities& caps, int wear) const {
     dig_params best;
     if (int immediate = group_rating(groups, "dig_immediate"); immediate == 2 || immediate == 3) {
@@ -183,7 +189,7 @@ bool interaction::node_dig(node_pos p, node n, player_ref digger) {
         return false;
     }
     item_stack tool = digger.valid() ? digger.wielded_item() : item_stack{};
-    dig_params params = get_dig_params(def.groups, capabilities_of(tool), tool.wear);
+    dig_params params = dig_params_for(def.groups, tool);
     if (!params.diggable) return false;
 
     std::vector<item_stack> drops = node_drops(n, tool.name, &tool, p);

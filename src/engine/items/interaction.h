@@ -93,6 +93,9 @@ public:
                               double time_from_last) const override;
     const tool_capabilities& hand_capabilities() const override;
     const tool_capabilities& capabilities_of(const item_stack& s) const override;
+    // How a node of these groups digs with the stack in hand: by the stack's own capabilities,
+    // or where they cannot dig it, by the hand's (which wear nothing).
+    dig_params dig_params_for(const group_map& groups, const item_stack& tool) const;
     void add_wear(item_stack& s, int amount) const override;
 
     std::optional<item_stack> item_eat(int hp_change, std::string_view replace_with, item_stack stack, player_ref user,

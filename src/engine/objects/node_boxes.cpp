@@ -24,7 +24,7 @@ bool turns(const item_def& def, const node_box& nb) {
            nb.type == node_box::kind::wallmounted || def.paramtype2 != paramtype2::none;
 }
 
-int reach_of(const aabb& b) {
+int cells_out(const aabb& b) {
     double out =
         std::max({-0.5 - b.min.x, -0.5 - b.min.y, -0.5 - b.min.z, b.max.x - 0.5, b.max.y - 0.5, b.max.z - 0.5, 0.0});
     return int(std::ceil(out));
@@ -62,7 +62,8 @@ void node_boxes::build(const registry& items) {
         auto all = [](node_pos) { return true; };
         for (int p2 = 0; p2 < param2_values; ++p2)
             for (const aabb& b : collision_boxes(*def, node{id, 0, std::uint8_t(p2)}, all))
-                reach_ = std::max(reach_, reach_of(b));
+                e.reach = std::max(e.reach, cells_out(b));
+        reach_ = std::max(reach_, e.reach);
     }
 }
 

@@ -27,12 +27,15 @@ public:
     void append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const;
     // How far any collision box reaches out of its own cell, in whole nodes.
     int reach() const { return reach_; }
+    // How far this node's boxes reach out of its cell, in whole nodes (0: they stay inside).
+    int reach_of(content_id id) const { return id < shapes_.size() ? shapes_[id].reach : 0; }
 
 private:
     struct entry {
         shape kind = shape::none;
         bool connected = false;
         bool turns = false;       // depends on param2
+        int reach = 0;            // whole nodes its boxes reach out of the cell
         std::vector<aabb> fixed;  // the boxes when they do not depend on param2 or neighbours
     };
     std::vector<entry> shapes_;

@@ -57,6 +57,13 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);
+    // The cells the box sweeps, and around them a ring that matters only for nodes whose boxes
+    // reach out of their own cell as far as the box.
+    const node_pos near_lo = lo + node_pos{widen, widen, widen}, near_hi = hi - node_pos{widen, widen, widen};
+    auto ring_distance = [&](node_pos p) {
+        return std::max(
+            {0, near_lo.x - p.x, p.x - near_hi.x, near_lo.y - p.y, p.y - near_hi.y, near_lo.z - p.z, p.z - near_hi.z});
+    };
     size_t at = 0;
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
@@ -64,6 +71,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
                 node_pos p{x, y, z};
                 node n = around[at++];
                 if (boxes_.shape_of(n.id) == node_boxes::shape::none) continue;
+                if (widen > 0 && ring_distance(p) > boxes_.reach_of(n.id)) continue;
                 boxes.clear();
                 boxes_.append(map_, p, n, boxes);
                 for (const aabb& b : boxes)

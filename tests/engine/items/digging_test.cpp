@@ -115,6 +115,21 @@ TEST_F(items_world, CanDigAndTooWeakToolsRefuseOnDigReplaces) {
     EXPECT_FALSE(actions->dig({4, 0, 0}, sam));  // air
 }
 
+TEST_F(items_world, WhatTheToolCannotDigTheHandDigsWithoutWear) {
+    items.register_node("test:dirt", {.groups = {{"crumbly", 3}}});
+    items.register_tool("test:pick", {.tool_capabilities = pick(20, 1)});
+    start();
+    wield("test:pick");
+    map->set_node({1, 0, 0}, "test:dirt");
+    const dig_params by_hand = actions->get_dig_params({{"crumbly", 3}}, actions->hand_capabilities());
+    const dig_params d = actions->dig_params_for({{"crumbly", 3}}, item_stack("test:pick"));
+    EXPECT_TRUE(d.diggable);
+    EXPECT_EQ(d.time, by_hand.time);
+    EXPECT_TRUE(actions->dig({1, 0, 0}, sam));
+    EXPECT_EQ(count_in_main("test:dirt"), 1);
+    EXPECT_EQ(wielded(), "test:pick");  // the hand did the work: no wear
+}
+
 TEST_F(items_world, ToolsWearOutAndAfterUseReplacesTheWear) {
     int after_use_calls = 0;
     items.register_tool("test:pick", {.tool_capabilities = pick(2, 1)});

@@ -138,6 +138,12 @@ const physics_case physics_cases[] = {
      .acceleration = gravity,
      .seconds = 3,
      .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, -0.5); }},
+    {.name = "a box lands on a shelf that juts out of the next cell",
+     .nodes = {{{0, 0, 0}, "test:shelf"}},
+     .pos = {1.2, 3, 0},
+     .acceleration = gravity,
+     .seconds = 2,
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, 0.75); }},
     // Facedir 16 tips the slab's top toward -x: it fills the +x half of its cell.
     {.name = "a turned slab is a wall on its side",
      .nodes = {{{2, 0, 0}, "test:slab", 16}},

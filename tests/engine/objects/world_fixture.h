@@ -50,6 +50,9 @@ struct world_fixture {
         items.register_node("test:slab", {.drawtype = drawtype::nodebox,
                                           .paramtype2 = paramtype2::facedir,
                                           .node_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5)})});
+        // A shelf that juts a node out of its cell towards +x.
+        items.register_node("test:shelf", {.drawtype = drawtype::nodebox,
+                                           .node_box = node_box::boxes({box6(-0.5, 0.25, -0.5, 1.5, 0.5, 0.5)})});
         items.register_node("test:water", {.drawtype = drawtype::liquid,
                                            .walkable = false,
                                            .buildable_to = true,
