@@ -26,6 +26,24 @@ constexpr float corners[6][4][3] = {
 };
 constexpr float uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 
+}  // namespace
+
+int palette_index(paramtype2 kind, std::uint8_t param2) {
+    switch (kind) {
+        case paramtype2::colorfacedir:
+        case paramtype2::colordegrotate:
+            return param2 >> 5;
+        case paramtype2::colorfour_dir:
+            return param2 >> 2;
+        case paramtype2::colorwallmounted:
+            return param2 >> 3;
+        default:
+            return param2;
+    }
+}
+
+namespace {
+
 bool see_through(drawtype d) { return d != drawtype::normal; }
 
 class block_mesher {
@@ -49,7 +67,9 @@ private:
 
     std::uint32_t color_of(const node_look& l, const node& n) const {
         if (!l.has_palette) return l.color;
-        // A stand-in palette: param2 spread over hue, enough to tell colours apart.
+        const int index = palette_index(l.param2_kind, n.param2);
+        if (index < int(l.palette.size())) return l.palette[std::size_t(index)];
+        // No palette image to read: param2 spread over hue, enough to tell colours apart.
         std::uint8_t i = n.param2;
         auto channel = [i](int phase) { return std::uint32_t(128 + 127 * (((i * 7 + phase * 85) % 256) / 255.0)); };
         return 0xFF000000u | (channel(0) << 16) | (channel(1) << 8) | channel(2);

@@ -24,6 +24,7 @@ struct node_look {
     std::vector<aabb> boxes;  // node boxes, in node units around the centre
     std::uint32_t color = 0xFFFFFFFF;
     bool has_palette = false;
+    std::vector<std::uint32_t> palette;  // the palette image's pixels, row after row (0xAARRGGBB)
     int light_source = 0;
     int waving = 0;
     bool solid() const { return draw == drawtype::normal; }
@@ -58,6 +59,10 @@ struct block_mesh {
 
 // The looks of every content id, index = content id.
 using look_table = std::vector<node_look>;
+
+// The palette entry a node's param2 picks: all of it for `color`, the bits above the
+// rotation for the turning colour kinds.
+int palette_index(paramtype2 kind, std::uint8_t param2);
 
 void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out);
 

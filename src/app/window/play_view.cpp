@@ -188,8 +188,14 @@ void play_view::step_world(double dt) {
                 dig_time_ = 0;
                 digging_ = false;
             }
-        } else if (pt && pt->is_object() && !digging_) {
-            pt->object.punch(p, 1.0, &srv().actions().capabilities_of(p.wielded_item()));
+        } else if (!digging_) {
+            // A click at an object punches it, or uses the item on it; at nothing it only uses the item.
+            const item_def* held = srv().items().find(p.wielded_item().name);
+            const bool usable = held && held->on_use;
+            if (pt && pt->is_object() && !usable)
+                pt->object.punch(p, 1.0, &srv().actions().capabilities_of(p.wielded_item()));
+            else if (usable)
+                srv().actions().use_wielded(p, pt ? *pt : pointed_thing{});
             digging_ = true;
         }
     } else {
@@ -247,6 +253,7 @@ void play_view::frame(double dt, int w, int h) {
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     world_->update(cam, view_range_, mesh_budget_ms);
+    tiles_.animate(clock_);
     world_->draw(cam, sky, view_range_, clock_);
     object_view::frame_input objects{.cam = cam,
                                      .sky = sky,
@@ -286,6 +293,11 @@ void play_view::frame(double dt, int w, int h) {
 screen_backend play_view::backend() {
     engine::server& host = srv();
     player_ref p = player();
+    auto self = [p](const inventory_location& l) {
+        return l.type == inventory_location::kind::none
+                   ? inventory_location{.type = inventory_location::kind::player, .name = p.name()}
+                   : l;
+    };
     return {
         .item_image =
             [&host](const std::string& item) {
@@ -303,19 +315,30 @@ screen_backend play_view::backend() {
                 return inv.list(list);
             },
         .move =
-            [&host, p](const inventory_location& from, const std::string& fl, int fi, const inventory_location& to,
-                       const std::string& tl, int ti, int count) {
-                auto self = [&](const inventory_location& l) {
-                    return l.type == inventory_location::kind::none
-                               ? inventory_location{.type = inventory_location::kind::player, .name = p.name()}
-                               : l;
-                };
+            [&host, p, self](const inventory_location& from, const std::string& fl, int fi,
+                             const inventory_location& to, const std::string& tl, int ti, int count) {
                 host.actions().move_items(p, {self(from), fl, fi, self(to), tl, ti, count});
             },
         .description =
             [&host](const std::string& item) {
                 const item_def* d = host.items().find(item);
                 return d ? d->description : item;
+            },
+        .shift_move =
+            [&host, p, self](const inventory_location& from, const std::string& fl, int fi,
+                             const inventory_location& to, const std::string& tl) {
+                // Onto stacks of the same kind first, then into empty slots, while any is left.
+                const inventory_location src = self(from), dst = self(to);
+                inventory_ref in(&host.api().inventories, dst);
+                for (bool onto_empty : {false, true}) {
+                    for (int i = 0; i < in.size(tl); ++i) {
+                        const item_stack moving = inventory_ref(&host.api().inventories, src).stack(fl, fi);
+                        if (moving.empty()) return;
+                        const item_stack there = in.stack(tl, i);
+                        if (onto_empty ? !there.empty() : there.empty() || !there.same_kind(moving)) continue;
+                        host.actions().move_items(p, {src, fl, fi, dst, tl, i, 0});
+                    }
+                }
             },
     };
 }
@@ -331,7 +354,7 @@ void play_view::draw_open_screen(int w, int h) {
         screen_view_.reset();
         last_screen_ = open->name;
     }
-    auto result = screen_view_.draw(open->layout, float(w), float(h), backend());
+    auto result = screen_view_.draw(open->layout, float(w), float(h), backend(), name);
     if (!result) return;
     if (result->fields.contains("quit") && result->close) {
         srv().screens().escape(name);
@@ -383,10 +406,14 @@ void play_view::draw_hud(int w, int h) {
             dl->AddCircle({x0 + slot * hotbar_slots - 8 - i * 14.0f, y0 - 12}, 5,
                           breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120));
     }
-    // The pointed node's outline and the wielded stack's name.
+    // Info text: what the pointed node or object says of itself, else the node's name.
     if (auto pt = pointed(); pt && pt->is_node()) {
-        std::string label = srv().api().map.node_name(pt->under);
+        std::string label = srv().api().map.meta(pt->under).get_string("infotext");
+        if (label.empty()) label = srv().api().map.node_name(pt->under);
         dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
+    } else if (pt && pt->is_object()) {
+        const std::string label = pt->object.properties().infotext;
+        if (!label.empty()) dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
     }
 }
 

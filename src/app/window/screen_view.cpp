@@ -26,7 +26,36 @@ struct overloaded : F... {
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
 
+inventory_location own(const inventory_location& l, const std::string& self) {
+    if (l.type == inventory_location::kind::none) return {.type = inventory_location::kind::player, .name = self};
+    return l;
+}
+
 }  // namespace
+
+std::optional<list_place> next_in_ring(const screen& s, const list_place& from, const std::string& self) {
+    std::vector<list_place> ring;
+    for (const auto& e : s.elements) {
+        const auto* r = std::get_if<ui::list_ring>(&e);
+        if (!r) continue;
+        if (!r->list_name.empty()) {
+            ring.push_back({own(r->location, self), r->list_name});
+            continue;
+        }
+        for (const auto& shown : s.elements)
+            if (const auto* l = std::get_if<ui::list>(&shown)) ring.push_back({own(l->location, self), l->list_name});
+    }
+    const inventory_location at = own(from.location, self);
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (!(ring[i].location == at && ring[i].list == from.list)) continue;
+        for (std::size_t k = 1; k < ring.size(); ++k) {
+            const list_place& next = ring[(i + k) % ring.size()];
+            if (!(next.location == at && next.list == from.list)) return next;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 screen_fields screen_view::current_fields(const screen& s) const {
     screen_fields f;
@@ -47,7 +76,8 @@ screen_fields screen_view::current_fields(const screen& s) const {
     return f;
 }
 
-std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend) {
+std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend,
+                                               const std::string& self) {
     // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
     const float unit = std::min(w / float(std::max(1.0, s.size.x + 1)), h / float(std::max(1.0, s.size.y + 2)));
     const float sw = float(s.size.x) * unit, sh = float(s.size.y) * unit;
@@ -65,6 +95,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     ImGui::Begin("##screen", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    // Text grows with the window as the elements do.
+    ImGui::SetWindowFontScale(std::clamp(h / 540.0f, 1.0f, 3.0f));
     ImDrawList* dl = ImGui::GetWindowDrawList();
     bool has_background = false;
     for (const auto& e : s.elements)
@@ -105,7 +137,17 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 },
                 [&](const ui::label& l) {
                     ImGui::SetCursorPos(sc.at(l.pos));
-                    ImGui::TextUnformatted(l.text.c_str());
+                    if (!l.vertical) {
+                        ImGui::TextUnformatted(l.text.c_str());
+                        return;
+                    }
+                    // One character under the other.
+                    std::string column;
+                    for (std::size_t i = 0; i < l.text.size(); ++i) {
+                        if (i > 0 && (static_cast<unsigned char>(l.text[i]) & 0xC0) != 0x80) column += '\n';
+                        column += l.text[i];
+                    }
+                    ImGui::TextUnformatted(column.c_str());
                 },
                 [&](const ui::rich_text& r) {
                     ImGui::SetCursorPos(sc.at(r.pos));
@@ -196,6 +238,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     bool& v = checks_.try_emplace(c.name, c.selected).first->second;
                     if (ImGui::Checkbox((c.label + "##" + c.name).c_str(), &v))
                         send(c.name, v ? "true" : "false", false);
+                    tip(c.name);
                 },
                 [&](const ui::list& l) {
                     auto stacks = backend.stacks(l.location, l.list_name);
@@ -229,6 +272,21 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         }
                         if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
                             dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);
+                        const bool here =
+                            held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index;
+                        // Dragging: a stack picked with the left button drops where the button is let go.
+                        if (held_ && held_->dragged &&
+                            ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+                            ImGui::IsMouseReleased(ImGuiMouseButton_Left)) {
+                            if (!here) {
+                                backend.move(held_->loc, held_->list, held_->index, l.location, l.list_name, index,
+                                             held_->count);
+                                held_.reset();
+                            } else {
+                                held_->dragged = false;  // let go where it was picked: it stays held
+                            }
+                            continue;
+                        }
                         bool left = ImGui::IsItemClicked(ImGuiMouseButton_Left);
                         bool right = ImGui::IsItemClicked(ImGuiMouseButton_Right);
                         if (!left && !right) continue;
@@ -236,13 +294,17 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         if (!held_) {
                             if (!has) continue;
                             const item_stack& st = stacks[std::size_t(index)];
-                            if (left && ImGui::GetIO().KeyShift && backend.shift_move) {
-                                backend.shift_move(l.location, l.list_name, index);
+                            if (left && ImGui::GetIO().KeyShift) {
+                                if (auto to = next_in_ring(s, {l.location, l.list_name}, self);
+                                    to && backend.shift_move)
+                                    backend.shift_move(l.location, l.list_name, index, to->location, to->list);
                                 continue;
                             }
-                            held_ = held_stack{l.location, l.list_name, index, right ? (st.count + 1) / 2 : st.count};
+                            // Right takes half, rounded up; left takes the whole stack.
+                            held_ =
+                                held_stack{l.location, l.list_name, index, right ? (st.count + 1) / 2 : st.count, left};
                         } else {
-                            if (!(held_->loc == l.location && held_->list == l.list_name && held_->index == index))
+                            if (!here)
                                 backend.move(held_->loc, held_->list, held_->index, l.location, l.list_name, index,
                                              right ? 1 : held_->count);
                             held_.reset();
@@ -254,7 +316,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             e);
         ImGui::PopID();
     }
-    if (ImGui::IsKeyPressed(ImGuiKey_Escape)) {
+    if (held_ && ImGui::IsMouseReleased(ImGuiMouseButton_Left)) held_->dragged = false;
+    // The key by its index in the backend's table: the enum alone names another key.
+    if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
         held_.reset();
         result = screen_result{.fields = {{"quit", "true"}}, .close = true};
     }

@@ -22,9 +22,22 @@ struct screen_backend {
                        const std::string&, int, int)>
         move;
     std::function<std::string(const std::string& item)> description;
-    // Shift-click: the whole stack to the next list of the screen's ring.
-    std::function<void(const inventory_location&, const std::string&, int)> shift_move;
+    // Shift-click: the whole stack from a slot into a list, filling what it can.
+    std::function<void(const inventory_location&, const std::string&, int, const inventory_location&,
+                       const std::string&)>
+        shift_move;
 };
+
+struct list_place {
+    inventory_location location;  // none: the player's own
+    std::string list;
+};
+
+// Where a shift-click in `from` sends the stack: the list that follows from's first place
+// in the screen's ring, wrapping around. An empty ring entry stands for the screen's own
+// lists in the order shown. Nothing when the ring doesn't hold `from`. `self` is the
+// player's name, so that their inventory matches however it is named.
+std::optional<list_place> next_in_ring(const screen& s, const list_place& from, const std::string& self);
 
 struct screen_result {
     screen_fields fields;
@@ -42,7 +55,8 @@ public:
         drops_.clear();
     }
     // Draws the screen centred in a window of that size; a result when the player sent something.
-    std::optional<screen_result> draw(const screen& s, float window_w, float window_h, const screen_backend& backend);
+    std::optional<screen_result> draw(const screen& s, float window_w, float window_h, const screen_backend& backend,
+                                      const std::string& self);
 
 private:
     screen_fields current_fields(const screen& s) const;
@@ -57,6 +71,7 @@ private:
         std::string list;
         int index = 0;
         int count = 0;
+        bool dragged = false;  // picked with the left button still down: release over a slot drops
     };
     std::optional<held_stack> held_;
 };

@@ -1,5 +1,8 @@
 #include "app/window/tile_textures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/images/image_expression.h"
 
 namespace wh::window {
@@ -12,6 +15,15 @@ assets::image to_tile(const assets::image& src) {
     assets::image out(tile_pixels, tile_pixels);
     for (int y = 0; y < tile_pixels; ++y)
         for (int x = 0; x < tile_pixels; ++x) out.at(x, y) = src.at(x * side / tile_pixels, y * side / tile_pixels);
+    return out;
+}
+
+// Frame i of an image whose frames are stacked downward.
+assets::image frame_of(const assets::image& src, int frames, int i) {
+    const int h = std::max(1, src.height() / frames);
+    assets::image out(src.width(), h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < src.width(); ++x) out.at(x, y) = src.at(x, std::min(src.height() - 1, i * h + y));
     return out;
 }
 
@@ -29,6 +41,39 @@ int tile_textures::layer_of(std::string_view expr) {
     layers_.emplace(std::string(expr), layer);
     pixels_.insert(pixels_.end(), tile.pixels().begin(), tile.pixels().end());
     return layer;
+}
+
+int tile_textures::tile_layer(const tile& t) {
+    if (t.animation_frames <= 1 && t.animation_length <= 0) return layer_of(t.name);
+    const std::string key =
+        t.name + "#" + std::to_string(t.animation_frames) + "/" + std::to_string(t.animation_length);
+    if (auto it = layers_.find(key); it != layers_.end()) return it->second;
+    auto img = assets::render_expression(t.name, maker_);
+    // An image no taller than wide holds one frame however the tile counts them.
+    if (!img || img->height() <= img->width()) return layer_of(t.name);
+    // Without a count, the frames are as tall as the image is wide.
+    int frames = t.animation_frames > 1 ? t.animation_frames : img->height() / std::max(1, img->width());
+    frames = std::clamp(frames, 1, std::max(1, img->height()));
+    animated a{
+        .layer = int(layers_.size()), .frames = {}, .length_s = t.animation_length > 0 ? t.animation_length : 1.0};
+    for (int i = 0; i < frames; ++i) a.frames.push_back(to_tile(frame_of(*img, frames, i)));
+    layers_.emplace(key, a.layer);
+    pixels_.insert(pixels_.end(), a.frames[0].pixels().begin(), a.frames[0].pixels().end());
+    if (frames > 1) animated_.push_back(std::move(a));
+    return int(layers_.size()) - 1;
+}
+
+void tile_textures::animate(double time_s) {
+    if (!texture_) return;
+    for (animated& a : animated_) {
+        const int n = int(a.frames.size());
+        const int frame = int(std::fmod(time_s, a.length_s) / a.length_s * n) % n;
+        if (frame == a.shown) continue;
+        a.shown = frame;
+        glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, a.layer, tile_pixels, tile_pixels, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        a.frames[std::size_t(frame)].pixels().data());
+    }
 }
 
 void tile_textures::upload() {
@@ -60,11 +105,22 @@ look_table tile_textures::looks(const registry& reg) {
         if (def->color) l.color = *def->color;
         // Tiles fill the six faces: the last given repeats (top, bottom, then sides).
         std::vector<int> faces;
-        for (const tile& t : def->tiles) faces.push_back(layer_of(t.name));
+        for (const tile& t : def->tiles) faces.push_back(tile_layer(t));
         if (faces.empty()) faces.push_back(layer_of(def->name));
         for (std::size_t f = 0; f < 6; ++f) l.tile[f] = faces[std::min(f, faces.size() - 1)];
         for (std::size_t f = 0; f < def->overlay_tiles.size() && f < 6; ++f)
-            if (!def->overlay_tiles[f].name.empty()) l.overlay[f] = layer_of(def->overlay_tiles[f].name);
+            if (!def->overlay_tiles[f].name.empty()) l.overlay[f] = tile_layer(def->overlay_tiles[f]);
+        // A palette colours the node by param2: its pixels row after row.
+        if (l.has_palette) {
+            if (auto pal = assets::render_expression(def->palette, maker_)) {
+                for (int y = 0; y < pal->height(); ++y)
+                    for (int x = 0; x < pal->width() && l.palette.size() < 256; ++x) {
+                        const assets::rgba c = pal->at(x, y);
+                        l.palette.push_back(std::uint32_t(c.a) << 24 | std::uint32_t(c.r) << 16 |
+                                            std::uint32_t(c.g) << 8 | c.b);
+                    }
+            }
+        }
         if (def->drawtype == drawtype::nodebox || def->drawtype == drawtype::mesh) {
             const wh::node_box* box = def->drawtype == drawtype::mesh
                                           ? (def->selection_box ? &*def->selection_box

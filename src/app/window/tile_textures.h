@@ -26,9 +26,14 @@ public:
 
     // The layer of an image expression, adding it when new.
     int layer_of(std::string_view expr);
+    // The layer of a node's tile: an animated one shows its frames (stacked downward) one
+    // after another in its own layer.
+    int tile_layer(const tile& t);
     // Uploads the layers gathered so far; call once they are all known.
     void upload();
     GLuint texture() const { return texture_; }
+    // Shows the frame of every animated tile for that time, in seconds.
+    void animate(double time_s);
 
     // The looks of every content id of a frozen registry.
     look_table looks(const registry& reg);
@@ -37,6 +42,13 @@ private:
     const assets::image_maker& maker_;
     std::map<std::string, int, std::less<>> layers_;
     std::vector<assets::rgba> pixels_;  // layer after layer
+    struct animated {
+        int layer;
+        std::vector<assets::image> frames;
+        double length_s;
+        int shown = 0;
+    };
+    std::vector<animated> animated_;
     GLuint texture_ = 0;
 };
 

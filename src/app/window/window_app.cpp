@@ -138,7 +138,7 @@ int run_window(const app::launch_options& opts) {
                                         .stacks = [](const inventory_location&,
                                                      const std::string&) { return std::vector<item_stack>{}; },
                                         .move = [](auto&&...) {}};
-                    if (auto r = menu_view.draw(*menu.shown_screen(), float(w), float(h), none)) {
+                    if (auto r = menu_view.draw(*menu.shown_screen(), float(w), float(h), none, "")) {
                         if (menu.shown_name() != "main") {
                             session.show_main_page();
                         } else if (!r->fields.contains("quit")) {
