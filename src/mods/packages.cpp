@@ -36,6 +36,7 @@
 #include "mods/mobs_npc/npc_pack.h"
 #include "mods/mobs_skeletons/skeletons.h"
 #include "mods/terrabloom/terrabloom_package.h"
+#include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
 
 namespace wh::mods {
@@ -86,6 +87,7 @@ std::vector<package_entry> load_order() {
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),
+        load<tintwheel>("tintwheel"),
         load<hearthware>("hearthware_common"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),

@@ -1,15 +1,26 @@
 // Writes the asset files that ship as real files rather than rows: the player skins with
-// their metadata files, the standard player texture, and the masks that cut a skin's front
-// view out of its sheet for the skin chooser.
+// their metadata files, the standard player texture, the masks that cut a skin's front
+// view out of its sheet for the skin chooser, and the palette dyes' palettes and picker marks.
 //   make_shipped_assets ASSETS_DIR
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "assets/images/image.h"
 #include "assets/skins/skin_maker.h"
+#include "mods/tintwheel/palette_images.h"
 
 namespace {
+
+wh::assets::image image_of(const wh::mods::tint::picture& p) {
+    wh::assets::image img(p.width, p.height);
+    for (std::size_t i = 0; i < p.pixels.size(); ++i) {
+        const std::uint32_t c = p.pixels[i];
+        img.pixels()[i] = {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), std::uint8_t(c >> 24)};
+    }
+    return img;
+}
 
 bool write(const std::filesystem::path& p, const std::string& bytes) {
     std::filesystem::create_directories(p.parent_path());
@@ -54,5 +65,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, mask] : masks)
         ok &= write(root / "guisebook/textures" / name, wh::assets::encode_png(mask));
     ok &= write(root / "default/textures/character.png", wh::assets::encode_png(wh::assets::draw_skin(looks[0])));
+    for (const auto& pictures : {wh::mods::tint::palette_pictures(), wh::mods::tint::picker_pictures()})
+        for (const auto& picture : pictures)
+            ok &= write(root / "tintwheel/textures" / picture.name, wh::assets::encode_png(image_of(picture)));
     return ok ? 0 : 1;
 }

@@ -141,7 +141,9 @@ std::vector<item_stack> interaction::node_drops(node n, std::string_view tool_na
         auto s = item_stack::parse(text);
         if (!s || s->empty()) return item_stack{};
         s->name = items_.resolve(s->name);
-        if (with_color && palette_index != 0) s->meta.set_int("palette_index", palette_index);
+        // Colour 0 is a colour of the palette too, not the lack of one: a plain stack would
+        // place as the package's neutral colour.
+        if (with_color) s->meta.set_int("palette_index", palette_index);
         return *s;
     };
     std::vector<item_stack> out;

@@ -69,13 +69,16 @@ TEST_F(base_world, every_name_the_packages_count_on_is_registered) {
 TEST_F(base_world, fifteen_dyes_and_wools_and_no_light_grey) {
     const registry& r = world->api().registry;
     int dyes = 0, wools = 0;
+    // The palette dyes add some 250 more, all kept out of the creative inventory.
+    auto palette_dye = [](const item_def& d) { return d.group("not_in_creative_inventory") > 0; };
     for (const item_def* def : r.all_items()) {
-        if (def->group("dye") > 0 && def->name.starts_with("dye:")) ++dyes;
+        if (def->group("dye") > 0 && def->name.starts_with("dye:") && !palette_dye(*def)) ++dyes;
         if (def->group("wool") > 0) ++wools;
     }
     EXPECT_EQ(dyes, 15);
     EXPECT_EQ(wools, 15);
-    EXPECT_FALSE(r.find("dye:light_grey"));
+    const item_def* light_grey = r.find("dye:light_grey");
+    EXPECT_TRUE(!light_grey || palette_dye(*light_grey));
     EXPECT_EQ(r.find("dye:dark_green")->group("color_dark_green"), 1);
 }
 

@@ -253,7 +253,8 @@ TEST_F(items_world, DropTables) {
     EXPECT_EQ(std::count(sheared.begin(), sheared.end(), "test:leaves"), 1);
     EXPECT_EQ(texts(node{.id = items.id("test:wool"), .param2 = 17}, ""),
               std::vector<std::string>{"test:wool 1 0 \"{\\\"palette_index\\\":\\\"17\\\"}\""});
-    EXPECT_EQ(texts(node{.id = items.id("test:wool")}, ""), std::vector<std::string>{"test:wool"});
+    EXPECT_EQ(texts(node{.id = items.id("test:wool")}, ""),
+              std::vector<std::string>{"test:wool 1 0 \"{\\\"palette_index\\\":\\\"0\\\"}\""});
     EXPECT_EQ(texts(node{.id = items.id("test:rug"), .param2 = 0x40 | 3}, ""),
               std::vector<std::string>{"test:rug 1 0 \"{\\\"palette_index\\\":\\\"64\\\"}\""});
     EXPECT_TRUE(texts(node{.id = items.id("test:nothing")}, "").empty());

@@ -1,0 +1,309 @@
+// Palette nodes in play: the neutral colour on placement, digging back the plain item or the
+// coloured one, the airbrush and its colour picker.
+#include <gtest/gtest.h>
+
+#include "mods/tintwheel/palette_world.h"
+
+namespace wh::mods {
+namespace {
+
+class painting : public test::palette_world {
+protected:
+    const node_pos floor{0, 0, 2};
+    const node_pos at{0, 1, 2};
+
+    node node_at(node_pos p) { return api().map.get_node(p); }
+    std::string name_at(node_pos p) { return api().map.node_name(p); }
+    void give(const std::string& stack) { me().inventory().add_item("main", *item_stack::parse(stack)); }
+    void creative_mode() { api().players.set_privileges("singleplayer", {"interact", "creative"}); }
+
+    // Opens the picker on a node, clicks a cell and accepts it.
+    void choose(const std::string& colour, node_pos on) {
+        wield("tintwheel:airbrush");
+        place_on(on, on.above());
+        ASSERT_EQ(world->screens().open_screen("singleplayer"), std::string(tintwheel::picker_screen));
+        ASSERT_FALSE(world->screens().submit("singleplayer", {{colour}}));
+        ASSERT_FALSE(world->screens().submit("singleplayer", {{"accept"}}));
+    }
+    std::optional<std::string> current_dye() {
+        const airbrush_player* s = tw->airbrush_state("singleplayer");
+        return s ? s->current_dye : std::nullopt;
+    }
+};
+
+TEST_F(painting, a_plain_stack_places_the_neutral_colour_and_a_coloured_one_its_own) {
+    wield("test:tile");
+    place_on(floor, at);
+    EXPECT_EQ(node_at(at).param2, 240);
+    EXPECT_EQ(api().map.meta(at).get_int("palette_index"), 240);
+
+    // Index 0 is a colour too (faint red), not the lack of one.
+    wield(tw->make_colored_itemstack("test:tile", palette_type::extended, "dye:faint_red").first);
+    place_on(floor, at + node_pos{1, 0, 0});
+    EXPECT_EQ(node_at(at + node_pos{1, 0, 0}).param2, 0);
+    EXPECT_EQ(api().map.meta(at + node_pos{1, 0, 0}).get_string("palette_index"), "");
+
+    // Against a wall: the direction stays, the colour becomes white.
+    api().map.set_node(at + node_pos{0, 0, 1}, "default:stone");
+    wield("test:lamp");
+    place_on(at + node_pos{0, 0, 1}, at);
+    api().map.remove_node(at);
+    place_on(at + node_pos{0, 0, 1}, at);
+    EXPECT_EQ(name_at(at), "test:lamp");
+    EXPECT_EQ(node_at(at).param2, wallmounted::plus_z);
+    EXPECT_EQ(api().map.meta(at).get_string("palette_index"), "0");
+
+    // A node with an after-place of its own is left to it.
+    wield(tw->make_colored_itemstack("test:sconce", palette_type::wallmounted, "dye:blue").first);
+    place_on(at + node_pos{0, 0, 1}, at + node_pos{0, 1, 0});
+    EXPECT_EQ(node_at(at + node_pos{0, 1, 0}).param2 & 0xF8, 64 + 40);
+    EXPECT_EQ(api().map.meta(at + node_pos{0, 1, 0}).get_string("palette_index"), "");
+}
+
+TEST_F(painting, digging_gives_back_the_plain_item_or_keeps_the_colour) {
+    api().map.set_node(at, "test:tile", 240);
+    world->actions().dig(at, me());
+    EXPECT_EQ(name_at(at), "air");
+    EXPECT_EQ(count_of("test:tile"), 1);
+    EXPECT_EQ(me().inventory().list("main")[0].meta.get_string("palette_index"), "");
+
+    api().map.set_node(at, "test:tile", 200);
+    world->actions().dig(at, me());
+    const item_stack coloured = me().inventory().list("main")[1];
+    EXPECT_EQ(coloured.name, "test:tile");
+    EXPECT_EQ(coloured.meta.get_int("palette_index"), 200);
+
+    // A faint red tile keeps its colour through the dig and the next placement.
+    me().inventory().set_list("main", {});
+    api().map.set_node(at, "test:tile", 0);
+    world->actions().dig(at, me());
+    EXPECT_EQ(me().wielded_item().meta.get_string("palette_index"), "0");
+    place_on(floor, at);
+    EXPECT_EQ(name_at(at), "test:tile");
+    EXPECT_EQ(node_at(at).param2, 0);
+
+    // A split node at row 0 gives its own item, whatever its drop says.
+    api().map.set_node(at + node_pos{2, 0, 0}, "test:stand_amber", 3);
+    world->actions().dig(at + node_pos{2, 0, 0}, me());
+    EXPECT_EQ(count_of("test:stand_amber"), 1);
+}
+
+TEST_F(painting, a_full_inventory_drops_the_plain_item_and_creative_gives_it_once) {
+    inventory_ref inv = me().inventory();
+    for (int i = 0; i < inv.size("main"); ++i) inv.set_stack("main", i, item_stack("default:stone", 99));
+    api().map.set_node(at, "test:lamp", 2);
+    world->actions().dig(at, me());
+    EXPECT_EQ(name_at(at), "air");
+    world->step();
+    int dropped = 0;
+    for (object_ref o : api().objects.objects_inside_radius(at.center(), 1.5)) dropped += !o.is_player();
+    EXPECT_EQ(dropped, 1);
+
+    inv.set_list("main", {});
+    creative_mode();
+    inv.add_item("main", item_stack("test:lamp"));
+    api().map.set_node(at, "test:lamp", 3);
+    world->actions().dig(at, me());
+    EXPECT_EQ(name_at(at), "air");
+    EXPECT_EQ(count_of("test:lamp"), 1);
+}
+
+TEST_F(painting, a_protected_node_is_neither_dug_nor_painted) {
+    api().map.set_node(at, "test:tile", 240);
+    world->map().add_protected_area(at, at, "someone_else");
+    world->actions().dig(at, me());
+    EXPECT_EQ(name_at(at), "test:tile");
+
+    creative_mode();
+    choose("dark_green", floor);
+    use_on(at);
+    EXPECT_EQ(last_chat(), "*** Sorry, someone else owns that node.");
+    EXPECT_EQ(node_at(at).param2, 240);
+}
+
+TEST_F(painting, the_airbrush_repaints_in_place_and_uses_one_dye) {
+    wield("tintwheel:airbrush");
+    give("dye:dark_green 2");
+    use_on(at);
+    EXPECT_EQ(last_chat(), "*** Be sure to click \"Accept\", or the color you select will be ignored.");
+
+    api().map.set_node(at, "test:tile", 240);
+    choose("dark_green", at);
+    EXPECT_EQ(last_chat(), "*** Selected dark_green for the airbrush.");
+    use_on(at);
+    EXPECT_EQ(node_at(at).param2, 200);
+    EXPECT_EQ(count_of("dye:dark_green"), 1);
+    // The same colour again changes nothing and costs nothing.
+    use_on(at);
+    EXPECT_EQ(count_of("dye:dark_green"), 1);
+
+    // A wall lamp keeps its direction.
+    api().map.set_node(at + node_pos{1, 0, 0}, "test:lamp", 8 + 4);
+    use_on(at + node_pos{1, 0, 0});
+    EXPECT_EQ(node_at(at + node_pos{1, 0, 0}).param2, 216 + 4);
+    EXPECT_EQ(count_of("dye:dark_green"), 0);
+
+    api().map.set_node(at + node_pos{2, 0, 0}, "test:tile", 240);
+    use_on(at + node_pos{2, 0, 0});
+    EXPECT_EQ(last_chat(), "*** You're in survival mode, and you're out of dark_green.");
+}
+
+TEST_F(painting, the_airbrush_refuses_what_it_cannot_paint) {
+    creative_mode();
+    api().map.set_node(at, "test:plain");
+    choose("grey_5", at);
+    use_on(at);
+    EXPECT_EQ(last_chat(), "*** That node can't be colored.");
+
+    api().map.set_node(at, "test:lamp", 2);
+    use_on(at);
+    EXPECT_EQ(last_chat(), "*** grey_5 can't be applied to that node.");
+    EXPECT_EQ(node_at(at).param2, 2);
+
+    me().set_look_vertical(-0.5);
+    world->actions().use_wielded(me(), pointed_thing{});
+    EXPECT_EQ(last_chat(), "*** No node selected");
+}
+
+TEST_F(painting, split_nodes_move_to_the_node_of_the_new_hue) {
+    creative_mode();
+    api().map.set_node(at, "test:stand_red", 2);
+    choose("dark_azure_s50", at);
+    use_on(at);
+    EXPECT_EQ(name_at(at), "test:stand_azure");
+    EXPECT_EQ(node_at(at).param2, 7 * 32 + 2);
+    choose("grey", at);
+    use_on(at);
+    EXPECT_EQ(name_at(at), "test:stand_grey");
+    EXPECT_EQ(node_at(at).param2, 3 * 32 + 2);
+    EXPECT_EQ(api().registry.find("test:stand_grey")->palette, "tintwheel_palette_greys.png");
+    EXPECT_EQ(api().registry.find("test:stand_red")->description, "Stand (wood, Red shades)");
+}
+
+TEST_F(painting, light_red_on_a_wall_lamp_paints_its_pink) {
+    wield("tintwheel:airbrush");
+    give("dye:pink");
+    api().map.set_node(at, "test:lamp", 3);
+    choose("light_red", at);
+    EXPECT_EQ(current_dye(), "dye:light_red");
+    use_on(at);
+    EXPECT_EQ(node_at(at).param2, 56 + 3);
+    EXPECT_EQ(count_of("dye:pink"), 0);
+}
+
+TEST_F(painting, aux1_takes_the_colour_of_a_node) {
+    wield("tintwheel:airbrush");
+    set_keys({.aux1 = true});
+    api().map.set_node(at, "test:tile", 240);
+    place_on(at, at.above());
+    EXPECT_EQ(current_dye(), "dye:white");
+    api().map.set_node(at, "test:lamp", 59);
+    place_on(at, at.above());
+    EXPECT_EQ(last_chat(), "*** Switching to pink for the airbrush, to match that node.");
+    api().map.set_node(at, "test:plain");
+    place_on(at, at.above());
+    EXPECT_EQ(last_chat(), "*** That node is uncolored.");
+    EXPECT_EQ(world->screens().open_screen("singleplayer"), std::nullopt);
+}
+
+TEST_F(painting, the_sky_takes_the_colour_when_looking_straight_up) {
+    creative_mode();
+    choose("black", floor);
+    me().set_look_vertical(-1.56);
+    world->actions().use_wielded(me(), pointed_thing{});
+    EXPECT_EQ(me().sky().type, "plain");
+    EXPECT_EQ(me().sky().base_color, 0xFF000000u);
+    choose("azure", floor);
+    world->actions().use_wielded(me(), pointed_thing{});
+    EXPECT_EQ(me().sky().base_color, 0xFF0080FFu);
+}
+
+class picker : public painting {
+protected:
+    std::vector<screen_element> elements() {
+        const auto* open = world->screens().current("singleplayer");
+        return open ? open->layout.elements : std::vector<screen_element>{};
+    }
+    // The cell of a colour: a button when it can be clicked, else the picture's texture.
+    const ui::button* cell_button(const std::vector<screen_element>& els, std::string_view colour) {
+        for (const auto& e : els)
+            if (auto* b = std::get_if<ui::button>(&e); b && b->name == colour) return b;
+        return nullptr;
+    }
+    bool has_text(const std::vector<screen_element>& els, std::string_view text) {
+        for (const auto& e : els)
+            if (auto* l = std::get_if<ui::label>(&e); l && l->text == text) return true;
+        return false;
+    }
+};
+
+TEST_F(picker, a_wall_lamp_shows_only_what_it_can_take_until_all_are_asked_for) {
+    wield("tintwheel:airbrush");
+    give("dye:blue");
+    api().map.set_node(at, "test:lamp", 2);
+    place_on(at, at.above());
+    auto els = elements();
+    int cells = 0;
+    for (const auto& e : els)
+        if (auto* t = std::get_if<ui::tooltip>(&e)) cells += t->text.find("(dye:") != std::string::npos;
+    EXPECT_EQ(cells, 256);
+    ASSERT_NE(cell_button(els, "blue"), nullptr);
+    EXPECT_NE(cell_button(els, "blue")->image.find("tintwheel_onhand_overlay.png"), std::string::npos);
+    EXPECT_EQ(cell_button(els, "red")->image.find("onhand"), std::string::npos);
+    EXPECT_EQ(cell_button(els, "grey_5"), nullptr);
+    EXPECT_EQ(cell_button(els, "light_red")->image, "tintwheel_white_square.png^[colorize:#ff5050:255");
+    EXPECT_TRUE(has_text(els, "(Currently only showing what the right-clicked node can use)"));
+    EXPECT_TRUE(has_text(els, "Your selection"));
+
+    // A dye the survival player lacks cannot be selected; one they hold can.
+    world->screens().submit("singleplayer", {{"red"}});
+    EXPECT_FALSE(tw->airbrush_state("singleplayer")->selected_dye);
+    world->screens().submit("singleplayer", {{"blue"}});
+    EXPECT_EQ(tw->airbrush_state("singleplayer")->selected_dye, "dye:blue");
+    EXPECT_NE(cell_button(elements(), "blue")->image.find("tintwheel_select_overlay.png"), std::string::npos);
+    EXPECT_TRUE(has_text(elements(), "Blue Dye"));
+
+    world->screens().submit("singleplayer", {{"show_all"}});
+    EXPECT_NE(cell_button(elements(), "grey_5"), nullptr);
+    EXPECT_TRUE(has_text(elements(), "(Currently showing all 256 colors)"));
+    world->screens().escape("singleplayer");
+    EXPECT_FALSE(tw->airbrush_state("singleplayer")->selected_dye);
+}
+
+TEST_F(picker, accept_refuses_what_the_node_cannot_take) {
+    creative_mode();
+    api().map.set_node(at, "test:lamp", 2);
+    wield("tintwheel:airbrush");
+    place_on(at, at.above());
+    world->screens().submit("singleplayer", {{"accept"}});
+    EXPECT_EQ(last_chat(), "*** Clicked \"Accept\", but no color was selected!");
+
+    place_on(at, at.above());
+    world->screens().submit("singleplayer", {{"show_all"}});
+    world->screens().submit("singleplayer", {{"grey_5"}});
+    world->screens().submit("singleplayer", {{"show_avail"}});
+    world->screens().submit("singleplayer", {{"accept"}});
+    EXPECT_EQ(last_chat(), "*** Ignoring it.");
+    EXPECT_EQ(current_dye(), std::nullopt);
+    EXPECT_EQ(tw->airbrush_state("singleplayer")->selected_dye, "dye:grey_5");
+}
+
+TEST_F(picker, only_cell_names_are_colours_and_a_player_needs_a_right_click_first) {
+    creative_mode();
+    // Fields of the picker from a player who never right-clicked with the airbrush.
+    api().screens.show("singleplayer", tintwheel::picker_screen, screen{});
+    world->screens().submit("singleplayer", {{"red"}});
+    EXPECT_EQ(tw->airbrush_state("singleplayer"), nullptr);
+
+    api().map.set_node(at, "test:tile", 240);
+    wield("tintwheel:airbrush");
+    place_on(at, at.above());
+    EXPECT_TRUE(has_text(elements(), "(Right-clicked a node that supports all 256 colors, showing them all)"));
+    for (const char* bogus : {"default:stone", "grey_4", "light_red_s50", "pink"}) {
+        world->screens().submit("singleplayer", {{bogus}});
+        EXPECT_FALSE(tw->airbrush_state("singleplayer")->selected_dye) << bogus;
+    }
+}
+
+}  // namespace
+}  // namespace wh::mods
