@@ -120,7 +120,7 @@ void write_extra(writer& w, const node_extra& e) {
     }
 }
 
-bool read_extra(reader& r, node_extra& e) {
+bool read_extra(reader& r, const registry& items, node_extra& e) {
     for (std::uint32_t n = r.count(8); n > 0 && r.ok(); --n) {
         std::string k = r.str();
         std::string v = r.str();
@@ -136,6 +136,8 @@ bool read_extra(reader& r, node_extra& e) {
         for (std::uint32_t i = 0; i < size && r.ok(); ++i) {
             std::string text = r.str();
             auto stack = text.empty() ? std::optional<item_stack>(item_stack{}) : item_stack::parse(text);
+            // A stack stored under an old name loads as the item its alias names now.
+            if (stack && !stack->empty()) stack->name = items.resolve(stack->name);
             list.stacks.push_back(stack.value_or(item_stack{}));
         }
         e.inventory.push_back(std::move(list));
@@ -253,7 +255,7 @@ bool decode_block(std::string_view bytes, const registry& items, map_block& out,
 
     for (std::uint32_t n = r.count(14); n > 0 && r.ok(); --n) {
         int i = r.u16();
-        if (i >= block_volume || !read_extra(r, out.extras[i])) {
+        if (i >= block_volume || !read_extra(r, items, out.extras[i])) {
             error = "damaged metadata";
             return false;
         }

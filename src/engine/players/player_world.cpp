@@ -434,8 +434,11 @@ void player_world::decode(player_state& p, std::string_view bytes, vec3& pos, in
         for (const value& entry : m["inventory"].list()) {
             if (!entry.is_map() || !entry["name"].is_string() || !entry["stacks"].is_list()) continue;
             inventory_list l{entry["name"].as_string(), std::max(0, entry["width"].as_int(0)), {}};
-            for (const value& s : entry["stacks"].list())
-                l.stacks.push_back(item_stack::parse(s.as_string_or("")).value_or(item_stack{}));
+            for (const value& s : entry["stacks"].list()) {
+                item_stack stack = item_stack::parse(s.as_string_or("")).value_or(item_stack{});
+                if (!stack.empty()) stack.name = items_.resolve(stack.name);  // old names load as the new item
+                l.stacks.push_back(std::move(stack));
+            }
             lists.push_back(std::move(l));
         }
         for (inventory_list& l : lists) {

@@ -197,6 +197,9 @@ TEST_F(WorldMap, AliasesApplyAtBlockLoad) {
     start();
     emerge({0, 0, 0}, {15, 15, 15});
     map->set_node(here, "test:stone");
+    inventory_ref inv = map->node_inventory(here);
+    inv.set_size("main", 1);
+    inv.set_stack("main", 0, item_stack("test:stone", 5));
     save();
     // A later version renamed the stone and left an alias behind.
     item_registry renamed;
@@ -207,6 +210,10 @@ TEST_F(WorldMap, AliasesApplyAtBlockLoad) {
     std::string error;
     ASSERT_TRUE(decode_block(*db->load_block({0, 0, 0}), renamed, block, error));
     EXPECT_EQ(renamed.name(block.nodes[size_t(cell_index(here))].id), "test:rock");
+    // Stacks in the node's inventory follow the alias too.
+    const auto& lists = block.extras[cell_index(here)].inventory;
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].stacks[0].to_string(), "test:rock 5");
 }
 
 TEST_F(WorldMap, DamagedBlocksAreReportedAndKept) {
