@@ -22,6 +22,7 @@
 #include "base/walls/walls_package.h"
 #include "base/wool/wool_package.h"
 #include "base/xpanes/xpanes_package.h"
+#include "mods/basic_materials/basic_materials.h"
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
 #include "mods/grottoreach/grottoreach.h"
@@ -88,6 +89,7 @@ std::vector<package_entry> load_order() {
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),
         load<tintwheel>("tintwheel"),
+        load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),
