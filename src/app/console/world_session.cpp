@@ -27,6 +27,7 @@ world_session::world_session(std::string name, std::unique_ptr<engine::server> s
     : name_(std::move(name)), server_(std::move(server)) {
     platform& p = server_->api();
     client_scripts_ = std::make_unique<builtin::reward_screens>(p.client, p.native, p.translations);
+    server_->client_started();
 }
 
 world_session::~world_session() = default;

@@ -225,6 +225,14 @@ std::optional<player_ref> server::join(std::string_view name) {
     return players_->join(name, saved, privileges);
 }
 
+void server::client_started() { show_death_if_dead(native_->local_player()); }
+
+// A player who left the world dead comes back to the death screen, the only way on from there.
+void server::show_death_if_dead(std::string_view name) {
+    if (name != native_->local_player()) return;
+    if (auto p = players_->by_name(name); p && p->hp() == 0) client_->local_player_died();
+}
+
 void server::leave(std::string_view name) {
     if (!ok() || !players_->is_joined(name)) return;
     screens_->forget(name);
@@ -239,6 +247,7 @@ std::optional<player_ref> server::act_as(std::string_view name) {
     events_->watch(name);
     effects_->watch(name);
     native_->set_local_player(name);
+    show_death_if_dead(name);
     return p;
 }
 

@@ -92,6 +92,9 @@ public:
 
     // Joins a player (from what the world kept of them), or gives the one already here;
     // nothing for a name that cannot be a player's.
+    // The client environment is in place: a local player who left the world dead is shown the
+    // death screen, the only way on from there.
+    void client_started();
     std::optional<player_ref> join(std::string_view name);
     // Saves the player and lets them go; their screen closes.
     void leave(std::string_view name);
@@ -143,6 +146,7 @@ public:
     const package_set& packages() const;
 
 private:
+    void show_death_if_dead(std::string_view name);
     void fail(std::string why);
     bool open_world();
     void build_rooms();

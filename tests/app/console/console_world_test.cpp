@@ -23,6 +23,17 @@ TEST(console_world, the_menu_starts_each_world_and_leaving_comes_back_to_it) {
     EXPECT_EQ(read_world_conf(home.path() / "worlds" / "flatworld")->mg_name, "flat");
 }
 
+TEST(console_world, a_player_who_left_dead_comes_back_to_the_death_screen) {
+    test::temp_dir home;
+    auto first = run(home.path(), "submit btn_survival\nhealth 0\nquit\n");
+    ASSERT_EQ(first.status, 0) << first.first_failure();
+    auto again = run(home.path(), "submit btn_survival\nscreen\nsubmit btn_respawn\nplayer\nquit\n");
+    ASSERT_EQ(again.replies.size(), 5u);
+    EXPECT_EQ(again.status, 0) << again.first_failure();
+    EXPECT_EQ(again.replies[1]["name"], "bultin:death");
+    EXPECT_EQ(again.replies[3]["hp"], 20);
+}
+
 TEST(console_world, world_commands_wait_for_a_world_and_menu_buttons_for_the_menu) {
     test::temp_dir home;
     auto r = run(home.path(), "step 1\nsubmit btn_creative\nsubmit btn_reset_save\nleave\nleave\n");
