@@ -27,6 +27,7 @@
 #include "mods/farming/farming_package.h"
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
+#include "mods/hearthware_bathroom/bathroom.h"
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
 #include "mods/hearthware_common/hearthware.h"
@@ -91,6 +92,7 @@ std::vector<package_entry> load_order() {
         load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),
+        load<hearthware_bathroom>("hearthware_bathroom"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),

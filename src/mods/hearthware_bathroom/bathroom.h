@@ -1,0 +1,41 @@
+#pragma once
+// The bathroom's decor: palette-coloured wall and floor tiles, a medicine cabinet that opens
+// and holds six stacks, a toilet that opens and flushes, a sink, taps, a shower tray and
+// shower head with running water, clawfoot bathtubs and small fittings. The old single-colour
+// tiles of earlier worlds become coloured tiles once, when their block is first loaded.
+
+#include <string_view>
+
+#include "platform/package.h"
+#include "platform/platform.h"
+#include "platform/translate.h"
+
+namespace wh::mods {
+
+class hearthware;
+class tintwheel;
+
+class hearthware_bathroom final : public package {
+public:
+    static constexpr std::string_view package_name = "hearthware_bathroom";
+    hearthware_bathroom(platform& p, const package_set& loaded);
+
+private:
+    void register_tiles();
+    void register_fittings();
+    void register_plumbing();
+    void register_aliases_and_conversion();
+    // The water of the taps runs only into a basin below them, the shower's into a tray or a
+    // tub two cells below it.
+    void run_taps(node_pos pos, node n);
+    void run_shower(node_pos pos, node n);
+
+    platform& p_;
+    hearthware& hw_;
+    tintwheel* tw_;
+    translator S_;
+    // Known once loading is over.
+    content_set basins_, shower_floors_;
+};
+
+}  // namespace wh::mods

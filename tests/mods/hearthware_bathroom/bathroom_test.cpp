@@ -1,0 +1,171 @@
+// The bathroom: water that runs only over its basin and stops with it, the cabinet that
+// keeps its stacks open and closed and across a restart, the toilet, and the old tiles.
+#include "engine/core/effect_host.h"
+#include "engine/core/event_log.h"
+#include "engine/core/world_fixture.h"
+#include "engine/items/interaction.h"
+#include "engine/map/world_map.h"
+
+namespace wh::mods::test {
+namespace {
+
+class bathroom : public engine::test::world_fixture {
+protected:
+    platform& p() { return world->api(); }
+    std::string name_at(node_pos pos) { return p().map.node_name(pos); }
+    void click(node_pos pos) {
+        const item_def& d = p().registry.def(p().map.get_node(pos).id);
+        d.on_rightclick(pos, p().map.get_node(pos), me(), item_stack{}, pointed_thing::at_node(pos, pos.above()));
+    }
+    bool running(node_pos pos) { return p().map.meta(pos).get_int("active") != 0; }
+    std::size_t streams() { return world->effects().spawners().size(); }
+};
+
+TEST_F(bathroom, taps_run_only_over_a_basin_and_stop_when_it_goes) {
+    struct row {
+        const char* below;
+        bool runs;
+    };
+    const row rows[] = {
+        {"hearthware:sink", true},
+        {"hearthware:shower_tray", true},
+        {"hearthware:bathtub_clawfoot_brass_taps", false},  // only the shower takes the tubs
+        {"default:stone", false},
+    };
+    int x = 0;
+    for (const row& r : rows) {
+        const node_pos taps{x += 2, 2, 0};
+        p().map.set_node(taps.below(), r.below);
+        p().map.set_node(taps, "hearthware:taps");
+        click(taps);
+        EXPECT_EQ(running(taps), r.runs) << r.below;
+    }
+    // Removing the sink under running taps stops their water and their sound.
+    const node_pos over_sink{2, 2, 0};
+    const auto sound = std::uint64_t(p().map.meta(over_sink).get_int("sound"));
+    p().map.remove_node(over_sink.below());
+    EXPECT_FALSE(running(over_sink));
+    world->step();
+    world->step();
+    EXPECT_FALSE(world->effects().sounds().contains(sound));
+}
+
+TEST_F(bathroom, the_shower_needs_its_tray_two_cells_down_and_the_tray_stops_both) {
+    const node_pos tray{0, 1, 0};
+    p().map.set_node(tray, "hearthware:shower_tray");
+    // Right above the tray it gives no water.
+    p().map.set_node(tray.above(), "hearthware:shower_head");
+    click(tray.above());
+    EXPECT_FALSE(running(tray.above()));
+
+    p().map.set_node(tray.above(), "hearthware:taps");
+    p().map.set_node(tray.above().above(), "hearthware:shower_head");
+    click(tray.above());
+    click(tray.above().above());
+    EXPECT_TRUE(running(tray.above()));
+    EXPECT_TRUE(running(tray.above().above()));
+    EXPECT_EQ(streams(), 2u);
+    p().map.remove_node(tray);
+    EXPECT_EQ(streams(), 0u);
+}
+
+TEST_F(bathroom, the_medicine_cabinet_keeps_its_stacks_open_closed_and_across_a_restart) {
+    const node_pos at{0, 1, 0};
+    p().map.set_node(at, "hearthware:medicine_cabinet", 2);
+    EXPECT_EQ(p().map.meta(at).get_string("infotext"), "Medicine cabinet");
+    p().map.meta(at).inventory().add_item("main", item_stack("default:apple", 3));
+    world->actions().punch_node(at, me());
+    EXPECT_EQ(name_at(at), "hearthware:medicine_cabinet_open");
+    EXPECT_EQ(p().map.get_node(at).param2, 2);
+    EXPECT_FALSE(p().actions.node_dig(at, p().map.get_node(at), me()));
+
+    world->run_for(6);
+    reopen();
+    EXPECT_EQ(p().map.meta(at).inventory().stack("main", 0).to_string(), "default:apple 3");
+    world->actions().punch_node(at, me());
+    EXPECT_EQ(name_at(at), "hearthware:medicine_cabinet");
+    p().map.meta(at).inventory().set_stack("main", 0, item_stack{});
+    world->actions().punch_node(at, me());
+    EXPECT_TRUE(p().actions.node_dig(at, p().map.get_node(at), me()));
+    EXPECT_TRUE(me().inventory().contains_item("main", item_stack("hearthware:medicine_cabinet")));
+}
+
+TEST_F(bathroom, the_open_toilet_flushes_when_closed_and_opens_silently) {
+    const node_pos at{0, 1, 0};
+    p().map.set_node(at, "hearthware:toilet_open", 1);
+    world->events().take();
+    click(at);
+    EXPECT_EQ(name_at(at), "hearthware:toilet");
+    EXPECT_EQ(world->events().take().sounds, (std::vector<std::string>{"hearthware_toilet_flush"}));
+    click(at);
+    EXPECT_EQ(name_at(at), "hearthware:toilet_open");
+    EXPECT_EQ(p().map.get_node(at).param2, 1);
+    EXPECT_TRUE(world->events().take().sounds.empty());
+}
+
+TEST_F(bathroom, a_tile_placed_from_a_plain_stack_is_neutral_and_digs_back_plain) {
+    const node_pos at{0, 1, 0};
+    const auto placed = p().actions.item_place_node(item_stack("hearthware:bathroom_tiles_light"), me(),
+                                                    pointed_thing::at_node(at.below(), at));
+    ASSERT_TRUE(placed.second);
+    EXPECT_EQ(p().map.get_node(at).param2, 240);
+    const item_def& tile = *p().registry.find("hearthware:bathroom_tiles_light");
+    EXPECT_TRUE(tile.on_dig(at, p().map.get_node(at), me()));
+    EXPECT_EQ(name_at(at), "air");
+    const item_stack back = me().inventory().stack("main", 0);
+    EXPECT_EQ(back.name, "hearthware:bathroom_tiles_light");
+    EXPECT_FALSE(back.meta.contains("palette_index"));
+}
+
+TEST_F(bathroom, old_one_colour_tiles_become_palette_tiles_once) {
+    struct row {
+        const char* old;
+        const char* now;
+        int param2;
+        const char* dye;
+    };
+    const row rows[] = {
+        {"hearthware:tiles_4", "hearthware:bathroom_tiles_medium", 255, "tintwheel:black"},
+        {"hearthware:tiles_tan", "hearthware:bathroom_tiles_light", 124, "tintwheel:yellow_s50"},
+        {"hearthware:tiles_1", "hearthware:bathroom_tiles_light", 244, "tintwheel:light_grey"},
+        {"hearthware:tiles_blue", "hearthware:bathroom_tiles_light", 136, "tintwheel:blue_s50"},
+    };
+    // A new world, written by a game that still had the old tiles and no conversion.
+    world.reset();
+    std::filesystem::remove_all(home.path() / "worlds");
+    struct old_tiles final : package {
+        old_tiles(platform& p, const std::vector<const char*>& names) {
+            for (const char* n : names) p.registry.register_node(std::string(":") + n, {.description = "Old tiles"});
+        }
+    };
+    std::vector<const char*> names;
+    for (const row& r : rows) names.push_back(r.old);
+    std::vector<package_entry> older;
+    for (package_entry& e : load_order())
+        if (e.name != "hearthware_bathroom") older.push_back(std::move(e));
+    older.push_back({.name = "old_tiles", .load = [&names](platform& p, const package_set&) {
+                         return std::unique_ptr<package>(std::make_unique<old_tiles>(p, names));
+                     }});
+    engine::server_options first = options();
+    first.packages = std::move(older);
+    world = std::make_unique<engine::server>(std::move(first), settings);
+    ASSERT_TRUE(world->ok()) << world->error();
+    const int x = 200;  // away from the player, so the block loads once the world runs
+    world->map().emerge_area({x, 1, 0}, {x + 3, 1, 0});
+    world->run_for(1);
+    for (int i = 0; i < 4; ++i) p().map.set_node({x + i, 1, 0}, rows[i].old, 3);
+    world->run_for(6);
+    reopen();
+    for (int i = 0; i < 4; ++i) world->map().get_node_load({x + i, 1, 0});
+    world->step();
+    for (int i = 0; i < 4; ++i) {
+        const node_pos pos{x + i, 1, 0};
+        EXPECT_EQ(name_at(pos), rows[i].now) << rows[i].old;
+        EXPECT_EQ(p().map.get_node(pos).param2, rows[i].param2) << rows[i].old;
+        EXPECT_EQ(p().map.meta(pos).get_string("dye"), rows[i].dye) << rows[i].old;
+        EXPECT_EQ(p().map.meta(pos).get_string("palette"), "ext") << rows[i].old;
+    }
+}
+
+}  // namespace
+}  // namespace wh::mods::test
