@@ -115,6 +115,12 @@ TEST_F(bathroom, a_tile_placed_from_a_plain_stack_is_neutral_and_digs_back_plain
     const item_stack back = me().inventory().stack("main", 0);
     EXPECT_EQ(back.name, "hearthware:bathroom_tiles_light");
     EXPECT_FALSE(back.meta.contains("palette_index"));
+
+    // A tile and a dye make a tile of that colour.
+    const craft_result red = p().registry.craft(craft_method::normal, 2,
+                                                {item_stack("hearthware:bathroom_tiles_dark"), item_stack("dye:red")});
+    EXPECT_EQ(red.output.name, "hearthware:bathroom_tiles_dark");
+    EXPECT_EQ(red.output.meta.get_int("palette_index"), 4 * 24);  // plain shade, first hue
 }
 
 TEST_F(bathroom, old_one_colour_tiles_become_palette_tiles_once) {
