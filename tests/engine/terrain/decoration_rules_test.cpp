@@ -151,10 +151,11 @@ TEST(TerrainDecorations, NoiseSetsTheDensity) {
                                    .decoration = {"t:plant"}});
         auto b = w.ground();
         b->generate_decorations();
-        if (offset < 0)
+        if (offset < 0) {
             EXPECT_EQ(w.count(*b, "t:plant"), 0);
-        else
+        } else {
             EXPECT_GT(w.count(*b, "t:plant"), side * side * 9 / 10);
+        }
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(Tools, AWoodenHoeTillsThirtyTimesAndBreaksOnTheThirtieth) {
     for (int i = 1; i <= 30; ++i) {
         use({i, 0, 5}, {i, 1, 5});
         ASSERT_EQ(at({i, 0, 5}), "farming:soil") << i;
-        if (i < 30) ASSERT_EQ(me().wielded_item().wear, 2259 * i);
+        if (i < 30) { ASSERT_EQ(me().wielded_item().wear, 2259 * i); }
     }
     EXPECT_TRUE(me().wielded_item().empty());
     const auto s = sounds();

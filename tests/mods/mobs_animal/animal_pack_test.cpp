@@ -79,8 +79,8 @@ TEST_F(AnimalPack, GoodsAreMadeByTheirRecipes) {
         std::vector<item_stack> grid;
         for (const auto& n : r.grid) grid.emplace_back(n);
         const craft_result got = api().registry.craft(r.method, r.width, grid);
-        if (!r.output.empty()) EXPECT_EQ(got.output.to_string(), r.output) << r.grid.front();
-        if (r.time > 0) EXPECT_DOUBLE_EQ(got.time, r.time) << r.grid.front();
+        if (!r.output.empty()) { EXPECT_EQ(got.output.to_string(), r.output) << r.grid.front(); }
+        if (r.time > 0) { EXPECT_DOUBLE_EQ(got.time, r.time) << r.grid.front(); }
     }
     // Butter takes farming's salt, and the milk bucket comes back empty.
     const auto butter = api().registry.recipe_for("mobs:butter");

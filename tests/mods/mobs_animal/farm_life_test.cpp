@@ -148,7 +148,7 @@ TEST_F(FarmLife, ABunnyTakesTheColourOfItsGroundOnce) {
         x += 10;
         for (size_t i = 0; i < r.around.size(); ++i) api().map.set_node({x + int(i), 0, 1}, r.around[i]);
         mob& bunny = add("mobs_animal:bunny", x, 0);
-        if (!r.coat.empty()) EXPECT_EQ(bunny.base_texture, std::vector<std::string>{r.coat}) << x;
+        if (!r.coat.empty()) { EXPECT_EQ(bunny.base_texture, std::vector<std::string>{r.coat}) << x; }
         EXPECT_TRUE(bunny.on_spawn_run);
     }
     // Taken once: caught and put back on plain ground, it keeps its coat.

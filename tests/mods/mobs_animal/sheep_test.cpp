@@ -150,10 +150,11 @@ TEST_F(Sheep, HornOddsFollowTheParents) {
             }
             steps(1);
         }
-        if (parents_horned)
+        if (parents_horned) {
             EXPECT_GT(horned_lambs, tries * 85 / 100);
-        else
+        } else {
             EXPECT_LT(horned_lambs, tries * 15 / 100);
+        }
     }
 }
 

@@ -113,8 +113,9 @@ TEST_F(terrabloom_biomes, heath_plants_stand_only_on_the_ground_cover_meant_for_
             const std::string& ground = p.map.node_name(plant.below());
             ++seen[ground];
             // A later forced schematic, a stone formation, may have taken the ground itself.
-            if (ground.starts_with("terrabloom:heath_litter"))
+            if (ground.starts_with("terrabloom:heath_litter")) {
                 EXPECT_EQ(ground, ground_of.at(name)) << name << " at " << plant.x << "," << plant.y << "," << plant.z;
+            }
         }
     }
     EXPECT_GT(seen["terrabloom:heath_litter"], 0);
