@@ -33,7 +33,10 @@ world_map::world_map(item_registry& items, inventory_store& inventories, game_cl
     inventories_.set_owner(inventory_location::kind::node, this);
 }
 
-world_map::~world_map() { inventories_.set_owner(inventory_location::kind::node, nullptr); }
+world_map::~world_map() {
+    finish_chunk_jobs();  // workers light with the content table, which goes with the map
+    inventories_.set_owner(inventory_location::kind::node, nullptr);
+}
 
 void world_map::connect(object_host* objects, block_object_store* block_objects, game_actions* actions) {
     objects_ = objects;
