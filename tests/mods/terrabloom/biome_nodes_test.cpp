@@ -85,9 +85,7 @@ TEST_F(terrabloom_nodes, a_water_lily_goes_only_onto_water_and_only_where_a_node
         ASSERT_TRUE(left);
         EXPECT_EQ(left->count, a.places ? 4 : 5);
         EXPECT_EQ(p.map.node_name(a.above), a.places ? "terrabloom:waterlily" : before);
-        if (a.places) {
-            EXPECT_LE(p.map.get_node(a.above).param2, 3);
-        }
+        if (a.places) { EXPECT_LE(p.map.get_node(a.above).param2, 3); }
     }
 }
 
