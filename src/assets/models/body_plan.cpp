@@ -34,6 +34,16 @@ void skin_box(model_part& p, int u, int v, int w, int h, int d) {
     p.faces[5] = r(u + 2 * d + w, v + d, u + 2 * d + 2 * w, v + d + h);  // back
 }
 
+// A wing hinged at x on its side of the body, reaching `reach` outward; it flaps about the
+// joint at height `hinge_y`, and shows the band v0..v1 of the texture.
+model_part wing(float x, int side, float reach, float y0, float y1, float hinge_y, float z0, float z1, float hinge_z,
+                float v0, float v1) {
+    auto w = part(part_role::wing, span(std::min(x, x + side * reach), y0, z0, std::max(x, x + side * reach), y1, z1),
+                  x, hinge_y, hinge_z, side);
+    band(w, v0, v1);
+    return w;
+}
+
 std::vector<model_part> four_legged(const box3& b) {
     const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
@@ -132,13 +142,8 @@ std::vector<model_part> bird(const box3& b) {
     for (auto& f : beak.faces) f = {0.45f, 0.45f, 0.55f, 0.55f};
     out.push_back(beak);
     for (int side : {-1, 1}) {
-        float wx = cx + side * 0.28f * W;
-        auto wing = part(part_role::wing,
-                         span(std::min(wx, wx + side * 0.08f * W), y0 + 0.32f * H, cz - 0.3f * L,
-                              std::max(wx, wx + side * 0.08f * W), y0 + 0.62f * H, cz + 0.18f * L),
-                         wx, y0 + 0.62f * H, cz, side);
-        band(wing, 0.4f, 0.8f);
-        out.push_back(wing);
+        out.push_back(wing(cx + side * 0.28f * W, side, 0.08f * W, y0 + 0.32f * H, y0 + 0.62f * H, y0 + 0.62f * H,
+                           cz - 0.3f * L, cz + 0.18f * L, cz, 0.4f, 0.8f));
         float lx = cx + side * 0.12f * W, t = 0.05f * W;
         auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * H, cz + t), lx, y0 + 0.25f * H,
                         cz, side, side < 0 ? 0 : 1);
@@ -210,13 +215,8 @@ std::vector<model_part> insect(const box3& b) {
             out.push_back(leg);
         }
     for (int side : {-1, 1}) {
-        float x = cx + side * 0.12f * W;
-        auto wing = part(part_role::wing,
-                         span(std::min(x, x + side * 0.38f * W), y0 + 0.55f * H, cz - 0.3f * L,
-                              std::max(x, x + side * 0.38f * W), y0 + 0.58f * H, cz + 0.2f * L),
-                         x, y0 + 0.55f * H, cz, side);
-        band(wing, 0.3f, 0.6f);
-        out.push_back(wing);
+        out.push_back(wing(cx + side * 0.12f * W, side, 0.38f * W, y0 + 0.55f * H, y0 + 0.58f * H, y0 + 0.55f * H,
+                           cz - 0.3f * L, cz + 0.2f * L, cz, 0.3f, 0.6f));
     }
     return out;
 }
