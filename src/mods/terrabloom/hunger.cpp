@@ -15,7 +15,7 @@ void register_hunger(terrabloom_package&, hunger_ng* hunger) {
         {"terrabloom:coconut_slice", 1.0},   {"terrabloom:banana", 1.0}, {"terrabloom:banana_bunch", 5.0},
         {"terrabloom:cowberry", 1.0},
     };
-    for (const food& f : foods) hunger->add_hunger_data(f.item, f.satiates);
+    for (const food& f : foods) hunger->add_hunger_data(f.item, {.satiates = f.satiates});
 }
 
 }  // namespace wh::mods

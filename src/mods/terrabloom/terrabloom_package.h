@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/hunger.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 
@@ -22,14 +23,6 @@ class walls_package;
 }  // namespace wh::base
 
 namespace wh::mods {
-
-// The optional hunger package, which this game lacks: it takes the satiation of foods.
-class hunger_ng {
-public:
-    static constexpr std::string_view name = "hunger_ng";
-    virtual ~hunger_ng() = default;
-    virtual void add_hunger_data(std::string_view item, double satiates) = 0;
-};
 
 struct terrabloom_settings {
     bool clear_biomes = false;

@@ -13,7 +13,7 @@
 #include "engine/players/player_world.h"
 #include "engine/terrain/terrain_gen.h"
 #include "mods/grottoreach/grottoreach.h"
-#include "mods/grottoreach/hunger_api.h"
+#include "platform/hunger.h"
 
 namespace wh::mods {
 namespace {
@@ -323,7 +323,7 @@ TEST_F(caves, the_soup_and_the_smelly_mushroom_heal_five) {
 }
 
 // A hunger package of the probed name receives the food values; this game has none.
-struct fake_hunger final : package, hunger_api {
+struct fake_hunger final : package, hunger_ng {
     std::map<std::string, hunger_food, std::less<>> foods;
     void add_hunger_data(std::string_view item, const hunger_food& food) override { foods[std::string(item)] = food; }
 };
@@ -336,7 +336,7 @@ protected:
         engine::server_options o = options();
         auto at = std::find_if(o.packages.begin(), o.packages.end(),
                                [](const package_entry& e) { return e.name == "grottoreach"; });
-        o.packages.insert(at, {"hunger_ng", [this](platform&, const package_set&) {
+        o.packages.insert(at, {std::string(hunger_ng::package_name), [this](platform&, const package_set&) {
                                    auto h = std::make_unique<fake_hunger>();
                                    hunger = h.get();
                                    return std::unique_ptr<package>(std::move(h));

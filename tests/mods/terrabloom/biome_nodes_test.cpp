@@ -211,8 +211,8 @@ TEST_F(terrabloom_nodes, bricks_walls_bundles_and_dyes_are_crafted_from_the_biom
 // A stand-in for the hunger package this game lacks, loaded before the biome package.
 class recording_hunger : public package, public hunger_ng {
 public:
-    void add_hunger_data(std::string_view item, double satiates) override { foods[std::string(item)] = satiates; }
-    std::map<std::string, double> foods;
+    void add_hunger_data(std::string_view item, const hunger_food& food) override { foods[std::string(item)] = food; }
+    std::map<std::string, hunger_food> foods;
 };
 
 TEST_F(terrabloom_nodes, a_hunger_package_that_is_present_learns_the_foods) {
@@ -221,17 +221,24 @@ TEST_F(terrabloom_nodes, a_hunger_package_that_is_present_learns_the_foods) {
     recording_hunger* hunger = nullptr;
     auto at = std::find_if(o.packages.begin(), o.packages.end(),
                            [](const package_entry& e) { return e.name == "terrabloom"; });
-    o.packages.insert(at, {.name = "hunger_ng", .load = [&hunger](platform&, const package_set&) {
-                               auto h = std::make_unique<recording_hunger>();
-                               hunger = h.get();
-                               return std::unique_ptr<package>(std::move(h));
-                           }});
+    o.packages.insert(at,
+                      {.name = std::string(hunger_ng::package_name), .load = [&hunger](platform&, const package_set&) {
+                           auto h = std::make_unique<recording_hunger>();
+                           hunger = h.get();
+                           return std::unique_ptr<package>(std::move(h));
+                       }});
     world = std::make_unique<engine::server>(o, settings);
     ASSERT_TRUE(world->ok()) << world->error();
     ASSERT_TRUE(hunger);
-    EXPECT_EQ(hunger->foods.size(), 7u);
-    EXPECT_EQ(hunger->foods["terrabloom:banana_bunch"], 5.0);
-    EXPECT_EQ(hunger->foods["terrabloom:coconut"], 3.0);
+    auto of_terrabloom = std::count_if(hunger->foods.begin(), hunger->foods.end(),
+                                       [](const auto& f) { return f.first.starts_with("terrabloom:"); });
+    EXPECT_EQ(of_terrabloom, 7);
+    // The cave package, loaded later, reaches the same hunger package through the same interface.
+    EXPECT_TRUE(hunger->foods.contains("grottoreach:healingsoup"));
+    EXPECT_EQ(hunger->foods["terrabloom:banana_bunch"].satiates, 5.0);
+    EXPECT_EQ(hunger->foods["terrabloom:coconut"].satiates, 3.0);
+    // The biome package gives no healing values.
+    EXPECT_FALSE(hunger->foods["terrabloom:coconut"].heals);
 }
 
 }  // namespace
