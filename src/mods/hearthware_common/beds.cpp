@@ -34,8 +34,8 @@ bool hearthware::bed_expansion(node_pos pos, player_ref placer, item_stack& stac
         refusal = "Someone already owns the spot where the headboard goes.";
     if (refusal) {
         p_.chat.send_player(who, S_(refusal));
-        if (trybunks) return false;
-        p_.map.set_node(pos, "air");
+        // A bed just placed goes again; a bed that was right-clicked stays where it stands.
+        if (!trybunks) p_.map.set_node(pos, "air");
         return true;
     }
     p_.map.set_node(headboard, "air");  // the bed's mesh reaches into it

@@ -88,12 +88,15 @@ void hearthware::install_expand(decor_def& def) {
         piece.on_rotate = !piece.mesh.empty() && expand.top ? &base::screwdriver_package::rotate_simple
                                                             : &base::screwdriver_package::disallow;
     }
-    if (!piece.on_place && (expand.top || expand.right || expand.forward)) {
-        piece.on_place = [this, expand](item_stack stack, player_ref placer, const pointed_thing& pointed) {
+    if (!piece.on_place) {
+        // An expansion that names no second cell places nothing at all.
+        piece.on_place = [this, expand](item_stack stack, player_ref placer,
+                                        const pointed_thing& pointed) -> std::optional<item_stack> {
             const std::string item = stack.name;
             if (expand.top) return stack_vertically(std::move(stack), placer, pointed, item, *expand.top);
             if (expand.right) return stack_sideways(std::move(stack), placer, pointed, item, *expand.right, true);
-            return stack_sideways(std::move(stack), placer, pointed, item, *expand.forward, false);
+            if (expand.forward) return stack_sideways(std::move(stack), placer, pointed, item, *expand.forward, false);
+            return std::nullopt;
         };
     }
     if (!piece.after_dig_node) {

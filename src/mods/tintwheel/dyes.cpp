@@ -11,6 +11,9 @@ namespace wh::mods {
 namespace {
 
 constexpr int dye_tint_strength = 200;  // of 255
+// The light grey dye is tinted a shade lighter than the light grey that palettes and the
+// picker show (grey step 11, BB BB BB); the sky it paints takes this tint too.
+constexpr tint::rgb light_grey_dye_tint{0xCC, 0xCC, 0xCC};
 
 std::string dye_image(tint::rgb c) {
     return "tintwheel_dye.png^[colorize:#" + tint::hex(c) + ":" + std::to_string(dye_tint_strength);
@@ -80,7 +83,7 @@ void tintwheel::register_dyes() {
         }
         r.register_craftitem(":dye:light_grey", {.description = S_("Light grey Dye"),
                                                  .groups = groups,
-                                                 .inventory_image = dye_image(*tint::colour_of("light_grey"))});
+                                                 .inventory_image = dye_image(light_grey_dye_tint)});
     }
 }
 

@@ -64,6 +64,18 @@ std::optional<std::string_view> split_word(std::string_view image) {
 
 }  // namespace
 
+const std::map<std::string, int, std::less<>>& tintwheel::gpidx_shades() {
+    static const std::map<std::string, int, std::less<>> t = {
+        {"", 1}, {"s50", 2}, {"light", 3}, {"medium", 4}, {"mediums50", 5}, {"dark", 6}, {"darks50", 7}};
+    return t;
+}
+
+const std::map<std::string, std::string, std::less<>>& tintwheel::gpidx_aliases() {
+    static const std::map<std::string, std::string, std::less<>> t = {
+        {"pink", "light_red"}, {"brown", "medium_orange"}, {"azure", "light_blue"}};
+    return t;
+}
+
 std::optional<palette_type> palette_type_named(std::string_view word) {
     if (word == "extended") return palette_type::extended;
     if (word == "wallmounted") return palette_type::wallmounted;

@@ -144,6 +144,16 @@ public:
     bool is_buildable_to(std::string_view player, const std::vector<node_pos>& positions) const;
     static hsv get_hsv(std::string_view name);
 
+    // Two lookups kept for the packages that read them; nothing in this one does.
+    //   gpidx_shades: the shade keys of split palettes, faint aside, to their rows;
+    //   gpidx_aliases: three colour words to the names they stand for ("pink" -> "light_red").
+    static const std::map<std::string, int, std::less<>>& gpidx_shades();
+    static const std::map<std::string, std::string, std::less<>>& gpidx_aliases();
+    // Older palette packages still call these after placing and digging: they take anything
+    // and do nothing, since the placement hook and on_dig do the work.
+    static void recolor_on_place(const auto&...) {}
+    static void after_dig_node(const auto&...) {}
+
     // The colours each scheme can show, fixed at load.
     bool palette_has_color(palette_type type, std::string_view colour) const;
     std::size_t palette_color_count() const { return palette_has_color_.size(); }

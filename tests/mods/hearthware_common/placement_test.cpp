@@ -28,6 +28,10 @@ TEST_F(placement, a_two_high_piece_needs_both_cells_and_leaves_the_upper_one_fre
     // Nothing reserves the upper cell.
     p().map.set_node(spot.above(), "default:dirt");
     EXPECT_EQ(name_at(spot.above()), "default:dirt");
+
+    // An expansion without a second cell places nothing, and the hand keeps what it holds.
+    EXPECT_EQ(place("hearthware:test_stub", {4, 1, 0}), std::nullopt);
+    EXPECT_EQ(name_at({4, 1, 0}), "air");
 }
 
 TEST_F(placement, a_right_click_action_of_the_pointed_node_comes_first_even_while_sneaking) {
@@ -89,6 +93,13 @@ TEST_F(beds, a_bed_without_room_for_its_headboard_vanishes_and_stays_in_the_hand
     EXPECT_EQ(name_at(spot), "air");
     EXPECT_EQ(owned->count, 1);
     EXPECT_EQ(chat_lines().back(), "Someone already owns the spot where the headboard goes.");
+
+    // A bed right-clicked with another bed is refused the same way, and stays where it stands.
+    p().map.set_node(spot, "hearthware:bed_regular", dir_to_wallmounted(-me().look_dir()));
+    item_stack held("hearthware:bed_regular");
+    EXPECT_TRUE(decor().bed_expansion(spot, me(), held, pointed_thing::at_node(spot, spot.above()), true));
+    EXPECT_EQ(name_at(spot), "hearthware:bed_regular");
+    EXPECT_EQ(held.count, 1);
 }
 
 TEST_F(beds, a_bed_put_onto_a_bed_makes_a_bunk_and_never_a_king_size_bed) {

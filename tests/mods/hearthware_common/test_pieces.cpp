@@ -59,6 +59,8 @@ test_pieces::test_pieces(platform& p, const package_set& loaded, decor_calls& ca
                       {.node = {.description = "Bunk", .groups = {{"snappy", 3}}},
                        .expand = decor_expand{.top = "hearthware:test_bunk_top", .right = "hearthware:test_bunk_top"},
                        .after_unexpand = [&calls](node_pos) { ++calls.unexpanded; }});
+    // An expansion that names no second cell.
+    hw.register_decor("test_stub", {.node = {.description = "Stub"}, .expand = decor_expand{}});
     hw.register_decor("test_trough", {.node = {.description = "Trough", .groups = {{"snappy", 3}}},
                                       .expand = decor_expand{.forward = "air"},
                                       .after_unexpand = [&calls](node_pos) { ++calls.unexpanded; }});

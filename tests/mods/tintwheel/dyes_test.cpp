@@ -39,8 +39,11 @@ TEST_F(dyes, every_colour_has_its_dye_tinted_by_the_colour_function) {
                 ++tinted;
             }
     EXPECT_EQ(tinted, 166 + 72);
-    for (const char* grey : {"grey_1", "grey_14", "light_grey", "grey", "dark_grey"})
+    for (const char* grey : {"grey_1", "grey_14", "grey", "dark_grey"})
         EXPECT_EQ(tw->get_color_from_dye_name(std::string("dye:") + grey), tint::hex(*tint::colour_of(grey))) << grey;
+    // Light grey is the one dye tinted apart from its picker cell.
+    EXPECT_EQ(tw->get_color_from_dye_name("dye:light_grey"), "cccccc");
+    EXPECT_EQ(api().registry.find("dye:light_grey")->description, "Light grey Dye");
     for (const char* none : {"dye:grey_4", "dye:grey_8", "dye:grey_11"}) EXPECT_EQ(api().registry.find(none), nullptr);
     EXPECT_EQ(api().registry.resolve("tintwheel:grey_11"), "dye:light_grey");
     EXPECT_EQ(api().registry.resolve("tintwheel:titanium_dioxide"), "dye:white");
