@@ -27,6 +27,8 @@ class default_package;
 
 namespace wh::mods {
 
+class conveyor_api;
+
 // A step to a neighbouring cell, y unchanged.
 struct cell_step {
     int dx = 0, dz = 0;
@@ -141,6 +143,7 @@ private:
     void resolve_recipe(decor_craft& craft, std::string_view name) const;
     void install_expand(decor_def& def);
     void install_lock(std::string_view name, item_def& def, std::string infotext);
+    void offer_to_conveyor(std::string_view name, const decor_inventory& inv, bool is_furnace);
     void register_locked_twin(std::string_view name, const decor_def& original, const item_def& working);
     void relock(item_def& def, bool remember_unknown);
     void relock_waiting(std::string_view lockable);
@@ -158,6 +161,7 @@ private:
     platform& p_;
     translator S_;
     base::default_package* default_ = nullptr;
+    conveyor_api* conveyor_ = nullptr;
     bool has_screwdriver_ = false;
     std::map<std::string, std::string, std::less<>> materials_;
     decor_textures textures_;

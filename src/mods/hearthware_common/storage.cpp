@@ -1,6 +1,7 @@
 // Decor storage: the list and stored form of a cabinet, the action log of what goes in and
 // out, the owner lock with the base game's keys as a second way in, and the locked twin.
 #include "base/default/pos_text.h"
+#include "mods/hearthware_common/conveyor_api.h"
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_common/storage_forms.h"
 
@@ -69,8 +70,7 @@ void hearthware::handle_inventory(std::string_view name, decor_def& def, const d
                                                        player_ref player) {
             log.action(joined({player.name(), "takes", s.name, "from", bare, "at", base::pos_text(pos)}));
         };
-    // No item conveyor is part of this game, so no decor node is offered to one.
-    (void)original.is_furnace;
+    offer_to_conveyor(name, inv, original.is_furnace);
 
     if (inv.locked) install_lock(name, node, def.infotext.empty() ? node.description : def.infotext);
     if (inv.lockable) {
@@ -78,6 +78,17 @@ void hearthware::handle_inventory(std::string_view name, decor_def& def, const d
         relock_waiting(bare);
         register_locked_twin(name, original, node);
     }
+}
+
+void hearthware::offer_to_conveyor(std::string_view name, const decor_inventory& inv, bool is_furnace) {
+    if (!conveyor_) return;
+    const bool keeps_to_owners = conveyor_->has_neighbours() || conveyor_->version() >= "20220123";
+    if (inv.locked && !keeps_to_owners) return;
+    const std::string full = "hearthware:" + std::string(name);
+    if (inv.size > 0)
+        conveyor_->add_container({{"top", full, "main"}, {"bottom", full, "main"}, {"side", full, "main"}});
+    else if (is_furnace)
+        conveyor_->add_container({{"top", full, "dst"}, {"bottom", full, "src"}, {"side", full, "fuel"}});
 }
 
 void hearthware::install_lock(std::string_view name, item_def& node, std::string shown) {

@@ -2,6 +2,7 @@
 #include "mods/hearthware_electrical/electrical.h"
 
 #include "mods/hearthware_common/hearthware.h"
+#include "mods/hearthware_electrical/circuit_api.h"
 
 namespace wh::mods {
 
@@ -23,7 +24,8 @@ node_box light_switch(bool on) {
 
 }  // namespace
 
-hearthware_electrical::hearthware_electrical(platform& p, const package_set& loaded) : p_(p) {
+hearthware_electrical::hearthware_electrical(platform& p, const package_set& loaded)
+    : p_(p), circuits_(dynamic_cast<circuit_api*>(loaded.find("mesecons"))) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_electrical");
 
@@ -46,16 +48,21 @@ hearthware_electrical::hearthware_electrical(platform& p, const package_set& loa
         const std::string edges = "hearthware_light_switch_edges.png";
         group_map groups{{"cracky", 3}, {"dig_immediate", 2}, {"mesecon_needs_receiver", 1}};
         if (on) groups["not_in_creative_inventory"] = 1;
-        hw.register_decor("light_switch_" + state,
-                          {.node = {.description = S("Light switch"),
-                                    .groups = groups,
-                                    .inventory_image = "hearthware_light_switch_inv.png",
-                                    .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png",
-                                              "hearthware_light_switch_front_" + state + ".png"},
-                                    .walkable = false,
-                                    .node_box = light_switch(on),
-                                    .selection_box = boxes({box6(-0.1875, -0.25, 0.375, 0.1875, 0.1875, 0.5)}),
-                                    .drop = drop_table{.items = {{.items = {switch_item}, .inherit_color = true}}}}});
+        item_def plate{.description = S("Light switch"),
+                       .groups = groups,
+                       .inventory_image = "hearthware_light_switch_inv.png",
+                       .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png",
+                                 "hearthware_light_switch_front_" + state + ".png"},
+                       .walkable = false,
+                       .node_box = light_switch(on),
+                       .selection_box = boxes({box6(-0.1875, -0.25, 0.375, 0.1875, 0.1875, 0.5)}),
+                       .drop = drop_table{.items = {{.items = {switch_item}, .inherit_color = true}}}};
+        if (circuits_) {
+            plate.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
+                                         const pointed_thing&) { return switch_clicked(pos, n, clicker, stack); };
+        }
+        hw.register_decor("light_switch_" + state, {.node = std::move(plate)});
+        if (circuits_) circuits_->declare_receptor("hearthware:light_switch_" + state, on, circuits_->button_rules());
     }
     p.registry.register_alias("hearthware:light_switch", "hearthware:light_switch_on");
     p.registry.register_craft(shaped_recipe{.output = switch_item,
@@ -82,6 +89,19 @@ hearthware_electrical::hearthware_electrical(platform& p, const package_set& loa
                   }},
          .crafts = {shaped_recipe{
              .recipe = {{switch_item, "basic_materials:energy_crystal_simple", "hearthware:speaker_driver"}}}}});
+}
+
+std::optional<item_stack> hearthware_electrical::switch_clicked(node_pos pos, node n, player_ref clicker,
+                                                                item_stack stack) {
+    const bool was_on = p_.registry.name(n.id).ends_with("_on");
+    if (!toggle_switch(pos, n, clicker)) return stack;
+    // The signal goes along the rules of the switch as it was clicked.
+    const std::vector<node_pos> along = circuits_->button_rules()(n);
+    if (was_on)
+        circuits_->receptor_off(pos, along);
+    else
+        circuits_->receptor_on(pos, along);
+    return stack;
 }
 
 bool hearthware_electrical::toggle_switch(node_pos pos, node n, player_ref clicker) {

@@ -81,9 +81,9 @@ void tintwheel::register_dyes() {
             const tint::rgb c = *tint::colour_of(grey);
             r.override_item("dye:" + std::string(grey), [&](item_def& d) { d.inventory_image = dye_image(c); });
         }
-        r.register_craftitem(":dye:light_grey", {.description = S_("Light grey Dye"),
-                                                 .groups = groups,
-                                                 .inventory_image = dye_image(light_grey_dye_tint)});
+        r.register_craftitem(
+            ":dye:light_grey",
+            {.description = S_("Light grey Dye"), .groups = groups, .inventory_image = dye_image(light_grey_dye_tint)});
     }
 }
 

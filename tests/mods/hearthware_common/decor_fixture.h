@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/effect_host.h"
@@ -39,6 +40,9 @@ protected:
     }
     void start() {
         std::vector<package_entry> order = load_order();
+        auto decor_core = std::find_if(order.begin(), order.end(),
+                                       [](const package_entry& e) { return e.name == "hearthware_common"; });
+        order.insert(decor_core, before_decor.begin(), before_decor.end());
         order.push_back({.name = "test_pieces", .load = [this](platform& p, const package_set& loaded) {
                              return std::unique_ptr<package>(std::make_unique<test_pieces>(p, loaded, calls));
                          }});
@@ -88,6 +92,7 @@ protected:
     std::vector<std::string> chat_lines() { return world->events().take().chat; }
 
     decor_calls calls;
+    std::vector<package_entry> before_decor;  // packages a test loads just before the decor core
     wh::test::temp_dir home;
     engine::settings_file settings{home.path() / "wildhearth.conf"};
     std::unique_ptr<engine::server> world;

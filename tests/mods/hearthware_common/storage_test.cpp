@@ -2,6 +2,7 @@
 // that refuses everyone else, with the base game's keys as a second way in.
 #include "decor_fixture.h"
 #include "engine/core/screen_host.h"
+#include "mods/hearthware_common/conveyor_api.h"
 #include "mods/hearthware_common/storage_forms.h"
 
 namespace wh::mods::test {
@@ -120,6 +121,46 @@ TEST_F(storage, default_forms_lay_the_list_out_by_its_size) {
         EXPECT_EQ(grid->width, r.columns) << r.size;
         EXPECT_EQ(grid->height, r.rows) << r.size;
     }
+}
+
+// An item conveyor of the probed name, of a version that does not keep to owners.
+struct fake_conveyor final : package, conveyor_api {
+    std::vector<container> faces;
+    bool has_neighbours() const override { return false; }
+    std::string version() const override { return "20211231"; }
+    void add_container(const std::vector<container>& f) override { faces.insert(faces.end(), f.begin(), f.end()); }
+};
+
+class storage_with_conveyor : public decor_world {
+protected:
+    fake_conveyor* conveyor = nullptr;
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        before_decor.push_back({"hopper", [this](platform&, const package_set&) {
+                                    auto c = std::make_unique<fake_conveyor>();
+                                    conveyor = c.get();
+                                    return std::unique_ptr<package>(std::move(c));
+                                }});
+        start();
+    }
+    std::vector<conveyor_api::container> faces_of(std::string_view node) const {
+        std::vector<conveyor_api::container> out;
+        for (const auto& f : conveyor->faces)
+            if (f.node_name == node) out.push_back(f);
+        return out;
+    }
+};
+
+TEST_F(storage_with_conveyor, storage_and_ovens_are_offered_and_locked_ones_kept_back) {
+    ASSERT_NE(conveyor, nullptr);
+    using faces = std::vector<conveyor_api::container>;
+    const std::string fridge = "hearthware:test_fridge", oven = "hearthware:test_oven";
+    EXPECT_EQ(faces_of(fridge), (faces{{"top", fridge, "main"}, {"bottom", fridge, "main"}, {"side", fridge, "main"}}));
+    EXPECT_EQ(faces_of(oven), (faces{{"top", oven, "dst"}, {"bottom", oven, "src"}, {"side", oven, "fuel"}}));
+    // A conveyor that does not keep to owners never reaches into a locked piece.
+    EXPECT_TRUE(faces_of(fridge + "_locked").empty());
+    EXPECT_TRUE(faces_of(oven + "_locked").empty());
+    EXPECT_TRUE(faces_of("hearthware:t_cube").empty());
 }
 
 }  // namespace
