@@ -91,7 +91,8 @@ void object_world::follow_parent(std::uint32_t index) {
     double yaw = p->rotation.y;
     double c = std::cos(yaw), sn = std::sin(yaw);
     vec3 turned{o.x * c - o.z * sn, o.y, o.x * sn + o.z * c};
-    s.pos = p->pos + turned;
+    // A rider offset far beyond the parent stays where it was rather than leave the world.
+    if (round_node(p->pos + turned).in_world()) s.pos = p->pos + turned;
     moved(index);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/objects/box_mover.h"
 #include "engine/objects/object_world.h"
+#include "platform/clock.h"
 
 namespace wh::engine {
 
@@ -14,6 +15,15 @@ int node_floor(double v) { return int(std::floor(v + 0.5)); }
 
 // Entities are sorted by block again after this many steps.
 constexpr int steps_between_reorders = 20;
+
+// However hard a package pushes it, an object moves at most this fast on each axis, so that
+// one step sweeps a few dozen nodes at most, whatever the velocity or acceleration it was given.
+constexpr double max_speed = 1000;                                         // nodes a second
+constexpr double max_acceleration = max_speed / game_clock::step_seconds;  // nodes a second squared
+
+vec3 bounded(vec3 v, double limit) {
+    return {std::clamp(v.x, -limit, limit), std::clamp(v.y, -limit, limit), std::clamp(v.z, -limit, limit)};
+}
 
 double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + radians(offset_degrees); }
 
@@ -37,15 +47,18 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     r.collisions.clear();
     slot* s = live_slot(id);
     if (!s || s->attached) return;
+    const vec3 acceleration = bounded(s->acceleration, max_acceleration);
+    s->velocity = bounded(s->velocity, max_speed);
     if (!s->props.physical) {
-        s->pos += s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
-        s->velocity += s->acceleration * dtime;
+        vec3 to = s->pos + s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
+        s->velocity = bounded(s->velocity + acceleration * dtime, max_speed);
+        stay_in_world(*s, to);
         moved(id.index);
         return;
     }
 
     box_mover m{s->props.collisionbox, s->pos, s->velocity, std::clamp(s->props.stepheight, 0.0, 3.0)};
-    vec3 guess = s->velocity * dtime + s->acceleration * (0.5 * dtime * dtime);
+    vec3 guess = s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
 
@@ -87,11 +100,21 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         });
     }
 
-    move_box(m, s->acceleration, dtime, obstacles, scratch_ignored_, r);
+    move_box(m, acceleration, dtime, obstacles, scratch_ignored_, r);
     s = live_slot(id);
-    s->pos = m.pos;
-    s->velocity = m.velocity;
+    s->velocity = bounded(m.velocity, max_speed);
+    stay_in_world(*s, m.pos);
     moved(id.index);
+}
+
+// An object that would leave the world stops at its last place inside; nothing outside it
+// could hold it when its block is stored.
+void object_world::stay_in_world(slot& s, vec3 to) {
+    if (round_node(to).in_world()) {
+        s.pos = to;
+        return;
+    }
+    s.velocity = {};
 }
 
 void object_world::rebuild_step_order() {

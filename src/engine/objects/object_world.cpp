@@ -386,7 +386,8 @@ std::optional<vec3> object_world::pos(object_id id) const {
 
 void object_world::set_pos(object_id id, vec3 p, bool) {
     slot* s = live_slot(id);
-    if (!s || !p.finite() || s->attached) return;
+    // Like an entity added there, an object is never put outside the world.
+    if (!s || !p.finite() || !round_node(p).in_world() || s->attached) return;
     s->pos = p;
     moved(id.index);
 }

@@ -226,6 +226,7 @@ private:
     void follow_parent(std::uint32_t index);
     // After an object's position changed: the spatial indexes, and the blocks it left.
     void moved(std::uint32_t index);
+    void stay_in_world(slot& s, vec3 to);
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
     void note_box(const aabb& box);

@@ -46,6 +46,41 @@ TEST_F(objects_test, unknown_types_and_bad_positions_add_nothing) {
     EXPECT_FALSE(objects.add_item({0, 1, 0}, item_stack{}));
 }
 
+// However wild the numbers a package hands in, an object stays inside the world and a step
+// sweeps a bounded stretch: a box thrown at any speed stops at the unloaded (solid) edge.
+TEST_F(objects_test, wild_positions_velocities_and_offsets_never_take_an_object_out_of_the_world) {
+    struct push {
+        vec3 velocity, acceleration;
+    } pushes[] = {{{1e7, 0, 0}, {}}, {{1e300, 0, 0}, {}}, {{}, {1e300, 0, 0}}, {{1e12, 0, 0}, {1e12, 0, 0}}};
+    for (const push& p : pushes) {
+        for (bool physical : {true, false}) {
+            auto o = *objects.add_entity({0, 0.5, 0}, "test:probe");
+            auto props = o.properties();
+            props.physical = physical;
+            o.set_properties(props);
+            o.set_velocity(p.velocity);
+            o.set_acceleration(p.acceleration);
+            step(3);
+            vec3 at = *o.pos();
+            EXPECT_TRUE(round_node(at).in_world()) << at.x;
+            if (physical) {
+                EXPECT_EQ(at.x, 47);  // the loaded area ends at 47.5
+            }
+            o.remove();
+            step();
+        }
+    }
+
+    auto o = *objects.add_entity({0, 0.5, 0}, "test:probe");
+    o.set_pos({1e300, 0, 0});
+    o.set_pos({0, 31001, 0});
+    EXPECT_EQ(o.pos(), (vec3{0, 0.5, 0}));
+    auto rider = *objects.add_entity({0, 0.5, 0}, "test:probe");
+    rider.set_attach(o, "", {0, 1e300, 0});
+    step();
+    EXPECT_TRUE(round_node(*rider.pos()).in_world());
+}
+
 TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroyed_at_step_end) {
     auto o = *objects.add_entity({0, 1, 0}, "test:probe");
     object_id id = o.id();
