@@ -179,8 +179,9 @@ void player_world::change_player_hp(object_id id, int new_hp, std::string_view r
     int old = objects_.hp(id);
     int change = std::clamp(new_hp, 0, max) - old;
     if (change == 0) return;
-    // Without damage only a deliberate change of health counts.
-    if (change < 0 && reason != "set_hp" && !config_.get_bool("enable_damage", true)) return;
+    // Without damage, or for an `immortal` player, only a deliberate change of health counts:
+    // falls, nodes, drowning and punches take nothing.
+    if (change < 0 && reason != "set_hp" && (!config_.get_bool("enable_damage", true) || immortal(id))) return;
     player_ref ref = handle(*p);
     for (auto& f : on_hpchange_) change = f(ref, change, reason);
     p = of(id);
@@ -188,6 +189,12 @@ void player_world::change_player_hp(object_id id, int new_hp, std::string_view r
     int hp = std::clamp(old + change, 0, max);
     objects_.store_player_hp(id, hp);
     if (hp == 0 && old > 0) die(*p, reason);
+}
+
+bool player_world::immortal(object_id id) const {
+    for (const armor_group& g : objects_.armor_groups(id))
+        if (g.name == "immortal" && g.rating > 0) return true;
+    return false;
 }
 
 void player_world::die(player_state& p, std::string_view reason) {

@@ -158,6 +158,7 @@ private:
     void take_environment_damage(player_state& p, double dtime);
     void land(player_state& p, const move_result& r);
     void die(player_state& p, std::string_view reason);
+    bool immortal(object_id id) const;
     void refresh_fly(player_state& p);
     bool has_support(vec3 pos, const aabb& box) const;
 

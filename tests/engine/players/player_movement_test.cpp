@@ -206,6 +206,25 @@ TEST_F(movement_test, health_hooks_change_the_change_and_damage_can_be_off) {
     EXPECT_EQ(p.hp(), 17);
 }
 
+TEST_F(movement_test, an_immortal_player_takes_no_damage_from_falls_nodes_water_or_punches) {
+    p.set_armor_groups({{"fleshy", 100}, {"immortal", 1}});
+    p.set_pos({0.5, 20, 0.5});
+    run(3);
+    EXPECT_EQ(p.pos()->y, -0.5);
+    map.set_node({0, 0, 0}, "test:lava");
+    run(2.01);
+    fill({-2, 0, -2}, {2, 3, 2}, "test:water");
+    p.set_pos({0, 0.5, 0});
+    hold({.sneak = true});
+    run(20);
+    auto boxer = *objects.add_entity({1, 0.5, 0}, "__builtin:item", "default:stick");
+    tool_capabilities fist{.damage_groups = {{"fleshy", 5}}};
+    p.punch(boxer, 10, &fist);
+    EXPECT_EQ(p.hp(), 20);
+    p.set_hp(7);  // a deliberate change still counts
+    EXPECT_EQ(p.hp(), 7);
+}
+
 TEST_F(movement_test, an_attached_player_rides_along_and_keeps_their_controls) {
     probe_log probe;
     items.register_entity("test:probe", probe_type(probe));
