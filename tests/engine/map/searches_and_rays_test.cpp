@@ -72,6 +72,39 @@ TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
     EXPECT_EQ(tall[0].under, (node_pos{0, 0, 5}));
 }
 
+// A post grows an arm toward each neighbour it connects to, and only then can a ray meet it.
+TEST_F(Searches, RaysMeetTheArmsOfConnectedBoxesOnlyTowardWhatTheyConnectTo) {
+    node_box post{.type = node_box::kind::connected,
+                  .fixed = {box6(-0.125, -0.5, -0.125, 0.125, 0.5, 0.125)},
+                  .connect_front = {box6(-0.0625, 0, -0.5, 0.0625, 0.25, -0.125)},
+                  .connect_right = {box6(0.125, 0, -0.0625, 0.5, 0.25, 0.0625)},
+                  .disconnected_sides = {box6(-0.25, -0.5, -0.25, 0.25, -0.25, 0.25)}};
+    items.register_node(
+        "test:post",
+        {.drawtype = drawtype::nodebox, .node_box = post, .connects_to = {"test:stone", "group:nobody_has_it"}});
+    begin();
+    map->swap_node({0, 0, 10}, "test:post");
+    auto across_right_arm = [&] { return map->raycast({0.3, 0.1, 5}, {0.3, 0.1, 15}, false, false); };
+    // These two stop short of the cell at +x.
+    auto across_front_arm = [&] { return map->raycast({-5, 0.1, 9.7}, {0.4, 0.1, 9.7}, false, false); };
+    auto across_foot = [&] { return map->raycast({-5, -0.4, 10.2}, {0.4, -0.4, 10.2}, false, false); };
+    EXPECT_TRUE(across_right_arm().empty());
+    EXPECT_TRUE(across_front_arm().empty());
+    EXPECT_EQ(across_foot().size(), 1u);  // standing alone it has its foot
+
+    map->swap_node({1, 0, 10}, "test:stone");
+    ASSERT_EQ(across_right_arm().size(), 1u);
+    EXPECT_EQ(across_right_arm()[0].under, (node_pos{0, 0, 10}));
+    EXPECT_TRUE(across_front_arm().empty());
+    EXPECT_TRUE(across_foot().empty());  // connected on a side, the foot goes
+
+    map->swap_node({0, 0, 9}, "test:dirt");  // not a thing it connects to
+    EXPECT_TRUE(across_front_arm().empty());
+    map->swap_node({0, 0, 9}, "test:stone");
+    ASSERT_EQ(across_front_arm().size(), 1u);
+    EXPECT_EQ(across_front_arm()[0].under, (node_pos{0, 0, 10}));
+}
+
 TEST_F(Searches, LineOfSightIsBlockedByAnythingButAirAndNamesTheBlocker) {
     begin();
     EXPECT_TRUE(map->line_of_sight({0, 0, 0}, {10, 3, 2}).clear);
