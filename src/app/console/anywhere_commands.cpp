@@ -109,9 +109,10 @@ reply events(console_session& s, command_args) {
 }
 
 reply quit(console_session& s, command_args) {
+    std::string name = s.in_world() ? s.world().name() : std::string{};
     bool saved = !s.in_world() || s.leave_world();
     s.finish();
-    if (!saved) return reply::fail("the world could not be saved");
+    if (!saved) return reply::fail("the world '" + name + "' could not be saved");
     return {};
 }
 

@@ -82,7 +82,9 @@ play_view::play_view(app::console_session& session, SDL_Window* window, const as
     objects_ = std::make_unique<object_view>(srv(), textures_, models);
     if (!world_->error().empty())
         std::fprintf(stderr, "The world view's shaders failed: %s\n", world_->error().c_str());
-    view_range_ = int(srv().api().settings.get_number("viewing_range", 80));
+    // The window meshes every block within this many nodes of the eye: a range out of reason
+    // would want more blocks than there is memory for.
+    view_range_ = int(std::clamp(srv().api().settings.get_number("viewing_range", 80), 20.0, 500.0));
 }
 
 play_view::~play_view() { SDL_SetRelativeMouseMode(SDL_FALSE); }
