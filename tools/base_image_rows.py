@@ -73,7 +73,7 @@ for top, ground in [("grass", "dirt"), ("dry_grass", "dirt"), ("snow", "dirt"), 
 # Liquids: still and flowing, with their animated strips.
 for n in ["water", "river_water", "lava"]:
     for suffix in ["", "_source_animated", "_flowing_animated"]:
-        row("default", f"default_{n}{suffix}.png", "liquid", tri(n))
+        row("default", f"default_{n}{suffix}.png", "liquid", tri(n), **({"frames": 16} if suffix else {}))
 # Trees.
 for t, (wood, bark, leaves) in WOODS.items():
     p = f"{t}_" if t else ""
@@ -145,6 +145,8 @@ row("default", "default_furnace_fire_bg.png", "solid", "3a2a22")
 row("default", "default_furnace_fire_fg.png", "blob", "e0601c c04810 ffa040")
 row("default", "gui_furnace_arrow_bg.png", "arrow", "5a4a3e")
 row("default", "gui_furnace_arrow_fg.png", "arrow", "e8d8b0")
+# The torch a node shows flickers through the frames its tile counts; the item's stays still.
+row("default", "default_torch_on_floor_animated.png", "torch", "f0a030 c07020 ffe080 6e4a2a", frames=16)
 row("default", "default_torch*.png", "torch", "f0a030 c07020 ffe080 6e4a2a")
 row("default", "default_ladder_wood.png", "planks", "9a6e3c")
 row("default", "default_ladder_steel.png", "tiles", " ".join(METALS["steel"]))
@@ -179,8 +181,9 @@ for f, col in FLOWERS.items():
 row("flowers", "flowers_mushroom_red.png", "flower", "c8302e 4e8a34 f4f2ec")
 row("flowers", "flowers_mushroom_brown.png", "flower", "8a5a34 4e8a34 c89a6a")
 row("flowers", "flowers_waterlily*.png", "leaves", "4a8a3a")
-row("fire", "fire_basic_flame*.png", "flower", "f08a2e e0601c ffd060")
-row("fire", "fire_permanent_flame*.png", "flower", "f08a2e e0601c ffd060")
+for flame in ["basic", "permanent"]:
+    row("fire", f"fire_{flame}_flame_animated.png", "flame", "f08a2e c0441a ffd860", frames=8)
+    row("fire", f"fire_{flame}_flame.png", "flame", "f08a2e c0441a ffd860")
 row("fire", "fire_flint_steel.png", "key", "8e969c")
 for part, col in [("top", "c8302e"), ("bottom", "8a2420"), ("side", "b82e2a"), ("top_burning", "f0a030")]:
     row("tnt", f"tnt_{part}.png", "frame", f"{col} 3a2a22 e8d8b0")
@@ -216,15 +219,16 @@ row("default", "default_stones_side.png", "spots", "8c8680 716c66 a39d96")
 row("default", "unknown_node.png", "frame", "c83a8e 3a2a22")
 for colour, col in [("red", "d0402e"), ("violet", "8a4ac8"), ("white", "f4f2ec")]:
     row("butterflies", f"butterflies_butterfly_{colour}.png", "flower", f"{col} 2a2224 {col}")
-    row("butterflies", f"butterflies_butterfly_{colour}_animated.png", "flower", f"{col} 2a2224 {col}")
+    row("butterflies", f"butterflies_butterfly_{colour}_animated.png", "flower", f"{col} 2a2224 {col}", frames=3,
+        motion="flap")
 row("fireflies", "fireflies_firefly.png", "seeds", "f0e070 c8b840 fff8a0")
-row("fireflies", "fireflies_firefly_animated.png", "seeds", "f0e070 c8b840 fff8a0")
+row("fireflies", "fireflies_firefly_animated.png", "seeds", "f0e070 c8b840 fff8a0", frames=4, motion="blink")
 row("fireflies", "fireflies_bottle.png", "bottle", "c8e0ec a0c0d0 f0e070")
 row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e070")
 row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
 
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
-               "book", "key", "blob", "egg", "torch", "flower", "grass", "sapling", "arrow"}
+               "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow"}
 for pkg, entries in rows.items():
     path = os.path.join(root, pkg, "images.rows")
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -108,11 +108,12 @@ TEST(ImageMaker, CropFormsGrowAndShowTheirFruitWhenRipe) {
 
 TEST(ImageRows, BadLinesAreReportedAndSkipped) {
     std::vector<std::string> problems;
-    auto rows =
-        parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\n", "p/images.rows", problems);
+    auto rows = parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\nmotion = twirl\n",
+                                 "p/images.rows", problems);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].colors.size(), 1u);
-    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_EQ(rows[0].motion, motion::flicker);
+    EXPECT_EQ(problems.size(), 4u);
     EXPECT_EQ(problems[0].rfind("p/images.rows:2:", 0), 0u);
 }
 

@@ -65,6 +65,16 @@ private:
     const node& raw(int x, int y, int z) const { return in_.nodes[std::size_t(mesh_input::index(x, y, z))]; }
     std::uint8_t light(int x, int y, int z) const { return in_.light[std::size_t(mesh_input::index(x, y, z))]; }
 
+    // The colour of one face: its tile's own, else the node's (from its palette by param2).
+    std::uint32_t face_color(const node_look& l, const node& n, int face) const {
+        if (const auto& own = l.tile_color[std::size_t(face)]) return *own;
+        return color_of(l, n);
+    }
+    std::uint32_t overlay_color(const node_look& l, const node& n, int face) const {
+        if (const auto& own = l.overlay_color[std::size_t(face)]) return *own;
+        return color_of(l, n);
+    }
+
     std::uint32_t color_of(const node_look& l, const node& n) const {
         if (!l.has_palette) return l.color;
         const int index = palette_index(l.param2_kind, n.param2);
@@ -115,7 +125,7 @@ private:
                 // A slender model (a torch, a flower in a pot's place) reads best as a cross of its
                 // tile; a bulky one as its boxes.
                 if (slender(l))
-                    cross(x, y, z, l, n, 0.8f);
+                    cross(x, y, z, l, n, 0.8f, mounting_offset(l, n));
                 else
                     boxes(x, y, z, l, n);
                 return;
@@ -170,7 +180,6 @@ private:
         const bool clear = liquid || (l.draw != drawtype::normal && l.draw != drawtype::allfaces &&
                                       l.draw != drawtype::allfaces_optional);
         std::vector<vertex>& into = clear ? out_.transparent : out_.opaque;
-        const std::uint32_t color = color_of(l, n);
         for (int f = 0; f < 6; ++f) {
             const dir& d = dirs[f];
             const node_look& other = look(x + d.dx, y + d.dy, z + d.dz);
@@ -187,9 +196,9 @@ private:
                 p[std::size_t(i)] = {x + c[0], y + c[1] * height, z + c[2]};
                 li[std::size_t(i)] = corner_light(x, y, z, f, c);
             }
-            quad(into, p, l.tile[std::size_t(f)], d.shade, li, color, std::uint8_t(l.waving), false);
+            quad(into, p, l.tile[std::size_t(f)], d.shade, li, face_color(l, n, f), std::uint8_t(l.waving), false);
             if (l.overlay[std::size_t(f)] >= 0)
-                quad(into, p, l.overlay[std::size_t(f)], d.shade, li, 0xFFFFFFFF, 0, false);
+                quad(into, p, l.overlay[std::size_t(f)], d.shade, li, overlay_color(l, n, f), 0, false);
         }
     }
 
@@ -199,15 +208,36 @@ private:
         return {v, v, v, v};
     }
 
-    void cross(int x, int y, int z, const node_look& l, const node& n, float scale) {
+    // A slender model on a wall leans against it, one on the ceiling hangs from it.
+    static vec3 mounting_offset(const node_look& l, const node& n) {
+        if (l.param2_kind != paramtype2::wallmounted && l.param2_kind != paramtype2::colorwallmounted) return {};
+        constexpr double lean = 0.3, lift = 0.1;
+        switch (n.param2 & 7) {
+            case wallmounted::ceiling:
+                return {0, 0.2, 0};
+            case wallmounted::plus_x:
+                return {lean, lift, 0};
+            case wallmounted::minus_x:
+                return {-lean, lift, 0};
+            case wallmounted::plus_z:
+                return {0, lift, lean};
+            case wallmounted::minus_z:
+                return {0, lift, -lean};
+            default:
+                return {};
+        }
+    }
+
+    void cross(int x, int y, int z, const node_look& l, const node& n, float scale, vec3 shift = {}) {
         const float a = 0.5f - 0.5f * scale * 0.9f, b = 1.0f - a, h = scale;
         auto li = own_light(x, y, z);
-        const std::uint32_t color = color_of(l, n);
+        const std::uint32_t color = face_color(l, n, 0);
+        const double x0 = x + shift.x, y0 = y + shift.y, z0 = z + shift.z;
         quad(out_.opaque,
-             {vec3{x + a, double(y), z + a}, {x + a, y + h, z + a}, {x + b, y + h, z + b}, {x + b, double(y), z + b}},
+             {vec3{x0 + a, y0, z0 + a}, {x0 + a, y0 + h, z0 + a}, {x0 + b, y0 + h, z0 + b}, {x0 + b, y0, z0 + b}},
              l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
         quad(out_.opaque,
-             {vec3{x + a, double(y), z + b}, {x + a, y + h, z + b}, {x + b, y + h, z + a}, {x + b, double(y), z + a}},
+             {vec3{x0 + a, y0, z0 + b}, {x0 + a, y0 + h, z0 + b}, {x0 + b, y0 + h, z0 + a}, {x0 + b, y0, z0 + a}},
              l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
     }
 
@@ -256,12 +286,11 @@ private:
                      {x + 1.0, y + e, double(z)}};
                 break;
         }
-        quad(out_.opaque, p, l.tile[0], 255, li, color_of(l, n), 0, true);
+        quad(out_.opaque, p, l.tile[0], 255, li, face_color(l, n, 0), 0, true);
     }
 
     void box(int x, int y, int z, aabb b, const node_look& l, const node& n) {
         auto li = own_light(x, y, z);
-        const std::uint32_t color = color_of(l, n);
         vec3 lo = b.min + vec3{x + 0.5, y + 0.5, z + 0.5}, hi = b.max + vec3{x + 0.5, y + 0.5, z + 0.5};
         for (int f = 0; f < 6; ++f) {
             std::array<vec3, 4> p;
@@ -269,7 +298,7 @@ private:
                 const float* c = corners[f][i];
                 p[std::size_t(i)] = {c[0] ? hi.x : lo.x, c[1] ? hi.y : lo.y, c[2] ? hi.z : lo.z};
             }
-            quad(out_.opaque, p, l.tile[std::size_t(f)], dirs[f].shade, li, color, 0, false);
+            quad(out_.opaque, p, l.tile[std::size_t(f)], dirs[f].shade, li, face_color(l, n, f), 0, false);
         }
     }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/item.h"
@@ -21,6 +22,10 @@ struct node_look {
     paramtype2 param2_kind = paramtype2::none;
     std::array<int, 6> tile{};  // texture layer of each face: +y, -y, +x, -x, +z, -z
     std::array<int, 6> overlay{-1, -1, -1, -1, -1, -1};
+    // A tile's own colour, where its definition gives one, multiplies that face in place of the
+    // node's colour or its palette's.
+    std::array<std::optional<std::uint32_t>, 6> tile_color{};
+    std::array<std::optional<std::uint32_t>, 6> overlay_color{};
     std::vector<aabb> boxes;  // node boxes, in node units around the centre
     std::uint32_t color = 0xFFFFFFFF;
     bool has_palette = false;

@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/item_look.h"
 #include "assets/models/body_plan.h"
 #include "engine/core/effect_host.h"
 #include "engine/items/item_registry.h"
@@ -136,10 +137,8 @@ GLuint texture_from(const std::uint8_t* rgba, int w, int h) {
 }
 
 std::string item_image(const item_def& d) {
-    if (!d.inventory_image.empty()) return d.inventory_image;
-    if (!d.wield_image.empty()) return d.wield_image;
-    if (!d.tiles.empty()) return d.tiles.front().name;
-    return d.name + ".png";
+    if (d.inventory_image.empty() && !d.wield_image.empty()) return d.wield_image;
+    return item_look(d);
 }
 
 bool drawn_as_cube(const item_def& d) {
@@ -253,7 +252,7 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
     }
     if (drawn_as_cube(*d)) {
         std::vector<std::string> tiles;
-        for (const auto& t : d->tiles) tiles.push_back(t.name);
+        for (const auto& t : d->tiles) tiles.push_back(still_tile(t));
         add_cube(tiles, at, yaw, {side, side, side}, light, in);
         return;
     }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/console/world_session.h"
+#include "app/window/item_look.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/clock_impl.h"
 #include "engine/core/native_stub.h"
@@ -304,10 +305,7 @@ screen_backend play_view::backend() {
         .item_image =
             [&host](const std::string& item) {
                 const item_def* d = host.items().find(item);
-                if (!d) return item + ".png";
-                if (!d->inventory_image.empty()) return d->inventory_image;
-                if (!d->tiles.empty()) return d->tiles.front().name;
-                return item + ".png";
+                return d ? item_look(*d) : item + ".png";
             },
         .stacks =
             [&host, p](const inventory_location& loc, const std::string& list) {

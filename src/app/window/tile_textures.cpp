@@ -107,9 +107,18 @@ look_table tile_textures::looks(const registry& reg) {
         std::vector<int> faces;
         for (const tile& t : def->tiles) faces.push_back(tile_layer(t));
         if (faces.empty()) faces.push_back(layer_of(def->name));
-        for (std::size_t f = 0; f < 6; ++f) l.tile[f] = faces[std::min(f, faces.size() - 1)];
-        for (std::size_t f = 0; f < def->overlay_tiles.size() && f < 6; ++f)
-            if (!def->overlay_tiles[f].name.empty()) l.overlay[f] = tile_layer(def->overlay_tiles[f]);
+        for (std::size_t f = 0; f < 6; ++f) {
+            const std::size_t given = std::min(f, faces.size() - 1);
+            l.tile[f] = faces[given];
+            if (given < def->tiles.size()) l.tile_color[f] = def->tiles[given].color;
+        }
+        // Overlays fill the faces the same way; an empty name leaves its faces bare.
+        for (std::size_t f = 0; f < 6 && !def->overlay_tiles.empty(); ++f) {
+            const tile& t = def->overlay_tiles[std::min(f, def->overlay_tiles.size() - 1)];
+            if (t.name.empty()) continue;
+            l.overlay[f] = tile_layer(t);
+            l.overlay_color[f] = t.color;
+        }
         // A palette colours the node by param2: its pixels row after row.
         if (l.has_palette) {
             if (auto pal = assets::render_expression(def->palette, maker_)) {

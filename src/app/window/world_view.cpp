@@ -194,6 +194,8 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glUniform1i(program_.uniform("u_tiles"), 0);
 
     glEnable(GL_DEPTH_TEST);
+    // An overlay lies exactly on its tile's face and is drawn after it.
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
@@ -214,6 +216,7 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
         }
     }
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

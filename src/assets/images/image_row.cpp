@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <optional>
 
 #include "assets/images/pixel_font.h"
 #include "assets/images/silhouettes.h"
@@ -278,31 +280,55 @@ void draw_crop(image& img, const image_row& r, int stage, std::uint64_t seed) {
     draw_crop_form(img, r, grown, seed);
 }
 
-// The mask in every frame of an animated image.
+// The colour of one mask character, or nothing where the mask is clear.
+std::optional<rgba> mask_color(const image_row& r, char c) {
+    switch (c) {
+        case '1':
+            return r.color(0);
+        case '2':
+            return r.color(1);
+        case '3':
+            return r.color(2);
+        case 'h':
+            return r.colors.size() >= 4 ? r.color(3) : wood_handle;
+        case 'k':
+            return outline;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The mask in every frame of an animated image, each frame a step of the row's motion, so
+// that a tile which counts its frames visibly moves: a flame sways and glows, wings beat, a
+// light blinks. A handle and an outline stay where they are.
 void draw_silhouette(image& img, const image_row& r) {
     const char* const* rows = silhouette_rows(r.silhouette);
     if (!rows) return;
-    for (int y = 0; y < img.height(); ++y) {
-        const char* row = rows[y % 16];
-        for (int x = 0; x < 16 && row[x]; ++x) {
-            switch (row[x]) {
-                case '1':
-                    img.at(x, y) = r.color(0);
-                    break;
-                case '2':
-                    img.at(x, y) = r.color(1);
-                    break;
-                case '3':
-                    img.at(x, y) = r.color(2);
-                    break;
-                case 'h':
-                    img.at(x, y) = r.colors.size() >= 4 ? r.color(3) : wood_handle;
-                    break;
-                case 'k':
-                    img.at(x, y) = outline;
-                    break;
-                default:
-                    break;
+    const int frames = std::max(1, img.height() / 16);
+    for (int f = 0; f < frames; ++f) {
+        const double phase = 2 * std::numbers::pi * f / frames;
+        const bool moving = frames > 1;
+        double glow = 1, alpha = 1, wings = 1;
+        if (moving && r.motion == motion::flicker) glow = 1 + 0.12 * std::sin(phase * 2);
+        if (moving && r.motion == motion::blink) alpha = glow = 0.35 + 0.65 * (0.5 + 0.5 * std::cos(phase));
+        // Wings close frame by frame and open again at the loop's start: a beat.
+        if (moving && r.motion == motion::flap) wings = 1 - 0.65 * f / (frames - 1);
+        for (int y = 0; y < 16; ++y) {
+            const char* row = rows[y];
+            // The top of a flame sways most and its foot not at all.
+            const int sway = moving && r.motion == motion::flicker
+                                 ? int(std::lround(std::sin(phase + y * 0.7) * 1.4 * (15 - y) / 15.0))
+                                 : 0;
+            for (int x = 0; x < 16 && row[x]; ++x) {
+                auto c = mask_color(r, row[x]);
+                if (!c) continue;
+                const bool fixed = row[x] == 'h' || row[x] == 'k';
+                int tx = fixed ? x : x + sway;
+                if (!fixed && wings != 1) tx = int(std::lround(7.5 + (x - 7.5) * wings));
+                if (tx < 0 || tx > 15) continue;
+                rgba p = fixed ? *c : shade(*c, glow);
+                p.a = std::uint8_t(std::lround(p.a * alpha));
+                img.at(tx, f * 16 + y) = p;
             }
         }
     }
@@ -418,6 +444,13 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
                 row.stages = v;
             else
                 bad("stages must be 1 to 99");
+        } else if (e.key == "motion") {
+            static const std::map<std::string_view, motion> motions = {
+                {"flicker", motion::flicker}, {"flap", motion::flap}, {"blink", motion::blink}};
+            if (auto it = motions.find(e.value); it != motions.end())
+                row.motion = it->second;
+            else
+                bad("unknown motion '" + e.value.substr(0, 16) + "'");
         } else if (e.key == "frames") {
             int f = std::atoi(e.value.c_str());
             if (f >= 1 && f <= 64)

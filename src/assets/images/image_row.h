@@ -16,6 +16,11 @@
 //   pattern = crop
 //   colors = 4f8a34 e58a2a
 //
+//   [fire_basic_flame_animated.png]   # eight frames of a swaying flame
+//   pattern = flame
+//   frames = 8
+//   colors = f08a2e c0441a ffd860
+//
 //   [farming_tomato_*.png]        # a plant of another shape, ripe at its fifth stage
 //   pattern = crop
 //   form = bush
@@ -27,6 +32,10 @@
 // climbing a pole, clusters hanging), `tall` (one stem with broad leaves and a head), `bulb` (thin
 // leaves over a swelling bulb) and `pod` (a pod hanging from its stalk). The fourth colour is the
 // fruit, which shows as the plant nears its last stage; a fifth is the pole of a vine.
+//
+// A silhouette with frames moves from one to the next by its `motion`: `flicker` (the
+// default: a flame sways and glows), `flap` (wings beat about the middle) or `blink` (a light
+// fades and comes back).
 //
 // The first colour is the main one; a second and third, where given, are its dark and light
 // (they default to shades of the first); the rest are accents.
@@ -62,14 +71,17 @@ enum class pattern {
     spots
 };
 
+enum class motion { flicker, flap, blink };
+
 struct image_row {
     std::string match;  // a name, or a name with one '*'
     pattern kind = pattern::noise;
     std::string silhouette;  // for pattern::silhouette, the mask's name
     std::vector<rgba> colors;
     int width = 16, height = 16;
-    int frames = 1;    // vertical frames for animated tiles
-    std::string text;  // the words a button carries
+    int frames = 1;                        // vertical frames for animated tiles
+    enum motion motion = motion::flicker;  // how a silhouette's frames differ
+    std::string text;                      // the words a button carries
     bool pressed = false;
     std::string form;  // of a crop; empty: rows of stems
     int stages = 8;    // of a crop: the stage that is drawn full grown

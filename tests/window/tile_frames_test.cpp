@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/window/item_look.h"
+#include "app/window/mesher.h"
+#include "app/window/tile_textures.h"
+#include "assets/images/image_expression.h"
+#include "engine/core/world_fixture.h"
+#include "engine/items/item_registry.h"
+
+namespace wh::window {
+namespace {
+
+assets::image_maker& game_maker() {
+    static assets::image_maker maker(wh::test::source_dir() / "assets");
+    return maker;
+}
+
+bool same_pixels(const assets::image& a, int frame_a, int frame_b) {
+    const int side = a.width();
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const assets::rgba p = a.at(x, frame_a * side + y), q = a.at(x, frame_b * side + y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a) return false;
+        }
+    return true;
+}
+
+class game_looks : public engine::test::world_fixture {};
+
+// A node tile that counts frames is drawn with that many.
+TEST_F(game_looks, EveryAnimatedNodeTileHasTheFramesItCounts) {
+    int animated = 0;
+    for (const item_def* d : world->items().all_items()) {
+        if (!d->is_node()) continue;
+        for (const tile& t : d->tiles) {
+            if (t.animation_frames <= 1) continue;
+            SCOPED_TRACE(d->name + " " + t.name);
+            ++animated;
+            auto img = assets::render_expression(t.name, game_maker());
+            ASSERT_TRUE(img);
+            EXPECT_EQ(img->height(), img->width() * t.animation_frames);
+        }
+    }
+    EXPECT_GT(animated, 10);
+}
+
+// ... and its frames differ, so that flames, wings, lights and liquids move in the world.
+TEST(AnimatedTiles, FramesDiffer) {
+    const struct {
+        const char* name;
+        int frames;
+    } tiles[] = {
+        {"fire_basic_flame_animated.png", 8},          {"default_torch_on_floor_animated.png", 16},
+        {"default_water_source_animated.png", 16},     {"default_lava_flowing_animated.png", 16},
+        {"butterflies_butterfly_red_animated.png", 3}, {"fireflies_firefly_animated.png", 4},
+        {"grottoreach_water_source_animated.png", 16},
+    };
+    for (const auto& t : tiles) {
+        SCOPED_TRACE(t.name);
+        auto img = assets::render_expression(t.name, game_maker());
+        ASSERT_TRUE(img);
+        ASSERT_EQ(img->height(), img->width() * t.frames);
+        for (int f = 1; f < t.frames; ++f) EXPECT_FALSE(same_pixels(*img, f - 1, f)) << "frame " << f;
+    }
+}
+
+// The hotbar and the inventory show one square picture of an item whose look is its
+// animated tile, however many frames that tile has in the world.
+TEST_F(game_looks, AnItemShownByItsAnimatedTileShowsOneSquareFrame) {
+    int shown = 0;
+    for (const item_def* d : world->items().all_items()) {
+        if (!d->inventory_image.empty() || d->tiles.empty() || d->tiles.front().animation_frames <= 1) continue;
+        SCOPED_TRACE(d->name);
+        ++shown;
+        auto img = assets::render_expression(item_look(*d), game_maker());
+        ASSERT_TRUE(img);
+        EXPECT_EQ(img->width(), img->height());
+    }
+    EXPECT_GT(shown, 0);
+}
+
+TEST(ItemLook, AnAnimatedTileShowsItsFirstFrameInItsOwnColour) {
+    tile flame("fire_basic_flame_animated.png");
+    flame.animation_frames = 8;
+    flame.color = 0xFF336699;
+    EXPECT_EQ(still_tile(flame), "fire_basic_flame_animated.png^[sheet:1x8:0,0^[multiply:#336699");
+    auto img = assets::render_expression(still_tile(flame), game_maker());
+    auto strip = assets::render_expression("fire_basic_flame_animated.png", game_maker());
+    ASSERT_TRUE(img && strip);
+    ASSERT_EQ(img->height(), 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(img->at(x, y).g, strip->at(x, y).g * 0x66 / 255);
+            EXPECT_EQ(img->at(x, y).a, strip->at(x, y).a);
+        }
+    EXPECT_EQ(item_look(item_def{.inventory_image = "fire_basic_flame.png", .tiles = {flame}}), "fire_basic_flame.png");
+}
+
+// Colours reach the mesh: a tile's own colour on its faces, the palette's entry (by param2)
+// on the others, and an overlay's own colour on every face that the overlay repeats to.
+TEST(NodeColours, TileColourPaletteAndOverlayColourTheirFaces) {
+    constexpr std::uint32_t top_colour = 0xFF20A040, grout_colour = 0xFF805030;
+    constexpr std::uint8_t param2 = 5;
+    const std::string palette = "tintwheel_palette_blues.png";
+    engine::item_registry reg;
+    tile top("default_stone.png");
+    top.color = top_colour;
+    tile grout("default_cobble.png");
+    grout.color = grout_colour;
+    reg.register_node("test:tile", {.palette = palette,
+                                    .drawtype = drawtype::normal,
+                                    .tiles = {top, "default_stone.png"},
+                                    .overlay_tiles = {grout},
+                                    .paramtype2 = paramtype2::color});
+    reg.freeze();
+    tile_textures tiles(game_maker());
+    const look_table looks = tiles.looks(reg);
+    auto pal = assets::render_expression(palette, game_maker());
+    ASSERT_TRUE(pal && pal->width() > param2);
+    const assets::rgba e = pal->at(param2, 0);
+    const std::uint32_t palette_colour =
+        std::uint32_t(e.a) << 24 | std::uint32_t(e.r) << 16 | std::uint32_t(e.g) << 8 | e.b;
+
+    mesh_input in{};
+    for (auto& n : in.nodes) n = node{content_air, 0, 0};
+    in.nodes[std::size_t(mesh_input::index(4, 4, 4))] = node{reg.id("test:tile"), 0, param2};
+    block_mesh out;
+    build_mesh(in, looks, out);
+
+    // Each face is two quads of six vertices, the tile's and then the overlay's.
+    ASSERT_EQ(out.opaque.size(), std::size_t(6 * 2 * 6));
+    std::map<std::string, std::uint32_t> seen;
+    for (std::size_t q = 0; q < out.opaque.size(); q += 6) {
+        const vertex& v = out.opaque[q];
+        const bool overlay = (q / 6) % 2 == 1;
+        const bool up = out.opaque[q].y == out.opaque[q + 1].y && out.opaque[q + 1].y == out.opaque[q + 2].y &&
+                        out.opaque[q].y > 4.5f;
+        SCOPED_TRACE(std::to_string(q / 12));
+        if (overlay)
+            EXPECT_EQ(v.color, grout_colour);
+        else
+            EXPECT_EQ(v.color, up ? top_colour : palette_colour);
+    }
+}
+
+}  // namespace
+}  // namespace wh::window
