@@ -52,7 +52,7 @@ public:
 
     double timer = 0;                // seconds alive
     bool switch_on = false;          // set by the launcher; an unlaunched one vanishes
-    std::uint64_t owner_id = 0;      // the shooter's object, which it never hits; 0: none
+    std::uint64_t owner_id = 0;      // the shooter's object (creature or player), never hit; 0: none
     std::optional<vec3> lastpos;     // its position at the previous step
     std::optional<double> velocity;  // what the shooter gave it (arrow_override may change it)
     bool is_arrow = true;            // level 2 protection refuses its hits

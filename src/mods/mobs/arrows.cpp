@@ -94,7 +94,9 @@ void mob_arrow::fly(double dtime) {
         for (const object_ref& o : api.objects.objects_inside_radius(*p, hit_radius)) {
             if (o == self) continue;
             if (o.is_player()) {
-                if (!def_.hit_player) continue;
+                // A player who threw it is its owner too: an egg aimed at the feet
+                // would otherwise hit the thrower as it leaves the hand.
+                if (!def_.hit_player || (owner_id && object_identity(o) == owner_id)) continue;
                 def_.hit_player(*this, o);
                 self.remove();
                 return;

@@ -223,10 +223,21 @@ private:
 
     mobs& fw_;
     const mob_type* type_;
-    bool counted_ = false;  // counts in the framework's active number
+    bool counted_ = false;         // counts in the framework's active number
+    bool just_activated_ = false;  // no saved text asked for since the activation
     // What the object shows now, so that a tag is only sent when it changes.
     std::string infotext_, shown_tag_;
     std::uint32_t tag_colour_ = 0;
+    // What the shown tag was made from.
+    struct tag_inputs {
+        double health = 0, hp_max = 0, timer = 0;
+        int countdown = 0, protection = 0;
+        bool horny = false, child = false, counting = false;
+        bool operator==(const tag_inputs&) const = default;
+    };
+    tag_inputs tag_inputs_;
+    std::string shown_owner_;
+    bool tag_shown_ = false;
 };
 
 // The framework creature behind an object, also when another package wrapped its type.

@@ -57,7 +57,11 @@ mob* as_mob(const object_ref& o) {
 
 std::string mob::get_staticdata() {
     const mobs_settings& s = fw_.settings();
-    if (s.remove_far && remove_ok && kind() != mob_kind::npc && state != mob_state::attack && !tamed &&
+    // The request that follows an activation is no storing: far removal waits for the next one,
+    // so that a creature added from its own saved text is there when the add returns.
+    const bool storing = !just_activated_;
+    just_activated_ = false;
+    if (storing && s.remove_far && remove_ok && kind() != mob_kind::npc && state != mob_state::attack && !tamed &&
         lifetimer < immortal_lifetimer) {
         fw_.remove(*this, true);
         return serialize(value(value_map{{"remove_ok", true}, {"static_save", true}}));
@@ -87,6 +91,7 @@ void mob::on_activate(std::string_view staticdata, double dtime_s) {
         return;
     }
     fw_.count_in(*this);
+    just_activated_ = true;
     if (dtime_s == 0 && s.active_limit > 0) active_toggle = 1;
     if (saved && saved->is_map()) restore_fields(saved->map());
 
@@ -147,6 +152,8 @@ void mob::on_activate(std::string_view staticdata, double dtime_s) {
     standing_on = content_air;
     if (nametag.empty()) nametag = d.nametag;
     show_look();
+    // The object's health shows the creature's from the start, not only after its first hurt.
+    self.set_hp(std::max(1, int(std::ceil(health))));
 
     set_yaw(radians(fw_.api().random.range(-180, 180)), activation_turn_steps);
     update_tag();

@@ -243,6 +243,17 @@ void mobs::effect(vec3 pos, int amount, std::string_view texture, std::optional<
 
 void mob::update_tag() {
     if (!self.valid()) return;
+    // The text is made again only when something it shows has changed: it is asked for at
+    // every decision, and nearly always reads as before.
+    const double timer_shown = horny   ? hornytimer - (horny_time + horny_again_time)
+                               : child ? hornytimer - child_grow_time
+                                       : 0;
+    const tag_inputs now{health,     hp_max(), timer_shown, breed_countdown.value_or(0),
+                         protection, horny,    child,       breed_countdown.has_value()};
+    if (tag_shown_ && now == tag_inputs_ && shown_owner_ == owner && shown_tag_ == nametag) return;
+    tag_shown_ = true;
+    tag_inputs_ = now;
+    shown_owner_ = owner;
     const double q = hp_max() / 4;
     std::uint32_t colour = 0xFF00FF00;
     if (health <= std::floor(q))

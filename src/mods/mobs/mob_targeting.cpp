@@ -83,9 +83,12 @@ void mob::do_runaway_from() {
             if (!t.runaway_from_player) continue;
             const std::string pname = o.player_name();
             if (fw_.is_invisible(*this, pname) || pname == owner) continue;
+        } else if (t.runaway_types.empty() && t.runaway_other.empty()) {
+            continue;  // it fears players alone
         } else if (const mob* other = as_mob(o)) {
             if (other->name() == name() || !in_list(t.runaway_types, other->type().index)) continue;
         } else {
+            if (t.runaway_other.empty()) continue;
             const std::string ename = o.entity_name();
             if (ename == name() ||
                 std::find(t.runaway_other.begin(), t.runaway_other.end(), ename) == t.runaway_other.end())

@@ -54,6 +54,7 @@ item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
             egg->switch_on = true;
             egg->is_arrow = true;
             egg->playername = user.name();
+            egg->owner_id = object_identity(user);
         }
         const vec3 look = user.look_dir();
         added->set_velocity(look * def.speed);

@@ -77,10 +77,27 @@ TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
     EXPECT_DOUBLE_EQ(copy.visual_size.x, copy.base_size.x / 2);
     EXPECT_DOUBLE_EQ(copy.collisionbox.max.y, copy.base_colbox.max.y / 2);
 
+    // An untamed creature's own text, far removal on: the copy is there, health shown alike,
+    // and the next storing lets it go as it would the first.
+    mob& wild = add("test:cow", 10);
+    wild.health = 7;
+    wild.check_for_death({});
+    const std::string wild_text = wild.peek_staticdata();
+    auto twin = api().objects.add_entity({12, 1, 0}, "test:cow", wild_text);
+    ASSERT_TRUE(twin.has_value());
+    mob* w = as_mob(*twin);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->tamed);
+    EXPECT_DOUBLE_EQ(w->health, 7);
+    EXPECT_EQ(twin->hp(), 7);
+    w->get_staticdata();
+    EXPECT_FALSE(twin->valid());
+
     for (std::string_view junk : {"", "return {", "return {health = \"lots\", tamed = 3, state = 9}",
                                   "return {base_colbox = {1, 2}, hp_max = 1e999}"}) {
         mob& fresh = add("test:cow", 8, 0, junk);
         EXPECT_GE(fresh.health, 10) << junk;
+        EXPECT_EQ(fresh.self.hp(), int(fresh.health)) << junk;  // the object shows it from the start
         EXPECT_FALSE(fresh.tamed) << junk;
         EXPECT_DOUBLE_EQ(fresh.hp_max(), 10) << junk;
     }

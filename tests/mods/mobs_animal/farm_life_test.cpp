@@ -62,6 +62,40 @@ TEST_F(FarmLife, AThrownEggSometimesHatchesTheThrowersChick) {
     EXPECT_LE(chicks, 24);
 }
 
+// A thrown egg hurts the player it reaches, but never its thrower, even thrown at his feet.
+class EggThrow : public test::pack_fixture {
+protected:
+    void SetUp() override {
+        pack_fixture::SetUp();
+        settings.set("enable_damage", "true");
+        start();
+    }
+};
+
+TEST_F(EggThrow, HitsAnotherPlayerButNeverTheThrower) {
+    const item_def* egg = api().registry.find("mobs:egg");
+    ASSERT_TRUE(egg && egg->on_use);
+    me().set_pos({0, 0.5, 0});
+    const int full = me().hp();
+    for (double pitch : {pi / 2, 1.3, 1.0}) {
+        me().set_look_vertical(pitch);
+        egg->on_use(item_stack("mobs:egg", 1), me(), pointed_thing{});
+        steps(20);
+        EXPECT_EQ(me().hp(), full) << pitch;
+    }
+    auto other = world->join("other");
+    ASSERT_TRUE(other);
+    api().map.set_node({0, 1, 3}, "default:stone");  // they stand a node up, at the egg's height
+    other->set_pos({0, 1.5, 3});
+    const int theirs = other->hp();
+    me().set_look_horizontal(0);  // along +z, toward them
+    me().set_look_vertical(0);
+    egg->on_use(item_stack("mobs:egg", 1), me(), pointed_thing{});
+    steps(10);
+    EXPECT_EQ(other->hp(), theirs - 1);
+    EXPECT_EQ(me().hp(), full);
+}
+
 // ---- Bee and beehive ----------------------------------------------------------------------
 
 TEST_F(FarmLife, AHiveMakesHoneyByDayAmongEnoughFlowers) {
