@@ -109,7 +109,9 @@ void mob::smart_mobs(vec3 s, vec3 p, double dist, double dtime) {
                 fw_.can_dig_drop(start.above(int(std::ceil(collisionbox.max.y)) + 1));
                 self.set_pos(start.above(2).center());
             } else if (goal.y < start.y - 1) {
-                fw_.can_dig_drop(round_node({double(start.x), start.y - collisionbox.max.x - 0.2, double(start.z)}));
+                // The node under it. Measured down from the start by the box's half-width and
+                // a little, a creature 0.3 wide or narrower would name its own cell.
+                fw_.can_dig_drop(start.below());
             } else {
                 const double yaw = self.yaw();
                 const node_pos ahead = round_node({start.x - std::sin(yaw), double(start.y), start.z + std::cos(yaw)});

@@ -195,7 +195,7 @@ bool mob::explode_step(vec3 p, vec3 tp, double dist, double dtime) {
     return true;
 }
 
-void mob::melee_step(vec3 p, vec3 tp, double dist, double, bool dogshoot) {
+void mob::melee_step(vec3 p, vec3 tp, double dist, double dtime, bool dogshoot) {
     // A flier beyond reach climbs or sinks toward its target's level.
     if (flies() && dist > reach()) {
         const double me = std::floor(p.y), them = std::floor(tp.y) + 1;
@@ -218,7 +218,7 @@ void mob::melee_step(vec3 p, vec3 tp, double dist, double, bool dogshoot) {
     }
     yaw_to_pos(aim, 0);
     if (dist > reach() + reach_ext) {
-        if (def().pathfinding.value_or(0) != 0) smart_mobs(p, aim, dist, 0.05);
+        if (def().pathfinding.value_or(0) != 0) smart_mobs(p, aim, dist, dtime);
         reach_ext = 0;
         if (at_cliff || flat_gap(aim, p) < close_enough) {
             reach_ext = extra_reach;

@@ -134,7 +134,8 @@ void mobs::build_node_traits() {
     }
     fallback_id_ = r.id(fallback_node);
     snow_id_ = r.id("default:snow");
-    traits_[content_air] = node_traits{.airlike = true};
+    // Air can be built into, as every node placed into it knows.
+    traits_[content_air] = node_traits{.airlike = true, .buildable_to = true};
     // Not loaded, or nobody registered it: nothing here; node_ok gives the fallback node.
     traits_[content_ignore] = node_traits{};
     traits_[content_unknown] = node_traits{};

@@ -103,6 +103,32 @@ TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
     }
 }
 
+TEST_F(Life, AnOldTypeNameComesBackAsTheNewTypeWithItsFields) {
+    extra = [](mobs& fw) {
+        fw.alias_mob("test:oldcow", "test:cow");
+        fw.alias_mob("test:cow", "test:cow");  // the same name twice does nothing
+    };
+    start();
+    EXPECT_EQ(api().registry.resolve("test:oldcow"), "test:cow");  // old eggs place new cows
+    mob& cow = add("test:cow");
+    cow.nametag = "Daisy";
+    cow.health = 6;
+    const std::string text = cow.peek_staticdata();  // untamed, and marked for far removal
+    EXPECT_FALSE(api().objects.add_entity({8, 1, 0}, "test:oldcow", text).has_value());
+    int found = 0;
+    for (const object_ref& o : api().objects.objects_inside_radius({8, 1, 0}, 1)) {
+        mob* m = as_mob(o);
+        if (!m) continue;
+        ++found;
+        EXPECT_EQ(m->name(), "test:cow");
+        EXPECT_EQ(m->nametag, "Daisy");
+        EXPECT_DOUBLE_EQ(m->health, 6);
+    }
+    EXPECT_EQ(found, 1);
+    for (const object_ref& o : api().objects.all_entities()) EXPECT_NE(o.entity_name(), "test:oldcow");
+    EXPECT_EQ(fw().active_mobs(), 2);
+}
+
 TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {
     settings.set("mob_active_limit", "2");
     start();
