@@ -54,8 +54,8 @@ TEST(BodyPlan, EveryPlanFitsInItsBoxInEveryPose) {
     const box3 boxes[] = {{-0.4f, -0.01f, -0.4f, 0.4f, 1.2f, 0.4f},
                           {-0.3f, 0, -0.3f, 0.3f, 1.7f, 0.3f},
                           {-0.1f, 0, -0.25f, 0.1f, 0.15f, 0.25f}};
-    const body_plan plans[] = {body_plan::four_legged, body_plan::two_legged, body_plan::bird,
-                               body_plan::fish,        body_plan::insect,     body_plan::serpent};
+    const body_plan plans[] = {body_plan::four_legged, body_plan::two_legged, body_plan::bird, body_plan::fish,
+                               body_plan::insect,      body_plan::serpent,    body_plan::rotor};
     for (const box3& box : boxes)
         for (body_plan plan : plans) {
             auto parts = fit_body(plan, box);
@@ -66,8 +66,42 @@ TEST(BodyPlan, EveryPlanFitsInItsBoxInEveryPose) {
                 EXPECT_LE(p.box.x0, p.box.x1);
                 heads += p.role == part_role::head;
             }
-            EXPECT_GE(heads, plan == body_plan::fish ? 0 : 1);
+            EXPECT_GE(heads, plan == body_plan::fish || plan == body_plan::rotor ? 0 : 1);
         }
+}
+
+// A rotor stands in a box its row gives; its blades spread about the hub, and turn only while
+// its turning animation plays, which a still frame range of the same start tells apart.
+TEST(BodyPlan, ARotorTurnsItsBladesOnlyWhileItsTurningRangePlays) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/models.rows",
+          "[pkg_fan.b3d]\nplan = rotor\nbox = -0.3 -0.375 -0.2 0.3 0.45 0.15\nstand = 0 0\nwalk = 0 96\n"
+          "[pkg_bad_fan.b3d]\nbox = 1 2 3\n"
+          "[pkg_sink.obj]\ntiles = 3 1\n[pkg_bad_sink.obj]\ntiles = 0 2\n");
+    model_maker models(dir.path());
+    const model_row* fan = models.find("pkg_fan.b3d");
+    ASSERT_TRUE(fan && fan->box);
+    EXPECT_EQ(fan->plan, body_plan::rotor);
+    EXPECT_FLOAT_EQ(fan->box->y1, 0.45f);
+    EXPECT_EQ(fan->pose_at(0, 96), pose::walk);
+    EXPECT_EQ(fan->pose_at(0, 0), pose::stand);
+    EXPECT_EQ(fan->pose_at(0), pose::stand);
+    EXPECT_FALSE(models.find("pkg_bad_fan.b3d")->box);
+    // A node mesh's row picks the tiles its box wears, counted from 1.
+    EXPECT_EQ(models.find("pkg_sink.obj")->tiles, (std::vector<int>{3, 1}));
+    EXPECT_TRUE(models.find("pkg_bad_sink.obj")->tiles.empty());
+    EXPECT_EQ(models.problems().size(), 2u);
+
+    std::vector<float> still, turning;
+    for (const auto& p : fit_body(body_plan::rotor, *fan->box)) {
+        if (p.role != part_role::blade || p.index == 0) continue;
+        still.push_back(turn_of(p, body_plan::rotor, pose::stand, 0.5).roll);
+        turning.push_back(turn_of(p, body_plan::rotor, pose::walk, 0.5).roll);
+    }
+    ASSERT_EQ(still.size(), 2u);  // three blades, the first of them unturned at rest
+    EXPECT_NEAR(still[1] - still[0], 2.0943951f, 1e-5);
+    EXPECT_NE(turning[0], still[0]);
+    EXPECT_EQ(turn_of(fit_body(body_plan::rotor, *fan->box)[0], body_plan::rotor, pose::walk, 0.5).roll, 0);
 }
 
 TEST(BodyPlan, LimbsMoveByThePose) {

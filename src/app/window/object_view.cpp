@@ -269,7 +269,7 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
 void object_view::add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light,
                             const frame_input& in) {
     const assets::model_row* row = models_.find(s.props.mesh);
-    const assets::box3 box = box_of(s.props.collisionbox);
+    const assets::box3 box = row && row->box ? *row->box : box_of(s.props.collisionbox);
     const assets::body_plan plan = row ? row->plan : assets::guess_plan(box);
     const bool skin = row && row->skin_layout;
 
@@ -279,7 +279,7 @@ void object_view::add_model(const engine::object_world::sight& s, vec3 at, float
     double speed = 1;
     const double horizontal = std::hypot(s.velocity.x, s.velocity.z);
     if (s.anim && row) {
-        pose = row->pose_at(s.anim->from).value_or(assets::pose::stand);
+        pose = row->pose_at(s.anim->from, s.anim->to).value_or(assets::pose::stand);
         speed = std::clamp(s.anim->speed / 30.0, 0.3, 3.0);
     } else if (horizontal > 0.2) {
         pose = assets::pose::walk;

@@ -77,7 +77,7 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
                      const assets::model_maker& models, gui_textures& textures, sound_player& sounds)
     : session_(session), window_(window), textures_(textures), sounds_(sounds), tiles_(maker), screen_view_(textures) {
-    look_table looks = tiles_.looks(srv().items());
+    look_table looks = tiles_.looks(srv().items(), &models);
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
     objects_ = std::make_unique<object_view>(srv(), textures_, models);

@@ -89,7 +89,7 @@ void tile_textures::upload() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
-look_table tile_textures::looks(const registry& reg) {
+look_table tile_textures::looks(const registry& reg, const assets::model_maker* models) {
     look_table table;
     for (const item_def* def : reg.all_items()) {
         if (!def->is_node()) continue;
@@ -103,12 +103,19 @@ look_table tile_textures::looks(const registry& reg) {
         l.waving = def->waving;
         l.has_palette = !def->palette.empty();
         if (def->color) l.color = *def->color;
-        // Tiles fill the six faces: the last given repeats (top, bottom, then sides).
+        // Tiles fill the six faces: the last given repeats (top, bottom, then sides). A mesh's
+        // tiles are its materials, not faces: drawn as its box, it wears those its row picks,
+        // else the first.
         std::vector<int> faces;
         for (const tile& t : def->tiles) faces.push_back(tile_layer(t));
         if (faces.empty()) faces.push_back(layer_of(def->name));
+        const assets::model_row* row = models && def->drawtype == drawtype::mesh ? models->find(def->mesh) : nullptr;
         for (std::size_t f = 0; f < 6; ++f) {
-            const std::size_t given = std::min(f, faces.size() - 1);
+            std::size_t given = std::min(f, faces.size() - 1);
+            if (def->drawtype == drawtype::mesh)
+                given =
+                    row && !row->tiles.empty() ? std::size_t(row->tiles[std::min(f, row->tiles.size() - 1)] - 1) : 0;
+            given = std::min(given, faces.size() - 1);
             l.tile[f] = faces[given];
             if (given < def->tiles.size()) l.tile_color[f] = def->tiles[given].color;
         }

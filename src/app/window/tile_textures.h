@@ -11,6 +11,7 @@
 
 #include "app/window/mesher.h"
 #include "assets/images/image_maker.h"
+#include "assets/models/model_maker.h"
 #include "platform/registry.h"
 
 namespace wh::window {
@@ -35,8 +36,9 @@ public:
     // Shows the frame of every animated tile for that time, in seconds.
     void animate(double time_s);
 
-    // The looks of every content id of a frozen registry.
-    look_table looks(const registry& reg);
+    // The looks of every content id of a frozen registry; a node mesh's rows, where it has
+    // one, say which of its tiles each face wears.
+    look_table looks(const registry& reg, const assets::model_maker* models = nullptr);
 
 private:
     const assets::image_maker& maker_;

@@ -238,6 +238,42 @@ std::vector<model_part> serpent(const box3& b) {
     return out;
 }
 
+// Blades about a hub at the front of the box, a housing behind the hub and a stem down to the
+// box's floor. The blades turn about the hub's axis, along +z.
+constexpr int rotor_blades = 3;
+
+std::vector<model_part> rotor(const box3& b) {
+    const float W = b.width(), H = b.height(), L = b.length();
+    const float cx = (b.x0 + b.x1) / 2, r = 0.5f * std::min(W, H);
+    const float hub_y = b.y1 - r, front = b.z1 - 0.06f * L, hub = 0.16f * r;
+    std::vector<model_part> out;
+    auto housing = part(
+        part_role::body,
+        span(cx - 0.35f * r, hub_y - 0.3f * r, b.z0 + 0.3f * L, cx + 0.35f * r, hub_y + 0.3f * r, front - 0.04f * L),
+        cx, hub_y, front);
+    band(housing, 0.5f, 1);
+    out.push_back(housing);
+    const float stem = 0.06f * W, stem_z = b.z0 + 0.5f * L;
+    if (hub_y - 0.3f * r > b.y0) {
+        auto s = part(part_role::body, span(cx - stem, b.y0, stem_z - stem, cx + stem, hub_y - 0.3f * r, stem_z + stem),
+                      cx, b.y0, stem_z);
+        band(s, 0.5f, 1);
+        out.push_back(s);
+    }
+    auto h = part(part_role::blade, span(cx - hub, hub_y - hub, front - 0.04f * L, cx + hub, hub_y + hub, b.z1), cx,
+                  hub_y, front, 0, 0);
+    band(h, 0.5f, 1);
+    out.push_back(h);
+    for (int i = 0; i < rotor_blades; ++i) {
+        auto blade = part(part_role::blade,
+                          span(cx - 0.22f * r, hub_y + hub, front - 0.02f * L, cx + 0.22f * r, hub_y + r, front), cx,
+                          hub_y, front, 0, i);
+        band(blade, 0, 0.5f);
+        out.push_back(blade);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout) {
@@ -254,6 +290,8 @@ std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layo
             return insect(box);
         case body_plan::serpent:
             return serpent(box);
+        case body_plan::rotor:
+            return rotor(box);
     }
     return {};
 }
@@ -305,6 +343,10 @@ part_turn turn_of(const model_part& part, body_plan plan, pose p, double t) {
             break;
         case part_role::segment:
             if (walking) turn.yaw = 0.25f * float(std::sin(t * 6.0 - part.index));
+            break;
+        case part_role::blade:
+            // Spread evenly about the hub; turning while the model's turning animation plays.
+            turn.roll = float(part.index) * (4 * half_pi / rotor_blades) + (walking ? float(-t * 12.0) : 0.f);
             break;
         case part_role::body:
         case part_role::fin:

@@ -10,19 +10,12 @@
 
 namespace wh::assets {
 
-struct box3 {
-    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
-    float width() const { return x1 - x0; }
-    float height() const { return y1 - y0; }
-    float length() const { return z1 - z0; }
-};
-
 // A rectangle of the texture in fractions of its size: u rightwards, v downwards.
 struct uv_rect {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-enum class part_role { body, head, leg, arm, wing, tail, fin, segment };
+enum class part_role { body, head, leg, arm, wing, tail, fin, segment, blade };
 
 // Face order: +y, -y, +x, -x, +z, -z. The model looks along +z; its right hand is at -x.
 struct model_part {

@@ -17,6 +17,7 @@ const std::map<std::string_view, body_plan> plan_names = {
     {"fish", body_plan::fish},
     {"insect", body_plan::insect},
     {"serpent", body_plan::serpent},
+    {"rotor", body_plan::rotor},
 };
 
 const std::map<std::string_view, pose> pose_names = {
@@ -62,7 +63,13 @@ bool model_row::matches(std::string_view name) const {
            name.substr(name.size() - tail.size()) == tail;
 }
 
-std::optional<pose> model_row::pose_at(double from) const {
+std::optional<pose> model_row::pose_at(double from, std::optional<double> to) const {
+    const frame_range* narrowest = nullptr;
+    const double last = to.value_or(from);
+    for (const auto& r : ranges)
+        if (from >= r.from && last <= r.to && (!narrowest || r.to - r.from < narrowest->to - narrowest->from))
+            narrowest = &r;
+    if (narrowest) return narrowest->what;
     for (const auto& r : ranges)
         if (from >= r.from && from <= r.to) return r.what;
     return std::nullopt;
@@ -86,6 +93,38 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
                 row.plan = *p;
             else
                 bad("unknown body plan '" + e.value + "'");
+        } else if (e.key == "box") {
+            float v[6];
+            std::string_view rest = e.value;
+            int n = 0;
+            for (; n < 6; ++n) {
+                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v[n]);
+                if (ec != std::errc{}) break;
+                rest.remove_prefix(std::size_t(end - rest.data()));
+            }
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            if (n == 6 && rest.empty() && v[0] <= v[3] && v[1] <= v[4] && v[2] <= v[5])
+                row.box = box3{v[0], v[1], v[2], v[3], v[4], v[5]};
+            else
+                bad("a box is six numbers, each minimum not above its maximum");
+        } else if (e.key == "tiles") {
+            std::vector<int> picks;
+            std::string_view rest = e.value;
+            bool good = true;
+            while (good) {
+                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+                if (rest.empty()) break;
+                int n = 0;
+                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+                good = ec == std::errc{} && n >= 1;
+                picks.push_back(n);
+                rest.remove_prefix(std::size_t(end - rest.data()));
+            }
+            if (good && !picks.empty() && picks.size() <= 6)
+                row.tiles = std::move(picks);
+            else
+                bad("tiles are one to six numbers from 1");
         } else if (e.key == "skin") {
             if (e.value == "true" || e.value == "false")
                 row.skin_layout = e.value == "true";

@@ -9,6 +9,15 @@
 //   walk = 35 75
 //   strike = 80 110
 //
+//   [hearthware_desk_fan.b3d]
+//   plan = rotor
+//   box = -0.3 -0.35 -0.2 0.3 0.45 0.15   # the model's own extent, where the object's box is empty
+//   stand = 0 0
+//   walk = 0 96                           # turning
+//
+//   [hearthware_bathroom_sink.obj]
+//   tiles = 3 1          # a node drawn as its boxes: its third tile on top, its first below and around
+//
 //   [character.b3d]
 //   plan = two_legged
 //   skin = true              # textures use the player skin layout
@@ -26,8 +35,17 @@
 
 namespace wh::assets {
 
-enum class body_plan { four_legged, two_legged, bird, fish, insect, serpent };
+// rotor: blades about a hub on a stem, turning about the axis the model faces along.
+enum class body_plan { four_legged, two_legged, bird, fish, insect, serpent, rotor };
 enum class pose { stand, walk, strike, walk_strike, sit, lie };
+
+// A box in node units about the object's position.
+struct box3 {
+    float x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    float length() const { return z1 - z0; }
+};
 
 struct frame_range {
     pose what = pose::stand;
@@ -39,10 +57,17 @@ struct model_row {
     body_plan plan = body_plan::four_legged;
     bool skin_layout = false;
     std::vector<frame_range> ranges;
+    // The model's extent, for objects whose own box is empty; absent: the object's box.
+    std::optional<box3> box;
+    // A node mesh is drawn as its boxes, and its tiles are the mesh's materials: which of them
+    // each face wears, counted from 1, top, bottom, then the sides (the last repeats). Empty:
+    // the first on every face.
+    std::vector<int> tiles;
 
     bool matches(std::string_view name) const;
-    // The pose of an animation that starts at `from`: the range that holds it, else none.
-    std::optional<pose> pose_at(double from) const;
+    // The pose of an animation over frames `from` to `to`: the narrowest range that holds
+    // both, else the first range that holds `from`, else none.
+    std::optional<pose> pose_at(double from, std::optional<double> to = {}) const;
 };
 
 // Model files are named by these endings; image rows leave such names to the model rows.
