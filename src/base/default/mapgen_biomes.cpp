@@ -67,7 +67,7 @@ const std::vector<biome_row> biome_rows = {
     {.name = "desert", .heat = 92, .humidity = 16, .y_min = 4, .y_max = sky, .top = "default:desert_sand",
      .filler = "default:desert_sand", .depth_filler = 1, .stone = "default:desert_stone",
      .dungeon = "default:desert_stone", .dungeon_stair = "stairs:stair_desert_stone"},
-    {.name = "savanna", .heat = 89, .humidity = 42, .y_min = 1, .y_max = sky, .top = "default:dirt_with_dry_grass",
+    {.name = "savanna", .heat = 89, .humidity = 42, .y_min = 1, .y_max = sky, .top = "default:dry_dirt_with_dry_grass",
      .filler = "default:dry_dirt", .depth_filler = 1},
     {.name = "rainforest", .heat = 86, .humidity = 65, .y_min = 1, .y_max = sky,
      .top = "default:dirt_with_rainforest_litter", .shore_bottom = -1},

@@ -90,14 +90,15 @@ std::vector<decoration_def> trees_and_bushes() {
              patches(2, 0.036, 0.022, 100), {"taiga", "coniferous_forest"}, 4),
         fallen_log("pine_log", {"default:dirt_with_snow", "default:dirt_with_coniferous_litter"}, 0.0018,
                    {"taiga", "coniferous_forest"}),
-        tree("acacia_tree", {"default:dirt_with_dry_grass", "default:dry_dirt"}, patches(2, 0.002, 0.002), {"savanna"}),
-        fallen_log("acacia_log", {"default:dirt_with_dry_grass"}, 0.001, {"savanna"}),
+        tree("acacia_tree", {"default:dry_dirt_with_dry_grass", "default:dry_dirt"}, patches(2, 0.002, 0.002),
+             {"savanna"}),
+        fallen_log("acacia_log", {"default:dry_dirt_with_dry_grass"}, 0.001, {"savanna"}),
         tree("aspen_tree", {"default:dirt_with_grass"}, patches(2, 0.0, -0.015), {"deciduous_forest"}),
         fallen_log("aspen_log", {"default:dirt_with_grass"}, 0.0008, {"deciduous_forest"}),
         tree("bush", {"default:dirt_with_grass"}, patches(137, -0.004, 0.01, 100), temperate),
         tree("blueberry_bush", {"default:dirt_with_grass", "default:dirt_with_snow"}, patches(697, -0.004, 0.01, 100),
              {"grassland", "snowy_grassland"}),
-        tree("acacia_bush", {"default:dirt_with_dry_grass", "default:dry_dirt"}, patches(137, -0.004, 0.01, 100),
+        tree("acacia_bush", {"default:dry_dirt_with_dry_grass", "default:dry_dirt"}, patches(137, -0.004, 0.01, 100),
              {"savanna"}),
         tree("pine_bush", {"default:dirt_with_snow"}, patches(137, -0.004, 0.01, 100), {"taiga", "snowy_grassland"}, 4),
         tree("large_cactus", {"default:desert_sand"}, patches(230, -0.0003, 0.0009, 100), {"desert"}, 5),
@@ -125,7 +126,7 @@ std::vector<decoration_def> plants() {
                              patches(329, 0.015 * (6 - len) - 0.03, 0.06, 100), {"grassland", "deciduous_forest"}));
         list.push_back(plant({"default:grass_" + n}, {"default:dirt_with_coniferous_litter"},
                              patches(329, -0.02, 0.03, 100), {"coniferous_forest"}));
-        list.push_back(plant({"default:dry_grass_" + n}, {"default:dirt_with_dry_grass"},
+        list.push_back(plant({"default:dry_grass_" + n}, {"default:dry_dirt_with_dry_grass"},
                              patches(329, 0.02 * (6 - len) - 0.02, 0.07, 100), {"savanna"}));
     }
     for (int len = 1; len <= 3; ++len)
@@ -139,10 +140,10 @@ std::vector<decoration_def> plants() {
                              {"grassland_ocean", "coniferous_forest_ocean", "deciduous_forest_ocean", "taiga_ocean",
                               "snowy_grassland_ocean"},
                              1, 3));
-    decoration_def shrub =
-        plant({"default:dry_shrub"},
-              {"default:desert_sand", "default:sand", "default:permafrost_with_moss", "default:dirt_with_dry_grass"},
-              patches(329, 0.0, 0.02, 100), {"desert", "tundra", "tundra_beach", "savanna"}, 2);
+    decoration_def shrub = plant(
+        {"default:dry_shrub"},
+        {"default:desert_sand", "default:sand", "default:permafrost_with_moss", "default:dry_dirt_with_dry_grass"},
+        patches(329, 0.0, 0.02, 100), {"desert", "tundra", "tundra_beach", "savanna"}, 2);
     shrub.param2 = 4;
     list.push_back(shrub);
     for (size_t i = 0; i < flowers.size(); ++i)

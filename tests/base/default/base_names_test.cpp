@@ -82,6 +82,43 @@ TEST_F(base_world, fifteen_dyes_and_wools_and_no_light_grey) {
     EXPECT_EQ(r.find("dye:dark_green")->group("color_dark_green"), 1);
 }
 
+// Mixing the base colours gives what the palette dyes' own mixing table says, never a
+// recipe of the base game's own that would take its place.
+TEST_F(base_world, mixing_base_dyes_follows_the_palette_table) {
+    platform& p = world->api();
+    auto craft = [&](std::vector<std::string> items) {
+        std::vector<item_stack> grid;
+        for (const std::string& i : items) grid.push_back(item_stack("dye:" + i));
+        grid.resize(9);
+        return p.registry.craft(craft_method::normal, 3, grid).output.to_string();
+    };
+    const struct {
+        std::vector<std::string> dyes;
+        const char* gives;
+    } mixes[] = {
+        {{"red", "blue"}, "dye:magenta 2"},
+        {{"yellow", "blue"}, "dye:green 2"},
+        {{"red", "yellow"}, "dye:orange 2"},
+        {{"green", "blue"}, "dye:cyan 2"},
+        {{"blue", "magenta"}, "dye:violet 2"},
+        {{"white", "black"}, "dye:grey 2"},
+        {{"white", "black", "black"}, "dye:dark_grey 3"},
+        {{"red", "white"}, "dye:pink 2"},
+        {{"orange", "black"}, "dye:brown 2"},
+        {{"brown", "brown"}, "dye:dark_orange"},
+    };
+    for (const auto& m : mixes) EXPECT_EQ(craft(m.dyes), m.gives) << m.dyes[0] << " with " << m.dyes[1];
+    // The base colours' own sources stand as the palette table has them.
+    auto press = [&](const char* from) {
+        std::vector<item_stack> grid{item_stack(from)};
+        grid.resize(9);
+        return p.registry.craft(craft_method::normal, 3, grid).output.to_string();
+    };
+    EXPECT_EQ(press("default:coal_lump"), "dye:black 4");
+    EXPECT_EQ(press("default:cactus"), "dye:green 4");
+    EXPECT_EQ(press("flowers:geranium"), "dye:blue 4");
+}
+
 TEST_F(base_world, the_groups_the_packages_count_on) {
     const registry& r = world->api().registry;
     struct expectation {

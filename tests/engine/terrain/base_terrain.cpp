@@ -14,6 +14,7 @@ void register_base_nodes(item_registry& items) {
                             "dirt_with_grass",
                             "dirt_with_coniferous_litter",
                             "dirt_with_dry_grass",
+                            "dry_dirt_with_dry_grass",
                             "dirt_with_rainforest_litter",
                             "dirt_with_snow",
                             "dry_dirt",
@@ -70,7 +71,7 @@ void register_base_nodes(item_registry& items) {
     for (const char* n : leaves)
         items.register_node(std::string("default:") + n,
                             {.type = item_type::node, .drawtype = drawtype::allfaces_optional});
-    for (const char* n : {"water_source", "lava_source"})
+    for (const char* n : {"water_source", "river_water_source", "lava_source"})
         items.register_node(std::string("default:") + n, {.type = item_type::node,
                                                           .drawtype = drawtype::liquid,
                                                           .walkable = false,
