@@ -151,8 +151,11 @@ struct decoration_def {
     std::string rotation = "0";  // "0", "90", "180", "270", "random"
 };
 
+// A room of a dungeon that generation built in the chunk. Its corridors are not reported;
+// where they change level they climb by the biome's dungeon stair node.
 struct dungeon_room {
-    node_pos min, max;
+    node_pos centre;    // on the floor inside the room, in its middle: the lowest open node there
+    node_pos min, max;  // the room's open inside, walls left out: at most 18 a side
 };
 
 // A buffer over a generated chunk and its shell, or over any area of the map; reads and

@@ -19,7 +19,8 @@ inline constexpr int flat_biome_floor = -1000;
 struct column_data {
     node_pos min;  // the least corner of the ring
     int side_x = 0, side_z = 0;
-    std::vector<int> surface;  // y of the top ground node
+    std::vector<int> surface;     // y of the top ground node
+    std::vector<int> river_land;  // under a river: the height of the land it cut; landscape::no_river elsewhere
     std::vector<double> heat, humidity;
     int index(int x, int z) const { return (z - min.z) * side_x + (x - min.x); }
 };

@@ -25,6 +25,8 @@ constexpr noise_params hilliness_params{.offset = 0.2,
                                         .eased = true};
 constexpr noise_params detail_params{
     .offset = 0, .scale = 1, .spread = {32, 32, 32}, .seed = 71, .octaves = 2, .persistence = 0.5, .eased = true};
+constexpr noise_params river_params{
+    .offset = 0, .scale = 1, .spread = {420, 420, 420}, .seed = 5080, .octaves = 3, .persistence = 0.45, .eased = true};
 constexpr noise_params heat_params{.offset = 50,
                                    .scale = 50,
                                    .spread = {600, 600, 600},
@@ -47,6 +49,15 @@ constexpr double shore_run = 16;
 constexpr double hill_height = 56;
 constexpr double detail_height = 2.5;
 
+// Rivers lie where the river noise is within river_bed of zero, a few nodes wide, and their
+// valleys where it is within river_valley. The bed is one to three nodes under the
+// waterline (y = 1) and the banks start one node over it. Rivers run at the sea's level,
+// so their water stays where it is and meets the sea's.
+constexpr double river_bed = 0.022;
+constexpr double river_valley = 0.12;
+constexpr int waterline = 1;
+constexpr int bed_depth = 3;
+
 }  // namespace
 
 landscape::landscape(std::uint64_t seed)
@@ -54,12 +65,13 @@ landscape::landscape(std::uint64_t seed)
       hills_(hills_params, seed),
       hilliness_(hilliness_params, seed),
       detail_(detail_params, seed),
+      river_(river_params, seed),
       heat_(heat_params, seed),
       heat_blend_(heat_blend_params, seed),
       humidity_(humidity_params, seed),
       humidity_blend_(humidity_blend_params, seed) {}
 
-int landscape::shape(double continent, double hills, double hilliness, double detail) const {
+int landscape::land(double continent, double hills, double hilliness, double detail) const {
     double raw = continent * continent_height + continent_lift;
     double h;
     if (raw < 0) {
@@ -75,18 +87,44 @@ int landscape::shape(double continent, double hills, double hilliness, double de
     return int(std::floor(h));
 }
 
-int landscape::surface(int x, int z) const {
-    return shape(continent_.at(x, z), hills_.at(x, z), hilliness_.at(x, z), detail_.at(x, z));
+bool landscape::in_river_bed(int land, double river) {
+    // Out at sea the river has ended: its mouth is at the shore.
+    return std::abs(river) < river_bed && land >= waterline - 1;
 }
 
-void landscape::surface_map(int x0, int z0, int sx, int sz, std::vector<int>& out) const {
-    std::vector<double> c, h, m, d;
+int landscape::cut_by_river(int land, double river) {
+    const double a = std::abs(river);
+    if (a >= river_valley) return land;
+    if (in_river_bed(land, river)) {
+        // Deepest in the middle of the bed.
+        return std::min(land, waterline - 1 - int(std::floor((1.0 - a / river_bed) * (bed_depth - 1) + 0.5)));
+    }
+    const int bank = waterline + 1;
+    if (land <= bank) return land;
+    double t = (a - river_bed) / (river_valley - river_bed);
+    t = t * t * (3 - 2 * t);
+    return bank + int(std::floor((land - bank) * t));
+}
+
+int landscape::surface(int x, int z) const {
+    return cut_by_river(land(continent_.at(x, z), hills_.at(x, z), hilliness_.at(x, z), detail_.at(x, z)),
+                        river_.at(x, z));
+}
+
+void landscape::surface_map(int x0, int z0, int sx, int sz, std::vector<int>& out, std::vector<int>* river_land) const {
+    std::vector<double> c, h, m, d, r;
     continent_.map_2d(x0, z0, sx, sz, c);
     hills_.map_2d(x0, z0, sx, sz, h);
     hilliness_.map_2d(x0, z0, sx, sz, m);
     detail_.map_2d(x0, z0, sx, sz, d);
+    river_.map_2d(x0, z0, sx, sz, r);
     out.resize(c.size());
-    for (size_t i = 0; i < c.size(); ++i) out[i] = shape(c[i], h[i], m[i], d[i]);
+    if (river_land) river_land->assign(c.size(), no_river);
+    for (size_t i = 0; i < c.size(); ++i) {
+        const int l = land(c[i], h[i], m[i], d[i]);
+        out[i] = cut_by_river(l, r[i]);
+        if (river_land && in_river_bed(l, r[i])) (*river_land)[i] = l;
+    }
 }
 
 double landscape::heat(int x, int z) const { return heat_.at(x, z) + heat_blend_.at(x, z); }

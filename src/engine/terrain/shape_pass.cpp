@@ -67,7 +67,7 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
     cols.min = lo;
     cols.side_x = sx;
     cols.side_z = sz;
-    gen.land().surface_map(lo.x, lo.z, sx, sz, cols.surface);
+    gen.land().surface_map(lo.x, lo.z, sx, sz, cols.surface, &cols.river_land);
     gen.land().climate_map(lo.x, lo.z, sx, sz, cols.heat, cols.humidity);
     const int water_level = gen.water_level();
     auto col_of = [](size_t i) { return i; };
@@ -84,6 +84,13 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
         int top = size_t(k) < c.biome_edges.size() ? std::min(hi.y, c.biome_edges[size_t(k)] - 1) : hi.y;
         bands.push_back({.y_min = y, .y_max = top, .biome = std::vector<const biome_entry*>(columns, nullptr)});
         y = top + 1;
+    }
+    // A river takes its water and bed from the biome of the land it runs through.
+    std::vector<const biome_entry*> river(columns, nullptr);
+    for (size_t i = 0; i < columns; ++i) {
+        if (cols.river_land[i] == landscape::no_river) continue;
+        biome_id id = pick_biome(c, cols.heat[i], cols.humidity[i], std::max(cols.river_land[i], water_level + 1));
+        river[i] = id == no_biome ? nullptr : &c.biomes[id];
     }
     std::vector<double> distance(c.biomes.size());
     for (size_t i = 0; i < columns && !c.biomes.empty(); ++i) {
@@ -109,6 +116,7 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
     for (int z = lo.z; z <= hi.z; ++z) {
         const size_t row_col = size_t(z - lo.z) * size_t(sx);
         const int* surface = &cols.surface[row_col];
+        const biome_entry* const* river_of = &river[row_col];
         for (const band& bd : bands) {
             const biome_entry* const* biome = &bd.biome[row_col];
             for (int y = bd.y_min; y <= bd.y_max; ++y) {
@@ -116,9 +124,12 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
                 for (int x = 0; x < sx; ++x, ++n) {
                     const int s = surface[x];
                     const biome_entry* e = biome[x];
+                    const biome_entry* r = river_of[x];
                     if (y > s) {
                         if (y > water_level)
                             n->id = content_air;
+                        else if (r)
+                            n->id = r->river_water;
                         else if (!e)
                             n->id = c.water;
                         else
@@ -126,7 +137,9 @@ column_data shape_pass(const terrain_gen& gen, const terrain_content& c, chunk_b
                         continue;
                     }
                     const int depth = s - y;
-                    if (!e)
+                    if (r && depth < r->depth_riverbed)
+                        n->id = r->riverbed;
+                    else if (!e)
                         n->id = c.stone;
                     else if (depth < e->depth_top)
                         n->id = e->top;

@@ -80,7 +80,7 @@ biome_entry resolve_biome(const biome_def& d, const registry& items, const terra
         .stone = stone,
         .water_top = node_or(items, d.node_water_top, water),
         .water = water,
-        .river_water = node_or(items, d.node_river_water, water),
+        .river_water = node_or(items, d.node_river_water, c.river_water),
         .riverbed = node_or(items, d.node_riverbed, stone),
         .depth_top = std::max(d.depth_top, 0),
         .depth_filler = std::max(d.depth_filler, 0),
@@ -171,6 +171,8 @@ std::shared_ptr<const terrain_content> terrain_gen::build_content() const {
     c->dirt = base_node(items_, "mapgen_dirt", "default:dirt");
     c->dirt_with_grass = base_node(items_, "mapgen_dirt_with_grass", "default:dirt_with_grass");
     c->water = base_node(items_, "mapgen_water_source", "default:water_source");
+    c->river_water = base_node(items_, "mapgen_river_water_source", "default:river_water_source");
+    if (c->river_water == content_unknown) c->river_water = c->water;
     c->lava = base_node(items_, "mapgen_lava_source", "default:lava_source");
     c->cobble = base_node(items_, "mapgen_cobble", "default:cobble");
     c->mossycobble = base_node(items_, "mapgen_mossycobble", "default:mossycobble");

@@ -92,7 +92,7 @@ struct content_traits {
 struct terrain_content {
     content_traits traits;
     // The base nodes, through the "mapgen_" aliases.
-    content_id stone, dirt, dirt_with_grass, water, lava, cobble, mossycobble, stair_cobble, sand, gravel;
+    content_id stone, dirt, dirt_with_grass, water, river_water, lava, cobble, mossycobble, stair_cobble, sand, gravel;
     std::vector<biome_entry> biomes;
     // Heights where some biome's range starts or ends, ascending; between two of them the
     // biomes to choose from stay the same.

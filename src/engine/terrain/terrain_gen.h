@@ -2,7 +2,7 @@
 // The terrain room: registered biomes, ores, decorations and schematics, and the
 // generation of chunks.
 //
-// A chunk is generated in this order: shape (land, sea), biome layers (top, filler, stone,
+// A chunk is generated in this order: shape (land, sea, rivers), biome layers (top, filler, stone,
 // water), caves, dungeons, ores, surface ruins, decorations, dust, light, and finally the
 // packages' generated-chunk callbacks on the game thread. generate_chunk is pure: worker
 // threads may run it, and the same seed gives the same chunk whichever thread ran it.

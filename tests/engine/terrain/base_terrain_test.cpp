@@ -56,6 +56,48 @@ TEST(BaseTerrain, EverySurfaceBiomeLiesWithin3000NodesOfTheStart) {
     EXPECT_LT(driest, 5);
 }
 
+// The ground that the packages' creatures, crops and buildings look for in each biome.
+TEST(BaseTerrain, EachSurfaceBiomeLaysItsOwnGround) {
+    const std::map<std::string, std::string> ground = {
+        {"grassland", "default:dirt_with_grass"},
+        {"snowy_grassland", "default:dirt_with_snow"},
+        {"icesheet", "default:snowblock"},
+        {"tundra", "default:permafrost_with_moss"},
+        {"tundra_highland", "default:permafrost_with_stones"},
+        {"tundra_beach", "default:gravel"},
+        {"taiga", "default:dirt_with_snow"},
+        {"coniferous_forest", "default:dirt_with_coniferous_litter"},
+        {"deciduous_forest", "default:dirt_with_grass"},
+        {"deciduous_forest_shore", "default:dirt"},
+        {"desert", "default:desert_sand"},
+        {"savanna", "default:dry_dirt_with_dry_grass"},
+        {"rainforest", "default:dirt_with_rainforest_litter"},
+        {"rainforest_swamp", "default:dirt"},
+    };
+    base_terrain t(pinned_seed);
+    std::map<std::string, int> seen, right;
+    std::map<node_pos, std::unique_ptr<chunk_buffer>> chunks;
+    for (int z = -3000; z <= 3000; z += 97)
+        for (int x = -3000; x <= 3000; x += 97) {
+            std::vector<int> surface, river;
+            t.gen->land().surface_map(x, z, 1, 1, surface, &river);
+            const int y = surface[0];
+            auto b = t.gen->biome_at({x, y, z});
+            // A river lays its own bed.
+            if (!b || !ground.contains(b->biome) || seen[b->biome] >= 3 || river[0] != landscape::no_river) continue;
+            node_pos c = t.gen->chunk_origin({x, y, z});
+            auto& chunk = chunks[c];
+            if (!chunk) chunk = t.gen->generate_chunk(c);
+            ++seen[b->biome];
+            right[b->biome] += t.name_at(*chunk, {x, y, z}) == ground.at(b->biome);
+        }
+    for (const auto& [biome, node] : ground) {
+        EXPECT_GT(seen[biome], 0) << biome;
+        // A ruin's floor may stand on one.
+        EXPECT_GE(right[biome] + 1, seen[biome]) << biome << " lays " << node;
+    }
+}
+
 TEST(BaseTerrain, SeasShoresHillsAndADryStart) {
     base_terrain t(pinned_seed);
     int sea = 0, shore = 0, high = 0, all = 0;
@@ -86,7 +128,7 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
     for (node_pos c : chunks) alone.push_back(digest(*t.gen->generate_chunk(c)));
     // The first chunk as this seed made it when the terrain was pinned: a change to the
     // generator that moves a single node shows here, and the value is then pinned again.
-    EXPECT_EQ(alone[0], 372653724613002693ull);
+    EXPECT_EQ(alone[0], 6526154196286770000ull);
 
     std::vector<std::uint64_t> together(chunks.size());
     std::vector<std::thread> workers;
@@ -163,9 +205,38 @@ TEST(BaseTerrain, CavesWalledWithStoneSomeFlooded) {
     EXPECT_GT(lava, 0);
 }
 
-TEST(BaseTerrain, DungeonsEveryFewChunksReportTheirRooms) {
+// Where a player can stand and walk in a chunk: open feet and head over something solid,
+// with a step up onto a stair and down off one.
+static bool walkable_between(const base_terrain& t, const chunk_buffer& b, node_pos from, node_pos to) {
+    const content_id stair = t.items.id("stairs:stair_cobble"), stair_desert = t.items.id("stairs:stair_desert_stone");
+    auto id = [&](node_pos p) { return b.in_chunk(p) ? b.get(p).id : content_ignore; };
+    auto is_stair = [&](node_pos p) { return id(p) == stair || id(p) == stair_desert; };
+    auto open = [&](node_pos p) { return id(p) == content_air; };
+    auto stands = [&](node_pos p) {
+        content_id under = id(p + node_pos{0, -1, 0});
+        return open(p) && open(p + node_pos{0, 1, 0}) && under != content_air && under != content_ignore;
+    };
+    std::set<node_pos> seen{from};
+    std::vector<node_pos> todo{from};
+    while (!todo.empty()) {
+        node_pos p = todo.back();
+        todo.pop_back();
+        if (p == to) return true;
+        for (node_pos d : {node_pos{1, 0, 0}, node_pos{-1, 0, 0}, node_pos{0, 0, 1}, node_pos{0, 0, -1}}) {
+            node_pos q = p + d;
+            std::vector<node_pos> next{q};
+            if (is_stair(q)) next.push_back(q + node_pos{0, 1, 0});
+            if (is_stair(p + node_pos{0, -1, 0})) next.push_back(q + node_pos{0, -1, 0});
+            for (node_pos n : next)
+                if (stands(n) && seen.insert(n).second) todo.push_back(n);
+        }
+    }
+    return false;
+}
+
+TEST(BaseTerrain, DungeonsEveryFewChunksReportTheirRoomsAndClimbBetweenThemByStairs) {
     base_terrain t(pinned_seed);
-    int with_rooms = 0, chunks = 0, wide = 0, tall = 0, rooms = 0;
+    int with_rooms = 0, chunks = 0, wide = 0, tall = 0, rooms = 0, flights = 0, stairs = 0;
     for (int i = 0; i < 24; ++i) {
         auto b = t.gen->generate_chunk(t.gen->chunk_origin({i * 80, -100 - 80 * (i % 3), 400}));
         ++chunks;
@@ -177,17 +248,30 @@ TEST(BaseTerrain, DungeonsEveryFewChunksReportTheirRooms) {
             EXPECT_LE(size.z, 18);
             wide += size.x > 10 || size.z > 10;
             tall += size.y >= 8;
-            // The floor is dungeon cobble, the inside open.
-            std::string floor = t.name_at(*b, {r.min.x + 1, r.min.y, r.min.z + 1});
+            // The centre stands on the floor inside; the floor is dungeon cobble, the inside open.
+            EXPECT_EQ(r.centre.y, r.min.y);
+            EXPECT_TRUE(r.centre.x >= r.min.x && r.centre.x <= r.max.x && r.centre.z >= r.min.z &&
+                        r.centre.z <= r.max.z);
+            std::string floor = t.name_at(*b, {r.min.x, r.min.y - 1, r.min.z});
             EXPECT_TRUE(floor == "default:cobble" || floor == "default:mossycobble" || floor == "default:desert_stone")
                 << floor;
-            EXPECT_EQ(t.name_at(*b, {r.min.x + 1, r.min.y + 1, r.min.z + 1}), "air");
+            EXPECT_EQ(t.name_at(*b, r.min), "air");
+            EXPECT_EQ(t.name_at(*b, r.max), "air");
         }
+        // Every room can be walked to from the first, up and down the corridors' stairs.
+        const auto& rs = b->rooms();
+        for (size_t k = 1; k < rs.size(); ++k) {
+            EXPECT_TRUE(walkable_between(t, *b, rs[0].centre, rs[k].centre)) << "room " << k << " of chunk " << i;
+            flights += rs[k].centre.y != rs[k - 1].centre.y;
+        }
+        for (const node& n : b->area().nodes) stairs += t.items.name(n.id).starts_with("stairs:stair_");
     }
     EXPECT_GE(with_rooms, chunks / 6);
     EXPECT_LE(with_rooms, chunks * 2 / 3);
     EXPECT_GT(wide, rooms / 3);
     EXPECT_GT(tall, 0);
+    EXPECT_GT(flights, 0);
+    EXPECT_GE(stairs, flights);
 }
 
 TEST(BaseTerrain, OresFromCoalNearTheSurfaceToDiamondsDeepDown) {
@@ -242,6 +326,59 @@ TEST(BaseTerrain, CallbacksCanPlaceOresAndDecorationsAgain) {
     EXPECT_EQ(after.of("default:stone_with_coal"), before.of("default:stone_with_coal"));
     EXPECT_EQ(after.of("default:stone_with_iron"), before.of("default:stone_with_iron"));
     EXPECT_GT(after.of("default:stone_with_iron"), 0);
+}
+
+}  // namespace wh::engine::test
+namespace wh::engine::test {
+
+TEST(BaseTerrain, RiversRunThroughTheLandOverTheirBiomesRiverbedToTheSea) {
+    base_terrain t(pinned_seed);
+    // Find a stretch of river inland, from the landscape alone.
+    std::vector<int> surface, river_land;
+    constexpr int side = 800;
+    t.gen->land().surface_map(-400, -400, side, side, surface, &river_land);
+    std::optional<node_pos> inland;
+    int beds = 0, land = 0;
+    for (int i = 0; i < side * side; ++i) {
+        land += surface[size_t(i)] > t.gen->water_level();
+        if (river_land[size_t(i)] == landscape::no_river) continue;
+        ++beds;
+        EXPECT_LE(surface[size_t(i)], 0);
+        if (!inland && river_land[size_t(i)] > 20) inland = node_pos{-400 + i % side, 0, -400 + i / side};
+    }
+    EXPECT_GT(beds * 100, land);  // rivers are common
+    EXPECT_LT(beds * 10, land);   // and narrow
+    ASSERT_TRUE(inland);
+
+    auto b = t.gen->generate_chunk(t.gen->chunk_origin(*inland));
+    const content_id river_water = t.items.id("default:river_water_source");
+    int river_nodes = 0, on_sand = 0, checked = 0;
+    for (int z = b->chunk_min().z; z <= b->chunk_max().z; ++z)
+        for (int x = b->chunk_min().x; x <= b->chunk_max().x; ++x) {
+            std::vector<int> s, r;
+            t.gen->land().surface_map(x, z, 1, 1, s, &r);
+            for (int y = b->chunk_min().y; y <= b->chunk_max().y; ++y) {
+                bool here = b->get({x, y, z}).id == river_water;
+                river_nodes += here;
+                // River water lies only in a bed, from its floor up to the sea's surface.
+                if (here) EXPECT_TRUE(r[0] != landscape::no_river && y > s[0] && y <= t.gen->water_level());
+            }
+            if (r[0] == landscape::no_river || s[0] < b->chunk_min().y) continue;
+            ++checked;
+            // The base biomes lay sand under their rivers, two nodes deep.
+            on_sand +=
+                t.name_at(*b, {x, s[0], z}) == "default:sand" && t.name_at(*b, {x, s[0] - 1, z}) == "default:sand";
+            EXPECT_EQ(b->get({x, t.gen->water_level(), z}).id, river_water);
+        }
+    EXPECT_GT(river_nodes, 0);
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(on_sand * 10, checked * 9);  // an ore blob may take a few
+    // No start in a river.
+    auto start = t.gen->spawn_point();
+    ASSERT_TRUE(start);
+    std::vector<int> s, r;
+    t.gen->land().surface_map(start->x, start->z, 1, 1, s, &r);
+    EXPECT_EQ(r[0], landscape::no_river);
 }
 
 }  // namespace wh::engine::test
