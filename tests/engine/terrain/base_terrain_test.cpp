@@ -361,7 +361,7 @@ TEST(BaseTerrain, RiversRunThroughTheLandOverTheirBiomesRiverbedToTheSea) {
                 bool here = b->get({x, y, z}).id == river_water;
                 river_nodes += here;
                 // River water lies only in a bed, from its floor up to the sea's surface.
-                if (here) EXPECT_TRUE(r[0] != landscape::no_river && y > s[0] && y <= t.gen->water_level());
+                if (here) { EXPECT_TRUE(r[0] != landscape::no_river && y > s[0] && y <= t.gen->water_level()); }
             }
             if (r[0] == landscape::no_river || s[0] < b->chunk_min().y) continue;
             ++checked;
