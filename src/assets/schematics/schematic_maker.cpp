@@ -46,8 +46,9 @@ std::shared_ptr<const schematic> cone_tree(const schematic_row& row) {
     trunk(c, row, r, r, h);
     constexpr int bare = 3;  // the lowest nodes of the trunk have no needles
     for (int y = bare; y <= h; ++y) {
-        // Rings narrow upward, widening again a little at every third layer.
-        int ring = std::max(0, (r * (h - y) + (h - bare) / 2) / (h - bare));
+        // Rings narrow upward, widening again a little at every third layer; the top keeps
+        // needles round the trunk, so that no bare trunk stands out of the crown.
+        int ring = std::max(1, (r * (h - y) + (h - bare) / 2) / (h - bare));
         if ((y - bare) % 3 == 0 && ring < r) ++ring;
         leaf_layer(c, row, r, r, y, ring);
     }
