@@ -1,5 +1,8 @@
-// Meshing one surface block: ground with a grass top, some plants and a pond.
+// Meshing one surface block: ground with a grass top, some plants and a pond; and the same
+// ground under two trees, whose leaves show every face.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "app/window/mesher.h"
 
@@ -8,7 +11,7 @@ namespace {
 using namespace wh;
 using namespace wh::window;
 
-constexpr content_id stone = 1, dirt = 2, grass = 3, water = 4, plant = 5;
+constexpr content_id stone = 1, dirt = 2, grass = 3, water = 4, plant = 5, trunk = 6, leaves = 7;
 
 look_table surface_looks() {
     look_table t(256);
@@ -17,6 +20,8 @@ look_table surface_looks() {
     t[grass] = {.draw = drawtype::normal, .tile = {3, 2, 4, 4, 4, 4}};
     t[water] = {.draw = drawtype::liquid, .tile = {5, 5, 5, 5, 5, 5}};
     t[plant] = {.draw = drawtype::plantlike, .tile = {6, 6, 6, 6, 6, 6}, .waving = 1};
+    t[trunk] = {.draw = drawtype::normal, .tile = {7, 7, 8, 8, 8, 8}};
+    t[leaves] = {.draw = drawtype::allfaces_optional, .tile = {9, 9, 9, 9, 9, 9}, .waving = 2};
     return t;
 }
 
@@ -42,9 +47,25 @@ mesh_input surface_block() {
     return in;
 }
 
-void BM_mesh_surface_block(benchmark::State& state) {
+// Two trees on the ground: trunks five high under crowns of leaves five across and four deep.
+mesh_input forest_block() {
+    mesh_input in = surface_block();
+    for (const int cx : {4, 11}) {
+        const int cz = cx == 4 ? 5 : 10, ground = 6 + ((cx * 7 + cz * 3) / 5) % 3;
+        for (int y = ground + 1; y <= ground + 5; ++y)
+            in.nodes[std::size_t(mesh_input::index(cx, y, cz))] = {trunk, 0, 0};
+        for (int y = ground + 4; y <= std::min(ground + 7, block_size); ++y)
+            for (int z = cz - 2; z <= cz + 2; ++z)
+                for (int x = cx - 2; x <= cx + 2; ++x) {
+                    node& n = in.nodes[std::size_t(mesh_input::index(x, y, z))];
+                    if (n.id == content_air) n = {leaves, 0, 0};
+                }
+    }
+    return in;
+}
+
+void mesh(benchmark::State& state, const mesh_input& in) {
     const look_table looks = surface_looks();
-    const mesh_input in = surface_block();
     block_mesh out;
     for (auto _ : state) {
         build_mesh(in, looks, out);
@@ -52,6 +73,9 @@ void BM_mesh_surface_block(benchmark::State& state) {
     }
     state.counters["vertices"] = double(out.opaque.size() + out.transparent.size());
 }
+void BM_mesh_surface_block(benchmark::State& state) { mesh(state, surface_block()); }
+void BM_mesh_forest_block(benchmark::State& state) { mesh(state, forest_block()); }
 BENCHMARK(BM_mesh_surface_block)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_mesh_forest_block)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -132,26 +132,42 @@ private:
         }
     }
 
-    // Smooth light at a face corner: the cells in front of the face around that corner.
-    std::pair<std::uint8_t, std::uint8_t> corner_light(int x, int y, int z, int face, const float* c) const {
+    // Smooth light at the corners of a face: at each, the cell in front of the face (counted
+    // twice) and its two neighbours in the face's plane toward that corner, where they are
+    // inside the padded block and not solid. The four neighbours are read once a face.
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 4> face_light(int x, int y, int z, int face) const {
         const dir& d = dirs[face];
-        int fx = x + d.dx, fy = y + d.dy, fz = z + d.dz;
-        int ox = d.dx ? 0 : (c[0] > 0.5f ? 1 : -1);
-        int oy = d.dy ? 0 : (c[1] > 0.5f ? 1 : -1);
-        int oz = d.dz ? 0 : (c[2] > 0.5f ? 1 : -1);
-        int sun = 0, lamp = 0, count = 0;
-        const int samples[4][3] = {{0, 0, 0}, {ox, 0, 0}, {0, oy, 0}, {0, 0, oz}};
-        for (const auto& s : samples) {
-            int sx = fx + s[0], sy = fy + s[1], sz = fz + s[2];
-            if (sx < -1 || sy < -1 || sz < -1 || sx > block_size || sy > block_size || sz > block_size) continue;
-            if (look(sx, sy, sz).solid() && (s[0] || s[1] || s[2])) continue;
-            std::uint8_t lv = light(sx, sy, sz);
-            sun += lv >> 4;
-            lamp += lv & 15;
-            ++count;
+        const int fx = x + d.dx, fy = y + d.dy, fz = z + d.dz;
+        struct sample {
+            int sun = 0, lamp = 0, count = 0;
+        };
+        auto read = [&](int sx, int sy, int sz) {
+            sample s;
+            if (sx < -1 || sy < -1 || sz < -1 || sx > block_size || sy > block_size || sz > block_size) return s;
+            if (look(sx, sy, sz).solid()) return s;
+            const std::uint8_t lv = light(sx, sy, sz);
+            return sample{lv >> 4, lv & 15, 1};
+        };
+        const std::uint8_t lc = light(fx, fy, fz);
+        const sample centre{2 * (lc >> 4), 2 * (lc & 15), 2};
+        // The in-plane axes of the face and their samples below (0) and above (1) the centre.
+        const int axis_a = d.dx ? 1 : 0, axis_b = d.dz ? 1 : 2;
+        sample around[2][2];
+        for (int side = 0; side < 2; ++side) {
+            const int o = side ? 1 : -1;
+            around[0][side] = read(fx + (axis_a == 0 ? o : 0), fy + (axis_a == 1 ? o : 0), fz);
+            around[1][side] = read(fx, fy + (axis_b == 1 ? o : 0), fz + (axis_b == 2 ? o : 0));
         }
-        if (count == 0) return {0, 0};
-        return {std::uint8_t(sun * 17 / count), std::uint8_t(lamp * 17 / count)};
+        std::array<std::pair<std::uint8_t, std::uint8_t>, 4> out;
+        for (int i = 0; i < 4; ++i) {
+            const float* c = corners[face][i];
+            const sample& a = around[0][c[axis_a] > 0.5f];
+            const sample& b = around[1][c[axis_b] > 0.5f];
+            const int n = centre.count + a.count + b.count;
+            out[std::size_t(i)] = {std::uint8_t((centre.sun + a.sun + b.sun) * 17 / n),
+                                   std::uint8_t((centre.lamp + a.lamp + b.lamp) * 17 / n)};
+        }
+        return out;
     }
 
     void quad(std::vector<vertex>& into, const std::array<vec3, 4>& p, int layer, std::uint8_t shade,
@@ -190,12 +206,11 @@ private:
                 l.draw != drawtype::allfaces_optional && !(f == 0 && height < 1.0f))
                 continue;
             std::array<vec3, 4> p;
-            std::array<std::pair<std::uint8_t, std::uint8_t>, 4> li;
             for (int i = 0; i < 4; ++i) {
                 const float* c = corners[f][i];
                 p[std::size_t(i)] = {x + c[0], y + c[1] * height, z + c[2]};
-                li[std::size_t(i)] = corner_light(x, y, z, f, c);
             }
+            const auto li = face_light(x, y, z, f);
             quad(into, p, l.tile[std::size_t(f)], d.shade, li, face_color(l, n, f), std::uint8_t(l.waving), false);
             if (l.overlay[std::size_t(f)] >= 0)
                 quad(into, p, l.overlay[std::size_t(f)], d.shade, li, overlay_color(l, n, f), 0, false);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -249,13 +250,21 @@ void play_view::frame(double dt, int w, int h) {
         }
         return;
     }
+    using trace_clock = std::chrono::steady_clock;
+    auto ms_since = [](trace_clock::time_point t) {
+        return std::chrono::duration<double, std::milli>(trace_clock::now() - t).count();
+    };
+    const auto step_start = trace_clock::now();
     if (!paused_) step_world(dt);
+    trace_step_ms_ = std::max(trace_step_ms_, ms_since(step_start));
 
     camera cam = make_camera(w, h);
     sky_look sky = sky_at(srv().clock().time_of_day(), player().sky().base_color);
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const auto mesh_start = trace_clock::now();
     world_->update(cam, view_range_, mesh_budget_ms);
+    trace_mesh_ms_ = std::max(trace_mesh_ms_, ms_since(mesh_start));
     tiles_.animate(clock_);
     world_->draw(cam, sky, view_range_, clock_);
     object_view::frame_input objects{.cam = cam,
@@ -272,17 +281,20 @@ void play_view::frame(double dt, int w, int h) {
     objects_->draw(objects);
     sounds_.sync(srv().effects().sounds());
     objects_->draw_labels(objects, w, h);
-    // WH_WINDOW_TRACE: every two seconds, the frame rate and the longest frame.
+    // WH_WINDOW_TRACE: every two seconds, the frame rate, the longest frame and the longest
+    // time that the world's steps (generation included) and meshing took in one frame.
     trace_frames_ += 1;
     trace_longest_ = std::max(trace_longest_, dt);
     if ((trace_s_ += dt) >= 2.0) {
         if (std::getenv("WH_WINDOW_TRACE"))
-            std::fprintf(stderr, "%.1f frames a second, longest %.0f ms, %d blocks meshed, eye %.1f %.1f %.1f\n",
-                         trace_frames_ / trace_s_, trace_longest_ * 1000, world_->meshed_blocks(), cam.eye.x, cam.eye.y,
-                         cam.eye.z);
+            std::fprintf(stderr,
+                         "%.1f frames a second, longest %.0f ms (steps %.0f ms, meshing %.0f ms), %d blocks meshed, "
+                         "eye %.1f %.1f %.1f\n",
+                         trace_frames_ / trace_s_, trace_longest_ * 1000, trace_step_ms_, trace_mesh_ms_,
+                         world_->meshed_blocks(), cam.eye.x, cam.eye.y, cam.eye.z);
         trace_s_ = 0;
         trace_frames_ = 0;
-        trace_longest_ = 0;
+        trace_longest_ = trace_step_ms_ = trace_mesh_ms_ = 0;
     }
 
     if (!third_person_) draw_wielded(w, h, sky);

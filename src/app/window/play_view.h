@@ -70,7 +70,7 @@ private:
     float dig_fraction_ = 0;
     double step_acc_ = 0;
     double clock_ = 0;
-    double trace_s_ = 0, trace_longest_ = 0;
+    double trace_s_ = 0, trace_longest_ = 0, trace_step_ms_ = 0, trace_mesh_ms_ = 0;
     int trace_frames_ = 0;
     std::string chat_line_;
     int view_range_ = 80;

@@ -1,6 +1,7 @@
 #include "app/window/world_view.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -58,6 +59,36 @@ void main() {
     frag = vec4(mix(c, u_fog_color, fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
 }
 )";
+
+// How far the nearest point of a block lies from the eye, in nodes (0 inside it).
+double block_distance(node_pos block, vec3 eye) {
+    const node_pos o = engine::block_origin(block);
+    auto axis = [](double e, int lo) {
+        const double a = lo - 0.5, b = lo + block_size - 0.5;
+        return e < a ? a - e : (e > b ? e - b : 0.0);
+    };
+    return std::hypot(axis(eye.x, o.x), axis(eye.y, o.y), axis(eye.z, o.z));
+}
+
+// The six planes of the view, to pass over blocks that lie wholly outside it.
+struct frustum {
+    std::array<glm::vec4, 6> planes;
+    explicit frustum(const glm::mat4& vp) {
+        const glm::mat4 m = glm::transpose(vp);
+        planes = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+        for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    }
+    bool sees_sphere(glm::vec3 c, float radius) const {
+        for (const auto& p : planes)
+            if (glm::dot(glm::vec3(p), c) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+// A block's meshes stay a little beyond the view, so that turning round re-meshes nothing.
+constexpr double keep_beyond_view = 24;
+// Half the diagonal of a block: the radius of the sphere round it.
+constexpr float block_radius = 13.9f;
 
 }  // namespace
 
@@ -145,19 +176,23 @@ void world_view::update(const camera& cam, int view_range, double budget_ms) {
     const int r = std::max(1, view_range / block_size + 1);
     // Drop meshes that fell out of range.
     for (auto it = meshes_.begin(); it != meshes_.end();) {
-        node_pos d = it->first - center;
-        if (std::abs(d.x) > r + 1 || std::abs(d.y) > r + 1 || std::abs(d.z) > r + 1) {
+        if (block_distance(it->first, cam.eye) > view_range + keep_beyond_view) {
             release(it->second);
             it = meshes_.erase(it);
         } else {
             ++it;
         }
     }
-    std::vector<std::pair<int, node_pos>> wanted;
+    // Only blocks that reach into the view range: beyond it the fog hides everything.
+    wanted_.clear();
     for (int z = -r; z <= r; ++z)
         for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x) wanted.push_back({x * x + y * y + z * z, center + node_pos{x, y, z}});
-    std::sort(wanted.begin(), wanted.end());
+            for (int x = -r; x <= r; ++x) {
+                const node_pos block = center + node_pos{x, y, z};
+                if (block_distance(block, cam.eye) <= view_range) wanted_.push_back({x * x + y * y + z * z, block});
+            }
+    std::sort(wanted_.begin(), wanted_.end());
+    auto& wanted = wanted_;
     for (const auto& [d2, block] : wanted) {
         if (!map_.loaded_block(block)) continue;
         std::uint64_t v = neighbourhood_version(block);
@@ -181,6 +216,7 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glm::mat4 proj = glm::perspective(float(cam.fov_y), float(cam.aspect), 0.05f, float(view_range) * 1.5f + 32.0f);
     glm::mat4 view = glm::lookAt(eye, eye + dir, glm::vec3(0, 1, 0));
     glm::mat4 vp = proj * view;
+    const frustum view_frustum(vp);
 
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(vp));
@@ -210,6 +246,9 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
         for (auto& [block, m] : meshes_) {
             if (!m.count[pass]) continue;
             node_pos o = engine::block_origin(block);
+            const glm::vec3 middle(float(o.x) + 7.5f, float(o.y) + 7.5f, float(o.z) + 7.5f);
+            if (block_distance(block, cam.eye) > view_range || !view_frustum.sees_sphere(middle, block_radius))
+                continue;
             glUniform3f(program_.uniform("u_origin"), float(o.x) - 0.5f, float(o.y) - 0.5f, float(o.z) - 0.5f);
             glBindVertexArray(m.vao[pass]);
             glDrawArrays(GL_TRIANGLES, 0, m.count[pass]);

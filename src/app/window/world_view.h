@@ -57,6 +57,7 @@ private:
     look_table looks_;
     gl_program program_;
     std::map<node_pos, gpu_mesh> meshes_;
+    std::vector<std::pair<int, node_pos>> wanted_;  // blocks to mesh, nearest first
     mesh_input input_;
     block_mesh scratch_;
 };
