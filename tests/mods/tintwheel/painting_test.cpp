@@ -60,6 +60,49 @@ TEST_F(painting, a_plain_stack_places_the_neutral_colour_and_a_coloured_one_its_
     EXPECT_EQ(api().map.meta(at + node_pos{0, 1, 0}).get_string("palette_index"), "");
 }
 
+// The after-place fixes of wall pieces turn them by the placer's look and keep their colour;
+// the screwdriver fix keeps a wall-only piece off the ceiling and the floor.
+TEST_F(painting, wall_fixes_turn_by_the_look_and_keep_the_colour) {
+    constexpr int blue = 40;  // colour 5 of the wall-mounted palette
+    struct row {
+        bool nsew;
+        double pitch;  // negative looks up
+        int direction;
+    };
+    const row rows[] = {
+        {false, -0.5, wallmounted::ceiling},
+        {false, 0.5, wallmounted::floor},
+        {false, 0.2, wallmounted::plus_z},   // level enough: the wall it looks at
+        {true, -0.5, wallmounted::minus_x},  // the look turned by 1.5 radians, never up or down
+    };
+    me().set_look_horizontal(0);  // along +z
+    item_stack stack("test:lamp");
+    const pointed_thing pointed = pointed_thing::at_node(floor, at);
+    for (const row& r : rows) {
+        api().map.set_node(at, "test:lamp", blue + wallmounted::floor);
+        me().set_look_vertical(r.pitch);
+        if (r.nsew)
+            tw->fix_rotation_nsew(at, me(), stack, pointed);
+        else
+            tw->fix_rotation(at, me(), stack, pointed);
+        EXPECT_EQ(node_at(at).param2, blue + r.direction) << r.pitch << (r.nsew ? " nsew" : "");
+    }
+
+    api().map.set_node(at, "test:lamp", blue + wallmounted::plus_x);
+    EXPECT_EQ(tw->fix_after_screwdriver_nsew(at, node_at(at), me(), rotate_mode::face, 41), rotate_answer::handled);
+    EXPECT_EQ(node_at(at).param2, 42);
+    EXPECT_EQ(tw->fix_after_screwdriver_nsew(at, node_at(at), me(), rotate_mode::face, 43),
+              rotate_answer::default_rotation);
+    EXPECT_EQ(node_at(at).param2, 42);
+
+    // Buildable: loaded, registered as buildable_to and not someone else's, every one of them.
+    EXPECT_TRUE(tw->is_buildable_to("singleplayer", {}));
+    EXPECT_TRUE(tw->is_buildable_to("singleplayer", {at.above(), at + node_pos{1, 0, 0}}));
+    EXPECT_FALSE(tw->is_buildable_to("singleplayer", {at.above(), floor}));
+    world->map().add_protected_area(at.above(), at.above(), "someone");
+    EXPECT_FALSE(tw->is_buildable_to("singleplayer", {at.above()}));
+}
+
 TEST_F(painting, digging_gives_back_the_plain_item_or_keeps_the_colour) {
     api().map.set_node(at, "test:tile", 240);
     world->actions().dig(at, me());
