@@ -198,9 +198,31 @@ void world_map::peek_nodes(node_pos min, node_pos max, std::vector<node>& out) c
     out.clear();
     if (min.x > max.x || min.y > max.y || min.z > max.z) return;
     const int sx = max.x - min.x + 1, sy = max.y - min.y + 1, sz = max.z - min.z + 1;
-    out.assign(size_t(sx) * size_t(sy) * size_t(sz), node{.id = content_ignore});
-    // A block at a time: one look-up for each block the box touches, then plain copies.
+    out.resize(size_t(sx) * size_t(sy) * size_t(sz));
+    node* const to = out.data();
     node_pos b0 = block_of(min), b1 = block_of(max);
+    // An object's surroundings: a few nodes inside the world, over at most two blocks along
+    // each axis. The blocks are found once, then each node is one read.
+    if (min.in_world() && max.in_world() && b1.x - b0.x <= 1 && b1.y - b0.y <= 1 && b1.z - b0.z <= 1) {
+        const map_block* near[2][2][2] = {};  // [z][y][x] from b0
+        for (int bz = b0.z; bz <= b1.z; ++bz)
+            for (int by = b0.y; by <= b1.y; ++by)
+                for (int bx = b0.x; bx <= b1.x; ++bx) near[bz - b0.z][by - b0.y][bx - b0.x] = find_block({bx, by, bz});
+        node* o = to;
+        for (int z = min.z; z <= max.z; ++z) {
+            const int iz = (z >> 4) - b0.z, cz = (z & (block_size - 1)) * block_size * block_size;
+            for (int y = min.y; y <= max.y; ++y) {
+                const map_block* const* row = near[iz][(y >> 4) - b0.y];
+                const int cy = cz + (y & (block_size - 1)) * block_size;
+                for (int x = min.x; x <= max.x; ++x) {
+                    const map_block* b = row[(x >> 4) - b0.x];
+                    *o++ = b ? b->nodes[size_t(cy + (x & (block_size - 1)))] : node{.id = content_ignore};
+                }
+            }
+        }
+        return;
+    }
+    // Otherwise a block at a time: one look-up for each block the box touches, then copies.
     for (int bz = b0.z; bz <= b1.z; ++bz)
         for (int by = b0.y; by <= b1.y; ++by)
             for (int bx = b0.x; bx <= b1.x; ++bx) {
@@ -208,20 +230,24 @@ void world_map::peek_nodes(node_pos min, node_pos max, std::vector<node>& out) c
                 node_pos lo{std::max(min.x, o.x), std::max(min.y, o.y), std::max(min.z, o.z)};
                 node_pos hi{std::min(max.x, o.x + block_size - 1), std::min(max.y, o.y + block_size - 1),
                             std::min(max.z, o.z + block_size - 1)};
+                const int run = hi.x - lo.x + 1;
                 if (!lo.in_world() || !hi.in_world()) {
                     for (int z = lo.z; z <= hi.z; ++z)
                         for (int y = lo.y; y <= hi.y; ++y)
                             for (int x = lo.x; x <= hi.x; ++x)
-                                out[size_t(((z - min.z) * sy + (y - min.y)) * sx + (x - min.x))] = get_node({x, y, z});
+                                to[size_t(((z - min.z) * sy + (y - min.y)) * sx + (x - min.x))] = get_node({x, y, z});
                     continue;
                 }
                 const map_block* b = find_block({bx, by, bz});
-                if (!b) continue;
                 for (int z = lo.z; z <= hi.z; ++z)
                     for (int y = lo.y; y <= hi.y; ++y) {
+                        node* row = to + size_t(((z - min.z) * sy + (y - min.y)) * sx + (lo.x - min.x));
+                        if (!b) {
+                            std::fill(row, row + run, node{.id = content_ignore});
+                            continue;
+                        }
                         const node* from = &b->nodes[size_t(cell_index({lo.x, y, z}))];
-                        std::copy(from, from + (hi.x - lo.x + 1),
-                                  &out[size_t(((z - min.z) * sy + (y - min.y)) * sx + (lo.x - min.x))]);
+                        std::copy(from, from + run, row);
                     }
             }
 }

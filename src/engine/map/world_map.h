@@ -128,6 +128,13 @@ public:
     std::optional<node> get_node_or_null(node_pos p) const override;
     node get_node_load(node_pos p) override;
     void peek_nodes(node_pos min, node_pos max, std::vector<node>& out) const override;
+    // The nodes of a loaded block (block coordinates), x fastest, then y, then z, for reads in
+    // bulk; null when it is not loaded. Like get_node it loads nothing and counts as no use.
+    // Valid until a block loads or unloads.
+    const node* block_nodes(node_pos block) const {
+        const map_block* b = find_block(block);
+        return b ? b->nodes.data() : nullptr;
+    }
     const std::string& node_name(node_pos p) const override;
 
     void set_node(node_pos p, node n) override;

@@ -24,10 +24,11 @@ double get(vec3 v, int a) { return a == 0 ? v.x : a == 1 ? v.y : v.z; }
 void set(vec3& v, int a, double x) { (a == 0 ? v.x : a == 1 ? v.y : v.z) = x; }
 
 bool starts_inside(const aabb& b, const aabb& o) {
-    for (int a = 0; a < 3; ++a)
-        if (std::min(get(b.max, a), get(o.max, a)) - std::max(get(b.min, a), get(o.min, a)) <= inside_depth)
-            return false;
-    return true;
+    auto deep = [](double bmin, double bmax, double omin, double omax) {
+        return !(std::min(bmax, omax) - std::max(bmin, omin) <= inside_depth);
+    };
+    return deep(b.min.x, b.max.x, o.min.x, o.max.x) && deep(b.min.y, b.max.y, o.min.y, o.max.y) &&
+           deep(b.min.z, b.max.z, o.min.z, o.max.z);
 }
 
 bool overlaps(const aabb& b, const aabb& o) { return b.intersects(o); }
@@ -38,22 +39,19 @@ struct hit {
     size_t index = 0;
 };
 
-// When the moving box b first touches o along d (a fraction of d), or no hit.
+// When the moving box b first touches o along d (a fraction of d), or no hit. The axes are
+// written out one by one, so that each is plain arithmetic on known members.
 hit sweep(const aabb& b, vec3 d, const aabb& o) {
     double entry = -std::numeric_limits<double>::infinity();
     double exit = std::numeric_limits<double>::infinity();
     int axis = -1;
-    for (int a = 0; a < 3; ++a) {
-        double da = get(d, a);
-        double bmin = get(b.min, a), bmax = get(b.max, a), omin = get(o.min, a), omax = get(o.max, a);
-        if (da == 0) {
-            if (!(bmin < omax - touch_tolerance && bmax > omin + touch_tolerance)) return {};
-            continue;
-        }
+    // One axis: false when the boxes never meet along it.
+    auto along = [&](int a, double da, double bmin, double bmax, double omin, double omax) {
+        if (da == 0) return bmin < omax - touch_tolerance && bmax > omin + touch_tolerance;
         double t0, t1;
         if (da > 0) {
             if (bmax > omin + touch_tolerance) {
-                if (bmin >= omax - touch_tolerance) return {};
+                if (bmin >= omax - touch_tolerance) return false;
                 t0 = -std::numeric_limits<double>::infinity();  // overlapping on this axis already
             } else {
                 t0 = (omin - bmax) / da;
@@ -61,7 +59,7 @@ hit sweep(const aabb& b, vec3 d, const aabb& o) {
             t1 = (omax - bmin) / da;
         } else {
             if (bmin < omax - touch_tolerance) {
-                if (bmax <= omin + touch_tolerance) return {};
+                if (bmax <= omin + touch_tolerance) return false;
                 t0 = -std::numeric_limits<double>::infinity();
             } else {
                 t0 = (omax - bmin) / da;
@@ -75,7 +73,11 @@ hit sweep(const aabb& b, vec3 d, const aabb& o) {
             axis = a;
         }
         exit = std::min(exit, t1);
-    }
+        return true;
+    };
+    if (!along(0, d.x, b.min.x, b.max.x, o.min.x, o.max.x)) return {};
+    if (!along(1, d.y, b.min.y, b.max.y, o.min.y, o.max.y)) return {};
+    if (!along(2, d.z, b.min.z, b.max.z, o.min.z, o.max.z)) return {};
     if (axis < 0 || entry >= exit || entry > 1) return {};
     return {std::max(entry, 0.0), axis};
 }
@@ -95,7 +97,7 @@ aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
 }
 
 void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-              std::vector<bool>& ignored, move_result& result) {
+              std::vector<std::uint8_t>& ignored, move_result& result) {
     result.collides = false;
     result.touching_ground = false;
     result.standing_on_object = false;
@@ -104,11 +106,11 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
     vec3 v = v0 + acceleration * dtime;
     vec3 d = (v0 + v) * (0.5 * dtime);
 
-    ignored.assign(obstacles.size(), false);
+    ignored.assign(obstacles.size(), 0);
     aabb start = m.box.offset(m.pos);
     for (size_t i = 0; i < obstacles.size(); ++i) {
         if (!starts_inside(start, obstacles[i].box)) continue;
-        ignored[i] = true;
+        ignored[i] = 1;
         // Inside a node the box may rise out of it but never sinks deeper.
         if (!obstacles[i].is_object && d.y < 0) {
             d.y = 0;

@@ -6,6 +6,7 @@
 // also while floating; a box that starts inside an obstacle can leave upward and does not
 // sink; an object that the box starts inside (a thrower and his projectile) is no obstacle.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
@@ -35,7 +36,7 @@ inline constexpr double ceiling_gap = 1e-3;
 // `ignored` is scratch space, and `result` is written over in place, both kept by the caller
 // so that a step allocates nothing.
 void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-              std::vector<bool>& ignored, move_result& result);
+              std::vector<std::uint8_t>& ignored, move_result& result);
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.

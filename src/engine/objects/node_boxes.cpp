@@ -84,6 +84,9 @@ void node_boxes::build(const registry& items) {
                 e.reach = std::max(e.reach, cells_out(b));
         reach_ = std::max(reach_, e.reach);
     }
+    kinds_ = initial_kinds();
+    for (size_t id = 0; id < shapes_.size(); ++id)
+        if (id != content_ignore) kinds_[id] = shapes_[id].kind;
 }
 
 void node_boxes::append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const {

@@ -3,6 +3,7 @@
 // empty, full cubes or boxes, built after the registry froze (and again after an edit), with
 // the boxes of the nodes that never turn kept ready.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,10 +19,9 @@ public:
 
     void build(const registry& items);
 
-    shape shape_of(content_id id) const {
-        if (id == content_ignore) return shape::cube;  // unloaded nodes are solid
-        return id < shapes_.size() ? shapes_[id].kind : shape::none;
-    }
+    // Unloaded nodes (ignore) are solid cubes. One flat table over every content id, so the
+    // physics' read of each node around a box is a single load.
+    shape shape_of(content_id id) const { return kinds_[id]; }
     // The boxes of a node at p, in world coordinates, appended to out. Connected boxes read
     // the neighbours from the map.
     void append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const;
@@ -39,6 +39,12 @@ private:
         std::vector<aabb> fixed;  // the boxes when they do not depend on param2 or neighbours
     };
     std::vector<entry> shapes_;
+    std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> kinds_ = initial_kinds();
+    static std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> initial_kinds() {
+        std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> k{};
+        k[content_ignore] = shape::cube;
+        return k;
+    }
     const registry* items_ = nullptr;
     std::vector<content_set> connects_to_;
     int reach_ = 0;

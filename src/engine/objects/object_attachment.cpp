@@ -24,7 +24,8 @@ void object_world::set_attach(object_id child, object_ref parent, std::string_vi
     if (slots_[child.index].attached) set_detach(child);
     if (!valid(child) || !parent.valid()) return;
     slot& s = slots_[child.index];
-    s.attached = attachment{parent.id(), std::string(bone), position, rotation, forced_visible};
+    s.attached =
+        std::make_unique<attachment>(attachment{parent.id(), std::string(bone), position, rotation, forced_visible});
     ++attachments_;
     s.velocity = {};
     s.acceleration = {};

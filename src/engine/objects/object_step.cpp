@@ -64,10 +64,68 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
 
     std::vector<obstacle>& obstacles = scratch_obstacles_;
     obstacles.clear();
+    gather_node_obstacles(reach, obstacles);
+    if (s->props.collide_with_objects) {
+        // Only objects whose origin lies where their box could reach into the swept box.
+        near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
+                              [&](const collision_grid::member& o) {
+                                  // Riders block nothing, so what rides on the mover is no obstacle to it.
+                                  if (o.slot == id.index || !o.blocks || !o.box.intersects(reach)) return;
+                                  obstacles.push_back({o.box, true, {}, ref({o.slot, o.generation})});
+                              });
+    }
+
+    move_box(m, acceleration, dtime, obstacles, scratch_ignored_, r);
+    s = live_slot(id);
+    s->velocity = bounded(m.velocity, max_speed);
+    stay_in_world(*s, m.pos);
+    moved(id.index);
+}
+
+// The common case: boxes that stay in their cells, and a box that spans at most two blocks
+// along each axis inside the world. The blocks are found once, and each node is one read.
+bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi,
+                                                std::vector<obstacle>& obstacles) {
+    const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
+    if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
+    const node* blocks[2][2][2] = {};  // [z][y][x] from b0; null where not loaded
+    for (int bz = b0.z; bz <= b1.z; ++bz)
+        for (int by = b0.y; by <= b1.y; ++by)
+            for (int bx = b0.x; bx <= b1.x; ++bx)
+                blocks[bz - b0.z][by - b0.y][bx - b0.x] = map_.block_nodes({bx, by, bz});
     std::vector<aabb>& boxes = scratch_boxes_;
-    int widen = boxes_.reach();
+    for (int z = lo.z; z <= hi.z; ++z) {
+        const int iz = (z >> 4) - b0.z, cz = (z & 15) * 256;
+        for (int y = lo.y; y <= hi.y; ++y) {
+            const node* const* row = blocks[iz][(y >> 4) - b0.y];
+            const int cy = cz + (y & 15) * 16;
+            for (int x = lo.x; x <= hi.x; ++x) {
+                const node* b = row[(x >> 4) - b0.x];
+                const node n = b ? b[cy + (x & 15)] : node{.id = content_ignore};  // unloaded nodes are solid
+                const node_boxes::shape k = boxes_.shape_of(n.id);
+                if (k == node_boxes::shape::none) continue;
+                const node_pos p{x, y, z};
+                if (k == node_boxes::shape::cube) {
+                    const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+                    if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
+                    continue;
+                }
+                boxes.clear();
+                boxes_.append(map_, p, n, boxes);
+                for (const aabb& c : boxes)
+                    if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
+            }
+        }
+    }
+    return true;
+}
+
+// The node boxes that touch `reach`, in the order z, y, x of their nodes.
+void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles) {
+    const int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
+    if (widen == 0 && gather_nearby_node_obstacles(reach, lo, hi, obstacles)) return;
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);
     // The cells the box sweeps, and around them a ring that matters only for nodes whose boxes
@@ -77,34 +135,25 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         return std::max(
             {0, near_lo.x - p.x, p.x - near_hi.x, near_lo.y - p.y, p.y - near_hi.y, near_lo.z - p.z, p.z - near_hi.z});
     };
-    size_t at = 0;
+    std::vector<aabb>& boxes = scratch_boxes_;
+    const node* n = around.data();
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
-            for (int x = lo.x; x <= hi.x; ++x) {
+            for (int x = lo.x; x <= hi.x; ++x, ++n) {
+                const node_boxes::shape k = boxes_.shape_of(n->id);
+                if (k == node_boxes::shape::none) continue;
                 node_pos p{x, y, z};
-                node n = around[at++];
-                if (boxes_.shape_of(n.id) == node_boxes::shape::none) continue;
-                if (widen > 0 && ring_distance(p) > boxes_.reach_of(n.id)) continue;
+                if (widen > 0 && ring_distance(p) > boxes_.reach_of(n->id)) continue;
+                if (k == node_boxes::shape::cube) {
+                    aabb b{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+                    if (b.intersects(reach)) obstacles.push_back({b, false, p, {}});
+                    continue;
+                }
                 boxes.clear();
-                boxes_.append(map_, p, n, boxes);
+                boxes_.append(map_, p, *n, boxes);
                 for (const aabb& b : boxes)
                     if (b.intersects(reach)) obstacles.push_back({b, false, p, {}});
             }
-
-    if (s->props.collide_with_objects) {
-        near_.for_each_in_box(reach.min - obstacle_reach_, reach.max + obstacle_reach_, [&](std::uint32_t i) {
-            const obstacle_info& o = obstacle_info_[i];
-            // Riders block nothing, so what rides on the mover is no obstacle to it.
-            if (i == id.index || !o.blocks || !o.box.intersects(reach)) return;
-            obstacles.push_back({o.box, true, {}, ref({i, o.generation})});
-        });
-    }
-
-    move_box(m, acceleration, dtime, obstacles, scratch_ignored_, r);
-    s = live_slot(id);
-    s->velocity = bounded(m.velocity, max_speed);
-    stay_in_world(*s, m.pos);
-    moved(id.index);
 }
 
 // An object that would leave the world stops at its last place inside; nothing outside it

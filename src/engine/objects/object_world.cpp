@@ -20,14 +20,14 @@ bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-object_world::object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config)
+object_world::object_world(registry& items, world_map& map, random_source& random, log_service& log, settings& config)
     : items_(items),
       map_(map),
       random_(random),
       log_(log),
       config_(config),
       grid_(query_cell_size, [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].place; }),
-      near_(collision_cell_size, [this](std::uint32_t s) -> spatial_grid::place& { return slots_[s].near_place; }) {
+      near_(collision_cell_size, [this](std::uint32_t s) -> collision_grid::place& { return slots_[s].near_place; }) {
     fallback_hand_.full_punch_interval = 0.9;
     fallback_hand_.damage_groups = {{"fleshy", 1}};
 }
@@ -49,36 +49,40 @@ node_pos object_world::block_of(vec3 pos) {
 }
 
 void object_world::note_box(const aabb& b) {
-    obstacle_reach_.x = std::max({obstacle_reach_.x, std::abs(b.min.x), std::abs(b.max.x)});
-    obstacle_reach_.y = std::max({obstacle_reach_.y, std::abs(b.min.y), std::abs(b.max.y)});
-    obstacle_reach_.z = std::max({obstacle_reach_.z, std::abs(b.min.z), std::abs(b.max.z)});
+    aabb& e = object_extent_;
+    e.min = {std::min({e.min.x, b.min.x, b.max.x}), std::min({e.min.y, b.min.y, b.max.y}),
+             std::min({e.min.z, b.min.z, b.max.z})};
+    e.max = {std::max({e.max.x, b.min.x, b.max.x}), std::max({e.max.y, b.min.y, b.max.y}),
+             std::max({e.max.z, b.min.z, b.max.z})};
 }
 
 void object_world::index(std::uint32_t i) {
     slot& s = slots_[i];
     grid_.insert(i, s.type_index, s.pos, s.place);
-    near_.insert(i, 0, s.pos, s.near_place);
     note_box(s.props.collisionbox);
-    refresh_obstacle(i);
+    near_.insert(obstacle_of(i), s.pos, s.near_place);
+}
+
+// Riders block nothing, and neither does what is neither physical nor a player.
+collision_grid::member object_world::obstacle_of(std::uint32_t i) const {
+    const slot& s = slots_[i];
+    return {s.props.collisionbox.offset(s.pos), i, s.generation,
+            s.live && !s.removed && !s.attached && (s.props.physical || s.player)};
 }
 
 void object_world::refresh_obstacle(std::uint32_t i) {
-    if (i >= obstacle_info_.size()) obstacle_info_.resize(slots_.size());
-    const slot& s = slots_[i];
-    obstacle_info_[i] = {s.props.collisionbox.offset(s.pos), s.generation,
-                         s.live && !s.removed && !s.attached && (s.props.physical || s.player)};
+    near_.update(obstacle_of(i), slots_[i].pos, slots_[i].near_place);
 }
 
 void object_world::unindex(std::uint32_t i) {
     slot& s = slots_[i];
     grid_.erase(i, s.type_index, s.place);
-    near_.erase(i, 0, s.near_place);
+    near_.erase(s.near_place);
 }
 
 void object_world::moved(std::uint32_t index) {
     slot& s = slots_[index];
     grid_.update(index, s.type_index, s.pos, s.place);
-    near_.update(index, 0, s.pos, s.near_place);
     refresh_obstacle(index);
     if (s.player) return;
     node_pos b = block_of(s.pos);
@@ -98,16 +102,6 @@ std::vector<node_pos> object_world::take_changed_blocks() {
 }
 
 void object_world::refresh_content() { boxes_.build(items_); }
-
-object_world::slot* object_world::live_slot(object_id id) {
-    if (id.index >= slots_.size()) return nullptr;
-    slot& s = slots_[id.index];
-    return s.generation == id.generation && s.live && !s.removed ? &s : nullptr;
-}
-
-const object_world::slot* object_world::live_slot(object_id id) const {
-    return const_cast<object_world*>(this)->live_slot(id);
-}
 
 std::uint16_t object_world::type_index_of(std::string_view name) {
     auto it = type_indices_.find(std::string(name));

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/map/map_links.h"
+#include "engine/map/world_map.h"
 #include "engine/objects/box_mover.h"
+#include "engine/objects/collision_grid.h"
 #include "engine/objects/node_boxes.h"
 #include "engine/objects/spatial_grid.h"
 #include "engine/objects/stored_object.h"
@@ -44,7 +46,7 @@ public:
 
 class object_world final : public object_host, public block_object_store {
 public:
-    object_world(registry& items, node_map& map, random_source& random, log_service& log, settings& config);
+    object_world(registry& items, world_map& map, random_source& random, log_service& log, settings& config);
     ~object_world() override;
     object_world(const object_world&) = delete;
     object_world& operator=(const object_world&) = delete;
@@ -188,36 +190,42 @@ private:
         double frame_length = 0.2;
         bool select_by_angle = false;
     };
+    // One object. What a step reads of every object comes first, so that it shares a few
+    // cache lines: the step visits objects in the order of the world, not of their slots.
     struct slot {
         std::uint32_t generation = 1;
         bool live = false;     // holds an object that has not been removed
         bool removed = false;  // removed, waiting for the end of the step
         bool player = false;
-        std::uint64_t number = 0;
+        bool deactivated = false;  // on_deactivate already ran (the block unloaded)
         std::uint16_t type_index = 0;
-        std::string name;  // entity type or player name
         vec3 pos, velocity, acceleration, rotation;
+        std::unique_ptr<attachment> attached;  // where it rides, if it does
+        std::unique_ptr<entity> script;
+        spatial_grid::place place;         // in the grid for queries
+        collision_grid::place near_place;  // in the fine grid for collisions
+        node_pos block;                    // the block the object was last seen in
+        move_result last_move;
+        object_properties props;
+        std::uint64_t number = 0;
+        std::string name;  // entity type or player name
         int hp = 0;
         std::vector<armor_group> armor{{"fleshy", 100}};
-        object_properties props;
-        std::unique_ptr<entity> script;
         std::optional<item_stack> item;  // dropped items
-        std::optional<attachment> attached;
         std::vector<object_id> children;
         std::map<std::string, std::pair<vec3, vec3>, std::less<>> bones;
         std::optional<animation> anim;
         double anim_blend = 0;
         std::string texture_mod;
         sprite_state sprite;
-        spatial_grid::place place;       // in the grid for queries
-        spatial_grid::place near_place;  // in the fine grid for collisions
-        node_pos block;                  // the block the object was last seen in
-        move_result last_move;
-        bool deactivated = false;  // on_deactivate already ran (the block unloaded)
     };
 
-    slot* live_slot(object_id id);
-    const slot* live_slot(object_id id) const;
+    slot* live_slot(object_id id) {
+        if (id.index >= slots_.size()) return nullptr;
+        slot& s = slots_[id.index];
+        return s.generation == id.generation && s.live && !s.removed ? &s : nullptr;
+    }
+    const slot* live_slot(object_id id) const { return const_cast<object_world*>(this)->live_slot(id); }
     object_id allocate(std::string_view name, bool player);
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
@@ -230,7 +238,10 @@ private:
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
     void note_box(const aabb& box);
-    // Keeps the compact copy of what a moving box needs to know of another object.
+    void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles);
+    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, std::vector<obstacle>& obstacles);
+    // What a moving box needs to know of another object, kept in the collision grid.
+    collision_grid::member obstacle_of(std::uint32_t index) const;
     void refresh_obstacle(std::uint32_t index);
     int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;
     const tool_capabilities& hand_caps() const;
@@ -239,7 +250,7 @@ private:
     void for_each_in_radius(vec3 pos, double radius, F&& f) const;
 
     registry& items_;
-    node_map& map_;
+    world_map& map_;
     random_source& random_;
     log_service& log_;
     settings& config_;
@@ -252,17 +263,10 @@ private:
     // Two indexes over the same objects: blocks-sized cells for radius queries and counts, and
     // small cells for the few objects a moving box can touch in one step.
     spatial_grid grid_;
-    spatial_grid near_;
-    vec3 obstacle_reach_{0.5, 0.5, 0.5};  // no object's box reaches farther from its origin
-    // By slot: the box in the world, and whether it stops other boxes (physical or a player,
-    // and not riding on anything). Kept apart from the slots so collisions read little memory.
-    struct obstacle_info {
-        aabb box;
-        std::uint32_t generation = 0;
-        bool blocks = false;
-    };
-    std::vector<obstacle_info> obstacle_info_;
-    std::vector<bool> scratch_ignored_;
+    collision_grid near_;
+    // Every object's collision box lies within this box around its origin.
+    aabb object_extent_{};
+    std::vector<std::uint8_t> scratch_ignored_;
     // The order in which entities step: by block, so that neighbours in the world are
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.

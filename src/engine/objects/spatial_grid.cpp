@@ -2,26 +2,10 @@
 
 namespace wh::engine {
 
-namespace {
-constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
-constexpr int coord_limit = (1 << 20) - 1;
-}  // namespace
-
-std::int64_t spatial_grid::key(int cx, int cy, int cz) {
-    return ((std::int64_t(cx) + coord_bias) << 42) | ((std::int64_t(cy) + coord_bias) << 21) |
-           (std::int64_t(cz) + coord_bias);
-}
-
 void spatial_grid::unpack(std::int64_t k, int& x, int& y, int& z) {
     x = int((k >> 42) & 0x1FFFFF) - int(coord_bias);
     y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
     z = int(k & 0x1FFFFF) - int(coord_bias);
-}
-
-int spatial_grid::cell_coord(double v) const {
-    double c = std::floor(v * per_cell_);
-    if (!(c == c)) return 0;
-    return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
 }
 
 void spatial_grid::add_type(cell& c, std::uint16_t type, int n) {
@@ -72,11 +56,13 @@ void spatial_grid::rebuild(size_t bits) {
 }
 
 void spatial_grid::insert(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where) {
-    std::uint32_t index = find_or_add(key_of(pos));
+    const std::int64_t k = key_of(pos);
+    std::uint32_t index = find_or_add(k);
     cell& c = cells_[index];
     if (c.members.empty()) ++occupied_;
     where.cell = index;
     where.index = std::uint32_t(c.members.size());
+    where.key = k;
     c.members.push_back(slot);
     add_type(c, type, 1);
 }

@@ -23,6 +23,7 @@ public:
     struct place {
         std::uint32_t cell = no_slot;   // the cell's index
         std::uint32_t index = no_slot;  // index in the cell's member list; no_slot when not placed
+        std::int64_t key = 0;           // the cell's key, so that a member that stays is told without it
     };
 
     // cell_size in nodes; place_of tells where a member's place is kept, since a member that
@@ -34,7 +35,7 @@ public:
     void erase(std::uint32_t slot, std::uint16_t type, place& where);
     // Moves a member when it crossed into another cell; cheap when it did not.
     void update(std::uint32_t slot, std::uint16_t type, vec3 pos, place& where) {
-        if (where.index != no_slot && key_of(pos) == cells_[where.cell].key) return;
+        if (where.index != no_slot && key_of(pos) == where.key) return;
         erase(slot, type, where);
         insert(slot, type, pos, where);
     }
@@ -80,9 +81,18 @@ private:
         std::vector<std::uint32_t> members;
         std::vector<std::pair<std::uint16_t, int>> type_counts;  // few types a cell: a short list
     };
-    static std::int64_t key(int cx, int cy, int cz);
+    static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
+    static constexpr int coord_limit = (1 << 20) - 1;
+    static std::int64_t key(int cx, int cy, int cz) {
+        return ((std::int64_t(cx) + coord_bias) << 42) | ((std::int64_t(cy) + coord_bias) << 21) |
+               (std::int64_t(cz) + coord_bias);
+    }
     static void unpack(std::int64_t k, int& x, int& y, int& z);
-    int cell_coord(double v) const;
+    int cell_coord(double v) const {
+        double c = std::floor(v * per_cell_);
+        if (!(c == c)) return 0;
+        return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
+    }
     std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
     void add_type(cell& c, std::uint16_t type, int n);
 

@@ -132,6 +132,18 @@ const physics_case physics_cases[] = {
              EXPECT_EQ(o.pos()->x, 47.25);
              EXPECT_EQ(o.velocity().x, 0.0);
          }},
+    // The box's surroundings straddle eight blocks (x 0 and 1, y -1 and 0, z -1 and 0), and
+    // the wall stands in the last of them.
+    {.name = "a wall on the corner of eight blocks stops the box",
+     .nodes = {{{16, 0, 0}, "test:stone"}},
+     .pos = {14, -0.25, -0.3},
+     .velocity = {3, 0, 0},
+     .acceleration = gravity,
+     .check =
+         [](const object_ref& o) {
+             EXPECT_EQ(o.pos()->x, 15.25);
+             EXPECT_EQ(o.pos()->y, -0.25);
+         }},
     {.name = "a box six by four by six lands on the floor",
      .box = box6(-3, 0, -3, 3, 4, 3),
      .pos = {0, 10, 0},
@@ -204,6 +216,27 @@ TEST_F(object_collision_test, colliding_with_objects_depends_on_the_movers_flag_
     EXPECT_GT(ghost.pos()->x, 2.5);  // passes through the block
     EXPECT_EQ(wall.pos()->x, 2);
     EXPECT_EQ(target.pos()->x, 2);
+}
+
+// Many objects come and go, so the index of their boxes grows and drops emptied cells; a
+// mover is still stopped by the one in its way, and passes where one was removed.
+TEST_F(object_collision_test, objects_that_crowd_the_index_and_leave_it_still_block) {
+    std::vector<object_ref> crowd;  // twenty rows of twenty, a node apart
+    for (int i = 0; i < 400; ++i)
+        crowd.push_back(*objects.add_entity({-21.0 + i % 20, -0.25, -21.0 + i / 20}, "test:block"));
+    for (size_t i = 0; i < crowd.size(); i += 3) crowd[i].remove();  // the first of row zero, not of row one
+    objects.destroy_removed();
+    auto stopped = *objects.add_entity({-23.5, -0.25, -20}, "test:block");
+    auto passing = *objects.add_entity({-23.5, -0.25, -21}, "test:block");
+    for (auto* o : {&stopped, &passing}) {
+        o->set_velocity({2, 0, 0});
+        o->set_acceleration(gravity);
+    }
+    run(1.25);
+    EXPECT_EQ(stopped.pos()->x, -21.5);
+    EXPECT_EQ(stopped.velocity().x, 0.0);
+    EXPECT_NEAR(passing.pos()->x, -21, 1e-9);  // through where the first of its row stood
+    EXPECT_EQ(passing.velocity().x, 2);
 }
 
 TEST_F(object_collision_test, a_projectile_that_starts_inside_its_thrower_misses_him) {

@@ -1,0 +1,134 @@
+#pragma once
+// The boxes of the objects, by small cells of their origins, for the few neighbours a moving
+// box can touch in one step. A cell keeps its members' boxes beside them, and the table keeps
+// each cell beside its key, so a look-up reads the table's line and then the boxes in a row.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace wh::engine {
+
+class collision_grid {
+public:
+    static constexpr std::uint32_t no_slot = 0xFFFFFFFF;
+
+    struct member {
+        aabb box;  // in the world
+        std::uint32_t slot = no_slot;
+        std::uint32_t generation = 0;
+        bool blocks = false;  // whether it stops other boxes
+    };
+    // Where a member sits, kept by the caller beside the object so that removal is O(1).
+    struct place {
+        std::uint32_t entry = no_slot;  // the cell's entry in the table
+        std::uint32_t index = no_slot;  // index among the cell's members; no_slot when not placed
+        std::int64_t key = 0;
+    };
+
+    // cell_size in nodes; place_of tells where a member's place is kept, since members move
+    // within their cell and the cells within the table.
+    collision_grid(double cell_size, std::function<place&(std::uint32_t slot)> place_of)
+        : per_cell_(1.0 / cell_size), place_of_(std::move(place_of)) {}
+
+    void insert(const member& m, vec3 origin, place& where);
+    void erase(place& where);
+    // After the member moved or changed: into another cell when it crossed one, else in place.
+    void update(const member& m, vec3 origin, place& where) {
+        if (where.index == no_slot) return;
+        if (key_of(origin) != where.key) {
+            erase(where);
+            insert(m, origin, where);
+            return;
+        }
+        table_[where.entry].members[where.index] = m;
+    }
+
+    // Calls f(member) for every member whose origin's cell touches the box, cells in the order
+    // z, y, x and members in their cell's order, however many cells are occupied elsewhere.
+    template <class F>
+    void for_each_in_box(vec3 min, vec3 max, F&& f) const {
+        const int x0 = cell_coord(min.x), x1 = cell_coord(max.x);
+        const int y0 = cell_coord(min.y), y1 = cell_coord(max.y);
+        const int z0 = cell_coord(min.z), z1 = cell_coord(max.z);
+        const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
+        if (span > double(occupied_)) {
+            // A wide box over few objects: the occupied cells inside it, sorted.
+            std::vector<std::pair<std::int64_t, std::uint32_t>>& found = scratch_;
+            found.clear();
+            for (std::uint32_t e = 0; e < table_.size(); ++e) {
+                const entry& c = table_[e];
+                if (c.key == free_key || c.members.empty()) continue;
+                int x, y, z;
+                unpack(c.key, x, y, z);
+                if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1)
+                    found.push_back({order_key(x, y, z), e});
+            }
+            std::sort(found.begin(), found.end());
+            for (const auto& [order, e] : found)
+                for (const member& m : table_[e].members) f(m);
+            return;
+        }
+        for (int z = z0; z <= z1; ++z)
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (const entry* c = find(key(x, y, z)))
+                        for (const member& m : c->members) f(m);
+    }
+
+private:
+    static constexpr std::int64_t free_key = -1;
+    static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
+    static constexpr int coord_limit = (1 << 20) - 1;
+    struct entry {
+        std::int64_t key = free_key;
+        std::vector<member> members;
+    };
+
+    static std::int64_t key(int x, int y, int z) {
+        return ((std::int64_t(x) + coord_bias) << 42) | ((std::int64_t(y) + coord_bias) << 21) |
+               (std::int64_t(z) + coord_bias);
+    }
+    // The same packing with z first, so that keys sort as z, y, x.
+    static std::int64_t order_key(int x, int y, int z) { return key(z, y, x); }
+    static void unpack(std::int64_t k, int& x, int& y, int& z) {
+        x = int((k >> 42) & 0x1FFFFF) - int(coord_bias);
+        y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
+        z = int(k & 0x1FFFFF) - int(coord_bias);
+    }
+    int cell_coord(double v) const {
+        double c = std::floor(v * per_cell_);
+        if (!(c == c)) return 0;
+        return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
+    }
+    std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
+
+    // Open addressing, probed linearly, at most half full. Emptied cells stay until it grows.
+    size_t slot_of(std::int64_t k) const {
+        return size_t((std::uint64_t(k) * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_));
+    }
+    const entry* find(std::int64_t k) const {
+        if (table_.empty()) return nullptr;
+        for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
+            const entry& e = table_[i];
+            if (e.key == k) return e.members.empty() ? nullptr : &e;
+            if (e.key == free_key) return nullptr;
+        }
+    }
+    std::uint32_t find_or_add(std::int64_t k);
+    void rebuild(int bits);
+
+    double per_cell_;  // 1 / cell size: a multiply where a divide would be
+    std::function<place&(std::uint32_t slot)> place_of_;
+    std::vector<entry> table_;
+    int table_bits_ = 0;
+    size_t used_ = 0;      // entries that hold a key
+    size_t occupied_ = 0;  // cells with members
+    mutable std::vector<std::pair<std::int64_t, std::uint32_t>> scratch_;
+};
+
+}  // namespace wh::engine
