@@ -33,6 +33,10 @@ struct label {
     std::string text;
     bool vertical = false;
 };
+// Text with markup: <global ...> sets the whole text's colour, size and alignment, wherever
+// it stands; <style color=... size=...>, <b>, <i>, <u>, <mono>, <big>, <bigger>, <left>,
+// <center>, <right> and <justify> mark a stretch up to their closing tag; a backslash makes
+// the next character plain. Unknown or malformed tags show nothing and change nothing.
 struct rich_text {
     vec2 pos, size;
     std::string name;
@@ -46,11 +50,16 @@ struct item_image {
     vec2 pos, size;
     std::string item;
 };
+// A mesh drawn as the window draws it in the world, with the element's textures.
 struct model {
     vec2 pos, size;
     std::string name, mesh;
     std::vector<std::string> textures;
-    vec2 rotation;
+    vec2 rotation;               // degrees about the horizontal axis, then the upright one
+    bool continuous = false;     // turns about its upright axis by itself
+    bool mouse_control = true;   // the player turns it by dragging
+    vec2 frames;                 // the animation's frame range
+    double animation_speed = 0;  // frames a second; 0 holds the first frame
 };
 struct button {
     enum class kind { plain, image, item };
@@ -85,9 +94,11 @@ struct checkbox {
     std::string name, label;
     bool selected = false;
 };
+// Shown while the pointer rests on the element of that name, or, with no name, on the area.
 struct tooltip {
     std::string element;
     std::string text;
+    vec2 pos, size;
 };
 struct background {
     vec2 pos, size;

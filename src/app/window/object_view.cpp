@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "app/window/body_model.h"
 #include "app/window/item_look.h"
 #include "assets/models/body_plan.h"
 #include "engine/core/effect_host.h"
@@ -63,46 +64,6 @@ constexpr std::size_t most_spawned_particles = 4000;
 std::uint64_t key_of(object_id id) { return (std::uint64_t(id.generation) << 32) | id.index; }
 
 glm::vec3 gv(vec3 v) { return {float(v.x), float(v.y), float(v.z)}; }
-
-// Corners of each face as seen from outside: bottom-left, bottom-right, top-right, top-left.
-// Face order +y, -y, +x, -x, +z, -z; a corner is (x, y, z) picked from the box's low (0) or high (1) ends.
-constexpr std::array<std::array<std::array<int, 3>, 4>, 6> face_corners = {{
-    {{{0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}}},
-    {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}},
-    {{{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},
-    {{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},
-    {{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},
-    {{{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},
-}};
-constexpr float face_shade[6] = {1.0f, 0.55f, 0.8f, 0.8f, 0.9f, 0.7f};
-
-std::uint32_t rgba_of(float shade, std::uint8_t alpha = 255) {
-    auto c = std::uint32_t(std::clamp(shade, 0.0f, 1.0f) * 255);
-    return c | (c << 8) | (c << 16) | (std::uint32_t(alpha) << 24);
-}
-
-void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, const assets::uv_rect& uv, float light,
-          std::uint32_t color) {
-    const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0}, vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
-    for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i].x, p[i].y, p[i].z, us[i], vs[i], light, color});
-}
-
-// The six faces of a box through a transform.
-void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
-               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale = 1) {
-    const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
-    for (int f = 0; f < 6; ++f) {
-        std::array<glm::vec3, 4> p;
-        for (int c = 0; c < 4; ++c) {
-            const auto& k = face_corners[std::size_t(f)][std::size_t(c)];
-            p[std::size_t(c)] = glm::vec3(m * glm::vec4(xs[k[0]], ys[k[1]], zs[k[2]], 1));
-        }
-        assets::uv_rect uv = faces[std::size_t(f)];
-        uv.v0 *= v_scale;
-        uv.v1 *= v_scale;
-        quad(out, p, uv, light, rgba_of(face_shade[f]));
-    }
-}
 
 assets::box3 box_of(const aabb& b) {
     return {float(b.min.x), float(b.min.y), float(b.min.z), float(b.max.x), float(b.max.y), float(b.max.z)};
@@ -280,44 +241,19 @@ void object_view::add_model(const engine::object_world::sight& s, vec3 at, float
     const double horizontal = std::hypot(s.velocity.x, s.velocity.z);
     if (s.anim && row) {
         pose = row->pose_at(s.anim->from, s.anim->to).value_or(assets::pose::stand);
-        speed = std::clamp(s.anim->speed / 30.0, 0.3, 3.0);
+        speed = animation_pace(s.anim->speed);
     } else if (horizontal > 0.2) {
         pose = assets::pose::walk;
     }
     if (s.attached && pose == assets::pose::stand && plan == assets::body_plan::two_legged) pose = assets::pose::sit;
 
-    // The texture: a skin model takes its first layer that is not blank.
-    std::string texture = "unknown_object.png";
-    for (const auto& t : s.props.textures)
-        if (!t.empty() && t != "blank.png") {
-            texture = t;
-            break;
-        }
+    std::string texture = worn_texture(s.props.textures);
     if (!s.texture_mod.empty()) texture += s.texture_mod;
     const gui_texture& gt = textures_.get(texture);
-    const float v_scale = skin && gt.height == gt.width ? 0.5f : 1.0f;
 
     glm::mat4 world = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
     world = glm::rotate(world, -yaw, glm::vec3(0, 1, 0));
-    const assets::whole_pose whole = assets::pose_of_body(plan, pose, box);
-    world = glm::translate(world, glm::vec3(0, whole.lift - whole.drop, 0));
-    if (whole.pitch != 0 || whole.roll != 0) {
-        world = glm::translate(world, glm::vec3(0, box.y0, 0));
-        world = glm::rotate(world, whole.pitch, glm::vec3(1, 0, 0));
-        world = glm::rotate(world, whole.roll, glm::vec3(0, 0, 1));
-        world = glm::translate(world, glm::vec3(0, -box.y0, 0));
-    }
-    const double t = in.time_s * speed;
-    auto& out = batch_for(texture);
-    for (const auto& part : assets::fit_body(plan, box, skin)) {
-        const assets::part_turn turn = assets::turn_of(part, plan, pose, t);
-        glm::mat4 m = glm::translate(world, glm::vec3(part.px, part.py, part.pz));
-        m = glm::rotate(m, turn.yaw, glm::vec3(0, 1, 0));
-        m = glm::rotate(m, turn.pitch, glm::vec3(1, 0, 0));
-        m = glm::rotate(m, turn.roll, glm::vec3(0, 0, 1));
-        m = glm::translate(m, glm::vec3(-part.px, -part.py, -part.pz));
-        box_faces(out, part.box, m, part.faces, light, v_scale);
-    }
+    add_body(batch_for(texture), {plan, box, pose, skin, gt.height == gt.width}, in.time_s * speed, world, light);
 }
 
 void object_view::add_object(const engine::object_world::sight& s, const frame_input& in) {

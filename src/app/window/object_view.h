@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/window/body_model.h"
 #include "app/window/gl_program.h"
 #include "app/window/gui_textures.h"
 #include "app/window/world_view.h"
@@ -22,13 +23,6 @@
 #include "engine/objects/object_world.h"
 
 namespace wh::window {
-
-struct object_vertex {
-    float x, y, z;  // relative to the eye
-    float u, v;
-    float light;
-    std::uint32_t color;
-};
 
 class object_view {
 public:

@@ -77,7 +77,12 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
                      const assets::model_maker& models, gui_textures& textures, sound_player& sounds)
-    : session_(session), window_(window), textures_(textures), sounds_(sounds), tiles_(maker), screen_view_(textures) {
+    : session_(session),
+      window_(window),
+      textures_(textures),
+      sounds_(sounds),
+      tiles_(maker),
+      screen_view_(textures, &models) {
     look_table looks = tiles_.looks(srv().items(), &models);
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
@@ -352,6 +357,17 @@ screen_backend play_view::backend() {
                     }
                 }
             },
+        .model_box = [&host, p](const std::string& mesh) -> std::optional<assets::box3> {
+            auto box_of = [](const aabb& b) {
+                return assets::box3{float(b.min.x), float(b.min.y), float(b.min.z),
+                                    float(b.max.x), float(b.max.y), float(b.max.z)};
+            };
+            if (p.properties().mesh == mesh) return box_of(p.properties().collisionbox);
+            for (const std::string& name : host.items().entity_names())
+                if (const entity_type* e = host.items().entity(name); e && e->initial_properties.mesh == mesh)
+                    return box_of(e->initial_properties.collisionbox);
+            return std::nullopt;
+        },
     };
 }
 

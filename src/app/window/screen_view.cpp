@@ -3,13 +3,18 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cstring>
+
+#include "app/window/rich_text.h"
+#include "app/window/screen_models.h"
 
 namespace wh::window {
 namespace {
 
 constexpr float slot_units = 1.0f;  // an inventory slot is one unit square
 constexpr float slot_gap = 0.08f;
+constexpr double drag_degrees_per_pixel = 0.5;
 
 struct scale {
     float unit, ox, oy;
@@ -25,6 +30,88 @@ struct overloaded : F... {
 };
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
+
+ImU32 im_colour(std::uint32_t argb) { return IM_COL32((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24); }
+
+// One word of a run and the blanks after it, measured at its size.
+struct text_piece {
+    const text_run* run;
+    std::string_view text;  // the word and its blanks
+    std::size_t word_length;
+    float size, word_width, width;
+};
+
+// Lays the paragraphs out in lines no wider than `width` from `origin`, draws them and
+// gives the height they take. `scale` turns style sizes into pixels.
+float draw_rich_document(ImDrawList* dl, const rich_document& doc, ImVec2 origin, float width, float scale) {
+    ImFont* font = ImGui::GetFont();
+    const float usual = font->FontSize * scale;
+    float y = 0;
+    for (const text_paragraph& para : doc.paragraphs) {
+        std::vector<text_piece> pieces;
+        for (const text_run& run : para.runs) {
+            const float size = (run.style.size > 0 ? run.style.size : font->FontSize) * scale;
+            std::string_view t = run.text;
+            while (!t.empty()) {
+                // A word may be empty where the run starts with blanks; a piece never is.
+                const std::size_t word = std::min(t.find(' '), t.size());
+                const std::size_t end = std::min(t.find_first_not_of(' ', word), t.size());
+                const std::string_view piece = t.substr(0, end);
+                const float ww = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + word).x;
+                const float w = font->CalcTextSizeA(size, FLT_MAX, 0, piece.data(), piece.data() + piece.size()).x;
+                pieces.push_back({&run, piece, word, size, ww, w});
+                t.remove_prefix(end);
+            }
+        }
+        // Lines: pieces while they fit; a word wider than the whole line stands alone.
+        std::size_t first = 0;
+        do {
+            std::size_t last = first;
+            float line_w = 0, line_h = pieces.empty() ? usual : 0;
+            while (last < pieces.size()) {
+                const text_piece& p = pieces[last];
+                if (last > first && line_w + p.word_width > width) break;
+                line_w += p.width;
+                line_h = std::max(line_h, p.size);
+                ++last;
+            }
+            const bool final_line = last >= pieces.size();
+            // The blanks after the line's last word take no room.
+            float text_w = line_w;
+            if (last > first) text_w -= pieces[last - 1].width - pieces[last - 1].word_width;
+            float x = 0, gap_extra = 0;
+            if (para.align == text_align::center) x = (width - text_w) / 2;
+            if (para.align == text_align::right) x = width - text_w;
+            if (para.align == text_align::justify && !final_line && last - first > 1)
+                gap_extra = std::max(0.0f, width - text_w) / float(last - first - 1);
+            x = std::max(0.0f, x);
+            for (std::size_t k = first; k < last; ++k) {
+                const text_piece& p = pieces[k];
+                const text_style& st = p.run->style;
+                const ImVec2 at{origin.x + x, origin.y + y + line_h - p.size};
+                const char* b = p.text.data();
+                const char* e = b + p.word_length;
+                const ImU32 col = im_colour(st.color);
+                const int from = dl->VtxBuffer.Size;
+                dl->AddText(font, p.size, at, col, b, e);
+                if (st.bold) dl->AddText(font, p.size, {at.x + std::max(1.0f, p.size / 14), at.y}, col, b, e);
+                if (st.italic) {
+                    // Slanted by shearing what was just drawn about its baseline.
+                    const float base = at.y + p.size;
+                    for (int v = from; v < dl->VtxBuffer.Size; ++v)
+                        dl->VtxBuffer[v].pos.x += (base - dl->VtxBuffer[v].pos.y) * 0.2f;
+                }
+                if (st.underline)
+                    dl->AddLine({at.x, at.y + p.size}, {at.x + p.word_width, at.y + p.size}, col,
+                                std::max(1.0f, p.size / 14));
+                x += p.width + gap_extra;
+            }
+            y += line_h;
+            first = last;
+        } while (first < pieces.size());
+    }
+    return y;
+}
 
 inventory_location own(const inventory_location& l, const std::string& self) {
     if (l.type == inventory_location::kind::none) return {.type = inventory_location::kind::player, .name = self};
@@ -56,6 +143,11 @@ std::optional<list_place> next_in_ring(const screen& s, const list_place& from, 
     }
     return std::nullopt;
 }
+
+screen_view::screen_view(gui_textures& textures, const assets::model_maker* models)
+    : textures_(textures), model_rows_(models) {}
+
+screen_view::~screen_view() = default;
 
 screen_fields screen_view::current_fields(const screen& s) const {
     screen_fields f;
@@ -102,15 +194,40 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     for (const auto& e : s.elements)
         if (std::holds_alternative<ui::background>(e) || std::holds_alternative<ui::background_color>(e))
             has_background = true;
-    if (!has_background)
-        dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, IM_COL32(40, 32, 26, 225), unit * 0.2f);
+    // Without a background of its own, a screen dims the world and stands on a plain panel.
+    if (!has_background) {
+        dl->AddRectFilled({0, 0}, {w, h}, IM_COL32(0, 0, 0, 90));
+        dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, IM_COL32(40, 32, 26, 248), unit * 0.2f);
+    }
 
+    // Tooltips name an element, or cover an area of the screen (over an image, say).
     std::map<std::string, std::string> tooltips;
+    std::vector<const ui::tooltip*> areas;
     for (const auto& e : s.elements)
-        if (auto* t = std::get_if<ui::tooltip>(&e)) tooltips[t->element] = t->text;
+        if (auto* t = std::get_if<ui::tooltip>(&e)) {
+            if (t->element.empty())
+                areas.push_back(t);
+            else
+                tooltips[t->element] = t->text;
+        }
+    bool tipped = false;
+    auto show_tip = [&](const std::string& text) {
+        ImGui::SetTooltip("%s", text.c_str());
+        tipped = true;
+    };
     auto tip = [&](const std::string& name) {
         auto it = tooltips.find(name);
-        if (it != tooltips.end() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", it->second.c_str());
+        if (it != tooltips.end() && ImGui::IsItemHovered()) show_tip(it->second);
+    };
+
+    // A field's label stands just above it, and the field where the screen puts it.
+    auto label_above = [&](vec2 pos, const std::string& label) {
+        const ImVec2 at = sc.at(pos);
+        if (!label.empty()) {
+            ImGui::SetCursorPos({at.x, at.y - ImGui::GetTextLineHeightWithSpacing()});
+            ImGui::TextUnformatted(label.c_str());
+        }
+        ImGui::SetCursorPos(at);
     };
 
     int id = 0;
@@ -150,10 +267,18 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::TextUnformatted(column.c_str());
                 },
                 [&](const ui::rich_text& r) {
+                    // Scrolls with the wheel when the text is longer than its box.
+                    const ImVec2 z = sc.size(r.size);
                     ImGui::SetCursorPos(sc.at(r.pos));
-                    ImGui::PushTextWrapPos(sc.at(r.pos).x + sc.size(r.size).x);
-                    ImGui::TextUnformatted(r.text.c_str());
-                    ImGui::PopTextWrapPos();
+                    ImGui::BeginChild(("##rich" + std::to_string(id)).c_str(), z, false, ImGuiWindowFlags_NoBackground);
+                    const float scale = ImGui::GetFontSize() / ImGui::GetFont()->FontSize;
+                    const rich_document doc = parse_rich_text(r.text, ImGui::GetFont()->FontSize);
+                    const float width = z.x - ImGui::GetStyle().ScrollbarSize;
+                    const float height =
+                        draw_rich_document(ImGui::GetWindowDrawList(), doc, ImGui::GetCursorScreenPos(), width, scale);
+                    ImGui::Dummy({width, height});
+                    ImGui::EndChild();
+                    tip(r.name);
                 },
                 [&](const ui::image& i) {
                     ImGui::SetCursorPos(sc.at(i.pos));
@@ -164,8 +289,27 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::Image(tex(textures_.get(backend.item_image(i.item))), sc.size(i.size));
                 },
                 [&](const ui::model& m) {
-                    ImGui::SetCursorPos(sc.at(m.pos));
-                    if (!m.textures.empty()) ImGui::Image(tex(textures_.get(m.textures[0])), sc.size(m.size));
+                    const ImVec2 p = sc.at(m.pos), z = sc.size(m.size);
+                    ImGui::SetCursorPos(p);
+                    ImGui::InvisibleButton(("##model" + std::to_string(id)).c_str(), z);
+                    tip(m.name);
+                    vec2& turn = turns_[id];
+                    if (m.mouse_control && ImGui::IsItemActive()) {
+                        const ImVec2 d = ImGui::GetIO().MouseDelta;
+                        turn.y += d.x * drag_degrees_per_pixel;
+                        turn.x = std::clamp(turn.x - d.y * drag_degrees_per_pixel, -90.0, 90.0);
+                    }
+                    if (!model_rows_) {
+                        if (!m.textures.empty())
+                            dl->AddImage(tex(textures_.get(m.textures[0])), p, {p.x + z.x, p.y + z.y});
+                        return;
+                    }
+                    if (!models_) models_ = std::make_unique<screen_models>(textures_, *model_rows_);
+                    std::optional<assets::box3> box = backend.model_box ? backend.model_box(m.mesh) : std::nullopt;
+                    const GLuint picture = models_->draw(id, m, box, turn, ImGui::GetTime(), int(z.x), int(z.y));
+                    // GL keeps the picture bottom row first.
+                    if (picture)
+                        dl->AddImage((ImTextureID)(intptr_t)picture, p, {p.x + z.x, p.y + z.y}, {0, 1}, {1, 0});
                 },
                 [&](const ui::button& b) {
                     ImGui::SetCursorPos(sc.at(b.pos));
@@ -183,7 +327,17 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         pressed = ImGui::IsItemClicked();
                         bool held = ImGui::IsItemActive() && !b.pressed_image.empty();
                         ImVec2 z = sc.size(b.size);
-                        dl->AddImage(tex(textures_.get(held ? b.pressed_image : img)), p, {p.x + z.x, p.y + z.y});
+                        if (b.border) {
+                            const ImGuiCol frame = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                                                   : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                                            : ImGuiCol_Button;
+                            dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, ImGui::GetColorU32(frame), 3);
+                        } else if (ImGui::IsItemHovered()) {
+                            dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 255, 255, 40));
+                        }
+                        const float inset = b.border ? std::min(z.x, z.y) * 0.08f : 0;
+                        dl->AddImage(tex(textures_.get(held ? b.pressed_image : img)), {p.x + inset, p.y + inset},
+                                     {p.x + z.x - inset, p.y + z.y - inset});
                         if (!b.text.empty()) dl->AddText({p.x + 4, p.y + z.y / 2 - 7}, IM_COL32_WHITE, b.text.c_str());
                         if (!b.border) ImGui::PopStyleColor();
                         ImGui::PopStyleVar();
@@ -192,8 +346,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     if (pressed) send(b.name, b.text, b.exit);
                 },
                 [&](const ui::field& f) {
-                    ImGui::SetCursorPos(sc.at(f.pos));
-                    if (!f.label.empty()) ImGui::TextUnformatted(f.label.c_str());
+                    label_above(f.pos, f.label);
                     std::string& text = texts_.try_emplace(f.name, f.text).first->second;
                     char buf[1024];
                     std::snprintf(buf, sizeof buf, "%s", text.c_str());
@@ -206,8 +359,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     if (enter) send("key_enter_field", f.name, f.close_on_enter);
                 },
                 [&](const ui::text_area& t) {
-                    ImGui::SetCursorPos(sc.at(t.pos));
-                    if (!t.label.empty()) ImGui::TextUnformatted(t.label.c_str());
+                    label_above(t.pos, t.label);
                     std::string& text = texts_.try_emplace(t.name, t.text).first->second;
                     std::vector<char> buf(text.size() + 4096, 0);
                     std::memcpy(buf.data(), text.data(), text.size());
@@ -215,6 +367,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::InputTextMultiline(("##" + t.name + std::to_string(id)).c_str(), buf.data(), buf.size(),
                                               sc.size(t.size), flags);
                     text = buf.data();
+                    tip(t.name);
                 },
                 [&](const ui::dropdown& d) {
                     ImGui::SetCursorPos(sc.at(d.pos));
@@ -267,8 +420,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                                 dl->AddRectFilled({p.x + 3, p.y + z.y - 5}, {p.x + 3 + (z.x - 6) * frac, p.y + z.y - 3},
                                                   IM_COL32(int(255 * (1 - frac)), int(255 * frac), 0, 255));
                             }
-                            if (hovered && backend.description)
-                                ImGui::SetTooltip("%s", backend.description(st.name).c_str());
+                            if (hovered && backend.description) show_tip(backend.description(st.name));
                         }
                         if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
                             dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);
@@ -316,6 +468,14 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             e);
         ImGui::PopID();
     }
+    // The last area tooltip under the pointer, unless an element showed its own.
+    if (!tipped && !ImGui::IsAnyItemActive())
+        for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+            const ImVec2 a = sc.at((*it)->pos), z = sc.size((*it)->size);
+            if (!ImGui::IsMouseHoveringRect(a, {a.x + z.x, a.y + z.y})) continue;
+            show_tip((*it)->text);
+            break;
+        }
     if (held_ && ImGui::IsMouseReleased(ImGuiMouseButton_Left)) held_->dragged = false;
     // The key by its index in the backend's table: the enum alone names another key.
     if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {

@@ -4,11 +4,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/window/gui_textures.h"
+#include "assets/models/body_plan.h"
+#include "assets/models/model_maker.h"
 #include "platform/screens.h"
 
 namespace wh::window {
@@ -26,7 +29,12 @@ struct screen_backend {
     std::function<void(const inventory_location&, const std::string&, int, const inventory_location&,
                        const std::string&)>
         shift_move;
+    // The collision box of the creatures that wear a mesh, which its body fits; nothing
+    // when none does.
+    std::function<std::optional<assets::box3>(const std::string& mesh)> model_box;
 };
+
+class screen_models;
 
 struct list_place {
     inventory_location location;  // none: the player's own
@@ -46,13 +54,18 @@ struct screen_result {
 
 class screen_view {
 public:
-    explicit screen_view(gui_textures& textures) : textures_(textures) {}
+    // Without model rows, model elements show their first texture flat.
+    explicit screen_view(gui_textures& textures, const assets::model_maker* models = nullptr);
+    ~screen_view();
+    screen_view(const screen_view&) = delete;
+    screen_view& operator=(const screen_view&) = delete;
 
     // Call when a new screen is shown, so fields start from the screen's own texts.
     void reset() {
         texts_.clear();
         checks_.clear();
         drops_.clear();
+        turns_.clear();
     }
     // Draws the screen centred in a window of that size; a result when the player sent something.
     std::optional<screen_result> draw(const screen& s, float window_w, float window_h, const screen_backend& backend,
@@ -62,6 +75,9 @@ private:
     screen_fields current_fields(const screen& s) const;
 
     gui_textures& textures_;
+    const assets::model_maker* model_rows_;
+    std::unique_ptr<screen_models> models_;  // made at the first model shown, once GL is there
+    std::map<int, vec2> turns_;              // what dragging turned each model by, in degrees
     std::map<std::string, std::string> texts_;
     std::map<std::string, bool> checks_;
     std::map<std::string, int> drops_;

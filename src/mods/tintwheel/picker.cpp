@@ -134,7 +134,7 @@ tintwheel::picker_view tintwheel::picker_view_of(airbrush_player& s) const {
 
 void tintwheel::make_colored_square(screen& sc, const picker_cell& c, const picker_view& v, bool creative_mode,
                                     const std::optional<std::string>& shown, inventory_ref inv,
-                                    std::optional<std::string>& indicator) const {
+                                    std::optional<std::string>& indicator, std::string& indicator_tip) const {
     const std::string dye = "dye:" + c.colour;
     const bool on_hand = !creative_mode && inv.contains_item("main", item_stack(p_.registry.resolve(dye)));
     const bool unavailable =
@@ -151,10 +151,13 @@ void tintwheel::make_colored_square(screen& sc, const picker_cell& c, const pick
         indicator = image;
     }
     const vec2 at = cell_pos(c);
+    const std::string tip = S_(make_readable_color(c.colour)) + "\n(" + dye + ")";
     if (unavailable) {
+        // A picture has no name, so its tooltip covers its place.
         const double inset = (cell_size - unavailable_size) / 2;
         sc.add(ui::image{
             .pos = {at.x + inset, at.y + inset}, .size = {unavailable_size, unavailable_size}, .texture = image});
+        sc.add(ui::tooltip{.text = tip, .pos = at, .size = {cell_size, cell_size}});
     } else {
         sc.add(ui::button{.pos = at,
                           .size = {cell_size, cell_size},
@@ -162,8 +165,9 @@ void tintwheel::make_colored_square(screen& sc, const picker_cell& c, const pick
                           .type = ui::button::kind::image,
                           .image = image,
                           .border = false});
+        sc.add(ui::tooltip{.element = c.colour, .text = tip});
     }
-    sc.add(ui::tooltip{.element = c.colour, .text = S_(make_readable_color(c.colour)) + "\n(" + dye + ")"});
+    if (selected) indicator_tip = tip;
 }
 
 void tintwheel::show_airbrush_form(player_ref player) {
@@ -180,7 +184,9 @@ void tintwheel::show_airbrush_form(player_ref player) {
     sc.add(ui::label{.pos = {grid_left, 0.3}, .text = S_("Select a color:")});
 
     std::optional<std::string> indicator;
-    for (const cell& c : picker_cells()) make_colored_square(sc, c, v, creative_mode, shown, inv, indicator);
+    std::string indicator_tip;
+    for (const cell& c : picker_cells())
+        make_colored_square(sc, c, v, creative_mode, shown, inv, indicator, indicator_tip);
 
     const double foot = grid_top + (grid_row_count + 1) * cell_step + 0.5;
     if (!creative_mode) {
@@ -193,6 +199,7 @@ void tintwheel::show_airbrush_form(player_ref player) {
     sc.add(ui::image{.pos = {sel_x, foot},
                      .size = {cell_size, cell_size},
                      .texture = indicator ? *indicator : "tintwheel_select_overlay.png^tintwheel_question.png"});
+    if (indicator) sc.add(ui::tooltip{.text = indicator_tip, .pos = {sel_x, foot}, .size = {cell_size, cell_size}});
     if (shown) {
         sc.add(ui::label{.pos = {sel_x + 0.7, foot}, .text = S_("Your selection:")});
         sc.add(ui::label{.pos = {sel_x + 0.7, foot + 0.3}, .text = S_(make_readable_color(shown->substr(4)))});

@@ -187,7 +187,7 @@ private:
     picker_view picker_view_of(airbrush_player& s) const;
     void make_colored_square(screen& sc, const picker_cell& c, const picker_view& v, bool creative_mode,
                              const std::optional<std::string>& shown, inventory_ref inv,
-                             std::optional<std::string>& indicator) const;
+                             std::optional<std::string>& indicator, std::string& indicator_tip) const;
 
     platform& p_;
     translator S_;

@@ -273,6 +273,22 @@ protected:
             if (auto* b = std::get_if<ui::button>(&e); b && b->name == colour) return b;
         return nullptr;
     }
+    // The tooltip of a colour's cell, whose second line names its dye.
+    const ui::tooltip* tip_of(const std::vector<screen_element>& els, std::string_view dye, int nth = 0) {
+        for (const auto& e : els)
+            if (auto* t = std::get_if<ui::tooltip>(&e); t && t->text.ends_with("(" + std::string(dye) + ")"))
+                if (nth-- == 0) return t;
+        return nullptr;
+    }
+    // A picture that lies within a tooltip's area.
+    bool covers_an_image(const std::vector<screen_element>& els, const ui::tooltip& t) {
+        for (const auto& e : els)
+            if (auto* i = std::get_if<ui::image>(&e))
+                if (i->pos.x >= t.pos.x && i->pos.y >= t.pos.y && i->pos.x + i->size.x <= t.pos.x + t.size.x &&
+                    i->pos.y + i->size.y <= t.pos.y + t.size.y)
+                    return true;
+        return false;
+    }
     bool has_text(const std::vector<screen_element>& els, std::string_view text) {
         for (const auto& e : els)
             if (auto* l = std::get_if<ui::label>(&e); l && l->text == text) return true;
@@ -294,6 +310,13 @@ TEST_F(picker, a_wall_lamp_shows_only_what_it_can_take_until_all_are_asked_for) 
     EXPECT_NE(cell_button(els, "blue")->image.find("tintwheel_onhand_overlay.png"), std::string::npos);
     EXPECT_EQ(cell_button(els, "red")->image.find("onhand"), std::string::npos);
     EXPECT_EQ(cell_button(els, "grey_5"), nullptr);
+    // A button's tooltip names it; a picture has no name, so its tooltip covers its place.
+    EXPECT_EQ(tip_of(els, "dye:blue")->element, "blue");
+    const ui::tooltip* grey = tip_of(els, "dye:grey_5");
+    ASSERT_NE(grey, nullptr);
+    EXPECT_TRUE(grey->element.empty());
+    EXPECT_TRUE(covers_an_image(els, *grey));
+    EXPECT_EQ(tip_of(els, "dye:blue", 1), nullptr);  // no selection yet: the indicator has none
     EXPECT_EQ(cell_button(els, "light_red")->image, "tintwheel_white_square.png^[colorize:#ff5050:255");
     EXPECT_TRUE(has_text(els, "(Currently only showing what the right-clicked node can use)"));
     EXPECT_TRUE(has_text(els, "Your selection"));
@@ -305,6 +328,11 @@ TEST_F(picker, a_wall_lamp_shows_only_what_it_can_take_until_all_are_asked_for) 
     EXPECT_EQ(tw->airbrush_state("singleplayer")->selected_dye, "dye:blue");
     EXPECT_NE(cell_button(elements(), "blue")->image.find("tintwheel_select_overlay.png"), std::string::npos);
     EXPECT_TRUE(has_text(elements(), "Blue Dye"));
+    // The indicator carries the selected cell's tooltip over its picture.
+    const ui::tooltip* indicator = tip_of(elements(), "dye:blue", 1);
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->element.empty());
+    EXPECT_TRUE(covers_an_image(elements(), *indicator));
 
     world->screens().submit("singleplayer", {{"show_all"}});
     EXPECT_NE(cell_button(elements(), "grey_5"), nullptr);

@@ -1,0 +1,66 @@
+#include "app/window/body_model.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace wh::window {
+
+std::uint32_t rgba_of(float shade, std::uint8_t alpha) {
+    auto c = std::uint32_t(std::clamp(shade, 0.0f, 1.0f) * 255);
+    return c | (c << 8) | (c << 16) | (std::uint32_t(alpha) << 24);
+}
+
+void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, const assets::uv_rect& uv, float light,
+          std::uint32_t color) {
+    const float us[4] = {uv.u0, uv.u1, uv.u1, uv.u0}, vs[4] = {uv.v1, uv.v1, uv.v0, uv.v0};
+    for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({p[i].x, p[i].y, p[i].z, us[i], vs[i], light, color});
+}
+
+void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
+               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale) {
+    const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
+    for (int f = 0; f < 6; ++f) {
+        std::array<glm::vec3, 4> p;
+        for (int c = 0; c < 4; ++c) {
+            const auto& k = face_corners[std::size_t(f)][std::size_t(c)];
+            p[std::size_t(c)] = glm::vec3(m * glm::vec4(xs[k[0]], ys[k[1]], zs[k[2]], 1));
+        }
+        assets::uv_rect uv = faces[std::size_t(f)];
+        uv.v0 *= v_scale;
+        uv.v1 *= v_scale;
+        quad(out, p, uv, light, rgba_of(face_shade[f]));
+    }
+}
+
+void add_body(std::vector<object_vertex>& out, const body_look& look, double t, const glm::mat4& world_in,
+              float light) {
+    const assets::box3& box = look.box;
+    const assets::whole_pose whole = assets::pose_of_body(look.plan, look.pose, box);
+    glm::mat4 world = glm::translate(world_in, glm::vec3(0, whole.lift - whole.drop, 0));
+    if (whole.pitch != 0 || whole.roll != 0) {
+        world = glm::translate(world, glm::vec3(0, box.y0, 0));
+        world = glm::rotate(world, whole.pitch, glm::vec3(1, 0, 0));
+        world = glm::rotate(world, whole.roll, glm::vec3(0, 0, 1));
+        world = glm::translate(world, glm::vec3(0, -box.y0, 0));
+    }
+    const float v_scale = look.skin_layout && look.square_skin ? 0.5f : 1.0f;
+    for (const auto& part : assets::fit_body(look.plan, box, look.skin_layout)) {
+        const assets::part_turn turn = assets::turn_of(part, look.plan, look.pose, t);
+        glm::mat4 m = glm::translate(world, glm::vec3(part.px, part.py, part.pz));
+        m = glm::rotate(m, turn.yaw, glm::vec3(0, 1, 0));
+        m = glm::rotate(m, turn.pitch, glm::vec3(1, 0, 0));
+        m = glm::rotate(m, turn.roll, glm::vec3(0, 0, 1));
+        m = glm::translate(m, glm::vec3(-part.px, -part.py, -part.pz));
+        box_faces(out, part.box, m, part.faces, light, v_scale);
+    }
+}
+
+double animation_pace(double frames_per_s) { return std::clamp(frames_per_s / 30.0, 0.3, 3.0); }
+
+std::string worn_texture(const std::vector<std::string>& textures) {
+    for (const auto& t : textures)
+        if (!t.empty() && t != "blank.png") return t;
+    return "unknown_object.png";
+}
+
+}  // namespace wh::window

@@ -1,0 +1,61 @@
+#pragma once
+// Box models as the window draws them: the parts of a body plan fitted to a box and posed by
+// the animation that plays, as textured triangles. Creatures in the world and models on
+// screens are both drawn from here, with the box helpers that objects share.
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "assets/models/body_plan.h"
+
+namespace wh::window {
+
+struct object_vertex {
+    float x, y, z;  // relative to the eye
+    float u, v;
+    float light;
+    std::uint32_t color;
+};
+
+// Corners of each face as seen from outside: bottom-left, bottom-right, top-right, top-left.
+// Face order +y, -y, +x, -x, +z, -z; a corner is (x, y, z) picked from the box's low (0) or high (1) ends.
+inline constexpr std::array<std::array<std::array<int, 3>, 4>, 6> face_corners = {{
+    {{{0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}}},
+    {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}},
+    {{{1, 0, 1}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}}},
+    {{{0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {0, 1, 0}}},
+    {{{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}}},
+    {{{1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 1, 0}}},
+}};
+// How much light each face keeps, so that a box reads as solid.
+inline constexpr float face_shade[6] = {1.0f, 0.55f, 0.8f, 0.8f, 0.9f, 0.7f};
+
+std::uint32_t rgba_of(float shade, std::uint8_t alpha = 255);
+void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, const assets::uv_rect& uv, float light,
+          std::uint32_t color);
+// The six faces of a box through a transform.
+void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
+               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale = 1);
+
+struct body_look {
+    assets::body_plan plan = assets::body_plan::four_legged;
+    assets::box3 box;
+    assets::pose pose = assets::pose::stand;
+    bool skin_layout = false;
+    bool square_skin = false;  // a 64 by 64 skin: the layout takes its upper half
+};
+
+// The posed body at animation time `t` (seconds), through `world`, whose origin is the
+// middle of the box's floor.
+void add_body(std::vector<object_vertex>& out, const body_look& look, double t, const glm::mat4& world, float light);
+
+// How fast a pose moves for an animation of `frames_per_s`: 30 is the usual pace.
+double animation_pace(double frames_per_s);
+
+// The layer of a model's textures that it wears: the first that is not blank.
+std::string worn_texture(const std::vector<std::string>& textures);
+
+}  // namespace wh::window
