@@ -14,6 +14,8 @@ constexpr std::string_view ui_screen = "guisebook_show_ui";
 constexpr std::string_view skin_screen = "guisebook_show_skin";
 constexpr int columns = 8;
 constexpr double button_size = 0.9;
+// Eight columns and their gaps fit the screen's 8 units beside its margin.
+constexpr double column_gap = 0.05;
 constexpr std::uint32_t current_skin_color = 0xFF00FFFF;
 
 std::vector<std::string> words(std::string_view text) {
@@ -74,7 +76,8 @@ void skins::add_skin_selection(screen& s, player_ref player, skin_screen_context
     for (int pos = std::max(first, 1); pos <= skins_per_page * page && pos <= int(ctx.skins_list.size()); ++pos) {
         skin_class* skin = ctx.skins_list[std::size_t(pos - 1)];
         int place = pos - first;
-        vec2 at{o.x + (place % columns) * (button_size + 0.1), o.y + (place / columns) * (button_size * 2 + 0.1)};
+        vec2 at{o.x + (place % columns) * (button_size + column_gap),
+                o.y + (place / columns) * (button_size * 2 + 0.1)};
         std::string field = "skins_set$" + std::to_string(pos);
         s.add(ui::button{.pos = at,
                          .size = {button_size, button_size * 2},
