@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/window/gl_program.h"
 #include "app/window/gui_textures.h"
@@ -63,20 +65,26 @@ protected:
         SDL_Quit();
     }
 
-    // Draws the screen over black for a few frames and keeps the last one, top row first.
+    // One frame of the screen over black, with the pointer where it is given; what it sent.
+    std::optional<screen_result> frame(const screen& s, ImVec2 pointer = {-1, -1}, bool pressed = false) {
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGuiIO& io = ImGui::GetIO();
+        io.DisplaySize = {float(width), float(height)};
+        io.MousePos = pointer;
+        io.MouseDown[0] = pressed;
+        ImGui::NewFrame();
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        auto sent = view_->draw(s, float(width), float(height), screen_backend{}, "");
+        ImGui::Render();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        return sent;
+    }
+    // Draws the screen for a few frames and keeps the last one, top row first.
     void show(const screen& s) {
-        for (int frame = 0; frame < 3; ++frame) {
-            ImGui_ImplOpenGL3_NewFrame();
-            ImGui_ImplSDL2_NewFrame();
-            ImGui::GetIO().DisplaySize = {float(width), float(height)};
-            ImGui::NewFrame();
-            glViewport(0, 0, width, height);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            view_->draw(s, float(width), float(height), screen_backend{}, "");
-            ImGui::Render();
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-        }
+        for (int i = 0; i < 3; ++i) frame(s);
         pixels_.assign(std::size_t(width * height * 4), 0);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     }
@@ -148,6 +156,21 @@ TEST_F(ScreenPixels, RichTextDrawsItsColours) {
     // The second line is drawn too, in the usual white.
     auto white = [](rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(0, 0, width, height, white), 20);
+}
+
+TEST_F(ScreenPixels, AFieldLongerThanItsRoomIsSentWhole) {
+    screen s = black_screen();
+    s.add(ui::button{.pos = {0, 0}, .size = {9, 3}, .name = "go", .text = "Go"});
+    const std::string long_text(3000, 'x');
+    s.add(ui::field{.pos = {0, 3.5}, .size = {4, 0.8}, .name = "words", .text = long_text});
+    // A click on the button, which covers the middle of the window.
+    const ImVec2 middle{width / 2.0f, height / 2.0f};
+    frame(s, middle);
+    frame(s, middle, true);
+    const auto sent = frame(s, middle);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->fields.contains("go"));
+    EXPECT_EQ(sent->fields.at("words"), long_text);
 }
 
 }  // namespace

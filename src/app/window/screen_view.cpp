@@ -348,13 +348,14 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 [&](const ui::field& f) {
                     label_above(f.pos, f.label);
                     std::string& text = texts_.try_emplace(f.name, f.text).first->second;
-                    char buf[1024];
-                    std::snprintf(buf, sizeof buf, "%s", text.c_str());
+                    // Room to type, beyond whatever the field already holds: a long text is never cut.
+                    std::vector<char> buf(text.size() + 1024, 0);
+                    std::memcpy(buf.data(), text.data(), text.size());
                     ImGui::SetNextItemWidth(sc.size(f.size).x);
                     ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
                     if (f.password) flags |= ImGuiInputTextFlags_Password;
-                    bool enter = ImGui::InputText(("##" + f.name).c_str(), buf, sizeof buf, flags);
-                    text = buf;
+                    bool enter = ImGui::InputText(("##" + f.name).c_str(), buf.data(), buf.size(), flags);
+                    text = buf.data();
                     tip(f.name);
                     if (enter) send("key_enter_field", f.name, f.close_on_enter);
                 },
