@@ -86,7 +86,7 @@ void node_boxes::build(const registry& items) {
     }
     kinds_ = initial_kinds();
     for (size_t id = 0; id < shapes_.size(); ++id)
-        if (id != content_ignore) kinds_[id] = shapes_[id].kind;
+        if (id != content_ignore) kinds_[id] = {shapes_[id].kind, std::uint16_t(std::min(shapes_[id].reach, 0xFFFF))};
 }
 
 void node_boxes::append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const {

@@ -3,7 +3,6 @@
 // empty, full cubes or boxes, built after the registry froze (and again after an edit), with
 // the boxes of the nodes that never turn kept ready.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -21,14 +20,14 @@ public:
 
     // Unloaded nodes (ignore) are solid cubes. One flat table over every content id, so the
     // physics' read of each node around a box is a single load.
-    shape shape_of(content_id id) const { return kinds_[id]; }
+    shape shape_of(content_id id) const { return kinds_[id].kind; }
     // The boxes of a node at p, in world coordinates, appended to out. Connected boxes read
     // the neighbours from the map.
     void append(const node_map& map, node_pos p, node n, std::vector<aabb>& out) const;
     // How far any collision box reaches out of its own cell, in whole nodes.
     int reach() const { return reach_; }
     // How far this node's boxes reach out of its cell, in whole nodes (0: they stay inside).
-    int reach_of(content_id id) const { return id < shapes_.size() ? shapes_[id].reach : 0; }
+    int reach_of(content_id id) const { return kinds_[id].reach; }
 
 private:
     struct entry {
@@ -39,10 +38,16 @@ private:
         std::vector<aabb> fixed;  // the boxes when they do not depend on param2 or neighbours
     };
     std::vector<entry> shapes_;
-    std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> kinds_ = initial_kinds();
-    static std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> initial_kinds() {
-        std::array<shape, std::size_t(1) << (8 * sizeof(content_id))> k{};
-        k[content_ignore] = shape::cube;
+    // What the physics reads of each node around a box, by content id.
+    struct kind_entry {
+        shape kind = shape::none;
+        std::uint16_t reach = 0;
+    };
+    // Every content id has a row, so a read needs no bounds check.
+    std::vector<kind_entry> kinds_ = initial_kinds();
+    static std::vector<kind_entry> initial_kinds() {
+        std::vector<kind_entry> k(std::size_t(1) << (8 * sizeof(content_id)));
+        k[content_ignore].kind = shape::cube;
         return k;
     }
     const registry* items_ = nullptr;

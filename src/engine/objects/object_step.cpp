@@ -82,9 +82,10 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     moved(id.index);
 }
 
-// The common case: boxes that stay in their cells, and a box that spans at most two blocks
-// along each axis inside the world. The blocks are found once, and each node is one read.
-bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi,
+// The common case: surroundings inside the world that span at most two blocks along each
+// axis. The blocks are found once, and each node is one read. As below, the ring of `widen`
+// around the swept cells counts only for nodes whose boxes reach out as far.
+bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                                 std::vector<obstacle>& obstacles) {
     const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
     if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
@@ -105,6 +106,11 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
                 const node_boxes::shape k = boxes_.shape_of(n.id);
                 if (k == node_boxes::shape::none) continue;
                 const node_pos p{x, y, z};
+                if (widen > 0) {
+                    const int ring = std::max({0, lo.x + widen - x, x - (hi.x - widen), lo.y + widen - y,
+                                               y - (hi.y - widen), lo.z + widen - z, z - (hi.z - widen)});
+                    if (ring > boxes_.reach_of(n.id)) continue;
+                }
                 if (k == node_boxes::shape::cube) {
                     const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
                     if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
@@ -125,7 +131,7 @@ void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle
     const int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
-    if (widen == 0 && gather_nearby_node_obstacles(reach, lo, hi, obstacles)) return;
+    if (gather_nearby_node_obstacles(reach, lo, hi, widen, obstacles)) return;
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);
     // The cells the box sweeps, and around them a ring that matters only for nodes whose boxes

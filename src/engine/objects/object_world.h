@@ -239,7 +239,8 @@ private:
     void unindex(std::uint32_t index);
     void note_box(const aabb& box);
     void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles);
-    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, std::vector<obstacle>& obstacles);
+    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
+                                      std::vector<obstacle>& obstacles);
     // What a moving box needs to know of another object, kept in the collision grid.
     collision_grid::member obstacle_of(std::uint32_t index) const;
     void refresh_obstacle(std::uint32_t index);
