@@ -1,6 +1,7 @@
 #include "app/window/mesher.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/actions.h"
 
@@ -25,6 +26,105 @@ constexpr float corners[6][4][3] = {
     {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}},  // -z
 };
 constexpr float uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+
+// How a turned node wears its faces: for each face of the world, the node's own face that now
+// looks that way, and for each corner of the world face the corner of that own face whose
+// texture coordinates it takes, so that the image turns with the node.
+struct face_turn {
+    std::array<std::uint8_t, 6> from;
+    std::array<std::array<std::uint8_t, 4>, 6> corner;
+};
+
+int face_of_normal(vec3 n) {
+    for (int f = 0; f < 6; ++f)
+        if (std::lround(n.x) == dirs[f].dx && std::lround(n.y) == dirs[f].dy && std::lround(n.z) == dirs[f].dz)
+            return f;
+    return 0;
+}
+
+// How a node stands: a facedir (0 to 23), a wallmounted value (0 to 5) or neither, with the
+// colour bits of param2 left out. A value that no facing has stands the node as defined.
+struct facing {
+    enum class kind { none, facedir, wallmounted } how = kind::none;
+    int value = 0;
+};
+
+facing facing_of(paramtype2 kind, std::uint8_t param2) {
+    const auto facedir = [](int v) { return facing{facing::kind::facedir, v < 24 ? v : 0}; };
+    const auto wall = [](int v) { return facing{facing::kind::wallmounted, v < 6 ? v : wallmounted::floor}; };
+    switch (kind) {
+        case paramtype2::facedir:
+            return facedir(param2);
+        case paramtype2::colorfacedir:
+            return facedir(param2 & 31);
+        case paramtype2::four_dir:
+        case paramtype2::colorfour_dir:
+            return facedir(param2 & 3);
+        case paramtype2::wallmounted:
+        case paramtype2::colorwallmounted:
+            return wall(param2 & 7);
+        default:
+            return {};
+    }
+}
+
+aabb turn_box(facing f, aabb b) {
+    switch (f.how) {
+        case facing::kind::facedir:
+            return rotate_box_facedir(b, f.value);
+        case facing::kind::wallmounted:
+            return rotate_box_wallmounted(b, f.value);
+        default:
+            return b;
+    }
+}
+
+// The tiles turn by the same rotation as the boxes, so that the two can never disagree: each
+// of the node's own faces and corners (around its centre) is turned as a point.
+face_turn make_turn(facing how) {
+    auto turned = [how](vec3 v) { return turn_box(how, aabb{v, v}).min; };
+    face_turn t{};
+    for (int own = 0; own < 6; ++own) {
+        const dir& d = dirs[own];
+        const int world = face_of_normal(turned(vec3{double(d.dx), double(d.dy), double(d.dz)}));
+        t.from[std::size_t(world)] = std::uint8_t(own);
+        for (int j = 0; j < 4; ++j) {
+            const float* c = corners[own][j];
+            const vec3 p = turned(vec3{c[0] - 0.5, c[1] - 0.5, c[2] - 0.5});
+            for (int i = 0; i < 4; ++i) {
+                const float* w = corners[world][i];
+                if (std::lround(2 * p.x) == std::lround(2 * w[0] - 1) &&
+                    std::lround(2 * p.y) == std::lround(2 * w[1] - 1) &&
+                    std::lround(2 * p.z) == std::lround(2 * w[2] - 1))
+                    t.corner[std::size_t(world)][std::size_t(i)] = std::uint8_t(j);
+            }
+        }
+    }
+    return t;
+}
+
+// The turns of every facing, made once.
+const face_turn& turn_of(facing f) {
+    static const auto table = [] {
+        struct tables {
+            std::array<face_turn, 24> facedir;
+            std::array<face_turn, 6> wall;
+            face_turn none;
+        } t{};
+        for (int i = 0; i < 24; ++i) t.facedir[std::size_t(i)] = make_turn({facing::kind::facedir, i});
+        for (int i = 0; i < 6; ++i) t.wall[std::size_t(i)] = make_turn({facing::kind::wallmounted, i});
+        t.none = make_turn({});
+        return t;
+    }();
+    switch (f.how) {
+        case facing::kind::facedir:
+            return table.facedir[std::size_t(f.value)];
+        case facing::kind::wallmounted:
+            return table.wall[std::size_t(f.value)];
+        default:
+            return table.none;
+    }
+}
 
 }  // namespace
 
@@ -172,13 +272,13 @@ private:
 
     void quad(std::vector<vertex>& into, const std::array<vec3, 4>& p, int layer, std::uint8_t shade,
               const std::array<std::pair<std::uint8_t, std::uint8_t>, 4>& li, std::uint32_t color, std::uint8_t wave,
-              bool both_sides) {
+              bool both_sides, std::array<std::uint8_t, 4> uv = {0, 1, 2, 3}) {
         auto v = [&](int i) {
             return vertex{float(p[std::size_t(i)].x),
                           float(p[std::size_t(i)].y),
                           float(p[std::size_t(i)].z),
-                          uvs[i][0],
-                          uvs[i][1],
+                          uvs[uv[std::size_t(i)]][0],
+                          uvs[uv[std::size_t(i)]][1],
                           float(layer),
                           li[std::size_t(i)].first,
                           li[std::size_t(i)].second,
@@ -196,6 +296,7 @@ private:
         const bool clear = liquid || (l.draw != drawtype::normal && l.draw != drawtype::allfaces &&
                                       l.draw != drawtype::allfaces_optional);
         std::vector<vertex>& into = clear ? out_.transparent : out_.opaque;
+        const face_turn& turn = turn_of(facing_of(l.param2_kind, n.param2));
         for (int f = 0; f < 6; ++f) {
             const dir& d = dirs[f];
             const node_look& other = look(x + d.dx, y + d.dy, z + d.dz);
@@ -211,9 +312,12 @@ private:
                 p[std::size_t(i)] = {x + c[0], y + c[1] * height, z + c[2]};
             }
             const auto li = face_light(x, y, z, f);
-            quad(into, p, l.tile[std::size_t(f)], d.shade, li, face_color(l, n, f), std::uint8_t(l.waving), false);
-            if (l.overlay[std::size_t(f)] >= 0)
-                quad(into, p, l.overlay[std::size_t(f)], d.shade, li, overlay_color(l, n, f), 0, false);
+            const int own = turn.from[std::size_t(f)];
+            const auto& uv = turn.corner[std::size_t(f)];
+            quad(into, p, l.tile[std::size_t(own)], d.shade, li, face_color(l, n, own), std::uint8_t(l.waving), false,
+                 uv);
+            if (l.overlay[std::size_t(own)] >= 0)
+                quad(into, p, l.overlay[std::size_t(own)], d.shade, li, overlay_color(l, n, own), 0, false, uv);
         }
     }
 
@@ -304,7 +408,8 @@ private:
         quad(out_.opaque, p, l.tile[0], 255, li, face_color(l, n, 0), 0, true);
     }
 
-    void box(int x, int y, int z, aabb b, const node_look& l, const node& n) {
+    // One box, already turned; `turn` says which of the node's tiles each of its faces wears.
+    void box(int x, int y, int z, aabb b, const node_look& l, const node& n, const face_turn& turn) {
         auto li = own_light(x, y, z);
         vec3 lo = b.min + vec3{x + 0.5, y + 0.5, z + 0.5}, hi = b.max + vec3{x + 0.5, y + 0.5, z + 0.5};
         for (int f = 0; f < 6; ++f) {
@@ -313,7 +418,9 @@ private:
                 const float* c = corners[f][i];
                 p[std::size_t(i)] = {c[0] ? hi.x : lo.x, c[1] ? hi.y : lo.y, c[2] ? hi.z : lo.z};
             }
-            quad(out_.opaque, p, l.tile[std::size_t(f)], dirs[f].shade, li, face_color(l, n, f), 0, false);
+            const int own = turn.from[std::size_t(f)];
+            quad(out_.opaque, p, l.tile[std::size_t(own)], dirs[f].shade, li, face_color(l, n, own), 0, false,
+                 turn.corner[std::size_t(f)]);
         }
     }
 
@@ -325,33 +432,18 @@ private:
     }
 
     void boxes(int x, int y, int z, const node_look& l, const node& n) {
+        const facing how = facing_of(l.param2_kind, n.param2);
+        const face_turn& turn = turn_of(how);
         if (l.boxes.empty()) {
-            box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n);
+            box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n, turn);
             return;
         }
-        for (aabb b : l.boxes) {
-            switch (l.param2_kind) {
-                case paramtype2::facedir:
-                case paramtype2::colorfacedir:
-                    b = rotate_box_facedir(b, n.param2 % 32 % 24);
-                    break;
-                case paramtype2::four_dir:
-                case paramtype2::colorfour_dir:
-                    b = rotate_box_facedir(b, n.param2 % 4);
-                    break;
-                case paramtype2::wallmounted:
-                case paramtype2::colorwallmounted:
-                    b = rotate_box_wallmounted(b, n.param2 % 8 % 6);
-                    break;
-                default:
-                    break;
-            }
-            box(x, y, z, b, l, n);
-        }
+        for (const aabb& b : l.boxes) box(x, y, z, turn_box(how, b), l, n, turn);
     }
 
     void fence(int x, int y, int z, const node_look& l, const node& n) {
-        box(x, y, z, box6(-1.0 / 8, -0.5, -1.0 / 8, 1.0 / 8, 0.5, 1.0 / 8), l, n);
+        const face_turn& upright = turn_of({});
+        box(x, y, z, box6(-1.0 / 8, -0.5, -1.0 / 8, 1.0 / 8, 0.5, 1.0 / 8), l, n, upright);
         const int side[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (const auto& s : side) {
             const node_look& o = look(x + s[0], y, z + s[1]);
@@ -360,8 +452,8 @@ private:
             double x1 = s[0] > 0 ? 0.5 : (s[0] < 0 ? -1.0 / 8 : 1.0 / 16);
             double z0 = s[1] > 0 ? 1.0 / 8 : (s[1] < 0 ? -0.5 : -1.0 / 16);
             double z1 = s[1] > 0 ? 0.5 : (s[1] < 0 ? -1.0 / 8 : 1.0 / 16);
-            box(x, y, z, box6(x0, 0.25, z0, x1, 0.375, z1), l, n);
-            box(x, y, z, box6(x0, -0.125, z0, x1, 0.0, z1), l, n);
+            box(x, y, z, box6(x0, 0.25, z0, x1, 0.375, z1), l, n, upright);
+            box(x, y, z, box6(x0, -0.125, z0, x1, 0.0, z1), l, n, upright);
         }
     }
 

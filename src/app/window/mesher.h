@@ -1,6 +1,7 @@
 #pragma once
 // Turns one block of nodes into triangles: cubes with hidden faces left out, see-through
-// nodes, liquids, plants, boxes turned by param2, torches, signs, rails, fences and fire.
+// nodes, liquids, plants, boxes, torches, signs, rails, fences and fire; cubes and boxes turned
+// by param2 wear their tiles turned with them.
 // Pure work over a copy of the block and its neighbours, so it may run on a worker thread.
 
 #include <array>
