@@ -4,7 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/core/server.h"
 #include "engine/map/world_map.h"
@@ -68,4 +72,53 @@ void autosave_with_nothing_changed(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(w.world->save());
 }
 BENCHMARK(autosave_with_nothing_changed)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+}  // namespace
+
+namespace {
+// Taking in generated chunks: a player of the real game flies over new land at 8 nodes a
+// second in a window's world (clocks on real time), and each step's game-thread time is
+// timed. The figure to keep: no step over 30 ms.
+void taking_in_a_generated_chunk(benchmark::State& state) {
+    for (auto _ : state) {
+        test::temp_dir home;
+        settings_file settings{home.path() / "wildhearth.conf"};
+        server world({.world_dir = home.path() / "worlds" / "fly",
+                      .home = home.path(),
+                      .source_dir = test::source_dir(),
+                      .world_name = "fly",
+                      .seed = 7,
+                      .packages = mods::load_order()},
+                     settings);
+        auto player = world.join("singleplayer");
+        if (!player) {
+            state.SkipWithError("no player");
+            return;
+        }
+        const vec3 start = player->pos_or({}) + vec3{0, 12, 0};
+        const size_t blocks_at_start = world.map().loaded_block_count();
+        constexpr double speed = 8, step_s = 0.05, seconds = 40;
+        std::vector<double> steps_ms;
+        double longest_unsaved = 0;  // of the steps that do not autosave (every 100th does)
+        const auto began = std::chrono::steady_clock::now();
+        for (int i = 0; i * step_s < seconds; ++i) {
+            // A step every 50 ms, as the window runs them, so the workers get the time they would.
+            std::this_thread::sleep_until(began + std::chrono::milliseconds(50 * i));
+            player->set_pos(start + vec3{speed * step_s * i, 0, 0});
+            auto t0 = std::chrono::steady_clock::now();
+            world.step();
+            steps_ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            if ((i + 1) % 100 != 0) longest_unsaved = std::max(longest_unsaved, steps_ms.back());
+        }
+        std::sort(steps_ms.begin(), steps_ms.end());
+        state.counters["longest_step_ms"] = steps_ms.back();
+        state.counters["longest_step_without_save_ms"] = longest_unsaved;
+        state.counters["p99_step_ms"] = steps_ms[steps_ms.size() * 99 / 100];
+        state.counters["median_step_ms"] = steps_ms[steps_ms.size() / 2];
+        state.counters["steps_over_30ms"] =
+            double(std::count_if(steps_ms.begin(), steps_ms.end(), [](double ms) { return ms > 30; }));
+        state.counters["blocks_taken_in"] = double(world.map().loaded_block_count() - blocks_at_start);
+    }
+}
+BENCHMARK(taking_in_a_generated_chunk)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace

@@ -84,6 +84,7 @@ void server::build_rooms() {
     inventories_ = std::make_unique<inventory_store>(*items_);
     terrain_ = std::make_unique<terrain_gen>(*items_, settings_, seed_, log_.get());
     map_ = std::make_unique<world_map>(*items_, *inventories_, *clock_, *log_, *db_, terrain_.get());
+    map_->set_waits_for_chunks(opts_.console);
     node_actions_ = std::make_unique<node_action_runner>(*map_, *items_, *rng_, *log_);
     objects_ = std::make_unique<object_world>(*items_, *map_, *rng_, *log_, settings_);
     players_ = std::make_unique<player_world>(*objects_, *items_, *inventories_, *map_, settings_, *log_);

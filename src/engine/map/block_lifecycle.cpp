@@ -61,7 +61,7 @@ void world_map::update_active_blocks() {
         for (node_pos b : missing) {
             bool queued = std::any_of(emerges_.begin(), emerges_.end(),
                                       [&](const emerge_request& r) { return inside(b, r.min, r.max); });
-            if (!queued) emerges_.push_back({.min = b, .max = b});
+            if (!queued) emerges_.push_back({.min = b, .max = b, .near_player = true});
         }
     }
 }
@@ -226,11 +226,13 @@ void world_map::emerge_area(node_pos min, node_pos max, std::function<void()> do
 void world_map::run_emerges() {
     start_chunk_jobs();
     int budget = emerge_blocks_per_step;
-    int chunks = emerge_chunks_per_step;
+    // A step that does not wait takes in one chunk, so that it holds the frame for one at most.
+    int chunks = waits_for_chunks_ ? emerge_chunks_per_step : 1;
     while (!emerges_.empty() && budget > 0) {
         emerge_request& r = emerges_.front();
         const long long sx = r.max.x - r.min.x + 1, sy = r.max.y - r.min.y + 1, sz = r.max.z - r.min.z + 1;
         const long long total = sx * sy * sz;
+        bool waiting = false;  // for a worker, on a chunk a player nears
         while (r.cursor < total && budget > 0) {
             long long i = r.cursor;
             node_pos bp{r.min.x + int(i % sx), r.min.y + int((i / sx) % sy), r.min.z + int(i / (sx * sy))};
@@ -238,13 +240,17 @@ void world_map::run_emerges() {
                 --budget;
                 if (!block_for(bp) && !damaged_.contains(bp)) {
                     if (chunks == 0) break;
+                    if (!generate_block(bp, r.near_player && !waits_for_chunks_)) {
+                        waiting = true;
+                        break;
+                    }
                     --chunks;
-                    generate_block(bp);
                 }
             }
             if (find_block(bp) || damaged_.contains(bp)) ++r.cursor;
         }
-        if (r.cursor < total) break;
+        // Chunks are taken in the order they were asked for: what comes after waits too.
+        if (waiting || r.cursor < total) break;
         start_chunk_jobs();
         auto done = std::move(r.done);
         emerges_.pop_front();

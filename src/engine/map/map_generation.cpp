@@ -3,6 +3,7 @@
 // the neighbours, over air only: at once into generated ones, and into ungenerated ones
 // once they generate.
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include "engine/map/world_map.h"
@@ -11,7 +12,7 @@
 
 namespace wh::engine {
 
-void world_map::generate_block(node_pos bp) {
+bool world_map::generate_block(node_pos bp, bool only_if_ready) {
     if (!terrain_) {
         map_block& b = create_block(bp);
         for (auto& n : b.nodes) n = node{.id = content_air};
@@ -19,23 +20,29 @@ void world_map::generate_block(node_pos bp) {
         light_voxels(b.origin(), b.origin() + node_pos{15, 15, 15}, nodes, block_origin(bp).y + 15 >= 0);
         std::copy(nodes.begin(), nodes.end(), b.nodes.begin());
         apply_pending_overhang(bp);
-        return;
+        return true;
     }
     node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
     std::unique_ptr<chunk_buffer> chunk;
-    if (auto it = chunk_jobs_.find(chunk_min); it != chunk_jobs_.end()) {
+    auto it = chunk_jobs_.find(chunk_min);
+    if (only_if_ready) {
+        if (it == chunk_jobs_.end()) start_chunk_job(chunk_min);
+        if (it == chunk_jobs_.end() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+    }
+    if (it != chunk_jobs_.end()) {
         chunk = it->second.get();
         chunk_jobs_.erase(it);
     } else {
         chunk = terrain_->generate_chunk(chunk_min);
     }
-    if (!chunk) return;
+    if (!chunk) return true;
     write_chunk(*chunk, nullptr);
     // The callbacks see the chunk in the map; what they change in the buffer goes in after.
-    std::vector<node> before = chunk->data();
-    terrain_->run_generated_callbacks(*chunk);
-    write_chunk(*chunk, &before);
+    const bool called = terrain_->run_generated_callbacks(*chunk, chunk_before_);
+    if (called) write_chunk(*chunk, &chunk_before_);
     if (chunk->liquids_requested()) queue_chunk_liquids(*chunk);
+    return true;
 }
 
 // A callback asked for the chunk's liquids to start: every liquid node beside an open one.
@@ -72,11 +79,15 @@ void world_map::start_chunk_jobs() {
             if (state_of_block(block_origin(bp)) != block_state::ungenerated) continue;
             node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
             if (chunk_jobs_.contains(chunk_min)) continue;
-            const terrain_gen* t = terrain_;
-            chunk_jobs_.emplace(
-                chunk_min, std::async(std::launch::async, [t, chunk_min] { return t->generate_chunk(chunk_min); }));
+            start_chunk_job(chunk_min);
         }
     }
+}
+
+void world_map::start_chunk_job(node_pos chunk_min) {
+    const terrain_gen* t = terrain_;
+    chunk_jobs_.emplace(chunk_min,
+                        std::async(std::launch::async, [t, chunk_min] { return t->generate_chunk(chunk_min); }));
 }
 
 void world_map::finish_chunk_jobs() {
@@ -87,8 +98,11 @@ void world_map::write_chunk(chunk_buffer& chunk, const std::vector<node>* only_c
     const voxel_area& area = chunk.area();
     const node_pos cmin = chunk.chunk_min(), cmax = chunk.chunk_max();
     const node_pos bmin = block_of(cmin), bmax = block_of(cmax);
-    std::vector<node_pos> fresh;
+    const int sx = area.max.x - area.min.x + 1;
     if (!only_changed_from) {
+        // The blocks this chunk makes take its rows whole; blocks that were there already keep
+        // what they hold. A chunk's faces lie on block faces, so its blocks are all inside it.
+        std::vector<node_pos> fresh;
         for (int z = bmin.z; z <= bmax.z; ++z)
             for (int y = bmin.y; y <= bmax.y; ++y)
                 for (int x = bmin.x; x <= bmax.x; ++x) {
@@ -96,49 +110,122 @@ void world_map::write_chunk(chunk_buffer& chunk, const std::vector<node>* only_c
                     if (find_block(bp) || damaged_.contains(bp) ||
                         state_of_block(block_origin(bp)) != block_state::ungenerated)
                         continue;
-                    create_block(bp);
+                    map_block& b = create_block(bp);
+                    const node_pos o = b.origin();
+                    for (int cz = 0; cz < block_size; ++cz)
+                        for (int cy = 0; cy < block_size; ++cy) {
+                            const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
+                            node* into = &b.nodes[size_t(cy * block_size + cz * block_size * block_size)];
+                            std::copy(row, row + block_size, into);
+                            // Generation leaves no cell unset; should one be, the block keeps its own.
+                            for (int cx = 0; cx < block_size; ++cx)
+                                if (row[cx].id == content_ignore) into[cx] = node{};
+                        }
                     fresh.push_back(bp);
                 }
-        std::sort(fresh.begin(), fresh.end());  // pushed z-first, searched in node_pos order
+        // What generation wrote into the shell goes to the neighbours, in the buffer's order.
+        const std::vector<bool>& marks = chunk.overhang_marks();
+        for (int z = area.min.z; z <= area.max.z; ++z)
+            for (int y = area.min.y; y <= area.max.y; ++y) {
+                const bool row_in_chunk = z >= cmin.z && z <= cmax.z && y >= cmin.y && y <= cmax.y;
+                const size_t row = size_t(area.index({area.min.x, y, z}));
+                for (int x = area.min.x; x <= area.max.x; ++x) {
+                    if (row_in_chunk && x == cmin.x) x = cmax.x + 1;  // the chunk's own part of the row
+                    if (x > area.max.x) break;
+                    const size_t i = row + size_t(x - area.min.x);
+                    if (!marks[i] || area.nodes[i].id == content_ignore) continue;
+                    write_overhang({x, y, z}, area.nodes[i]);
+                }
+            }
+        std::sort(fresh.begin(), fresh.end());
+        for (node_pos bp : fresh) apply_pending_overhang(bp);
+        if (!fresh.empty()) relight_chunk_faces(cmin, cmax);
+        return;
     }
+    // What the callbacks changed goes in through the map's own writes, in the buffer's order.
+    const std::vector<node>& before = *only_changed_from;
     for (int z = area.min.z; z <= area.max.z; ++z)
-        for (int y = area.min.y; y <= area.max.y; ++y)
+        for (int y = area.min.y; y <= area.max.y; ++y) {
+            const size_t row = size_t(area.index({area.min.x, y, z}));
+            if (std::equal(area.nodes.begin() + std::ptrdiff_t(row), area.nodes.begin() + std::ptrdiff_t(row + sx),
+                           before.begin() + std::ptrdiff_t(row)))
+                continue;
             for (int x = area.min.x; x <= area.max.x; ++x) {
+                const size_t i = row + size_t(x - area.min.x);
+                const node n = area.nodes[i];
+                if (n.id == content_ignore || before[i] == n) continue;
                 node_pos p{x, y, z};
-                size_t i = size_t(area.index(p));
-                node n = area.nodes[i];
-                if (n.id == content_ignore) continue;
-                if (only_changed_from && (*only_changed_from)[i] == n) continue;
                 if (chunk.in_chunk(p)) {
-                    map_block* b = find_block(block_of(p));
-                    if (!b) continue;
-                    // The first pass writes only the blocks this chunk made.
-                    if (!only_changed_from && !std::binary_search(fresh.begin(), fresh.end(), b->pos)) continue;
-                    if (only_changed_from) {
-                        put_node(*b, p, n);
-                        continue;
-                    }
-                    b->nodes[size_t(cell_index(p))] = n;
-                } else if (only_changed_from || chunk.is_overhang(p)) {
+                    if (map_block* b = find_block(block_of(p))) put_node(*b, p, n);
+                } else {
                     write_overhang(p, n);
                 }
             }
-    for (node_pos bp : fresh) apply_pending_overhang(bp);
-    if (!fresh.empty()) {
-        // Light runs on across the chunk's faces into what was there before.
-        std::vector<node_pos> seeds;
-        for (int z = cmin.z - 1; z <= cmax.z + 1; ++z)
-            for (int y = cmin.y - 1; y <= cmax.y + 1; ++y)
-                for (int x = cmin.x - 1; x <= cmax.x + 1; ++x) {
-                    bool face = x <= cmin.x || x >= cmax.x || y <= cmin.y || y >= cmax.y || z <= cmin.z || z >= cmax.z;
-                    if (!face) {
-                        x = cmax.x - 1;  // skip the inside of this row
-                        continue;
-                    }
-                    if (block_at({x, y, z})) seeds.push_back({x, y, z});
+        }
+}
+
+// Light across the faces of a chunk just taken in: the worker lit the chunk alone, so light
+// runs on from each side of a face into the other where that side is brighter. Faces whose
+// far side is not loaded have nothing to exchange.
+void world_map::relight_chunk_faces(node_pos cmin, node_pos cmax) {
+    std::vector<node_pos> lamp_fill, sun_fill;
+    // Light that passes from cell a to its neighbour b, `down` when b lies under a.
+    auto pass = [&](node_pos bp, node& a, node& b, bool down) {
+        const auto& into = content_[b.id];
+        if (!into.light_propagates) return;
+        const int lamp = lamp_of(a) - 1;
+        if (lamp > lamp_of(b)) {
+            b.param1 = pack_light(sun_of(b), lamp);
+            lamp_fill.push_back(bp);
+        }
+        const int sun = down && sun_of(a) == 15 && into.sunlight_propagates ? 15 : sun_of(a) - 1;
+        if (sun > sun_of(b)) {
+            b.param1 = pack_light(sun, lamp_of(b));
+            sun_fill.push_back(bp);
+        }
+    };
+    const node_pos bmin = block_of(cmin), bmax = block_of(cmax);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side : {-1, 1}) {
+            node_pos step{};
+            (axis == 0 ? step.x : axis == 1 ? step.y : step.z) = side;
+            const int face_block = side < 0 ? (axis == 0   ? bmin.x
+                                               : axis == 1 ? bmin.y
+                                                           : bmin.z)
+                                            : (axis == 0   ? bmax.x
+                                               : axis == 1 ? bmax.y
+                                                           : bmax.z);
+            // The blocks of the chunk along this face, and the loaded ones across it.
+            for (int u = (axis == 0 ? bmin.y : bmin.x); u <= (axis == 0 ? bmax.y : bmax.x); ++u)
+                for (int v = (axis == 2 ? bmin.y : bmin.z); v <= (axis == 2 ? bmax.y : bmax.z); ++v) {
+                    node_pos inside_bp = axis == 0   ? node_pos{face_block, u, v}
+                                         : axis == 1 ? node_pos{u, face_block, v}
+                                                     : node_pos{u, v, face_block};
+                    map_block* in = find_block(inside_bp);
+                    map_block* out = find_block(inside_bp + step);
+                    if (!in || !out) continue;
+                    for (int i = 0; i < block_size; ++i)
+                        for (int j = 0; j < block_size; ++j) {
+                            // The cell on the face, and its neighbour across it.
+                            const int edge = side < 0 ? 0 : block_size - 1;
+                            node_pos c = axis == 0   ? node_pos{edge, i, j}
+                                         : axis == 1 ? node_pos{i, edge, j}
+                                                     : node_pos{i, j, edge};
+                            node_pos across = c;
+                            (axis == 0 ? across.x : axis == 1 ? across.y : across.z) = block_size - 1 - edge;
+                            const node_pos at = in->origin() + c, beyond = out->origin() + across;
+                            node& a = in->nodes[size_t(cell_index(at))];
+                            node& b = out->nodes[size_t(cell_index(beyond))];
+                            const std::uint8_t a_was = a.param1, b_was = b.param1;
+                            pass(beyond, a, b, axis == 1 && side < 0);
+                            pass(at, b, a, axis == 1 && side > 0);
+                            if (a.param1 != a_was) in->dirty = true;
+                            if (b.param1 != b_was) out->dirty = true;
+                        }
                 }
-        relight({}, {}, std::move(seeds));
-    }
+        }
+    spread_light(false, std::move(lamp_fill));
+    spread_light(true, std::move(sun_fill));
 }
 
 void world_map::write_overhang(node_pos p, node n) {

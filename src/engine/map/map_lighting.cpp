@@ -128,23 +128,31 @@ void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos
             fill.push_back(q);
             for (node_pos d : steps) fill.push_back(q + d);
         }
-        for (size_t i = 0; i < fill.size(); ++i) {
-            node_pos q = fill[i];
-            node* n = cell(q);
-            if (!n) continue;
-            int v = read(*n, k);
-            if (v <= 1) continue;
-            for (node_pos d : steps) {
-                node_pos r = q + d;
-                node* m = cell(r);
-                if (!m) continue;
-                const auto& props = content_[m->id];
-                if (!props.light_propagates) continue;
-                int next = k == bank::sun && v == full_sun && d.y == -1 && props.sunlight_propagates ? full_sun : v - 1;
-                if (next > read(*m, k)) {
-                    set(r, *m, k, next);
-                    fill.push_back(r);
-                }
+        spread_light(k == bank::sun, std::move(fill));
+    }
+}
+
+// Spreads light from the given cells to every cell it reaches brighter than it is.
+void world_map::spread_light(bool sun, std::vector<node_pos> fill) {
+    const bank k = sun ? bank::sun : bank::lamp;
+    for (size_t i = 0; i < fill.size(); ++i) {
+        node_pos q = fill[i];
+        map_block* qb = block_at(q);
+        if (!qb) continue;
+        int v = read(qb->nodes[size_t(cell_index(q))], k);
+        if (v <= 1) continue;
+        for (node_pos d : steps) {
+            node_pos r = q + d;
+            map_block* rb = block_at(r);
+            if (!rb) continue;
+            node& m = rb->nodes[size_t(cell_index(r))];
+            const auto& props = content_[m.id];
+            if (!props.light_propagates) continue;
+            int next = k == bank::sun && v == full_sun && d.y == -1 && props.sunlight_propagates ? full_sun : v - 1;
+            if (next > read(m, k)) {
+                m.param1 = with(m, k, next);
+                rb->dirty = true;
+                fill.push_back(r);
             }
         }
     }

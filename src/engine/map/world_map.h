@@ -67,6 +67,12 @@ public:
     world_map(const world_map&) = delete;
     world_map& operator=(const world_map&) = delete;
 
+    // Whether a step waits for a worker to finish a chunk that a player nears. The console
+    // waits, so that a script gives the same replies run after run; the window takes such
+    // chunks in once they are ready, in the order they were asked for, and never holds a
+    // frame for them. Explicit requests (emerge_area) always finish their chunks.
+    void set_waits_for_chunks(bool wait) { waits_for_chunks_ = wait; }
+
     // Wiring to the rooms built after the map. Any may be absent (tests, the menu).
     void connect(object_host* objects, block_object_store* block_objects, game_actions* actions);
     // Where the players are, for active blocks.
@@ -199,7 +205,8 @@ private:
     struct emerge_request {
         node_pos min, max;  // blocks
         std::function<void()> done;
-        long long cursor = 0;  // blocks before this one are there
+        long long cursor = 0;      // blocks before this one are there
+        bool near_player = false;  // asked for because a player nears it
     };
     struct kept_area {
         node_pos min, max;  // blocks
@@ -226,7 +233,9 @@ private:
     void activate_block(map_block& b);
     void finish_loads();
     void run_emerges();
-    void generate_block(node_pos block);
+    // Generates the block's chunk; with `only_if_ready`, only once a worker has it done.
+    // False when it had to wait for that.
+    bool generate_block(node_pos block, bool only_if_ready = false);
     void write_chunk(chunk_buffer& chunk, const std::vector<node>* only_changed_from);
     void write_overhang(node_pos p, node n);
     void apply_pending_overhang(node_pos block);
@@ -242,6 +251,8 @@ private:
     int sky_sun(node_pos p) const;
     void update_light(node_pos p, node old);
     void relight(std::vector<node_pos> removed_lamp, std::vector<node_pos> removed_sun, std::vector<node_pos> seeds);
+    void spread_light(bool sun, std::vector<node_pos> fill);
+    void relight_chunk_faces(node_pos chunk_min, node_pos chunk_max);
     double daylight_ratio(double time_of_day) const;
 
     // Liquids.
@@ -269,6 +280,9 @@ private:
     // Chunks generating on worker threads, by their lowest node; taken in request order.
     std::map<node_pos, std::future<std::unique_ptr<chunk_buffer>>> chunk_jobs_;
     void start_chunk_jobs();
+    void start_chunk_job(node_pos chunk_min);
+    bool waits_for_chunks_ = true;
+    std::vector<node> chunk_before_;  // a chunk as it was before its callbacks, kept for its memory
     void finish_chunk_jobs();
     object_host* objects_ = nullptr;
     block_object_store* block_objects_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/terrain/chunk_buffer.h"
 
+#include <algorithm>
+
 #include "engine/terrain/terrain_gen.h"
 
 namespace wh::engine {
@@ -75,8 +77,11 @@ bool chunk_buffer::is_overhang(node_pos p) const {
 
 void chunk_buffer::mark_changed_shell(const std::vector<node>& before) {
     if (before.size() != area_.nodes.size()) return;
+    const std::ptrdiff_t sx = area_.max.x - area_.min.x + 1;
     for (int z = area_.min.z; z <= area_.max.z; ++z)
         for (int y = area_.min.y; y <= area_.max.y; ++y) {
+            const auto row = std::ptrdiff_t(area_.index({area_.min.x, y, z}));
+            if (std::equal(area_.nodes.begin() + row, area_.nodes.begin() + row + sx, before.begin() + row)) continue;
             bool row_in_chunk = z >= chunk_min_.z && z <= chunk_max_.z && y >= chunk_min_.y && y <= chunk_max_.y;
             for (int x = area_.min.x; x <= area_.max.x; ++x) {
                 if (row_in_chunk && x >= chunk_min_.x && x <= chunk_max_.x) continue;

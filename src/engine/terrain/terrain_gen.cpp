@@ -100,13 +100,14 @@ std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min) co
     return b;
 }
 
-void terrain_gen::run_generated_callbacks(chunk_buffer& b) {
-    if (callbacks_.empty()) return;
+bool terrain_gen::run_generated_callbacks(chunk_buffer& b, std::vector<node>& before) {
+    if (callbacks_.empty()) return false;
     // What a callback writes into the shell through data() is overhang too.
-    std::vector<node> before = b.data();
+    before.assign(b.data().begin(), b.data().end());
     chunk_context ctx{.minp = b.chunk_min(), .maxp = b.chunk_max(), .seed = b.seed(), .buffer = b, .rooms = b.rooms()};
     for (auto& f : callbacks_) f(ctx);
     b.mark_changed_shell(before);
+    return true;
 }
 
 void terrain_gen::light(chunk_buffer& b, node_pos min, node_pos max) const {
