@@ -87,6 +87,10 @@ struct map_block {
     std::uint32_t session = 0;  // the world session in which it was last written
     bool had_objects = false;   // objects were activated from it since it loaded
     cell_index_by_id by_id;     // kept by the timed node actions
+    // Whether a node of the block has boxes that reach out of its cell, as of `reach_version`
+    // (rays look around the cells they pass only near such nodes).
+    std::uint64_t reach_version = ~std::uint64_t(0);
+    bool boxes_reach_out = false;
 
     node_pos origin() const { return block_origin(pos); }
 };

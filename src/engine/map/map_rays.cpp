@@ -104,7 +104,13 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
     };
     std::vector<found> all;
     std::set<node_pos> seen;
-    const int reach = content_.max_box_reach();
+    int reach = content_.max_box_reach();
+    if (reach > 0) {
+        const node_pos a = round_node(from), b = round_node(to);
+        const node_pos lo{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::min(a.z, b.z) - reach};
+        const node_pos hi{std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach, std::max(a.z, b.z) + reach};
+        if (!boxes_reach_out_near(lo, hi)) reach = 0;
+    }
 
     auto try_node = [&](node_pos q, bool far) {
         node n = get_node(q);
@@ -164,6 +170,25 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
     hits.reserve(all.size());
     for (auto& f : all) hits.push_back(std::move(f.thing));
     return hits;
+}
+
+bool world_map::boxes_reach_out_near(node_pos lo, node_pos hi) const {
+    constexpr long most_blocks = 64;  // a longer ray just looks everywhere
+    const node_pos blo = block_of(lo), bhi = block_of(hi);
+    if (long(bhi.x - blo.x + 1) * (bhi.y - blo.y + 1) * (bhi.z - blo.z + 1) > most_blocks) return true;
+    for (int z = blo.z; z <= bhi.z; ++z)
+        for (int y = blo.y; y <= bhi.y; ++y)
+            for (int x = blo.x; x <= bhi.x; ++x) {
+                map_block* b = peek_block({x, y, z});
+                if (!b) continue;
+                if (b->reach_version != b->version) {
+                    b->reach_version = b->version;
+                    b->boxes_reach_out = std::any_of(b->nodes.begin(), b->nodes.end(),
+                                                     [&](const node& n) { return content_[n.id].box_reach > 0; });
+                }
+                if (b->boxes_reach_out) return true;
+            }
+    return false;
 }
 
 line_of_sight_result world_map::line_of_sight(vec3 a, vec3 b) {

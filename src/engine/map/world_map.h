@@ -224,6 +224,9 @@ private:
     node get_node_slow(node_pos p) const;
     map_block* find_block(node_pos block) const;
     map_block* peek_block(node_pos block) const;  // without counting as a use
+    // Whether any loaded block that holds part of [lo, hi] has a node whose boxes reach out
+    // of its cell.
+    bool boxes_reach_out_near(node_pos lo, node_pos hi) const;
     map_block* block_at(node_pos p) const { return p.in_world() ? find_block(block_of(p)) : nullptr; }
     map_block* block_for_write(node_pos p);
     map_block& create_block(node_pos block);

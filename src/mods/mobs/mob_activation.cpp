@@ -2,6 +2,7 @@
 // hooks, and is saved (or, far from players, removed) when the engine stores it.
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "mods/mobs/mobs.h"
 
@@ -46,6 +47,8 @@ std::optional<mob_state> state_from_name(std::string_view s) {
 
 mob* as_mob(const object_ref& o) {
     entity* e = o.entity();
+    // The class is final, so the exact type answers the common case without a cast search.
+    if (e && typeid(*e) == typeid(mob)) return static_cast<mob*>(e);
     for (int depth = 0; e && depth < 8; ++depth) {
         if (auto* m = dynamic_cast<mob*>(e)) return m;
         auto* w = dynamic_cast<entity_wrapper*>(e);

@@ -23,7 +23,8 @@ constexpr double heavy_hit = 10;
 }  // namespace
 
 bool mob::falling(vec3 p) {
-    if (flies() || disable_falling || !self.valid()) return false;
+    // The step has just read the position, so the object is there.
+    if (flies() || disable_falling) return false;
     vec3 v = self.velocity();
     double accel = fall_speed();
     const node_traits& in = fw_.traits(standing_in);

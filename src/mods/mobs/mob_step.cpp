@@ -21,7 +21,6 @@ void mob::on_step(double dtime, const move_result*) {
     if (state == mob_state::die) return;
     auto p = pos();
     if (!p) return;
-    const registry& r = fw_.api().registry;
 
     node_timer += dtime;
     if (node_timer > sampling_interval) {
@@ -40,7 +39,6 @@ void mob::on_step(double dtime, const move_result*) {
         if (at_cliff) set_velocity(0);
         if (mob_expire(*p, sampling_interval)) return;
     }
-    (void)r;
 
     if (falling(*p)) return;
     advance_turn();
@@ -49,8 +47,10 @@ void mob::on_step(double dtime, const move_result*) {
         return;
     }
     if (def().lays_eggs) fw_.lay_eggs(*this, *def().lays_eggs, dtime);
-    if (def().do_custom && !def().do_custom(*this, dtime)) return;
-    if (!self.valid()) return;
+    if (def().do_custom) {
+        if (!def().do_custom(*this, dtime)) return;
+        if (!self.valid()) return;  // the hook may have removed it
+    }
 
     timer += dtime;
     if (state != mob_state::attack) {

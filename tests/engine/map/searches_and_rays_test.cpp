@@ -65,11 +65,15 @@ TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
     // Liquids only on request.
     map->swap_node({7, 0, 0}, "air");
     EXPECT_EQ(map->raycast({8, 0, 0}, {12, 0, 0}, false, true).size(), 1u);
-    // A box that reaches a cell up is hit from that cell.
+    // A box that reaches a cell up is hit from that cell, as soon as it stands there and
+    // no longer once it is gone.
+    EXPECT_TRUE(map->raycast({-3, 1, 5}, {3, 1, 5}, false, false).empty());
     map->swap_node({0, 0, 5}, "test:tall");
     auto tall = map->raycast({-3, 1, 5}, {3, 1, 5}, false, false);
     ASSERT_EQ(tall.size(), 1u);
     EXPECT_EQ(tall[0].under, (node_pos{0, 0, 5}));
+    map->swap_node({0, 0, 5}, "air");
+    EXPECT_TRUE(map->raycast({-3, 1, 5}, {3, 1, 5}, false, false).empty());
 }
 
 // A post grows an arm toward each neighbour it connects to, and only then can a ray meet it.
