@@ -175,7 +175,7 @@ void object_view::add_billboard(const std::string& texture, vec3 at, float w, fl
     const glm::vec3 c = gv(at - in.cam.eye);
     const float cy = float(std::cos(in.cam.yaw)), sy = float(std::sin(in.cam.yaw));
     // The camera's right and up, so that the quad faces it; an upright one only turns about y.
-    glm::vec3 right(-cy, 0, -sy);
+    glm::vec3 right(cy, 0, sy);
     glm::vec3 up(0, 1, 0);
     if (!upright) {
         const float cp = float(std::cos(in.cam.pitch)), sp = float(std::sin(in.cam.pitch));
@@ -385,11 +385,8 @@ void object_view::add_outline(const frame_input& in) {
 }
 
 void object_view::flush(const frame_input& in) {
-    glm::vec3 dir(float(-std::sin(in.cam.yaw) * std::cos(in.cam.pitch)), float(-std::sin(in.cam.pitch)),
-                  float(std::cos(in.cam.yaw) * std::cos(in.cam.pitch)));
-    glm::mat4 proj =
-        glm::perspective(float(in.cam.fov_y), float(in.cam.aspect), 0.05f, float(in.view_range) * 1.5f + 32.0f);
-    glm::mat4 vp = proj * glm::lookAt(glm::vec3(0), dir, glm::vec3(0, 1, 0));
+    // Object vertices are relative to the eye.
+    const glm::mat4 vp = in.cam.view_projection(gv(in.cam.eye), 0.05f, float(in.view_range) * 1.5f + 32.0f);
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(vp));
     glUniform3f(program_.uniform("u_fog_color"), in.sky.r, in.sky.g, in.sky.b);
@@ -434,10 +431,7 @@ void object_view::draw(const frame_input& in) {
 }
 
 void object_view::draw_labels(const frame_input& in, int w, int h) {
-    glm::vec3 dir(float(-std::sin(in.cam.yaw) * std::cos(in.cam.pitch)), float(-std::sin(in.cam.pitch)),
-                  float(std::cos(in.cam.yaw) * std::cos(in.cam.pitch)));
-    glm::mat4 vp = glm::perspective(float(in.cam.fov_y), float(in.cam.aspect), 0.05f, 1000.0f) *
-                   glm::lookAt(glm::vec3(0), dir, glm::vec3(0, 1, 0));
+    const glm::mat4 vp = in.cam.view_projection(gv(in.cam.eye), 0.05f, 1000.0f);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     constexpr double tag_range = 32;
     srv_.objects().for_each_sight(in.cam.eye, tag_range, [&](const engine::object_world::sight& s) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/window/body_model.h"
+#include "app/window/world_view.h"
 
 namespace wh::window {
 namespace {
@@ -127,7 +128,8 @@ GLuint screen_models::draw(int slot, const ui::model& m, std::optional<assets::b
     // turn (the usual 0,180 of a skin preview) brings its face round.
     view = glm::rotate(view, yaw + glm::pi<float>(), glm::vec3(0, 1, 0));
     view = glm::translate(view, -centre);
-    const glm::mat4 vp = glm::perspective(field_of_view, aspect, distance * 0.05f, distance * 3) * view;
+    const glm::mat4 vp =
+        game_axes_to_gl() * glm::perspective(field_of_view, aspect, distance * 0.05f, distance * 3) * view;
 
     GLint old_framebuffer = 0, old_viewport[4];
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &old_framebuffer);

@@ -208,14 +208,22 @@ void world_view::update(const camera& cam, int view_range, double budget_ms) {
     }
 }
 
+glm::mat4 game_axes_to_gl() { return glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)); }
+
+glm::vec3 camera::direction() const {
+    return {float(-std::sin(yaw) * std::cos(pitch)), float(-std::sin(pitch)), float(std::cos(yaw) * std::cos(pitch))};
+}
+
+glm::mat4 camera::view_projection(glm::vec3 origin, float near_plane, float far_plane) const {
+    const glm::vec3 at = glm::vec3(float(eye.x), float(eye.y), float(eye.z)) - origin;
+    return game_axes_to_gl() * glm::perspective(float(fov_y), float(aspect), near_plane, far_plane) *
+           glm::lookAt(at, at + direction(), glm::vec3(0, 1, 0));
+}
+
 void world_view::draw(const camera& cam, const sky_look& sky, int view_range, double time_s) {
     if (!program_.ok()) return;
     glm::vec3 eye(float(cam.eye.x), float(cam.eye.y), float(cam.eye.z));
-    glm::vec3 dir(float(-std::sin(cam.yaw) * std::cos(cam.pitch)), float(-std::sin(cam.pitch)),
-                  float(std::cos(cam.yaw) * std::cos(cam.pitch)));
-    glm::mat4 proj = glm::perspective(float(cam.fov_y), float(cam.aspect), 0.05f, float(view_range) * 1.5f + 32.0f);
-    glm::mat4 view = glm::lookAt(eye, eye + dir, glm::vec3(0, 1, 0));
-    glm::mat4 vp = proj * view;
+    glm::mat4 vp = cam.view_projection(glm::vec3(0), 0.05f, float(view_range) * 1.5f + 32.0f);
     const frustum view_frustum(vp);
 
     program_.use();
@@ -234,7 +242,7 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    glFrontFace(GL_CCW);
+    glFrontFace(front_face_on_screen);
     for (int pass = 0; pass < 2; ++pass) {
         glUniform1f(program_.uniform("u_alpha_pass"), float(pass));
         if (pass == 1) {

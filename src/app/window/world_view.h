@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <glm/glm.hpp>
 #include <map>
 #include <vector>
 
@@ -19,7 +20,20 @@ struct camera {
     double yaw = 0, pitch = 0;  // radians; yaw 0 looks along +z
     double fov_y = 1.2;
     double aspect = 16.0 / 9.0;
+
+    // Where the camera looks, in world axes.
+    glm::vec3 direction() const;
+    // World to clip space for positions relative to `origin` (the eye, or the world's zero).
+    // The game's axes are left-handed (looking along +z, +x is on the right), so the view
+    // turns the x axis over: a triangle wound counter-clockwise in the world arrives clockwise.
+    glm::mat4 view_projection(glm::vec3 origin, float near_plane, float far_plane) const;
 };
+
+// The world's faces are wound counter-clockwise seen from outside; on screen they arrive clockwise.
+inline constexpr GLenum front_face_on_screen = GL_CW;
+
+// The x axis turned over, for any projection of world-axis positions.
+glm::mat4 game_axes_to_gl();
 
 struct sky_look {
     float r = 0.55f, g = 0.73f, b = 0.98f;
