@@ -45,7 +45,7 @@ item_def chest_node(const family_context& c, const chest_row& row) {
         .description = c.S(row.label),
         .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 2}},
         .tiles = {"default_chest_top.png", "default_chest_top.png", "default_chest_side.png", "default_chest_side.png",
-                  row.locked ? "default_chest_lock.png" : "default_chest_front.png", "default_chest_inside.png"},
+                  "default_chest_side.png", row.locked ? "default_chest_lock.png" : "default_chest_front.png"},
         .paramtype2 = paramtype2::facedir,
         .is_ground_content = false,
         .sounds = sounds::wood(),
