@@ -15,6 +15,7 @@
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
 #include "engine/terrain/base_terrain.h"
+#include "engine/terrain/map_world.h"
 #include "engine/terrain/value_noise.h"
 #include "support/test_support.h"
 
@@ -22,23 +23,8 @@ namespace wh::engine {
 
 namespace {
 
-// A world on disk over the base game's terrain, with the map lighting its chunks.
-struct terrain_world {
-    wh::test::temp_dir home;
-    test::base_terrain terrain{20261228};
-    std::unique_ptr<world_db> db;
-    clock_impl clock{72, true};
-    event_log events;
-    log_sink log{&events, log_level::none};
-    inventory_store inventories{terrain.items};
-    std::unique_ptr<world_map> map;
-
-    terrain_world() {
-        std::string error;
-        db = world_db::open(home.path() / "world", error);
-        map = std::make_unique<world_map>(terrain.items, inventories, clock, log, *db, terrain.gen.get());
-        map->refresh_content();
-    }
+struct terrain_world : test::map_world {
+    terrain_world() : map_world(20261228) {}
 };
 
 double resident_megabytes() {

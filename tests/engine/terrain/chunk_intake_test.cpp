@@ -7,37 +7,17 @@
 #include <string>
 #include <thread>
 
-#include "base_terrain.h"
-#include "engine/core/clock_impl.h"
-#include "engine/core/event_log.h"
-#include "engine/core/log_sink.h"
-#include "engine/items/inventory_store.h"
 #include "engine/map/world_map.h"
-#include "engine/storage/world_db.h"
-#include "support/test_support.h"
+#include "map_world.h"
 
 namespace wh::engine::test {
 namespace {
 
 constexpr std::uint64_t seed = 20261228;
 
-// A world on disk over the base game's terrain, its map lighting the chunks it takes in.
-struct intake_world {
-    wh::test::temp_dir home;
-    base_terrain terrain{seed};
-    std::unique_ptr<world_db> db;
-    clock_impl clock{72, true};
-    event_log events;
-    log_sink log{&events, log_level::none};
-    inventory_store inventories{terrain.items};
-    std::unique_ptr<world_map> map;
-
-    intake_world() {
-        std::string error;
-        db = world_db::open(home.path() / "world", error);
-        map = std::make_unique<world_map>(terrain.items, inventories, clock, log, *db, terrain.gen.get());
-        map->refresh_content();
-    }
+// The world, stepped as the server steps it.
+struct intake_world : map_world {
+    intake_world() : map_world(seed) {}
     void step() {
         clock.advance(0.05);
         map->step_blocks(0.05);
