@@ -15,7 +15,7 @@
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
 #include "engine/terrain/base_terrain.h"
-#include "engine/terrain/map_world.h"
+#include "engine/terrain/terrain_map_world.h"
 #include "engine/terrain/value_noise.h"
 #include "support/test_support.h"
 
@@ -23,8 +23,8 @@ namespace wh::engine {
 
 namespace {
 
-struct terrain_world : test::map_world {
-    terrain_world() : map_world(20261228) {}
+struct terrain_world : test::terrain_map_world {
+    terrain_world() : terrain_map_world(20261228) {}
 };
 
 double resident_megabytes() {

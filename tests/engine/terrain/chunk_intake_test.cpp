@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/map/world_map.h"
-#include "map_world.h"
+#include "terrain_map_world.h"
 
 namespace wh::engine::test {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 constexpr std::uint64_t seed = 20261228;
 
 // The world, stepped as the server steps it.
-struct intake_world : map_world {
-    intake_world() : map_world(seed) {}
+struct intake_world : terrain_map_world {
+    intake_world() : terrain_map_world(seed) {}
     void step() {
         clock.advance(0.05);
         map->step_blocks(0.05);

@@ -15,7 +15,7 @@
 
 namespace wh::engine::test {
 
-struct map_world {
+struct terrain_map_world {
     wh::test::temp_dir home;
     base_terrain terrain;
     std::unique_ptr<world_db> db;
@@ -25,7 +25,7 @@ struct map_world {
     inventory_store inventories{terrain.items};
     std::unique_ptr<world_map> map;
 
-    explicit map_world(std::uint64_t seed) : terrain(seed) {
+    explicit terrain_map_world(std::uint64_t seed) : terrain(seed) {
         std::string error;
         db = world_db::open(home.path() / "world", error);
         map = std::make_unique<world_map>(terrain.items, inventories, clock, log, *db, terrain.gen.get());
