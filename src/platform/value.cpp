@@ -94,6 +94,38 @@ bool value::operator==(const value& o) const {
 
 namespace {
 
+// A whole number or one of a few decimals, below 10,000: the commonest numbers in saved
+// texts. Its shortest text is then its fixed form with the fewest decimals that read back
+// exactly, which is what to_chars would write, without the general search.
+bool write_short_decimal(std::string& out, double d) {
+    if (!(d > -1e4 && d < 1e4) || (d == 0 && std::signbit(d))) return false;
+    constexpr long long scales[] = {1, 10, 100, 1000};
+    for (int decimals = 0; decimals < 4; ++decimals) {
+        const auto scale = double(scales[decimals]);
+        const double scaled = d * scale;
+        // Near a whole number whenever d has this many decimals, so rounding half away is enough.
+        const auto whole = static_cast<long long>(scaled + (scaled < 0 ? -0.5 : 0.5));
+        if (double(whole) / scale != d) continue;
+        char buf[24];
+        char* end = buf + sizeof buf;
+        char* p = end;
+        unsigned long long digits = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : whole;
+        for (int i = 0; i < decimals; ++i) {
+            *--p = char('0' + digits % 10);
+            digits /= 10;
+        }
+        if (decimals > 0) *--p = '.';
+        do {
+            *--p = char('0' + digits % 10);
+            digits /= 10;
+        } while (digits > 0);
+        if (d < 0) *--p = '-';
+        out.append(p, size_t(end - p));
+        return true;
+    }
+    return false;
+}
+
 void write_number(std::string& out, double d) {
     if (std::isnan(d)) {
         out += "nan";
@@ -103,14 +135,24 @@ void write_number(std::string& out, double d) {
         out += d < 0 ? "-inf" : "inf";
         return;
     }
+    if (write_short_decimal(out, d)) return;
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, d);
     out.append(buf, r.ptr);
 }
 
+bool plain_in_text(unsigned char c) { return c >= 0x20 && c != 0x7f && c != '"' && c != '\\'; }
+
 void write_quoted(std::string& out, std::string_view s) {
     out += '"';
-    for (unsigned char c : s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        // Runs of characters that need no escape go in whole.
+        size_t run = i;
+        while (run < s.size() && plain_in_text(static_cast<unsigned char>(s[run]))) ++run;
+        out.append(s.data() + i, run - i);
+        if (run == s.size()) break;
+        const auto c = static_cast<unsigned char>(s[run]);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -127,15 +169,13 @@ void write_quoted(std::string& out, std::string_view s) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (c < 0x20 || c == 0x7f) {
-                    char buf[5];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                    out += buf;
-                } else {
-                    out += char(c);
-                }
+            default: {
+                char buf[5];
+                std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                out += buf;
+            }
         }
+        i = run + 1;
     }
     out += '"';
 }
@@ -297,6 +337,10 @@ std::string serialize(const value& v) {
     write_value(out, v);
     return out;
 }
+
+void serialize_to(std::string& out, const value& v) { write_value(out, v); }
+void serialize_number_to(std::string& out, double d) { write_number(out, d); }
+void serialize_text_to(std::string& out, std::string_view s) { write_quoted(out, s); }
 
 std::optional<value> deserialize(std::string_view text) { return table_reader(text).read_all(); }
 

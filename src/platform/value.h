@@ -73,6 +73,11 @@ private:
 // The engine's table serialization: a text that reads back to the same value.
 // Reading never throws and never allocates without bound; rubbish gives nothing.
 std::string serialize(const value& v);
+// Appends what serialize() gives for `v` to `out`, for writers that put a large table
+// together entry by entry without building it as a value first.
+void serialize_to(std::string& out, const value& v);
+void serialize_number_to(std::string& out, double d);
+void serialize_text_to(std::string& out, std::string_view s);
 std::optional<value> deserialize(std::string_view text);
 
 // JSON, as far as a value holds it. Numbers that are whole print without a fraction.

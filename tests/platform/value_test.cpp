@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/value.h"
 
@@ -23,6 +27,32 @@ TEST(Serialize, ReadsBackWhatItWrote) {
         auto back = deserialize(serialize(v));
         ASSERT_TRUE(back) << serialize(v);
         EXPECT_EQ(*back, v) << serialize(v);
+    }
+}
+
+// Numbers are written as the shortest text that reads back exactly; whole numbers and short
+// decimals take a quicker road there, which must give the same text.
+TEST(Serialize, NumbersAreTheirShortestText) {
+    auto shortest = [](double d) {
+        char buf[32];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, d).ptr);
+    };
+    std::vector<double> numbers = {0,         -0.0,  1,      -1,     0.5,       0.1,      0.001,   0.005,        -0.01,
+                                   0.51,      1.2,   180,    9999,   9999.5,    9999.999, 10000,   1e4 - 0.0001, 1000,
+                                   100000,    -1000, 0.0001, 0.3,    0.1 + 0.2, 12.65,    123.456, 1e300,        5e-324,
+                                   -9999.999, 0.999, 0.0015, 1.0005, 4e15,      2.5e-3};
+    std::mt19937_64 rnd(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale[] = {1, 10, 100, 1000, 10000};
+        const double whole = double(std::int64_t(rnd() % 20000000) - 10000000);
+        numbers.push_back(whole / scale[i % 5]);
+        numbers.push_back(std::ldexp(double(rnd() >> 11), int(rnd() % 40) - 60));
+    }
+    for (double d : numbers) {
+        ASSERT_EQ(serialize(value(d)), shortest(d)) << d;
+        std::string appended = "x";
+        serialize_number_to(appended, d);
+        ASSERT_EQ(appended.substr(1), shortest(d));
     }
 }
 

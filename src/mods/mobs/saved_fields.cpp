@@ -1,7 +1,9 @@
 // The fields a creature saves, listed once: its saved text, a tamed egg's metadata and the
 // console's view of it all come from this table. A field absent from a saved text keeps the
 // creature's value (the type's, for a new one); a value of the wrong kind is ignored.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "mods/mobs/mobs.h"
 
@@ -63,6 +65,97 @@ value to_value(const std::vector<drop_row>& drops) {
 template <class T>
 value to_value(const std::optional<T>& o) {
     return o ? to_value(*o) : value{};
+}
+
+// The same values written straight into a saved text, as serialize(to_value(x)) writes them;
+// false, with nothing written, where to_value gives nothing.
+bool write_text(std::string& out, double d) {
+    serialize_number_to(out, d);
+    return true;
+}
+bool write_text(std::string& out, bool b) {
+    out += b ? "true" : "false";
+    return true;
+}
+bool write_text(std::string& out, int n) { return write_text(out, double(n)); }
+bool write_text(std::string& out, const std::string& s) {
+    if (s.empty()) return false;
+    serialize_text_to(out, s);
+    return true;
+}
+bool write_text(std::string& out, const vec3& v) {
+    out += "{[\"x\"] = ";
+    serialize_number_to(out, v.x);
+    out += ", [\"y\"] = ";
+    serialize_number_to(out, v.y);
+    out += ", [\"z\"] = ";
+    serialize_number_to(out, v.z);
+    out += '}';
+    return true;
+}
+bool write_text(std::string& out, const scale2& s) {
+    out += "{[\"x\"] = ";
+    serialize_number_to(out, s.x);
+    out += ", [\"y\"] = ";
+    serialize_number_to(out, s.y);
+    out += '}';
+    return true;
+}
+bool write_text(std::string& out, const aabb& b) {
+    const double n[6] = {b.min.x, b.min.y, b.min.z, b.max.x, b.max.y, b.max.z};
+    out += '{';
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) out += ", ";
+        serialize_number_to(out, n[i]);
+    }
+    out += '}';
+    return true;
+}
+bool write_text(std::string& out, const std::vector<std::string>& l) {
+    out += '{';
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (i > 0) out += ", ";
+        serialize_text_to(out, l[i]);
+    }
+    out += '}';
+    return true;
+}
+// The words below are texts even when empty, as to_value gives them.
+bool write_word(std::string& out, std::string_view word) {
+    serialize_text_to(out, word);
+    return true;
+}
+bool write_text(std::string& out, mob_state s) {
+    return write_word(out, s == mob_state::none ? std::string_view() : state_name(s));
+}
+bool write_text(std::string& out, mob_kind k) { return write_word(out, to_value(k).as_string()); }
+bool write_text(std::string& out, attack_kind k) { return write_word(out, to_value(k).as_string()); }
+bool write_text(std::string& out, const std::vector<drop_row>& drops) {
+    out += '{';
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const drop_row& d = drops[i];
+        if (i > 0) out += ", ";
+        // A map's keys in their order: chance, max, min, name.
+        out += "{[\"chance\"] = ";
+        serialize_number_to(out, d.chance);
+        if (d.max) {
+            out += ", [\"max\"] = ";
+            serialize_number_to(out, double(*d.max));
+        }
+        if (d.min) {
+            out += ", [\"min\"] = ";
+            serialize_number_to(out, double(*d.min));
+        }
+        out += ", [\"name\"] = ";
+        serialize_text_to(out, d.name);
+        out += '}';
+    }
+    out += '}';
+    return true;
+}
+template <class T>
+bool write_text(std::string& out, const std::optional<T>& o) {
+    return o && write_text(out, *o);
 }
 
 bool from_value(const value& v, double& d) {
@@ -174,13 +267,17 @@ struct saved_field {
     std::string_view name;
     value (*save)(const mob&, const registry&);
     void (*load)(mob&, const value&, const registry&);
+    // Appends what serialize(save(...)) gives; false, writing nothing, where save gives nothing.
+    bool (*write)(const mob&, const registry&, std::string&);
 };
 
 // A field kept in a member of the creature, found by an accessor.
 template <auto Access>
 saved_field plain(std::string_view name) {
-    return {name, [](const mob& m, const registry&) { return to_value(Access(const_cast<mob&>(m))); },
-            [](mob& m, const value& v, const registry&) { from_value(v, Access(m)); }};
+    return {
+        name, [](const mob& m, const registry&) { return to_value(Access(const_cast<mob&>(m))); },
+        [](mob& m, const value& v, const registry&) { from_value(v, Access(m)); },
+        [](const mob& m, const registry&, std::string& out) { return write_text(out, Access(const_cast<mob&>(m))); }};
 }
 
 // A node name kept as an id.
@@ -189,6 +286,10 @@ saved_field node_name(std::string_view name) {
     return {name, [](const mob& m, const registry& r) { return value(r.name(Access(const_cast<mob&>(m)))); },
             [](mob& m, const value& v, const registry& r) {
                 if (v.is_string()) Access(m) = r.id(v.as_string());
+            },
+            [](const mob& m, const registry& r, std::string& out) {
+                serialize_text_to(out, r.name(Access(const_cast<mob&>(m))));
+                return true;
             }};
 }
 
@@ -281,6 +382,31 @@ const saved_field saved_fields_table[] = {
 };
 // clang-format on
 
+// The table in the order of its names, as a saved text lists its keys, with each key already
+// written as the text writes it.
+struct ordered_field {
+    const saved_field* field;
+    std::string key;  // `, ["name"] = `
+};
+
+std::string key_text(std::string_view name) {
+    std::string out = ", [";
+    serialize_to(out, value(name));
+    out += "] = ";
+    return out;
+}
+
+const std::vector<ordered_field>& fields_in_key_order() {
+    static const std::vector<ordered_field> ordered = [] {
+        std::vector<ordered_field> out;
+        for (const saved_field& f : saved_fields_table) out.push_back({&f, key_text(f.name)});
+        std::sort(out.begin(), out.end(),
+                  [](const ordered_field& a, const ordered_field& b) { return a.field->name < b.field->name; });
+        return out;
+    }();
+    return ordered;
+}
+
 bool is_framework_field(std::string_view key) {
     for (const saved_field& f : saved_fields_table)
         if (f.name == key) return true;
@@ -309,7 +435,36 @@ void mob::restore_fields(const value_map& saved) {
         if (!is_framework_field(key)) fields.insert_or_assign(key, v);
 }
 
-std::string mob::peek_staticdata() const { return serialize(value(saved_fields())); }
+// The text of value(saved_fields()), written entry by entry: a save asks every creature in
+// the changed blocks for it, so it builds no values. The pack's fields and the framework's merge
+// in key order; a framework field that holds something wins over a pack field of its name.
+std::string mob::peek_staticdata() const {
+    const registry& r = fw_.api().registry;
+    std::string out;
+    out.reserve(2048);
+    // Every key is written with the separator before it, and the first loses it at the end.
+    out += '{';
+    auto pack_entry = [&](const std::string& key, const value& v) {
+        out += key_text(key);
+        serialize_to(out, v);
+    };
+    auto pack = fields.begin();
+    for (const ordered_field& f : fields_in_key_order()) {
+        for (; pack != fields.end() && pack->first < f.field->name; ++pack) pack_entry(pack->first, pack->second);
+        const bool shadowed = pack != fields.end() && pack->first == f.field->name;
+        const size_t before = out.size();
+        out += f.key;
+        if (!f.field->write(*this, r, out)) {
+            out.resize(before);
+            if (shadowed) pack_entry(pack->first, pack->second);
+        }
+        if (shadowed) ++pack;
+    }
+    for (; pack != fields.end(); ++pack) pack_entry(pack->first, pack->second);
+    if (out.size() > 1) out.erase(1, 2);
+    out += '}';
+    return out;
+}
 
 std::string mob::fields_json() const { return to_json(value(saved_fields())); }
 

@@ -129,6 +129,32 @@ TEST_F(Life, AnOldTypeNameComesBackAsTheNewTypeWithItsFields) {
     EXPECT_EQ(fw().active_mobs(), 2);
 }
 
+// The saved text is written field by field; it must be the serialization of the saved
+// fields exactly, pack fields included, whichever kinds of value they hold.
+TEST_F(Life, SavedTextIsTheSerializationOfTheSavedFields) {
+    start();
+    mob& plain = add("test:cow");
+    mob& full = add("test:cow", 4, 0);
+    full.nametag = "Daisy \"the\" cow\n";
+    full.owner = "singleplayer";
+    full.state = mob_state::none;
+    full.health = 7.25;
+    full.time_of_day = 0.1 + 0.2;
+    full.textures = {"a.png", "b\\c.png"};
+    full.own.drops = std::vector<drop_row>{{.name = "test:meat", .chance = 2, .min = 1, .max = 3},
+                                           {.name = "test:bone", .chance = 0.5}};
+    full.own.walk_velocity = -0.0;
+    full.rider.v2 = 1e-7;
+    full.fields["aaa"] = value_list{1, "two", value(vec3{1, 2, 3})};
+    full.fields["health"] = "shadowed by the framework's own";
+    full.fields["nametag"] = 5;  // kept only where the framework's field holds nothing
+    full.fields["owner"] = value{};
+    full.fields["zzz"] = value_map{{"k", false}};
+    for (const mob* m : {&plain, &full}) EXPECT_EQ(m->peek_staticdata(), serialize(value(m->saved_fields())));
+    full.nametag.clear();
+    EXPECT_EQ(full.peek_staticdata(), serialize(value(full.saved_fields())));
+}
+
 TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {
     settings.set("mob_active_limit", "2");
     start();
