@@ -54,6 +54,8 @@ struct node_timer {
     bool operator==(const node_timer&) const = default;
 };
 
+struct map_block;
+
 // The cells of a block by content id, for the timed node actions: which ids a block holds
 // and where. Rebuilt when the block changed since.
 struct cell_index_by_id {
@@ -62,6 +64,10 @@ struct cell_index_by_id {
     // The ids in this block and the 26 around it, as of `near_time`.
     std::vector<content_id> near_ids;
     double near_time = -1e300;
+    // The loaded blocks around (this one in the middle, x fastest), as of the map's set of
+    // loaded blocks `around_version`: they hold while no block loads or unloads.
+    std::array<map_block*, 27> around{};
+    std::uint64_t around_version = ~std::uint64_t(0);
 };
 
 struct map_block {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <sstream>
 
 namespace wh::engine {
@@ -118,6 +119,16 @@ const cell_index_by_id* node_action_runner::index_of(map_block& b) {
     if (index.version == b.version) return &index;
     index.version = b.version;
     index.cells.clear();
+    // Many blocks are all air or all stone: one id, every cell.
+    const content_id first = b.nodes[0].id;
+    if (std::all_of(b.nodes.begin(), b.nodes.end(), [first](const node& n) { return n.id == first; })) {
+        if (first <= items_.id_count()) {
+            std::vector<std::uint16_t> all(block_volume);
+            std::iota(all.begin(), all.end(), std::uint16_t(0));
+            index.cells.emplace_back(first, std::move(all));
+        }
+        return &index;
+    }
     // A block holds a handful of the thousands of ids: count those it holds, and touch only
     // them afterwards (the counts are left at zero for the next block).
     id_counts_.resize(size_t(items_.id_count()) + 1, 0);
@@ -152,13 +163,10 @@ const std::vector<content_id>& node_action_runner::ids_near(map_block& b) {
     if (now_ - index.near_time < near_ids_seconds) return index.near_ids;
     index.near_time = now_;
     index.near_ids.clear();
-    for (int z = -1; z <= 1; ++z)
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x) {
-                map_block* other = map_.loaded_block(b.pos + node_pos{x, y, z});
-                if (!other) continue;
-                for (const auto& [id, cells] : index_of(*other)->cells) index.near_ids.push_back(id);
-            }
+    for (map_block* other : around(b)) {
+        if (!other) continue;
+        for (const auto& [id, cells] : index_of(*other)->cells) index.near_ids.push_back(id);
+    }
     std::sort(index.near_ids.begin(), index.near_ids.end());
     index.near_ids.erase(std::unique(index.near_ids.begin(), index.near_ids.end()), index.near_ids.end());
     return index.near_ids;
@@ -169,6 +177,15 @@ void node_action_runner::gather_around(node_pos block, std::array<map_block*, 27
         for (int y = -1; y <= 1; ++y)
             for (int x = -1; x <= 1; ++x)
                 around[size_t((z + 1) * 9 + (y + 1) * 3 + (x + 1))] = map_.loaded_block(block + node_pos{x, y, z});
+}
+
+const std::array<map_block*, 27>& node_action_runner::around(map_block& b) {
+    cell_index_by_id& index = b.by_id;
+    if (index.around_version != map_.block_set_version()) {
+        gather_around(b.pos, index.around);
+        index.around_version = map_.block_set_version();
+    }
+    return index.around;
 }
 
 // Whether any of the 26 cells around a cell of the middle block holds one of the ids; the
@@ -231,10 +248,9 @@ void node_action_runner::run_on_block(timed_action& a, map_block& in, double cha
     if (matching == 0) return;
     bool need_neighbor = !d.neighbors.empty();
     if (need_neighbor) {
+        // Looking around loads nothing, so the block and its index stay as they are.
         const auto& near = ids_near(*b);
         if (std::none_of(near.begin(), near.end(), [&](content_id id) { return a.neighbors.contains(id); })) return;
-        b = map_.loaded_block(block);
-        index = index_of(*b);
     }
 
     // Each cell is hit with probability 1/chance: draw the gap to the next hit rather than
@@ -246,7 +262,11 @@ void node_action_runner::run_on_block(timed_action& a, map_block& in, double cha
         for (const auto& [id, list] : index->cells)
             if (a.nodes.contains(id)) hits.insert(hits.end(), list.begin(), list.end());
     } else {
-        const double log_miss = std::log(1.0 - 1.0 / chance);
+        if (a.chance_of_log != chance) {
+            a.chance_of_log = chance;
+            a.log_miss = std::log(1.0 - 1.0 / chance);
+        }
+        const double log_miss = a.log_miss;
         std::vector<size_t>& picks = picks_;
         picks.clear();
         for (size_t k = 0;;) {
@@ -266,26 +286,20 @@ void node_action_runner::run_on_block(timed_action& a, map_block& in, double cha
     }
 
     const node_pos origin = block_origin(block);
-    std::array<map_block*, 27> around{};
-    bool gathered = false;
+    object_counts* counts = nullptr;  // the same for every hit of this step
     for (std::uint16_t cell : hits) {
         node_pos p = origin + cell_offset(cell);
         if ((d.min_y && p.y < *d.min_y) || (d.max_y && p.y > *d.max_y)) continue;
         node n = b->nodes[cell];
         if (!a.nodes.contains(n.id)) continue;  // an earlier action changed it
-        if (need_neighbor) {
-            if (!gathered) gather_around(block, around);
-            gathered = true;
-            if (!neighbor_at(around, cell, a.neighbors)) continue;
-        }
-        object_counts& c = counts_for(block);
+        if (need_neighbor && !neighbor_at(around(*b), cell, a.neighbors)) continue;
+        if (!counts) counts = &counts_for(block);
         const std::uint64_t blocks_before = map_.block_set_version();
-        d.action(p, n, c.block, c.wider);
+        d.action(p, n, counts->block, counts->wider);
         // The action may have done anything, even load or unload blocks.
         if (map_.block_set_version() != blocks_before) {
             b = map_.loaded_block(block);
             if (!b) return;
-            gathered = false;
         }
     }
 }

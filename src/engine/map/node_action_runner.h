@@ -50,6 +50,8 @@ private:
         double timer = 0;
         int steps_per_round = 1;
         int phase = 0;  // steps into the current round
+        // log(1 - 1/chance) for the last chance it ran with, which is nearly always its own.
+        double chance_of_log = 0, log_miss = 0;
     };
     struct load_action {
         const lbm_def* def;
@@ -69,6 +71,7 @@ private:
     std::vector<content_id> ids_seen_;
     const std::vector<content_id>& ids_near(map_block& b);
     void gather_around(node_pos block, std::array<map_block*, 27>& around) const;
+    const std::array<map_block*, 27>& around(map_block& b);
     bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const id_table& ids) const;
     void run_on_block(timed_action& a, map_block& block, double chance);
     object_counts& counts_for(node_pos block);
