@@ -83,6 +83,39 @@ TEST_F(server_test, a_world_that_cannot_open_gives_an_error_naming_it) {
     EXPECT_EQ(kept, "this is not a world file, only text");
 }
 
+// A package may stop the loading, in its constructor or once everything is loaded: the world
+// does not start, and the error says which world and which package.
+TEST_F(server_test, a_package_that_aborts_loading_keeps_the_world_from_starting) {
+    struct quitter : package {
+        quitter(platform& p, bool at_once) {
+            if (at_once)
+                p.registry.abort_loading("no stone to stand on");
+            else
+                p.registry.on_mods_loaded([&p] { p.registry.abort_loading("too late for lunch"); });
+        }
+    };
+    for (bool at_once : {true, false}) {
+        bool later_package_loaded = false;
+        auto opts = options(at_once ? "creative" : "survival");
+        opts.packages = {{.name = "quitter",
+                          .load = [at_once](platform& p, const package_set&) -> std::unique_ptr<package> {
+                              return std::make_unique<quitter>(p, at_once);
+                          }},
+                         {.name = "later", .load = [&](platform&, const package_set&) -> std::unique_ptr<package> {
+                              later_package_loaded = true;
+                              return std::make_unique<package>();
+                          }}};
+        server s(opts, settings_);
+        EXPECT_FALSE(s.ok());
+        EXPECT_NE(s.error().find(opts.world_name), std::string::npos) << s.error();
+        EXPECT_NE(s.error().find(at_once ? "no stone to stand on" : "too late for lunch"), std::string::npos);
+        if (at_once) { EXPECT_NE(s.error().find("quitter"), std::string::npos) << s.error(); }
+        EXPECT_EQ(later_package_loaded, !at_once);
+        EXPECT_FALSE(s.join("singleplayer"));
+        s.step();  // does nothing
+    }
+}
+
 TEST_F(server_test, the_same_seed_gives_the_same_draws) {
     auto draws = [&](std::string world) {
         server s(options(world), settings_);

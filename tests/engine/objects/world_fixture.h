@@ -53,6 +53,10 @@ struct world_fixture {
         // A shelf that juts a node out of its cell towards +x.
         items.register_node("test:shelf", {.drawtype = drawtype::nodebox,
                                            .node_box = node_box::boxes({box6(-0.5, 0.25, -0.5, 1.5, 0.5, 0.5)})});
+        // A box with no height, and a node box with no boxes at all.
+        items.register_node("test:flat", {.drawtype = drawtype::nodebox,
+                                          .node_box = node_box::boxes({box6(-0.5, 0, -0.5, 0.5, 0, 0.5)})});
+        items.register_node("test:empty", {.drawtype = drawtype::nodebox, .node_box = node_box::boxes({})});
         items.register_node("test:water", {.drawtype = drawtype::liquid,
                                            .walkable = false,
                                            .buildable_to = true,
