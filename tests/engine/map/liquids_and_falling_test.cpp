@@ -40,6 +40,46 @@ TEST_F(Liquids, LiquidFallsBeforeItSpreads) {
     EXPECT_TRUE(map->get_node({0, 3, 0}).param2 & 8);
 }
 
+// Two pairs of liquids flow side by side, each into its own flowing node, and the thicker
+// one spreads more slowly to the same range.
+TEST_F(Liquids, EachPairFlowsOnItsOwnAndViscositySlowsIt) {
+    items.register_node("test:honey_source", {.drawtype = drawtype::liquid,
+                                              .walkable = false,
+                                              .buildable_to = true,
+                                              .liquidtype = liquid_kind::source,
+                                              .liquid_alternative_flowing = "test:honey_flowing",
+                                              .liquid_alternative_source = "test:honey_source",
+                                              .liquid_viscosity = 3,
+                                              .liquid_range = 3});
+    items.register_node("test:honey_flowing", {.drawtype = drawtype::flowingliquid,
+                                               .paramtype2 = paramtype2::flowingliquid,
+                                               .walkable = false,
+                                               .buildable_to = true,
+                                               .liquidtype = liquid_kind::flowing,
+                                               .liquid_alternative_flowing = "test:honey_flowing",
+                                               .liquid_alternative_source = "test:honey_source",
+                                               .liquid_viscosity = 3,
+                                               .liquid_range = 3});
+    begin();
+    map->set_node({0, 0, 0}, "test:water_source");
+    map->set_node({0, 0, 6}, "test:honey_source");
+    auto spread = [&](std::string_view name) {
+        return map->find_nodes_in_area({-10, 0, -10}, {10, 0, 16}, {std::string(name)}).size();
+    };
+    run(3);
+    size_t water_soon = spread("test:water_flowing"), honey_soon = spread("test:honey_flowing");
+    EXPECT_GT(honey_soon, 0u);
+    EXPECT_LT(honey_soon * 2, water_soon);
+    run(30);
+    // Where the two meet each keeps its own cells; the honey reaches three nodes out.
+    EXPECT_EQ(name_at({0, 0, 9}), "test:honey_flowing");
+    EXPECT_EQ(name_at({0, 0, 10}), "air");
+    EXPECT_EQ(name_at({0, 0, 2}), "test:water_flowing");
+    EXPECT_EQ(map->get_node({0, 0, 8}).param2 & 7, 6);
+    EXPECT_EQ(map->get_node({0, 0, 9}).param2 & 7, 5);
+    EXPECT_EQ(spread("test:water_source") + spread("test:honey_source"), 2u);
+}
+
 TEST_F(Liquids, TwoSourcesRenewOnFirmGround) {
     begin();
     map->set_node({0, 0, 0}, "test:water_source");
