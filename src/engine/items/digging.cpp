@@ -94,13 +94,16 @@ dig_params interaction::get_dig_params(const group_map& groups, const tool_capab
 
 hit_params interaction::get_hit_params(const group_map& armor, const tool_capabilities& caps,
                                        double time_from_last) const {
+    // What a punch deals (see the objects' punch): whole points, and nothing to the immortal.
+    if (group_rating(armor, "immortal") > 0) return {};
     double interval = caps.full_punch_interval > 0 ? caps.full_punch_interval : 1.0;
     double strength = std::clamp(time_from_last / interval, 0.0, 1.0);
+    if (!std::isfinite(strength)) strength = 1.0;
     double damage = 0;
     for (const auto& [group, amount] : caps.damage_groups) {
         damage += amount * strength * group_rating(armor, group) / 100.0;
     }
-    hit_params out{.hp = int(std::lround(damage))};
+    hit_params out{.hp = int(std::clamp(damage, -65535.0, 65535.0))};
     if (out.hp != 0 && caps.punch_attack_uses > 0) out.wear = int(wear_for_uses(caps.punch_attack_uses) * strength);
     return out;
 }

@@ -50,6 +50,9 @@ TEST_F(items_world, HitParamsScaleWithArmourAndTheInterval) {
     EXPECT_EQ(actions->get_hit_params({{"fleshy", 100}}, caps, 0.5).hp, 2);
     EXPECT_EQ(actions->get_hit_params({{"fleshy", 100}}, caps, 5).wear, 6554);
     EXPECT_EQ(actions->get_hit_params({{"immortal", 1}}, caps, 5).hp, 0);
+    // The same whole points that a punch deals, and nothing to the immortal whatever else they wear.
+    EXPECT_EQ(actions->get_hit_params({{"fleshy", 90}}, caps, 5).hp, 3);
+    EXPECT_EQ(actions->get_hit_params({{"fleshy", 100}, {"immortal", 1}}, caps, 5).hp, 0);
 }
 
 TEST_F(items_world, ADigPunchesFirstAndDropsReachTheInventoryBeforeAfterDig) {

@@ -26,6 +26,7 @@ TEST_F(punch_test, damage_groups_meet_armour_groups) {
     const armour_case cases[] = {
         {"fleshy at full", {{"fleshy", 100}}, 1.0, 6},
         {"fleshy at half", {{"fleshy", 50}}, 1.0, 3},
+        {"a part of a point is lost", {{"fleshy", 90}}, 1.0, 5},
         {"both groups", {{"fleshy", 100}, {"fire", 100}}, 1.0, 10},
         {"half the interval", {{"fleshy", 100}}, 0.5, 3},
         {"longer than the interval", {{"fleshy", 100}}, 7.0, 6},
