@@ -66,6 +66,7 @@ void content_table::build(const registry& items) {
         top = std::max(top, id);
     }
     props_.assign(size_t(top) + 1, content_props{});
+    connects_to_.assign(size_t(top) + 1, content_set{});
     max_box_reach_ = 0;
     for (auto [id, def] : nodes) {
         auto& p = props_[id];
@@ -89,6 +90,7 @@ void content_table::build(const registry& items) {
         p.turn = turn_of(def->paramtype2);
         p.box_reach = std::uint8_t(widest_reach(*def));
         max_box_reach_ = std::max<int>(max_box_reach_, p.box_reach);
+        if (!def->connects_to.empty()) connects_to_[id] = items.ids(def->connects_to);
         if (p.liquid != liquid_kind::none) {
             p.liquid_source = items.id(def->liquid_alternative_source);
             p.liquid_flowing = items.id(def->liquid_alternative_flowing);

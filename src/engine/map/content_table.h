@@ -48,9 +48,15 @@ public:
     const content_props& operator[](content_id id) const { return id < props_.size() ? props_[id] : fallback_; }
     // The farthest any node's boxes reach out of its cell.
     int max_box_reach() const { return max_box_reach_; }
+    // What a node's connected boxes connect to, resolved once from its names and groups.
+    const content_set& connects_to(content_id id) const {
+        return id < connects_to_.size() ? connects_to_[id] : no_connections_;
+    }
 
 private:
     std::vector<content_props> props_;
+    std::vector<content_set> connects_to_;
+    content_set no_connections_;
     content_props fallback_;
     int max_box_reach_ = 0;
 };

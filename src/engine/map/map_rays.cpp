@@ -123,8 +123,8 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
         const item_def& def = items_.def(n.id);
         connects_fn connects;
         if (def.node_box.type == node_box::kind::connected || def.selection_box) {
-            content_set to_ids = items_.ids(def.connects_to);
-            connects = [this, q, to_ids](node_pos dir) { return to_ids.contains(get_node(q + dir).id); };
+            const content_set& to_ids = content_.connects_to(n.id);
+            connects = [this, q, &to_ids](node_pos dir) { return to_ids.contains(get_node(q + dir).id); };
         }
         std::optional<box_hit> best;
         for (const aabb& b : selection_boxes(def, n, connects)) {
