@@ -205,8 +205,8 @@ TEST_F(Fights, AProjectileTellsItsHooksWhatItHit) {
     ASSERT_EQ(count_of("object"), 1);
     ASSERT_EQ(count_of("node"), 1);
     for (const hit& h : hits) {
-        if (h.what == "player") EXPECT_TRUE(h.target == *other);
-        if (h.what == "object") EXPECT_TRUE(h.target == *stack);
+        if (h.what == "player") { EXPECT_TRUE(h.target == *other); }
+        if (h.what == "object") { EXPECT_TRUE(h.target == *stack); }
         if (h.what == "node") {
             EXPECT_EQ(h.at, (node_pos{-6, 0, -6}));
             EXPECT_EQ(h.node_name, "default:dirt_with_grass");
