@@ -329,10 +329,11 @@ TEST_F(picker, a_wall_lamp_shows_only_what_it_can_take_until_all_are_asked_for) 
     EXPECT_NE(cell_button(elements(), "blue")->image.find("tintwheel_select_overlay.png"), std::string::npos);
     EXPECT_TRUE(has_text(elements(), "Blue Dye"));
     // The indicator carries the selected cell's tooltip over its picture.
-    const ui::tooltip* indicator = tip_of(elements(), "dye:blue", 1);
+    const auto shown = elements();
+    const ui::tooltip* indicator = tip_of(shown, "dye:blue", 1);
     ASSERT_NE(indicator, nullptr);
     EXPECT_TRUE(indicator->element.empty());
-    EXPECT_TRUE(covers_an_image(elements(), *indicator));
+    EXPECT_TRUE(covers_an_image(shown, *indicator));
 
     world->screens().submit("singleplayer", {{"show_all"}});
     EXPECT_NE(cell_button(elements(), "grey_5"), nullptr);
