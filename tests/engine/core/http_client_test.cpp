@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -27,8 +29,11 @@ public:
         http_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string("\x89PNG\0\r\n", 7), "image/png");
         });
-        http_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Answers only as the server stops: a request with a time limit always runs out first,
+        // however slow the machine.
+        http_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(gate_mutex_);
+            gate_.wait_for(lock, std::chrono::minutes(2), [this] { return gate_open_; });
             res.set_content("late", "text/plain");
         });
         http_.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
@@ -37,26 +42,45 @@ public:
         while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~loopback_server() {
+        let_slow_replies_go();
         http_.stop();
         thread_.join();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
 private:
+    void let_slow_replies_go() {
+        {
+            std::lock_guard lock(gate_mutex_);
+            gate_open_ = true;
+        }
+        gate_.notify_all();
+    }
+
     httplib::Server http_;
     int port_ = 0;
     std::thread thread_;
+    std::mutex gate_mutex_;
+    std::condition_variable gate_;
+    bool gate_open_ = false;
 };
 
-// Polls as the server's steps would, until the reply arrives.
+// Polls as the server's steps would, until `done` holds; the deadline only ends a test that
+// would otherwise hang, and is long enough for a machine under heavy load.
+template <class F>
+void poll_until(http_client& client, F done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 std::optional<http_response> fetch_and_wait(http_client& client, http_request req) {
     std::optional<http_response> got;
     client.fetch(std::move(req), [&](const http_response& r) { got = r; });
     EXPECT_FALSE(got) << "a reply must wait for a step";
-    for (int i = 0; i < 400 && !got; ++i) {
-        client.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    poll_until(client, [&] { return got.has_value(); });
     return got;
 }
 
@@ -116,10 +140,7 @@ TEST(http_client, a_callback_may_start_another_fetch) {
     client.fetch({.url = web.url("/hello")}, [&](const http_response&) {
         client.fetch({.url = web.url("/binary")}, [&](const http_response& r) { second = r; });
     });
-    for (int i = 0; i < 400 && !second; ++i) {
-        client.poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    poll_until(client, [&] { return second.has_value(); });
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->completed);
 }

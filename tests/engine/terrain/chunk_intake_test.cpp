@@ -44,7 +44,9 @@ TEST(ChunkIntake, AMapThatDoesNotWaitForItsWorkersTakesInTheSameChunks) {
     // A step does not hold for a chunk that a worker has only just started.
     ready_only.step();
     EXPECT_EQ(ready_only.map->state_of_block(start), block_state::ungenerated);
-    for (int i = 0; i < 2000 && !ready_only.loaded(at - reach, at + reach); ++i) {
+    // The workers take as long as the machine lets them; the deadline only ends a hang.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!ready_only.loaded(at - reach, at + reach) && std::chrono::steady_clock::now() < deadline) {
         ready_only.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -9,6 +9,7 @@
 #include "engine/core/chat_host.h"
 #include "engine/core/world_fixture.h"
 #include "platform/value.h"
+#include "web_steps.h"
 
 namespace wh::mods {
 namespace {
@@ -42,6 +43,9 @@ public:
         http_.Get(R"(/skins/1/(\d+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("preview of " + std::string(req.matches[1]), "image/png");
         });
+        // Every reply closes its connection: the world's client outlives the server, which would
+        // otherwise wait out the idle connection's keep-alive time as it stops.
+        http_.set_keep_alive_max_count(1);
         port_ = http_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { http_.listen_after_bind(); });
         while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -73,15 +77,6 @@ protected:
         settings.set("guisebook_catalogue_url", shop.base());
         start();
     }
-    // Steps (with the web replies) until the world asks to stop.
-    bool run_until_quit(int steps) {
-        for (int i = 0; i < steps; ++i) {
-            world->step();
-            if (world->quit_requested()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
     package_files& files() { return world->api().packages.files("guisebook"); }
 
     catalogue shop;
@@ -89,7 +84,7 @@ protected:
 
 TEST_F(CatalogueFaults, EntriesThatAreNoPngImagesAreSkipped) {
     ASSERT_TRUE(world->chat().run_command("singleplayer", "guisebook_download_skins", "1 1").ok);
-    ASSERT_TRUE(run_until_quit(2000));
+    ASSERT_TRUE(test::step_until(*world, [&] { return world->quit_requested(); }));
     EXPECT_EQ(files().read("textures", "character_57.png"), "\x89PNG image bytes");
     EXPECT_FALSE(files().exists("textures", "character_58.png"));  // not a PNG
     EXPECT_FALSE(files().exists("meta", "character_59.txt"));      // no image: nothing to wear
@@ -97,7 +92,9 @@ TEST_F(CatalogueFaults, EntriesThatAreNoPngImagesAreSkipped) {
 
 TEST_F(CatalogueFaults, AnErrorPageForTheEndPageAsksForNoShutdown) {
     ASSERT_TRUE(world->chat().run_command("singleplayer", "guisebook_download_skins", "3 5").ok);
-    EXPECT_FALSE(run_until_quit(200));  // well past the 3 s a shutdown would wait
+    ASSERT_TRUE(test::step_until_answered(*world));
+    for (int i = 0; i < 200; ++i) world->step();  // 10 s: well past the 3 s a shutdown would wait
+    EXPECT_FALSE(world->quit_requested());
     EXPECT_EQ(shop.pages_asked(), (std::vector<std::string>{"3"}));
 }
 

@@ -7,6 +7,7 @@
 #include "assets/images/image.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/world_fixture.h"
+#include "web_steps.h"
 
 namespace wh::mods {
 namespace {
@@ -33,6 +34,9 @@ public:
         });
         http_.Get(R"(/skins/1/(\d+)\.png)",
                   [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+        // Every reply closes its connection: the world's client outlives the server, which would
+        // otherwise wait out the idle connection's keep-alive time as it stops.
+        http_.set_keep_alive_max_count(1);
         port_ = http_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { http_.listen_after_bind(); });
         while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -55,15 +59,6 @@ protected:
         return world->chat().run_command("singleplayer", "guisebook_download_skins", param);
     }
     package_files& files() { return world->api().packages.files("guisebook"); }
-    // Steps the world, with time for the loopback replies, until the condition holds.
-    template <class F>
-    bool step_until(F done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            world->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
 };
 
 TEST_F(SkinDownload, WritesTheRangeOfPagesThenShutsDown) {
@@ -79,10 +74,10 @@ TEST_F(SkinDownload, WritesTheRangeOfPagesThenShutsDown) {
     auto r = download("1 2");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.message, "Started downloading...");
-    ASSERT_TRUE(step_until([&] { return world->quit_requested(); }));
+    ASSERT_TRUE(test::step_until(*world, [&] { return world->quit_requested(); }));
     EXPECT_TRUE(files().exists("textures", "character_57.png"));
     EXPECT_TRUE(files().exists("textures", "character_58.png"));
-    EXPECT_TRUE(step_until([&] { return files().exists("textures", "character_57_preview.png"); }));
+    EXPECT_TRUE(test::step_until(*world, [&] { return files().exists("textures", "character_57_preview.png"); }));
     // Id 1 ships with the package and is skipped.
     EXPECT_EQ(files().read("meta", "character_1.txt"), "Wanderer\nWildhearth\nCC BY-SA 4.0");
     // A line feed in a downloaded name would shift the metadata file's lines.
