@@ -31,7 +31,7 @@ void mobs::register_arrow(std::string_view raw_name, arrow_def def) {
     props.textures = d->textures;
     props.collisionbox = d->collisionbox;
     props.static_save = false;
-    if (d->rotate) props.automatic_face_movement_dir = *d->rotate - 180 / pi;
+    if (d->rotate) props.automatic_face_movement_dir = *d->rotate - pi / 180;
     p_.registry.register_entity(name, {.initial_properties = props, .make = [this, d, name] {
                                            return std::make_unique<mob_arrow>(*this, *d, name);
                                        }});

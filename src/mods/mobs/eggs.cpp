@@ -26,8 +26,7 @@ void mobs::register_egg(std::string_view raw_name, std::string_view description,
             if (!pointed.is_node()) return stack;
             const node under = p_.map.get_node(pointed.under);
             const item_def& ud = p_.registry.def(under.id);
-            if (ud.on_rightclick && !placer.controls().sneak)
-                return ud.on_rightclick(pointed.under, under, placer, stack, pointed);
+            if (ud.on_rightclick) return ud.on_rightclick(pointed.under, under, placer, stack, pointed);
             const node_pos free = pointed.above;
             if (p_.map.get_node(free).id == content_ignore) return stack;
             if (p_.map.is_protected(free, placer.name())) {

@@ -164,13 +164,9 @@ void mob::on_activate(std::string_view staticdata, double dtime_s) {
     set_animation(anim_id::stand);
     self.set_texture_mod(texture_mods);
 
-    // Untamed monsters are not kept when their area unloads; taming keeps them again.
-    if (s.remove_far && kind() == mob_kind::monster && !tamed) {
-        static_save = false;
-        object_properties props = self.properties();
-        props.static_save = false;
-        self.set_properties(props);
-    }
+    // Untamed monsters are not kept when their area unloads: the object takes the mark with
+    // the other fields at the next activation. Taming keeps them again, at once.
+    if (s.remove_far && kind() == mob_kind::monster && !tamed) static_save = false;
     if (d.on_spawn && !on_spawn_run) {
         if (d.on_spawn(*this)) on_spawn_run = true;
     }

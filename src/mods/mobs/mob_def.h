@@ -116,7 +116,8 @@ struct capture_step {
     std::optional<bool> force;
     std::string replace_with;
 };
-// Milking with an empty bucket: a child gives nothing, a milked one says so.
+// Milking with an empty bucket: a child gives nothing, a milked one says so (the text as the
+// pack gives it, translated).
 struct milk_step {
     std::vector<std::string> buckets = {"bucket:bucket_empty"};
     std::string gives = "mobs:bucket_milk";

@@ -198,6 +198,8 @@ public:
     // The framework's translator. Packs may put theirs here for later readers; the framework's
     // own texts keep the one taken at load.
     translator lexikit;
+    // The farm-animal pack's translator, which its creature files read.
+    translator lexikit_animal;
     std::map<std::string, bool, std::less<>> invis;  // players creatures cannot see
     std::string fallback_node = "default:dirt";
     std::map<std::string, spawning_entry, std::less<>> spawning_mobs;

@@ -23,15 +23,20 @@ item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
     arrow_def arrow{
         .visual = visual_kind::sprite, .visual_size = vec3{0.5, 0.5, 0.5}, .textures = {def.texture}, .velocity = 6};
     const int damage = def.damage;
-    auto hurt = [&api, damage](mob_arrow& egg, object_ref target) {
+    // A player is punched by the thrower while the thrower is online; a creature by the egg
+    // itself, so that it neither blames nor runs from the thrower.
+    arrow.hit_player = [&api, damage](mob_arrow& egg, object_ref target) {
         tool_capabilities caps{.full_punch_interval = 1.0};
         caps.damage_groups["fleshy"] = damage;
         object_ref puncher = egg.self;
         if (auto thrower = api.players.by_name(egg.playername)) puncher = *thrower;
         target.punch(puncher, 1.0, &caps);
     };
-    arrow.hit_player = hurt;
-    arrow.hit_mob = hurt;
+    arrow.hit_mob = [damage](mob_arrow& egg, object_ref target) {
+        tool_capabilities caps{.full_punch_interval = 1.0};
+        caps.damage_groups["fleshy"] = damage;
+        target.punch(egg.self, 1.0, &caps);
+    };
     arrow.hit_node = [&api, hatches = def.hatches, one_in = def.hatch_one_in](mob_arrow& egg, node_pos at,
                                                                               std::string_view) {
         if (api.random.range(1, one_in) != 1) return;
@@ -87,7 +92,7 @@ void register_dairy_goods(mobs& fw, const dairy_def& def) {
                                       .groups = {{"food_cheese", 1}, {"flammable", 2}},
                                       .inventory_image = def.cheese_image,
                                       .on_use = api.actions.eats(4)});
-    group_map block_groups{{"food_cheese_block", 1}};
+    group_map block_groups;
     if (def.cheeseblock_group_crumbly > 0)
         block_groups["crumbly"] = def.cheeseblock_group_crumbly;
     else

@@ -218,7 +218,7 @@ struct click_runner {
         if (std::find(s.buckets.begin(), s.buckets.end(), held.name) == s.buckets.end()) return false;
         if (m.child) return true;
         if (m.gotten) {
-            api.chat.send_player(player.name(), fw.lexikit(s.already_milked));
+            api.chat.send_player(player.name(), s.already_milked);
             return true;
         }
         // The empty bucket is used up in creative mode too.

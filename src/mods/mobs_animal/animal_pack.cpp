@@ -13,10 +13,9 @@ mobs& framework_of(const package_set& loaded) { return *loaded.find_as<mobs>(); 
 
 }  // namespace
 
-animal_pack::animal_pack(platform& p, const package_set& loaded)
-    : p_(p), fw_(framework_of(loaded)), lexikit_animal_(p.translator_for(std::string(package_name))) {
-    // Later readers of the framework's translator get the pack's.
-    fw_.lexikit = lexikit_animal_;
+animal_pack::animal_pack(platform& p, const package_set& loaded) : p_(p), fw_(framework_of(loaded)) {
+    // The pack's own field of the framework table; the framework's `lexikit` stays as it is.
+    fw_.lexikit_animal = p.translator_for(std::string(package_name));
 
     for (std::string_view name : probed)
         if (loaded.has(name)) present_.emplace(name);
@@ -42,6 +41,8 @@ animal_pack::animal_pack(platform& p, const package_set& loaded)
     if (own_spawn_file) fw_.spawn_from_file(package_name);
     p.log.print("[MOD] Mobs Lumo Animals loaded");
 }
+
+const translator& animal_pack::S() const { return fw_.lexikit_animal; }
 
 bool animal_pack::custom_spawn() const {
     auto it = fw_.fields.find("custom_spawn_animal");

@@ -31,8 +31,9 @@ public:
 
     platform& api() const { return p_; }
     mobs& framework() const { return fw_; }
-    // The pack's translator, `lexikit_animal`; every creature file passes its texts through it.
-    const translator& S() const { return lexikit_animal_; }
+    // The pack's translator, kept in the framework table as `lexikit_animal`; every creature
+    // file passes its texts through it.
+    const translator& S() const;
     // An optional package of another game is present ("ethereal", "lucky_block").
     bool has(std::string_view package) const { return present_.contains(package); }
     // A spawn file of this pack, or of the other pack that shares the flag, replaces the
@@ -43,7 +44,6 @@ private:
     platform& p_;
     std::set<std::string, std::less<>> present_;  // the optional packages probed at load
     mobs& fw_;
-    translator lexikit_animal_;
 };
 
 // One creature kind of the pack: its definition, its built-in spawn rules, its egg and the

@@ -128,7 +128,9 @@ void npc_pack::on_trade_fields(player_ref player, std::string_view screen_name, 
         if (parts.size() < 3) continue;
         mob* trader = get_npcself_from_id(parts[2]);
         if (!trader) return;
-        const value& trades = trader->fields["trades"];
+        auto stock = trader->fields.find("trades");
+        if (stock == trader->fields.end()) return;
+        const value& trades = stock->second;
         const auto n = whole_number(parts[1]);
         if (!trades.is_list() || !n || *n < 1 || *n > int(trades.list().size())) return;
         const value& trade = trades.list()[size_t(*n - 1)];

@@ -72,8 +72,9 @@ mob* npc_pack::get_npcself_from_id(std::string_view id) const {
     for (const object_ref& o : p_.objects.all_entities()) {
         mob* m = as_mob(o);
         if (!m || !o.valid()) continue;
-        const value& own = m->fields["id"];
-        if (own.is_string() && own.as_string() == id) return m;
+        // Looked up without adding the key to creatures that have no id.
+        auto own = m->fields.find("id");
+        if (own != m->fields.end() && own->second.is_string() && own->second.as_string() == id) return m;
     }
     return nullptr;
 }

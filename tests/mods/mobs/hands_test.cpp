@@ -2,6 +2,7 @@
 // runes, capture, riding and the reset stick.
 #include <cmath>
 
+#include "engine/players/player_world.h"
 #include "mobs_fixture.h"
 
 namespace wh::mods {
@@ -216,6 +217,28 @@ TEST_F(Hands, CaptureByLassoWearsTheLassoAndUnseatsTheRider) {
     mob& other = add("test:cow", 8);
     other.tame("singleplayer");
     EXPECT_EQ(fw().capture_mob(other, me(), 0, 5, 60, false, {}).result, capture_result::kind::handled);
+}
+
+TEST_F(Hands, AnEggPointedAtANodeWithAClickActionRunsItInsteadEvenSneaking) {
+    int clicks = 0;
+    extra = [&clicks](mobs& fw) {
+        fw.api().registry.register_node("test:lever",
+                                        {.on_rightclick = [&clicks](node_pos, node, player_ref, item_stack s,
+                                                                    const pointed_thing&) -> std::optional<item_stack> {
+                                            ++clicks;
+                                            return s;
+                                        }});
+    };
+    start();
+    api().map.set_node({5, 1, 5}, "test:lever");
+    world->players().set_controls("singleplayer", {.sneak = true});
+    const item_def* egg = api().registry.find("test:cow");
+    ASSERT_TRUE(egg && egg->on_place);
+    auto left = egg->on_place(item_stack("test:cow", 2), me(), pointed_thing::at_node({5, 1, 5}, {5, 2, 5}));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->count, 2);
+    for (const object_ref& o : api().objects.objects_inside_radius({5, 3, 5}, 3)) EXPECT_EQ(as_mob(o), nullptr);
 }
 
 TEST_F(Hands, MountingTheSameCreatureAgainKeepsItsDriver) {

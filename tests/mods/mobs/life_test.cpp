@@ -175,7 +175,11 @@ TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {
 
 TEST_F(Life, TamingKeepsAMonsterThatWouldBeLetGo) {
     start();
-    mob& z = add("test:zombie");
+    // A new untamed monster is marked at once; its object takes the mark at the next activation.
+    mob& fresh = add("test:zombie");
+    EXPECT_EQ(fresh.static_save, std::optional<bool>(false));
+    EXPECT_TRUE(fresh.self.properties().static_save);
+    mob& z = add("test:zombie", 5, 0, fresh.peek_staticdata());
     EXPECT_FALSE(z.self.properties().static_save);
     z.tame("singleplayer");
     EXPECT_TRUE(z.self.properties().static_save);

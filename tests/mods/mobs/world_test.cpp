@@ -213,8 +213,14 @@ TEST_F(World, SafeBlastHurtsByDistance) {
 TEST_F(World, AProjectileLivesOnlyWhenLaunchedAndNotPastItsLifetime) {
     extra = [](mobs& fw) {
         fw.register_arrow("test:arrow", {.hit_node = [](mob_arrow&, node_pos, std::string_view) {}});
+        fw.register_arrow("test:dart", {.rotate = 90});
     };
     start();
+    // A projectile that faces its flight turns by its offset less a degree's worth of radians.
+    const entity_type* dart = api().registry.entity("test:dart");
+    ASSERT_NE(dart, nullptr);
+    EXPECT_EQ(dart->initial_properties.automatic_face_movement_dir, std::optional<double>(90 - pi / 180));
+    EXPECT_FALSE(api().registry.entity("test:arrow")->initial_properties.automatic_face_movement_dir);
     auto idle = api().objects.add_entity({0, 10, 5}, "test:arrow");
     auto flying = api().objects.add_entity({0, 10, 6}, "test:arrow");
     ASSERT_TRUE(idle && flying);

@@ -28,6 +28,9 @@ TEST_F(AnimalPack, ShippedFolderSpawnsNineKindsAndOnlyTheWhiteSheep) {
                                      "mobs_animal:kitten", "mobs_animal:penguin", "mobs_animal:pumba",
                                      "mobs_animal:rat", "mobs_animal:sheep_white"}));
     EXPECT_EQ(fw().spawning_mobs["mobs_animal:sheep_white"].aoc, 3);
+    // The pack keeps its translator in a field of its own; the framework's stays the framework's.
+    EXPECT_EQ(fw().lexikit.domain(), "mobs");
+    EXPECT_EQ(fw().lexikit_animal.domain(), "mobs_animal");
 }
 
 TEST_F(AnimalPack, SpawnFileReplacesEveryBuiltInRuleAndKeepsEggsAndAliases) {

@@ -95,6 +95,21 @@ TEST_F(EggThrow, HitsAnotherPlayerButNeverTheThrower) {
     EXPECT_EQ(other->hp(), theirs - 1);
     EXPECT_EQ(me().hp(), full);
 }
+TEST_F(EggThrow, ACreatureIsPunchedByTheEggItselfAndBlamesNoOne) {
+    // A warthog fights back against whoever punches it; an egg's hit leaves the thrower alone.
+    mob& pig = add("mobs_animal:pumba", 0, 3);
+    const double before = pig.health;
+    auto thrown = api().objects.add_entity({0, 2, 2}, "mobs_animal:egg_entity");
+    ASSERT_TRUE(thrown);
+    mob_arrow* egg = thrown->as<mob_arrow>();
+    ASSERT_NE(egg, nullptr);
+    egg->playername = "singleplayer";
+    ASSERT_TRUE(egg->def().hit_mob);
+    egg->def().hit_mob(*egg, pig.self);
+    EXPECT_DOUBLE_EQ(pig.health, before - 2);  // fleshy 1 against armour 200
+    EXPECT_NE(pig.attack, object_ref(me()));
+    EXPECT_NE(pig.state, mob_state::attack);
+}
 
 // ---- Bee and beehive ----------------------------------------------------------------------
 
