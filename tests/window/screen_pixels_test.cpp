@@ -66,7 +66,8 @@ protected:
     }
 
     // One frame of the screen over black, with the pointer where it is given; what it sent.
-    std::optional<screen_result> frame(const screen& s, ImVec2 pointer = {-1, -1}, bool pressed = false) {
+    std::optional<screen_result> frame(const screen& s, ImVec2 pointer = {-1, -1}, bool pressed = false,
+                                       const screen_backend& backend = {}) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGuiIO& io = ImGui::GetIO();
@@ -77,14 +78,14 @@ protected:
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        auto sent = view_->draw(s, float(width), float(height), screen_backend{}, "");
+        auto sent = view_->draw(s, float(width), float(height), backend, "");
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         return sent;
     }
     // Draws the screen for a few frames and keeps the last one, top row first.
-    void show(const screen& s) {
-        for (int i = 0; i < 3; ++i) frame(s);
+    void show(const screen& s, ImVec2 pointer = {-1, -1}, const screen_backend& backend = {}) {
+        for (int i = 0; i < 3; ++i) frame(s, pointer, false, backend);
         pixels_.assign(std::size_t(width * height * 4), 0);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     }
@@ -156,6 +157,68 @@ TEST_F(ScreenPixels, RichTextDrawsItsColours) {
     // The second line is drawn too, in the usual white.
     auto white = [](rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
     EXPECT_GT(count(0, 0, width, height, white), 20);
+}
+
+// Where the black screen's units fall: it is laid out 9 by 4.5 units, centred, with a margin
+// of half a unit at the sides and a unit and a half over it.
+constexpr float unit = std::min(width / 10.0f, height / 6.5f);
+constexpr float slot_left = (width - 9 * unit) / 2, slot_top = (height - 4.5f * unit) / 2 + unit / 2;
+
+// One slot holding a stack of a test node that wears a plain white tile, or of a flat item
+// drawn with that same tile.
+screen_backend one_stack(bool node) {
+    return {.item_image =
+                [node](const std::string&) {
+                    item_def d{.name = "test:white", .type = node ? item_type::node : item_type::craft};
+                    if (node)
+                        d.tiles = {"tintwheel_white_square.png"};
+                    else
+                        d.inventory_image = "tintwheel_white_square.png";
+                    return picture_of(d);
+                },
+            .stacks = [](const inventory_location&,
+                         const std::string&) { return std::vector<item_stack>{item_stack("test:white")}; },
+            .move = [](auto&&...) {},
+            .description = [](const std::string&) { return std::string("White Block"); }};
+}
+
+TEST_F(ScreenPixels, ANodeInASlotIsABlockWithAShadedTopAndSides) {
+    screen s = black_screen();
+    s.add(ui::list{.list_name = "main", .pos = {4, 1.5}, .width = 1, .height = 1});
+    const float x0 = slot_left + 4 * unit, y0 = slot_top + 1.5f * unit;
+    auto white = [](rgb c) { return c.r > 240 && c.g > 240 && c.b > 240; };
+    auto shade = [](rgb c) { return c.r > 100 && c.r < 230 && c.r == c.g && c.g == c.b; };
+    const int inner = int(unit * 0.25f);
+    for (bool node : {false, true}) {
+        SCOPED_TRACE(node ? "node" : "flat item");
+        show(s, {-1, -1}, one_stack(node));
+        const int corner = count(int(x0) + 4, int(y0) + 4, int(x0) + 4 + inner / 2, int(y0) + 4 + inner / 2, white);
+        const int middle = count(int(x0 + unit / 2) - inner / 2, int(y0 + unit / 2) - inner,
+                                 int(x0 + unit / 2) + inner / 2, int(y0 + unit / 2), white);
+        EXPECT_GT(middle, inner * inner / 4);
+        if (node) {
+            // The top in full light, the sides darker; the corners of the slot stay empty.
+            EXPECT_EQ(corner, 0);
+            EXPECT_GT(count(int(x0), int(y0 + unit / 2), int(x0 + unit), int(y0 + unit), shade), inner * inner);
+        } else {
+            EXPECT_GT(corner, inner * inner / 8);
+        }
+    }
+}
+
+TEST_F(ScreenPixels, PointingAtAStackShowsItsDescription) {
+    screen s = black_screen();
+    s.add(ui::list{.list_name = "main", .pos = {0, 0}, .width = 1, .height = 1});
+    const float x0 = slot_left, y0 = slot_top;
+    auto bright = [](rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto boxed = [](rgb c) { return c.r > 25 && c.r < 60 && c.r > c.b; };  // the tooltip's warm box
+    // Right of the slot and under the pointer, where only the tooltip can draw.
+    const int tx0 = int(x0 + unit) + 2, ty0 = int(y0 + unit / 2), tx1 = std::min(width, tx0 + 120), ty1 = ty0 + 40;
+    show(s, {-1, -1}, one_stack(true));
+    EXPECT_EQ(count(tx0, ty0, tx1, ty1, bright), 0);
+    show(s, {x0 + unit * 0.8f, y0 + unit / 2}, one_stack(true));
+    EXPECT_GT(count(tx0, ty0, tx1, ty1, bright), 20);
+    EXPECT_GT(count(tx0, ty0, tx1, ty1, boxed), 200);
 }
 
 TEST_F(ScreenPixels, AFieldLongerThanItsRoomIsSentWhole) {

@@ -99,6 +99,48 @@ TEST(ItemLook, AnAnimatedTileShowsItsFirstFrameInItsOwnColour) {
     EXPECT_EQ(item_look(item_def{.inventory_image = "fire_basic_flame.png", .tiles = {flame}}), "fire_basic_flame.png");
 }
 
+// In lists and in the hand a node that fills its cell is a little block of its top, front and
+// right tiles, a node of boxes shows its boxes, and plants, torches, tools and food stay flat.
+TEST_F(game_looks, NodesAreLittleBlocksAndOtherItemsFlatPictures) {
+    const struct {
+        const char* item;
+        bool block;
+        double top;  // the height of the block's top, in node units about its centre
+    } cases[] = {
+        {"default:dirt_with_grass", true, 0.5},
+        {"default:furnace", true, 0.5},
+        {"default:glass", true, 0.5},
+        {"default:leaves", true, 0.5},
+        {"stairs:slab_wood", true, 0.0},
+        {"default:sapling", false, 0},
+        {"default:torch", false, 0},
+        {"default:pick_steel", false, 0},
+        {"default:apple", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const item_def* d = world->items().find(c.item);
+        ASSERT_NE(d, nullptr);
+        const item_picture pic = picture_of(*d);
+        ASSERT_EQ(pic.block.has_value(), c.block);
+        if (!c.block) {
+            EXPECT_EQ(pic.flat, item_look(*d));
+            continue;
+        }
+        double top = -0.5;
+        for (const aabb& b : pic.block->boxes) top = std::max(top, b.max.y);
+        EXPECT_DOUBLE_EQ(top, c.top);
+        for (const std::string* face : {&pic.block->top, &pic.block->front, &pic.block->right})
+            EXPECT_TRUE(assets::render_expression(*face, game_maker())) << *face;
+    }
+    // Faces take the tiles that the world gives them: the furnace shows its front, and grass
+    // its green top over sides of dirt under the grass's edge.
+    const item_picture furnace = picture_of(*world->items().find("default:furnace"));
+    EXPECT_NE(furnace.block->front, furnace.block->right);
+    const item_picture grass = picture_of(*world->items().find("default:dirt_with_grass"));
+    EXPECT_NE(grass.block->top, grass.block->right);
+}
+
 // Colours reach the mesh: a tile's own colour on its faces, the palette's entry (by param2)
 // on the others, and an overlay's own colour on every face that the overlay repeats to.
 TEST(NodeColours, TileColourPaletteAndOverlayColourTheirFaces) {

@@ -62,6 +62,14 @@ sky_look sky_at(double t, std::uint32_t base) {
     return s;
 }
 
+// HUD text over the world, with a shadow that keeps it readable over a bright sky.
+void shadowed_text(ImDrawList* dl, ImVec2 at, float px, ImU32 colour, const std::string& text) {
+    const float off = std::max(1.0f, px / 13.0f);
+    ImFont* font = gui_font(px);
+    dl->AddText(font, px, {at.x + off, at.y + off}, IM_COL32(0, 0, 0, 160), text.c_str());
+    dl->AddText(font, px, at, colour, text.c_str());
+}
+
 }  // namespace
 
 void draw_progress(int w, int h, const char* caption, float fraction) {
@@ -116,14 +124,28 @@ void play_view::handle_event(const SDL_Event& ev) {
         auto pt = pointed();
         srv().actions().place_wielded(player(), pt ? *pt : pointed_thing{});
     }
+    // The key that opened the chat types its own character too, which the line leaves out.
+    if (ev.type == SDL_TEXTINPUT && swallow_text_) {
+        swallow_text_ = false;
+        ImVector<ImWchar>& queued = ImGui::GetIO().InputQueueCharacters;
+        if (!queued.empty()) queued.pop_back();
+    }
     if (ev.type != SDL_KEYDOWN) return;
     const SDL_Keycode key = ev.key.keysym.sym;
+    // Enter and Escape are taken from the key's own event: the GUI library sees only whether a
+    // key is down at each frame, and misses a tap that is over within one.
     if (chatting_) {
+        swallow_text_ = false;  // a key that typed nothing: this one's character is the player's
         if (key == SDLK_ESCAPE) chatting_ = false;
+        // Sent at the next frame, once the line has taken the characters typed before it.
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER) send_chat_ = true;
         return;
     }
     if (screen_open || paused_) {
-        if (key == SDLK_ESCAPE && paused_) paused_ = false;
+        if (key == SDLK_ESCAPE && paused_)
+            paused_ = false;
+        else if (key == SDLK_ESCAPE)
+            srv().screens().escape(session_.world().acting_name());
         return;
     }
     if (key == SDLK_ESCAPE)
@@ -134,6 +156,8 @@ void play_view::handle_event(const SDL_Event& ev) {
         srv().actions().drop_wielded(player(), 1);
     else if (key == SDLK_t || key == SDLK_SLASH) {
         chatting_ = true;
+        swallow_text_ = true;
+        send_chat_ = false;
         chat_line_ = key == SDLK_SLASH ? "/" : "";
     } else if (key == SDLK_F5)
         third_person_ = !third_person_;
@@ -322,7 +346,7 @@ screen_backend play_view::backend() {
         .item_image =
             [&host](const std::string& item) {
                 const item_def* d = host.items().find(item);
-                return d ? item_look(*d) : item + ".png";
+                return d ? picture_of(*d) : item_picture(item + ".png");
             },
         .stacks =
             [&host, p](const inventory_location& loc, const std::string& list) {
@@ -375,9 +399,10 @@ void play_view::draw_open_screen(int w, int h) {
     const std::string& name = session_.world().acting_name();
     const auto* open = srv().screens().current(name);
     if (!open) {
-        last_screen_.clear();
+        last_screen_.reset();
         return;
     }
+    // A screen shown anew starts from its own texts, with nothing held.
     if (open->name != last_screen_) {
         screen_view_.reset();
         last_screen_ = open->name;
@@ -394,55 +419,50 @@ void play_view::draw_open_screen(int w, int h) {
 }
 
 void play_view::draw_hud(int w, int h) {
-    // Beneath any open screen.
+    // Beneath any open screen; it grows with the window as screens do.
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const float ui = gui_scale(float(h)), text_px = ImGui::GetFont()->FontSize * ui;
     const float cx = float(w) / 2, cy = float(h) / 2;
-    dl->AddLine({cx - 8, cy}, {cx + 8, cy}, IM_COL32(255, 255, 255, 200), 2);
-    dl->AddLine({cx, cy - 8}, {cx, cy + 8}, IM_COL32(255, 255, 255, 200), 2);
-
     player_ref p = player();
+    // An open screen covers the hotbar and health; they would only show through its edges.
+    if (srv().screens().current(session_.world().acting_name())) return;
+    dl->AddLine({cx - 8 * ui, cy}, {cx + 8 * ui, cy}, IM_COL32(255, 255, 255, 200), 2 * ui);
+    dl->AddLine({cx, cy - 8 * ui}, {cx, cy + 8 * ui}, IM_COL32(255, 255, 255, 200), 2 * ui);
     auto be = backend();
     auto main = p.inventory().list("main");
-    const float slot = std::clamp(float(w) / 20.0f, 32.0f, 64.0f);
-    const float x0 = cx - slot * hotbar_slots / 2, y0 = float(h) - slot - 8;
+    const float slot = std::min(48.0f * ui, float(w) / (hotbar_slots + 1));
+    const float x0 = cx - slot * hotbar_slots / 2, y0 = float(h) - slot - 8 * ui;
+    const float inset = slot * 0.1f;
     for (int i = 0; i < hotbar_slots; ++i) {
-        ImVec2 a{x0 + i * slot, y0}, b{x0 + (i + 1) * slot - 2, y0 + slot - 2};
-        dl->AddRectFilled(a, b, IM_COL32(30, 24, 20, 180), 4);
-        if (i + 1 == p.wield_index()) dl->AddRect(a, b, IM_COL32(255, 230, 140, 255), 4, 0, 3);
+        ImVec2 a{x0 + i * slot, y0}, b{x0 + (i + 1) * slot - 2 * ui, y0 + slot - 2 * ui};
+        dl->AddRectFilled(a, b, IM_COL32(30, 24, 20, 180), 4 * ui);
+        if (i + 1 == p.wield_index()) dl->AddRect(a, b, IM_COL32(255, 230, 140, 255), 4 * ui, 0, 3 * ui);
         if (i < int(main.size()) && !main[std::size_t(i)].empty()) {
             const item_stack& st = main[std::size_t(i)];
-            const auto& t = textures_.get(be.item_image(st.name));
-            dl->AddImage((ImTextureID)(intptr_t)t.id, {a.x + 5, a.y + 5}, {b.x - 5, b.y - 5});
-            if (st.count > 1) {
-                std::string n = std::to_string(st.count);
-                dl->AddText({b.x - 8 * float(n.size()) - 3, b.y - 16}, IM_COL32_WHITE, n.c_str());
-            }
-            if (st.wear > 0) {
-                float f = 1.0f - float(st.wear) / 65536.0f;
-                dl->AddRectFilled({a.x + 4, b.y - 5}, {a.x + 4 + (slot - 10) * f, b.y - 3},
-                                  IM_COL32(int(255 * (1 - f)), int(255 * f), 0, 255));
-            }
+            draw_item(dl, textures_, be.item_image(st.name), {a.x + inset, a.y + inset}, {b.x - inset, b.y - inset});
+            draw_stack_marks(dl, st, {a.x + inset / 2, a.y + inset / 2}, {b.x - inset / 2, b.y - inset / 2}, text_px);
         }
     }
-    // Health and breath as rows of small hearts and bubbles.
+    // Health and breath as rows of small hearts and bubbles over the hotbar.
     const int hp = p.hp(), breath = p.breath();
+    const float r = 5 * ui, step = 14 * ui, row_y = y0 - 12 * ui;
     for (int i = 0; i < 10; ++i) {
         ImU32 c = hp >= (i + 1) * 2 ? IM_COL32(220, 40, 40, 255)
                                     : (hp > i * 2 ? IM_COL32(220, 120, 120, 255) : IM_COL32(60, 20, 20, 200));
-        dl->AddCircleFilled({x0 + 8 + i * 14.0f, y0 - 12}, 5, c);
+        dl->AddCircleFilled({x0 + 8 * ui + i * step, row_y}, r, c);
         if (breath < 10 && p.properties().breath_max > 0)
-            dl->AddCircle({x0 + slot * hotbar_slots - 8 - i * 14.0f, y0 - 12}, 5,
-                          breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120));
+            dl->AddCircle({x0 + slot * hotbar_slots - 8 * ui - i * step, row_y}, r,
+                          breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0, 1.5f * ui);
     }
     // Info text: what the pointed node or object says of itself, else the node's name.
+    std::string label;
     if (auto pt = pointed(); pt && pt->is_node()) {
-        std::string label = srv().api().map.meta(pt->under).get_string("infotext");
+        label = srv().api().map.meta(pt->under).get_string("infotext");
         if (label.empty()) label = srv().api().map.node_name(pt->under);
-        dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
     } else if (pt && pt->is_object()) {
-        const std::string label = pt->object.properties().infotext;
-        if (!label.empty()) dl->AddText({8, 8}, IM_COL32(255, 255, 255, 220), label.c_str());
+        label = pt->object.properties().infotext;
     }
+    if (!label.empty()) shadowed_text(dl, {8 * ui, 8 * ui}, text_px, IM_COL32(255, 255, 255, 230), label);
 }
 
 void play_view::draw_wielded(int w, int h, const sky_look& sky) {
@@ -468,7 +488,14 @@ void play_view::draw_wielded(int w, int h, const sky_look& sky) {
         dl->AddQuadFilled(at(-0.25f, -0.2f), at(0.25f, -0.2f), at(0.3f, 1.6f), at(-0.3f, 1.6f), lit(216, 162, 122));
         return;
     }
-    const auto& t = textures_.get(backend().item_image(held.name));
+    const item_picture pic = backend().item_image(held.name);
+    if (pic.block) {
+        // A node is held as a block of itself; it dips with the swing rather than turning.
+        const float half = side * 0.42f;
+        draw_item(dl, textures_, pic, {c.x - half, c.y - half}, {c.x + half, c.y + half}, lit(255, 255, 255));
+        return;
+    }
+    const auto& t = textures_.get(pic.flat);
     dl->AddImageQuad((ImTextureID)(intptr_t)t.id, at(-1, -1), at(1, -1), at(1, 1), at(-1, 1), {0, 0}, {1, 0}, {1, 1},
                      {0, 1}, lit(255, 255, 255));
 }
@@ -480,7 +507,11 @@ void play_view::draw_native(int w, int h) {
     ImGui::Begin("##shop", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
                      ImGuiWindowFlags_NoBackground);
-    if (ImGui::Button("Shop")) native.press_shop();
+    const float ui = gui_scale(float(h));
+    {
+        const scaled_text text(ui);
+        if (ImGui::Button("Shop")) native.press_shop();
+    }
     ImGui::End();
     if (!native.advert_running()) return;
     // The stand-in advert: a card that ends by itself, watched, or that the player skips.
@@ -489,50 +520,65 @@ void play_view::draw_native(int w, int h) {
     ImGui::Begin("Advert", nullptr,
                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
                      ImGuiWindowFlags_NoMove);
-    ImGui::TextWrapped("A stand-in advert, drawn by the game itself.");
-    ImGui::Text("It ends in %.0f s.", std::ceil(native.advert_left_s()));
-    ImGui::ProgressBar(float(1.0 - native.advert_left_s() / engine::native_stub::advert_seconds), {-1, 0});
-    if (ImGui::Button("Skip", {120, 0})) native.end_advert(false);
+    {
+        const scaled_text text(ui);
+        ImGui::TextWrapped("A stand-in advert, drawn by the game itself.");
+        ImGui::Text("It ends in %.0f s.", std::ceil(native.advert_left_s()));
+        ImGui::ProgressBar(float(1.0 - native.advert_left_s() / engine::native_stub::advert_seconds), {-1, 0});
+        if (ImGui::Button("Skip", {120 * ui, 0})) native.end_advert(false);
+    }
     ImGui::End();
 }
 
 void play_view::draw_chat(int w, int h) {
     const std::string& name = session_.world().acting_name();
-    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    // Under any open screen, like the rest of the HUD.
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const float ui = gui_scale(float(h)), text_px = ImGui::GetFont()->FontSize * ui;
+    // The newest lines stand lowest, over the line being typed and clear of the hotbar.
+    const float entry_y = float(h) - 110 * ui;
     if (const auto* lines = srv().chat().recent(name)) {
-        float y = float(h) - 140;
+        float y = entry_y - 30 * ui;
         int shown = 0;
         for (auto it = lines->rbegin(); it != lines->rend() && shown < 6; ++it, ++shown) {
-            dl->AddText({10, y}, IM_COL32(255, 255, 255, 230), it->c_str());
-            y -= 18;
+            shadowed_text(dl, {10 * ui, y}, text_px, IM_COL32(255, 255, 255, 230), *it);
+            y -= text_px * 1.4f;
         }
     }
     if (!chatting_) return;
-    ImGui::SetNextWindowPos({10, float(h) - 110});
-    ImGui::SetNextWindowSize({float(w) * 0.6f, 40});
-    ImGui::Begin("##chat", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%s", chat_line_.c_str());
-    ImGui::SetKeyboardFocusHere();
-    ImGui::SetNextItemWidth(-1);
-    if (ImGui::InputText("##line", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue)) {
-        if (buf[0]) srv().chat().receive(name, buf);
-        chatting_ = false;
-        chat_line_.clear();
-    } else {
+    ImGui::SetNextWindowPos({10 * ui, entry_y});
+    ImGui::Begin("##chat", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+    bool entered = false;
+    {
+        const scaled_text text(ui);
+        char buf[512];
+        std::snprintf(buf, sizeof buf, "%s", chat_line_.c_str());
+        ImGui::SetKeyboardFocusHere();
+        ImGui::SetNextItemWidth(float(w) * 0.6f);
+        entered = ImGui::InputText("##line", buf, sizeof buf, ImGuiInputTextFlags_EnterReturnsTrue);
         chat_line_ = buf;
     }
     ImGui::End();
+    if (entered || send_chat_) {
+        if (!chat_line_.empty()) srv().chat().receive(name, chat_line_);
+        chatting_ = send_chat_ = false;
+        chat_line_.clear();
+    }
 }
 
 void play_view::draw_pause(int w, int h) {
     ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});
     ImGui::Begin("Paused", nullptr,
                  ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
-    for (const char* line : controls_help) ImGui::TextUnformatted(line);
-    ImGui::Separator();
-    if (ImGui::Button("Continue", {200, 0})) paused_ = false;
-    if (ImGui::Button("Exit to menu", {200, 0})) exit_to_menu_ = true;
+    const float ui = gui_scale(float(h));
+    {
+        const scaled_text text(ui);
+        for (const char* line : controls_help) ImGui::TextUnformatted(line);
+        ImGui::Separator();
+        if (ImGui::Button("Continue", {200 * ui, 0})) paused_ = false;
+        if (ImGui::Button("Exit to menu", {200 * ui, 0})) exit_to_menu_ = true;
+    }
     ImGui::End();
 }
 

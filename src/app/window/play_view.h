@@ -59,10 +59,12 @@ private:
     std::unique_ptr<world_view> world_;
     std::unique_ptr<object_view> objects_;
     screen_view screen_view_;
-    std::string last_screen_;
+    std::optional<std::string> last_screen_;  // the name of the screen open at the last frame
     bool loading_ = true;
     bool paused_ = false;
     bool chatting_ = false;
+    bool swallow_text_ = false;  // the chat key's own character is still to come
+    bool send_chat_ = false;     // Enter was pressed on the chat line
     bool third_person_ = false;
     bool exit_to_menu_ = false;
     bool digging_ = false;

@@ -31,6 +31,9 @@ struct overloaded : F... {
 template <class... F>
 overloaded(F...) -> overloaded<F...>;
 
+// The height of the usual text before the window scales it: the first font's.
+float usual_text_px() { return ImGui::GetIO().Fonts->Fonts[0]->FontSize; }
+
 ImU32 im_colour(std::uint32_t argb) { return IM_COL32((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24); }
 
 // One word of a run and the blanks after it, measured at its size.
@@ -44,13 +47,14 @@ struct text_piece {
 // Lays the paragraphs out in lines no wider than `width` from `origin`, draws them and
 // gives the height they take. `scale` turns style sizes into pixels.
 float draw_rich_document(ImDrawList* dl, const rich_document& doc, ImVec2 origin, float width, float scale) {
-    ImFont* font = ImGui::GetFont();
-    const float usual = font->FontSize * scale;
+    const float base = usual_text_px();
+    const float usual = base * scale;
     float y = 0;
     for (const text_paragraph& para : doc.paragraphs) {
         std::vector<text_piece> pieces;
         for (const text_run& run : para.runs) {
-            const float size = (run.style.size > 0 ? run.style.size : font->FontSize) * scale;
+            const float size = (run.style.size > 0 ? run.style.size : base) * scale;
+            ImFont* font = gui_font(size);
             std::string_view t = run.text;
             while (!t.empty()) {
                 // A word may be empty where the run starts with blanks; a piece never is.
@@ -92,6 +96,7 @@ float draw_rich_document(ImDrawList* dl, const rich_document& doc, ImVec2 origin
                 const char* b = p.text.data();
                 const char* e = b + p.word_length;
                 const ImU32 col = im_colour(st.color);
+                ImFont* font = gui_font(p.size);
                 const int from = dl->VtxBuffer.Size;
                 dl->AddText(font, p.size, at, col, b, e);
                 if (st.bold) dl->AddText(font, p.size, {at.x + std::max(1.0f, p.size / 14), at.y}, col, b, e);
@@ -119,6 +124,34 @@ inventory_location own(const inventory_location& l, const std::string& self) {
 }
 
 }  // namespace
+
+float gui_scale(float window_h) { return std::clamp(window_h / 540.0f, 1.0f, 3.0f); }
+
+void add_gui_fonts() {
+    ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+    // The usual size first: it stays the default font.
+    for (float px : {13.0f, 20.0f, 26.0f, 39.0f}) {
+        ImFontConfig config;
+        config.SizePixels = px;
+        fonts->AddFontDefault(&config);
+    }
+}
+
+scaled_text::scaled_text(float scale) {
+    const float px = usual_text_px() * scale;
+    ImFont* font = gui_font(px);
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(px / font->FontSize);
+}
+
+scaled_text::~scaled_text() { ImGui::PopFont(); }
+
+ImFont* gui_font(float px) {
+    ImFont* best = ImGui::GetFont();
+    for (ImFont* f : ImGui::GetIO().Fonts->Fonts)
+        if (std::abs(f->FontSize - px) < std::abs(best->FontSize - px)) best = f;
+    return best;
+}
 
 std::optional<list_place> next_in_ring(const screen& s, const list_place& from, const std::string& self) {
     std::vector<list_place> ring;
@@ -170,9 +203,16 @@ screen_fields screen_view::current_fields(const screen& s) const {
 
 std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend,
                                                const std::string& self) {
+    // The screen's panel holds its inventory lists whole, even where they reach past its size.
+    vec2 extent = s.size;
+    for (const auto& e : s.elements)
+        if (const auto* l = std::get_if<ui::list>(&e)) {
+            extent.x = std::max(extent.x, l->pos.x + l->width * slot_units);
+            extent.y = std::max(extent.y, l->pos.y + l->height * slot_units);
+        }
     // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
-    const float unit = std::min(w / float(std::max(1.0, s.size.x + 1)), h / float(std::max(1.0, s.size.y + 2)));
-    const float sw = float(s.size.x) * unit, sh = float(s.size.y) * unit;
+    const float unit = std::min(w / float(std::max(1.0, extent.x + 1)), h / float(std::max(1.0, extent.y + 2)));
+    const float sw = float(extent.x) * unit, sh = float(extent.y) * unit;
     scale sc{unit, (w - sw) / 2, (h - sh) / 2 + unit / 2};
     std::optional<screen_result> result;
     auto send = [&](std::string name, std::string value, bool close) {
@@ -188,7 +228,11 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
     // Text grows with the window as the elements do.
-    ImGui::SetWindowFontScale(std::clamp(h / 540.0f, 1.0f, 3.0f));
+    const float text_scale = gui_scale(h);
+    ImFont* font = gui_font(usual_text_px() * text_scale);
+    const float font_scale = usual_text_px() * text_scale / font->FontSize;
+    ImGui::PushFont(font);
+    ImGui::SetWindowFontScale(font_scale);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     bool has_background = false;
     for (const auto& e : s.elements)
@@ -197,7 +241,10 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     // Without a background of its own, a screen dims the world and stands on a plain panel.
     if (!has_background) {
         dl->AddRectFilled({0, 0}, {w, h}, IM_COL32(0, 0, 0, 90));
-        dl->AddRectFilled({sc.ox, sc.oy}, {sc.ox + sw, sc.oy + sh}, IM_COL32(40, 32, 26, 248), unit * 0.2f);
+        // A rim round the elements, so that slots at the edge don't touch it.
+        const float rim = unit * 0.2f;
+        dl->AddRectFilled({sc.ox - rim, sc.oy - rim}, {sc.ox + sw + rim, sc.oy + sh + rim}, IM_COL32(40, 32, 26, 248),
+                          rim);
     }
 
     // Tooltips name an element, or cover an area of the screen (over an image, say).
@@ -210,11 +257,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             else
                 tooltips[t->element] = t->text;
         }
-    bool tipped = false;
-    auto show_tip = [&](const std::string& text) {
-        ImGui::SetTooltip("%s", text.c_str());
-        tipped = true;
-    };
+    // The tooltip is drawn once the screen is, in a box of its own at the screen's text size.
+    std::optional<std::string> tip_text;
+    auto show_tip = [&](const std::string& text) { tip_text = text; };
     auto tip = [&](const std::string& name) {
         auto it = tooltips.find(name);
         if (it != tooltips.end() && ImGui::IsItemHovered()) show_tip(it->second);
@@ -271,8 +316,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     const ImVec2 z = sc.size(r.size);
                     ImGui::SetCursorPos(sc.at(r.pos));
                     ImGui::BeginChild(("##rich" + std::to_string(id)).c_str(), z, false, ImGuiWindowFlags_NoBackground);
-                    const float scale = ImGui::GetFontSize() / ImGui::GetFont()->FontSize;
-                    const rich_document doc = parse_rich_text(r.text, ImGui::GetFont()->FontSize);
+                    const float scale = ImGui::GetFontSize() / usual_text_px();
+                    const rich_document doc = parse_rich_text(r.text, usual_text_px());
                     const float width = z.x - ImGui::GetStyle().ScrollbarSize;
                     const float height =
                         draw_rich_document(ImGui::GetWindowDrawList(), doc, ImGui::GetCursorScreenPos(), width, scale);
@@ -285,8 +330,11 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::Image(tex(textures_.get(i.texture)), sc.size(i.size));
                 },
                 [&](const ui::item_image& i) {
-                    ImGui::SetCursorPos(sc.at(i.pos));
-                    ImGui::Image(tex(textures_.get(backend.item_image(i.item))), sc.size(i.size));
+                    const ImVec2 p = sc.at(i.pos), z = sc.size(i.size);
+                    ImGui::SetCursorPos(p);
+                    ImGui::Dummy(z);
+                    if (backend.item_image)
+                        draw_item(dl, textures_, backend.item_image(i.item), p, {p.x + z.x, p.y + z.y});
                 },
                 [&](const ui::model& m) {
                     const ImVec2 p = sc.at(m.pos), z = sc.size(m.size);
@@ -319,7 +367,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                             ImGui::Button(b.text.empty() ? ("##" + b.name).c_str() : (b.text + "##" + b.name).c_str(),
                                           sc.size(b.size));
                     } else {
-                        std::string img = b.type == ui::button::kind::item ? backend.item_image(b.image) : b.image;
+                        const item_picture img = b.type == ui::button::kind::item && backend.item_image
+                                                     ? backend.item_image(b.image)
+                                                     : item_picture(b.image);
                         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
                         if (!b.border) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
                         ImVec2 p = ImGui::GetCursorScreenPos();
@@ -336,8 +386,8 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                             dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 255, 255, 40));
                         }
                         const float inset = b.border ? std::min(z.x, z.y) * 0.08f : 0;
-                        dl->AddImage(tex(textures_.get(held ? b.pressed_image : img)), {p.x + inset, p.y + inset},
-                                     {p.x + z.x - inset, p.y + z.y - inset});
+                        draw_item(dl, textures_, held ? item_picture(b.pressed_image) : img, {p.x + inset, p.y + inset},
+                                  {p.x + z.x - inset, p.y + z.y - inset});
                         if (!b.text.empty()) dl->AddText({p.x + 4, p.y + z.y / 2 - 7}, IM_COL32_WHITE, b.text.c_str());
                         if (!b.border) ImGui::PopStyleColor();
                         ImGui::PopStyleVar();
@@ -409,18 +459,10 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         bool hovered = ImGui::IsItemHovered();
                         if (index < int(stacks.size()) && !stacks[std::size_t(index)].empty()) {
                             const item_stack& st = stacks[std::size_t(index)];
-                            dl->AddImage(tex(textures_.get(backend.item_image(st.name))), {p.x + 3, p.y + 3},
-                                         {p.x + z.x - 3, p.y + z.y - 3});
-                            if (st.count > 1) {
-                                std::string n = std::to_string(st.count);
-                                dl->AddText({p.x + z.x - 8 * float(n.size()) - 2, p.y + z.y - 15}, IM_COL32_WHITE,
-                                            n.c_str());
-                            }
-                            if (st.wear > 0) {
-                                float frac = 1.0f - float(st.wear) / 65536.0f;
-                                dl->AddRectFilled({p.x + 3, p.y + z.y - 5}, {p.x + 3 + (z.x - 6) * frac, p.y + z.y - 3},
-                                                  IM_COL32(int(255 * (1 - frac)), int(255 * frac), 0, 255));
-                            }
+                            if (backend.item_image)
+                                draw_item(dl, textures_, backend.item_image(st.name), {p.x + 3, p.y + 3},
+                                          {p.x + z.x - 3, p.y + z.y - 3});
+                            draw_stack_marks(dl, st, p, {p.x + z.x, p.y + z.y}, ImGui::GetFontSize());
                             if (hovered && backend.description) show_tip(backend.description(st.name));
                         }
                         if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
@@ -470,7 +512,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
         ImGui::PopID();
     }
     // The last area tooltip under the pointer, unless an element showed its own.
-    if (!tipped && !ImGui::IsAnyItemActive())
+    if (!tip_text && !ImGui::IsAnyItemActive())
         for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
             const ImVec2 a = sc.at((*it)->pos), z = sc.size((*it)->size);
             if (!ImGui::IsMouseHoveringRect(a, {a.x + z.x, a.y + z.y})) continue;
@@ -483,8 +525,38 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
         held_.reset();
         result = screen_result{.fields = {{"quit", "true"}}, .close = true};
     }
+    // The stack picked up follows the pointer until it is put down.
+    if (held_) {
+        const auto stacks = backend.stacks ? backend.stacks(held_->loc, held_->list) : std::vector<item_stack>{};
+        if (held_->index < int(stacks.size()) && !stacks[std::size_t(held_->index)].empty() && backend.item_image) {
+            item_stack shown = stacks[std::size_t(held_->index)];
+            shown.count = held_->count;
+            const ImVec2 m = ImGui::GetMousePos();
+            const float half = unit * (slot_units - slot_gap) / 2;
+            ImDrawList* top = ImGui::GetForegroundDrawList();
+            draw_item(top, textures_, backend.item_image(shown.name), {m.x - half, m.y - half},
+                      {m.x + half, m.y + half});
+            draw_stack_marks(top, shown, {m.x - half, m.y - half}, {m.x + half, m.y + half}, ImGui::GetFontSize());
+            tip_text.reset();
+        }
+    }
+    ImGui::PopFont();
     ImGui::End();
     ImGui::PopStyleVar();
+    if (tip_text && !tip_text->empty()) {
+        ImGui::PushFont(font);
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6 * text_scale, 4 * text_scale});
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 3 * text_scale);
+        ImGui::PushStyleColor(ImGuiCol_PopupBg, IM_COL32(34, 26, 20, 240));
+        ImGui::PushStyleColor(ImGuiCol_Border, IM_COL32(150, 120, 80, 255));
+        ImGui::BeginTooltip();
+        ImGui::SetWindowFontScale(font_scale);
+        ImGui::TextUnformatted(tip_text->c_str());
+        ImGui::EndTooltip();
+        ImGui::PopStyleColor(2);
+        ImGui::PopStyleVar(2);
+        ImGui::PopFont();
+    }
     return result;
 }
 

@@ -2,6 +2,8 @@
 // Draws a screen value with the GUI library and collects what the player sends: a pressed
 // button, a changed dropdown, Enter in a field, stacks dragged between inventory lists.
 
+#include <imgui.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/window/gui_textures.h"
+#include "app/window/item_look.h"
 #include "assets/models/body_plan.h"
 #include "assets/models/model_maker.h"
 #include "platform/screens.h"
@@ -18,7 +21,7 @@ namespace wh::window {
 
 // What a screen needs from the world it belongs to.
 struct screen_backend {
-    std::function<std::string(const std::string& item)> item_image;  // an item's inventory image
+    std::function<item_picture(const std::string& item)> item_image;  // how an item looks in a list
     std::function<std::vector<item_stack>(const inventory_location&, const std::string& list)> stacks;
     // Moves `count` items (0: all) between two slots.
     std::function<void(const inventory_location&, const std::string&, int, const inventory_location&,
@@ -35,6 +38,25 @@ struct screen_backend {
 };
 
 class screen_models;
+
+// How much screens, the HUD and their text grow with the window: 1 up to 540 pixels high.
+float gui_scale(float window_h);
+
+// Adds the GUI's font at the sizes that the window's text takes as it grows, so that large
+// text is drawn sharp rather than blown up; call once the GUI library's context is made.
+void add_gui_fonts();
+// The loaded font nearest to `px` pixels high.
+ImFont* gui_font(float px);
+
+// Text `scale` times its usual size in the current GUI window, in the font nearest to that
+// size, for as long as this lives; end it before the window ends.
+class scaled_text {
+public:
+    explicit scaled_text(float scale);
+    ~scaled_text();
+    scaled_text(const scaled_text&) = delete;
+    scaled_text& operator=(const scaled_text&) = delete;
+};
 
 struct list_place {
     inventory_location location;  // none: the player's own

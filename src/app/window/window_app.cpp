@@ -75,6 +75,7 @@ int run_window(const app::launch_options& opts) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
+    add_gui_fonts();
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(win.window, win.gl);
     ImGui_ImplOpenGL3_Init(win.es ? "#version 300 es" : "#version 330 core");
@@ -114,6 +115,12 @@ int run_window(const app::launch_options& opts) {
 
             ImGui_ImplOpenGL3_NewFrame();
             ImGui_ImplSDL2_NewFrame();
+            // The pointer where the window's own events put it: the desktop-wide position that
+            // the GUI library asks for lags behind a pointer that another program moved.
+            if (int x = 0, y = 0; SDL_GetMouseFocus() == win.window && !SDL_GetRelativeMouseMode()) {
+                SDL_GetMouseState(&x, &y);
+                ImGui::GetIO().MousePos = {float(x), float(y)};
+            }
             ImGui::NewFrame();
             glViewport(0, 0, w, h);
 
