@@ -92,8 +92,10 @@ void mob::breed() {
         mob* parent = as_mob(ref);
         if (!parent) return;
         if (parent->def().on_breed) {
+            // The hook runs whether or not the mate is still there; a mate that has gone is
+            // stood in for by the parent, which is of its kind.
             mob* other = as_mob(mate_ref);
-            if (other && !parent->def().on_breed(*parent, *other)) return;
+            if (!parent->def().on_breed(*parent, other ? *other : *parent)) return;
         } else {
             parent->fw_.effect(where, 15, "tnt_smoke.png", 1, 2, 2, 15, 5);
         }

@@ -147,6 +147,28 @@ TEST_F(World, ReadyCreaturesNearEachOtherMakeOneChild) {
     EXPECT_EQ(children, 1);
 }
 
+TEST_F(World, ABreedHookRunsAlsoWhenTheMateHasGone) {
+    int hooked = 0;
+    types["test:ewe"] = {
+        .type = mob_kind::animal, .walk_chance = 0, .randomly_turn = false, .on_breed = [&hooked](mob&, mob&) {
+            ++hooked;
+            return false;  // it makes its own young, or none
+        }};
+    start();
+    mob& a = add("test:ewe", 3);
+    mob& b = add("test:ewe", 4.5);
+    for (mob* m : {&a, &b}) {
+        m->horny = true;
+        m->hornytimer = 1;
+    }
+    a.breed();
+    fw().remove(b);
+    world->run_for(5.5);
+    EXPECT_EQ(hooked, 1);
+    for (const object_ref& o : api().objects.all_entities())
+        if (mob* m = as_mob(o)) EXPECT_FALSE(m->child);
+}
+
 TEST_F(World, GrazingChangesTheNodeUnderfootOnlyWithGriefing) {
     types["test:cow"].replace_rate = 1;
     types["test:cow"].replace_what = {{.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}};
