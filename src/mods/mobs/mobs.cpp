@@ -70,7 +70,7 @@ void mobs::read_settings() {
     m.difficulty = number_setting(s, "mob_difficulty", 1.0);
     m.max_objects_per_block = number_setting(s, "max_objects_per_block", 99);
     m.nospawn_range = number_setting(s, "mob_nospawn_range", 12);
-    m.active_limit = int(number_setting(s, "mob_active_limit", 0));
+    m.active_limit = value(number_setting(s, "mob_active_limit", 0)).as_int();
     m.chance_multiplier = number_setting(s, "mob_chance_multiplier", 1);
     m.peaceful_player = s.get_bool("enable_peaceful_player", false);
     m.smooth_rotate = s.get_bool("mob_smooth_rotate", true);

@@ -3,6 +3,7 @@
 // Also `add_mob` for herds and spawners, the footprint test, and the packs' spawn files.
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "mods/mobs/mobs.h"
 #include "platform/keyvalue.h"
@@ -23,6 +24,9 @@ std::optional<double> number_of(std::string_view text) {
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+// A whole number from a number a user wrote, held within the range of int.
+int whole_of(double v) { return value(v).as_int(); }
 
 std::vector<std::string> split_list(std::string_view text) {
     std::vector<std::string> out;
@@ -71,7 +75,7 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
         const auto comma = setting->find(',');
         if (auto c = number_of(std::string_view(*setting).substr(0, comma))) chance = *c;
         if (comma != std::string::npos)
-            if (auto n = number_of(std::string_view(*setting).substr(comma + 1))) aoc = int(*n);
+            if (auto n = number_of(std::string_view(*setting).substr(comma + 1))) aoc = whole_of(*n);
         if (chance == 0) {
             p_.log.warning("[mobs] " + std::string(name) + " has spawning disabled");
             return;
@@ -96,7 +100,7 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
                                                       .day_toggle = day_toggle,
                                                       .on_spawn = std::move(on_spawn),
                                                       .on_map_load = on_map_load});
-    const int engine_chance = std::max(1, int(std::lround(chance * settings_.chance_multiplier)));
+    const int engine_chance = std::max(1, whole_of(std::round(chance * settings_.chance_multiplier)));
     const std::string label = std::string(name) + " spawning";
     if (on_map_load) {
         p_.node_actions.register_lbm(
@@ -280,7 +284,11 @@ spawn_file read_spawn_file(std::string_view text, std::string_view file_name) {
                 problem(e.line, "'" + k + "' needs a number");
                 return;
             }
-            field = static_cast<std::remove_reference_t<decltype(field)>>(*num);
+            using field_type = std::remove_reference_t<decltype(field)>;
+            if constexpr (std::is_same_v<field_type, int>)
+                field = whole_of(*num);
+            else
+                field = *num;
         };
         if (k == "nodes")
             r.nodes = split_list(e.value);

@@ -1,6 +1,7 @@
 // The framework in the world: spawn rules and files, the spawner node, breeding and grazing,
 // the harm of nodes, blasts and projectiles.
 #include <cmath>
+#include <limits>
 
 #include "mobs_fixture.h"
 
@@ -33,6 +34,8 @@ colour = brown
 [mobs_animal:cow.night]
 day_toggle = night
 on_map_load = true
+max_height = 1e40
+min_height = -1e40
 )",
                                          "mobs_animal/spawn");
     ASSERT_EQ(f.rules.size(), 2u);
@@ -46,6 +49,9 @@ on_map_load = true
     EXPECT_EQ(f.rules[1].day_toggle, std::optional<bool>(false));
     EXPECT_TRUE(f.rules[1].on_map_load);
     EXPECT_DOUBLE_EQ(f.rules[1].chance, 5000);
+    // Numbers past what a whole number holds are held at its ends.
+    EXPECT_EQ(f.rules[1].max_height, std::numeric_limits<int>::max());
+    EXPECT_EQ(f.rules[1].min_height, std::numeric_limits<int>::min());
     ASSERT_EQ(f.problems.size(), 3u);
     EXPECT_EQ(f.problems[0].rfind("mobs_animal/spawn:2:", 0), 0u) << f.problems[0];
     EXPECT_EQ(f.problems[1].rfind("mobs_animal/spawn:8:", 0), 0u) << f.problems[1];
@@ -55,10 +61,13 @@ on_map_load = true
 TEST_F(World, ASettingNamedAfterTheTypeChangesOrDropsItsRule) {
     settings.set("test:cow", "0");
     settings.set("test:zombie", "1000,3");
+    settings.set("test:ox", "1e30,1e30");  // held at the largest whole numbers
+    types["test:ox"] = {};
     extra = [](mobs& fw) {
         fw.spawn({.name = "test:cow"});
         fw.spawn({.name = "test:zombie", .chance = 8000});
         fw.spawn({.name = "test:nobody"});
+        fw.spawn({.name = "test:ox"});
     };
     start();
     int rules = 0;
@@ -69,9 +78,11 @@ TEST_F(World, ASettingNamedAfterTheTypeChangesOrDropsItsRule) {
             ++rules;
         }
         if (a.label == "test:nobody spawning") ADD_FAILURE() << "an unregistered type has no rule";
+        if (a.label == "test:ox spawning") { EXPECT_EQ(a.chance, std::numeric_limits<int>::max()); }
     }
     EXPECT_EQ(rules, 1);
     EXPECT_EQ(fw().spawning_mobs.at("test:zombie").aoc, 3);
+    EXPECT_EQ(fw().spawning_mobs.at("test:ox").aoc, std::numeric_limits<int>::max());
 }
 
 TEST_F(World, AddMobHonoursTheAreaCountAndCutsTheName) {
