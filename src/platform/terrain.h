@@ -178,6 +178,13 @@ public:
     // Outside the buffer: ignore, and writes do nothing.
     virtual node get(node_pos p) const = 0;
     virtual void set(node_pos p, node n) = 0;
+    // The nodes of the box min..max (held to the buffer) whose id is one of `ids`, in the
+    // buffer's order. A read in bulk: a callback that looks for a few kinds of node in the
+    // whole chunk asks this rather than reading every node.
+    virtual std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max,
+                                                     const std::vector<content_id>& ids) const = 0;
+    // The array itself, for writes in bulk. Taking it costs a copy of the buffer in a
+    // generated-chunk callback, where changes are otherwise tracked a row at a time.
     virtual std::vector<node>& data() = 0;
     // Places every registered ore and decoration into the buffer again, seeded from the chunk.
     virtual void generate_ores() = 0;

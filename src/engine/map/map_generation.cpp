@@ -37,10 +37,9 @@ bool world_map::generate_block(node_pos bp, bool only_if_ready) {
         chunk = terrain_->generate_chunk(chunk_min);
     }
     if (!chunk) return true;
-    write_chunk(*chunk, nullptr);
+    write_chunk(*chunk);
     // The callbacks see the chunk in the map; what they change in the buffer goes in after.
-    const bool called = terrain_->run_generated_callbacks(*chunk, chunk_before_);
-    if (called) write_chunk(*chunk, &chunk_before_);
+    if (terrain_->run_generated_callbacks(*chunk)) write_callback_changes(*chunk);
     if (chunk->liquids_requested()) queue_chunk_liquids(*chunk);
     return true;
 }
@@ -94,74 +93,65 @@ void world_map::finish_chunk_jobs() {
     for (auto& [chunk_min, job] : chunk_jobs_) job.wait();
 }
 
-void world_map::write_chunk(chunk_buffer& chunk, const std::vector<node>* only_changed_from) {
+void world_map::write_chunk(const chunk_buffer& chunk) {
     const voxel_area& area = chunk.area();
     const node_pos cmin = chunk.chunk_min(), cmax = chunk.chunk_max();
     const node_pos bmin = block_of(cmin), bmax = block_of(cmax);
-    const int sx = area.max.x - area.min.x + 1;
-    if (!only_changed_from) {
-        // The blocks this chunk makes take its rows whole; blocks that were there already keep
-        // what they hold. A chunk's faces lie on block faces, so its blocks are all inside it.
-        std::vector<node_pos> fresh;
-        for (int z = bmin.z; z <= bmax.z; ++z)
-            for (int y = bmin.y; y <= bmax.y; ++y)
-                for (int x = bmin.x; x <= bmax.x; ++x) {
-                    node_pos bp{x, y, z};
-                    if (find_block(bp) || damaged_.contains(bp) ||
-                        state_of_block(block_origin(bp)) != block_state::ungenerated)
-                        continue;
-                    map_block& b = create_block(bp);
-                    const node_pos o = b.origin();
-                    for (int cz = 0; cz < block_size; ++cz)
-                        for (int cy = 0; cy < block_size; ++cy) {
-                            const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
-                            node* into = &b.nodes[size_t(cy * block_size + cz * block_size * block_size)];
-                            std::copy(row, row + block_size, into);
-                            // Generation leaves no cell unset; should one be, the block keeps its own.
-                            for (int cx = 0; cx < block_size; ++cx)
-                                if (row[cx].id == content_ignore) into[cx] = node{};
-                        }
-                    fresh.push_back(bp);
-                }
-        // What generation wrote into the shell goes to the neighbours, in the buffer's order.
-        const std::vector<bool>& marks = chunk.overhang_marks();
-        for (int z = area.min.z; z <= area.max.z; ++z)
-            for (int y = area.min.y; y <= area.max.y; ++y) {
-                const bool row_in_chunk = z >= cmin.z && z <= cmax.z && y >= cmin.y && y <= cmax.y;
-                const size_t row = size_t(area.index({area.min.x, y, z}));
-                for (int x = area.min.x; x <= area.max.x; ++x) {
-                    if (row_in_chunk && x == cmin.x) x = cmax.x + 1;  // the chunk's own part of the row
-                    if (x > area.max.x) break;
-                    const size_t i = row + size_t(x - area.min.x);
-                    if (!marks[i] || area.nodes[i].id == content_ignore) continue;
-                    write_overhang({x, y, z}, area.nodes[i]);
-                }
+    // The blocks this chunk makes take its rows whole; blocks that were there already keep
+    // what they hold. A chunk's faces lie on block faces, so its blocks are all inside it.
+    std::vector<node_pos> fresh;
+    for (int z = bmin.z; z <= bmax.z; ++z)
+        for (int y = bmin.y; y <= bmax.y; ++y)
+            for (int x = bmin.x; x <= bmax.x; ++x) {
+                node_pos bp{x, y, z};
+                if (find_block(bp) || damaged_.contains(bp) ||
+                    state_of_block(block_origin(bp)) != block_state::ungenerated)
+                    continue;
+                map_block& b = create_block(bp);
+                const node_pos o = b.origin();
+                for (int cz = 0; cz < block_size; ++cz)
+                    for (int cy = 0; cy < block_size; ++cy) {
+                        const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
+                        node* into = &b.nodes[size_t(cy * block_size + cz * block_size * block_size)];
+                        std::copy(row, row + block_size, into);
+                        // Generation leaves no cell unset; should one be, the block keeps its own.
+                        for (int cx = 0; cx < block_size; ++cx)
+                            if (row[cx].id == content_ignore) into[cx] = node{};
+                    }
+                fresh.push_back(bp);
             }
-        std::sort(fresh.begin(), fresh.end());
-        for (node_pos bp : fresh) apply_pending_overhang(bp);
-        if (!fresh.empty()) relight_chunk_faces(cmin, cmax);
-        return;
-    }
-    // What the callbacks changed goes in through the map's own writes, in the buffer's order.
-    const std::vector<node>& before = *only_changed_from;
-    for (int z = area.min.z; z <= area.max.z; ++z)
-        for (int y = area.min.y; y <= area.max.y; ++y) {
-            const size_t row = size_t(area.index({area.min.x, y, z}));
-            if (std::equal(area.nodes.begin() + std::ptrdiff_t(row), area.nodes.begin() + std::ptrdiff_t(row + sx),
-                           before.begin() + std::ptrdiff_t(row)))
-                continue;
-            for (int x = area.min.x; x <= area.max.x; ++x) {
-                const size_t i = row + size_t(x - area.min.x);
-                const node n = area.nodes[i];
-                if (n.id == content_ignore || before[i] == n) continue;
-                node_pos p{x, y, z};
-                if (chunk.in_chunk(p)) {
-                    if (map_block* b = find_block(block_of(p))) put_node(*b, p, n);
-                } else {
-                    write_overhang(p, n);
-                }
+    // What generation wrote into the shell goes to the neighbours, in the buffer's order.
+    const int sx = area.max.x - area.min.x + 1, sy = area.max.y - area.min.y + 1;
+    chunk.for_each_overhang([&](size_t i) {
+        if (area.nodes[i].id == content_ignore) return;
+        const int row = int(i / size_t(sx));
+        write_overhang({area.min.x + int(i % size_t(sx)), area.min.y + row % sy, area.min.z + row / sy}, area.nodes[i]);
+    });
+    std::sort(fresh.begin(), fresh.end());
+    for (node_pos bp : fresh) apply_pending_overhang(bp);
+    if (!fresh.empty()) relight_chunk_faces(cmin, cmax);
+}
+
+// What the callbacks changed goes in through the map's own writes, in the buffer's order.
+void world_map::write_callback_changes(const chunk_buffer& chunk) {
+    const voxel_area& area = chunk.area();
+    const int sx = area.max.x - area.min.x + 1, sy = area.max.y - area.min.y + 1;
+    chunk.for_each_changed_row([&](size_t first, const node* before) {
+        const node* now = &area.nodes[first];
+        if (std::equal(now, now + sx, before)) return;
+        const int row = int(first / size_t(sx));
+        const int y = area.min.y + row % sy, z = area.min.z + row / sy;
+        for (int x = 0; x < sx; ++x) {
+            const node n = now[x];
+            if (n.id == content_ignore || before[x] == n) continue;
+            const node_pos p{area.min.x + x, y, z};
+            if (chunk.in_chunk(p)) {
+                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n);
+            } else {
+                write_overhang(p, n);
             }
         }
+    });
 }
 
 // Light across the faces of a chunk just taken in: the worker lit the chunk alone, so light

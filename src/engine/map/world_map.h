@@ -239,7 +239,8 @@ private:
     // Generates the block's chunk; with `only_if_ready`, only once a worker has it done.
     // False when it had to wait for that.
     bool generate_block(node_pos block, bool only_if_ready = false);
-    void write_chunk(chunk_buffer& chunk, const std::vector<node>* only_changed_from);
+    void write_chunk(const chunk_buffer& chunk);
+    void write_callback_changes(const chunk_buffer& chunk);
     void write_overhang(node_pos p, node n);
     void apply_pending_overhang(node_pos block);
 
@@ -285,7 +286,6 @@ private:
     void start_chunk_jobs();
     void start_chunk_job(node_pos chunk_min);
     bool waits_for_chunks_ = true;
-    std::vector<node> chunk_before_;  // a chunk as it was before its callbacks, kept for its memory
     void finish_chunk_jobs();
     object_host* objects_ = nullptr;
     block_object_store* block_objects_ = nullptr;

@@ -100,13 +100,13 @@ std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min) co
     return b;
 }
 
-bool terrain_gen::run_generated_callbacks(chunk_buffer& b, std::vector<node>& before) {
+bool terrain_gen::run_generated_callbacks(chunk_buffer& b) {
     if (callbacks_.empty()) return false;
-    // What a callback writes into the shell through data() is overhang too.
-    before.assign(b.data().begin(), b.data().end());
+    b.record_changes();
     chunk_context ctx{.minp = b.chunk_min(), .maxp = b.chunk_max(), .seed = b.seed(), .buffer = b, .rooms = b.rooms()};
     for (auto& f : callbacks_) f(ctx);
-    b.mark_changed_shell(before);
+    // What a callback wrote into the shell through data() is overhang too.
+    b.mark_changed_shell();
     return true;
 }
 

@@ -50,13 +50,9 @@ public:
     node_pos chunk_origin(node_pos p) const;
     std::unique_ptr<chunk_buffer> generate_chunk(node_pos chunk_min) const;
     // The packages' generated-chunk callbacks, in registration order, on the game thread.
-    // `before` receives the buffer as it was before them (its allocation is reused); false
-    // when there are none, and so nothing changed.
-    bool run_generated_callbacks(chunk_buffer& b, std::vector<node>& before);
-    bool run_generated_callbacks(chunk_buffer& b) {
-        std::vector<node> before;
-        return run_generated_callbacks(b, before);
-    }
+    // The buffer records what they change (chunk_buffer::for_each_changed_row); false when
+    // there are none, and so nothing changed.
+    bool run_generated_callbacks(chunk_buffer& b);
 
     // terrain_service
     void register_biome(biome_def def) override;

@@ -129,7 +129,6 @@ struct wild_pod_ids {
 void place_wild_pods(chunk_context& chunk, const wild_pod_ids& ids) {
     if (chunk.maxp.y < 0 || ids.trunk == content_ignore) return;
     voxel_buffer& vb = chunk.buffer;
-    const std::vector<node>& data = vb.data();
     chunk_draws draws{chunk.seed ^ 0xC0C0A};
     auto leaves_near = [&](node_pos t) {
         for (int z = -1; z <= 1; ++z)
@@ -140,18 +139,16 @@ void place_wild_pods(chunk_context& chunk, const wild_pod_ids& ids) {
         return false;
     };
     const node_pos sides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (int z = chunk.minp.z; z <= chunk.maxp.z; ++z)
-        for (int y = chunk.minp.y; y <= chunk.maxp.y; ++y)
-            for (int x = chunk.minp.x; x <= chunk.maxp.x; ++x) {
-                const node_pos t{x, y, z};
-                if (data[vb.index(t)].id != ids.trunk || !leaves_near(t)) continue;
-                const int side = draws.range(1, side_draw);
-                if (side > 4) continue;
-                const node_pos at = t + sides[side - 1];
-                const node there = vb.get(at);
-                if (there.id != content_air || day_light_of(there) < min_wild_light) continue;
-                vb.set(at, {.id = ids.stages[draws.range(1, cocoa_stages) - 1]});
-            }
+    // Pods never grow on trunks, so the trunks found first are the trunks there are.
+    for (const node_pos t : vb.find_nodes_in_area(chunk.minp, chunk.maxp, {ids.trunk})) {
+        if (!leaves_near(t)) continue;
+        const int side = draws.range(1, side_draw);
+        if (side > 4) continue;
+        const node_pos at = t + sides[side - 1];
+        const node there = vb.get(at);
+        if (there.id != content_air || day_light_of(there) < min_wild_light) continue;
+        vb.set(at, {.id = ids.stages[draws.range(1, cocoa_stages) - 1]});
+    }
 }
 
 }  // namespace

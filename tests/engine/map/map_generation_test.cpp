@@ -50,4 +50,37 @@ TEST_F(MapGeneration, OverhangReachesNeighboursOverAirOnly) {
     EXPECT_EQ(name_at({48, -5, 0}), "default:stone");
 }
 
+// A callback's writes reach the map whichever way it makes them: a node at a time, through
+// the array itself (after some of the former, which must not be lost), or as light.
+TEST_F(MapGeneration, WhatCallbacksWriteReachesTheMapHoweverTheyWriteIt) {
+    use_flat_terrain();
+    std::vector<node_pos> grass_row;
+    terrain->on_generated([&](chunk_context& ctx) {
+        voxel_buffer& b = ctx.buffer;
+        // The ground's top, found in bulk: in the buffer's order and held to the box asked for.
+        grass_row =
+            b.find_nodes_in_area({ctx.minp.x + 2, 0, 5}, {ctx.minp.x + 4, 0, 5}, {id("default:dirt_with_grass")});
+        EXPECT_TRUE(b.find_nodes_in_area(ctx.minp, ctx.maxp, {id("test:lamp")}).empty());
+        b.set({ctx.minp.x + 1, 1, 0}, n("test:glass"));
+        b.set({ctx.maxp.x + 1, 1, 0}, n("test:glass"));  // the shell: waits for the neighbour
+        b.data()[size_t(b.index({ctx.minp.x + 2, 1, 0}))] = n("test:glass");
+        b.set({ctx.minp.x + 3, 1, 0}, n("test:glass"));
+        const std::vector<content_id> both = {id("test:glass"), id("default:dirt_with_grass")};
+        const auto found = b.find_nodes_in_area({ctx.minp.x + 1, 0, 0}, {ctx.minp.x + 3, 1, 0}, both);
+        EXPECT_EQ(found, (std::vector<node_pos>{{ctx.minp.x + 1, 0, 0},
+                                                {ctx.minp.x + 2, 0, 0},
+                                                {ctx.minp.x + 3, 0, 0},
+                                                {ctx.minp.x + 1, 1, 0},
+                                                {ctx.minp.x + 2, 1, 0},
+                                                {ctx.minp.x + 3, 1, 0}}));
+    });
+    start();
+    emerge({0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(grass_row, (std::vector<node_pos>{{-30, 0, 5}, {-29, 0, 5}, {-28, 0, 5}}));
+    for (int x : {-31, -30, -29}) EXPECT_EQ(name_at({x, 1, 0}), "test:glass") << x;
+    EXPECT_EQ(name_at({-28, 1, 0}), "air");
+    emerge({48, 0, 0}, {48, 0, 0});
+    EXPECT_EQ(name_at({48, 1, 0}), "test:glass");
+}
+
 }  // namespace wh::engine::test
