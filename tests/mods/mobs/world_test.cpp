@@ -177,7 +177,7 @@ TEST_F(World, ABreedHookRunsAlsoWhenTheMateHasGone) {
     world->run_for(5.5);
     EXPECT_EQ(hooked, 1);
     for (const object_ref& o : api().objects.all_entities())
-        if (mob* m = as_mob(o)) EXPECT_FALSE(m->child);
+        if (mob* m = as_mob(o)) { EXPECT_FALSE(m->child); }
 }
 
 TEST_F(World, GrazingChangesTheNodeUnderfootOnlyWithGriefing) {
