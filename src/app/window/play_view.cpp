@@ -48,20 +48,6 @@ const char* const controls_help[] = {
     "Escape  this screen",
 };
 
-// Sky colour and daylight for a time of day (0 midnight, 0.5 noon).
-sky_look sky_at(double t, std::uint32_t base) {
-    double sun = std::clamp((std::cos((t - 0.5) * 2 * pi) + 0.25) / 0.75, 0.0, 1.0);
-    sky_look s;
-    s.daylight = float(0.12 + 0.88 * sun);
-    float r = float((base >> 16) & 255) / 255.0f, g = float((base >> 8) & 255) / 255.0f, b = float(base & 255) / 255.0f;
-    // dusk warms the sky before it darkens
-    double dusk = std::clamp(1.0 - std::abs(sun - 0.35) / 0.25, 0.0, 1.0);
-    s.r = float(r * sun + 0.9 * dusk * 0.5 + 0.02);
-    s.g = float(g * sun + 0.45 * dusk * 0.5 + 0.03);
-    s.b = float(b * sun + 0.3 * dusk * 0.3 + 0.08);
-    return s;
-}
-
 // HUD text over the world, with a shadow that keeps it readable over a bright sky.
 void shadowed_text(ImDrawList* dl, ImVec2 at, float px, ImU32 colour, const std::string& text) {
     const float off = std::max(1.0f, px / 13.0f);
@@ -71,6 +57,28 @@ void shadowed_text(ImDrawList* dl, ImVec2 at, float px, ImU32 colour, const std:
 }
 
 }  // namespace
+
+sky_look sky_at(double t, const sky_params& p) {
+    const double sun = std::clamp((std::cos((t - 0.5) * 2 * pi) + 0.25) / 0.75, 0.0, 1.0);
+    sky_look s;
+    s.daylight = float(0.12 + 0.88 * sun);
+    const std::uint32_t c = p.base_color;
+    const double r = double((c >> 16) & 255) / 255.0, g = double((c >> 8) & 255) / 255.0, b = double(c & 255) / 255.0;
+    if (p.type == "plain") {
+        s.r = float(r), s.g = float(g), s.b = float(b);
+        return s;
+    }
+    // The glow of a low sun, strongest when it is about a third up its daylight.
+    const double dusk = std::clamp(1.0 - std::abs(sun - 0.3) / 0.3, 0.0, 1.0) * 0.65;
+    const double glow_r = 0.85, glow_g = 0.47, glow_b = 0.30;
+    auto channel = [&](double day, double glow, double night) {
+        return float((day * sun + night * (1 - sun)) * (1 - dusk) + glow * dusk);
+    };
+    s.r = channel(r, glow_r, 0.02);
+    s.g = channel(g, glow_g, 0.03);
+    s.b = channel(b, glow_b, 0.08);
+    return s;
+}
 
 void draw_progress(int w, int h, const char* caption, float fraction) {
     ImDrawList* dl = ImGui::GetForegroundDrawList();
@@ -288,7 +296,7 @@ void play_view::frame(double dt, int w, int h) {
     trace_step_ms_ = std::max(trace_step_ms_, ms_since(step_start));
 
     camera cam = make_camera(w, h);
-    sky_look sky = sky_at(srv().clock().time_of_day(), player().sky().base_color);
+    sky_look sky = sky_at(srv().clock().time_of_day(), player().sky());
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const auto mesh_start = trace_clock::now();
@@ -326,7 +334,7 @@ void play_view::frame(double dt, int w, int h) {
         trace_longest_ = trace_step_ms_ = trace_mesh_ms_ = 0;
     }
 
-    if (!third_person_) draw_wielded(w, h, sky);
+    if (!third_person_ && player().hp() > 0) draw_wielded(w, h, sky);
     draw_hud(w, h);
     draw_native(w, h);
     draw_chat(w, h);

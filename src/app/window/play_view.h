@@ -22,6 +22,11 @@
 
 namespace wh::window {
 
+// Sky colour and daylight for a time of day (0 midnight, 0.5 noon). A regular sky is the
+// player's colour by day, warms toward orange about sunrise and sunset, and darkens at night;
+// a plain one is the colour that its package gives, which already follows the time if it means to.
+sky_look sky_at(double time_of_day, const sky_params& sky);
+
 // Draws a centred progress bar with a caption, for a world that is starting.
 void draw_progress(int w, int h, const char* caption, float fraction = 0.0f);
 

@@ -127,7 +127,41 @@ inventory_location own(const inventory_location& l, const std::string& self) {
 
 float gui_scale(float window_h) { return std::clamp(window_h / 540.0f, 1.0f, 3.0f); }
 
-void add_gui_fonts() {
+void style_gui() {
+    // Warm browns, the palette of the game's own art, for every widget the GUI library draws.
+    ImGuiStyle& style = ImGui::GetStyle();
+    ImVec4* c = style.Colors;
+    auto rgb = [](int r, int g, int b, int a = 255) { return ImVec4(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f); };
+    c[ImGuiCol_Text] = rgb(250, 238, 214);
+    c[ImGuiCol_WindowBg] = rgb(40, 32, 26, 240);
+    c[ImGuiCol_ChildBg] = rgb(0, 0, 0, 0);
+    c[ImGuiCol_PopupBg] = rgb(34, 26, 20, 245);
+    c[ImGuiCol_Border] = rgb(150, 120, 80, 200);
+    c[ImGuiCol_FrameBg] = rgb(70, 54, 42);
+    c[ImGuiCol_FrameBgHovered] = rgb(92, 72, 54);
+    c[ImGuiCol_FrameBgActive] = rgb(104, 82, 60);
+    c[ImGuiCol_TitleBg] = rgb(62, 46, 34);
+    c[ImGuiCol_TitleBgActive] = rgb(96, 68, 44);
+    c[ImGuiCol_TitleBgCollapsed] = rgb(62, 46, 34, 180);
+    c[ImGuiCol_Button] = rgb(120, 84, 52);
+    c[ImGuiCol_ButtonHovered] = rgb(150, 106, 64);
+    c[ImGuiCol_ButtonActive] = rgb(96, 66, 40);
+    c[ImGuiCol_Header] = rgb(120, 84, 52);
+    c[ImGuiCol_HeaderHovered] = rgb(150, 106, 64);
+    c[ImGuiCol_HeaderActive] = rgb(96, 66, 40);
+    c[ImGuiCol_CheckMark] = rgb(246, 214, 138);
+    c[ImGuiCol_SliderGrab] = c[ImGuiCol_ScrollbarGrab] = rgb(130, 96, 62);
+    c[ImGuiCol_SliderGrabActive] = c[ImGuiCol_ScrollbarGrabActive] = rgb(160, 120, 76);
+    c[ImGuiCol_ScrollbarGrabHovered] = rgb(150, 110, 70);
+    c[ImGuiCol_ScrollbarBg] = rgb(30, 24, 20, 120);
+    c[ImGuiCol_Separator] = rgb(150, 120, 80, 160);
+    c[ImGuiCol_TextSelectedBg] = rgb(170, 120, 64, 120);
+    c[ImGuiCol_PlotHistogram] = rgb(120, 170, 80);
+    c[ImGuiCol_NavHighlight] = rgb(246, 214, 138);
+    style.FrameRounding = 3;
+    style.WindowRounding = 4;
+    style.GrabRounding = 3;
+
     ImFontAtlas* fonts = ImGui::GetIO().Fonts;
     // The usual size first: it stays the default font.
     for (float px : {13.0f, 20.0f, 26.0f, 39.0f}) {
@@ -382,13 +416,18 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                                                    : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
                                                                             : ImGuiCol_Button;
                             dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, ImGui::GetColorU32(frame), 3);
-                        } else if (ImGui::IsItemHovered()) {
-                            dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 255, 255, 40));
                         }
                         const float inset = b.border ? std::min(z.x, z.y) * 0.08f : 0;
                         draw_item(dl, textures_, held ? item_picture(b.pressed_image) : img, {p.x + inset, p.y + inset},
                                   {p.x + z.x - inset, p.y + z.y - inset});
-                        if (!b.text.empty()) dl->AddText({p.x + 4, p.y + z.y / 2 - 7}, IM_COL32_WHITE, b.text.c_str());
+                        // A borderless button lights up under the pointer, over its picture.
+                        if (!b.border && ImGui::IsItemHovered() && !held)
+                            dl->AddRectFilled(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 240, 210, 36),
+                                              std::min(z.x, z.y) * 0.04f);
+                        if (!b.text.empty())
+                            dl->AddText(ImGui::GetFont(), ImGui::GetFontSize(),
+                                        {p.x + ImGui::GetFontSize() / 3, p.y + (z.y - ImGui::GetFontSize()) / 2},
+                                        IM_COL32_WHITE, b.text.c_str());
                         if (!b.border) ImGui::PopStyleColor();
                         ImGui::PopStyleVar();
                     }

@@ -42,9 +42,10 @@ class screen_models;
 // How much screens, the HUD and their text grow with the window: 1 up to 540 pixels high.
 float gui_scale(float window_h);
 
-// Adds the GUI's font at the sizes that the window's text takes as it grows, so that large
-// text is drawn sharp rather than blown up; call once the GUI library's context is made.
-void add_gui_fonts();
+// The GUI's colours, in the game's warm palette, and its font at the sizes that the window's
+// text takes as it grows, so that large text is drawn sharp rather than blown up. Call once
+// the GUI library's context is made.
+void style_gui();
 // The loaded font nearest to `px` pixels high.
 ImFont* gui_font(float px);
 

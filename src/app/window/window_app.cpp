@@ -75,8 +75,8 @@ int run_window(const app::launch_options& opts) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
-    add_gui_fonts();
     ImGui::StyleColorsDark();
+    style_gui();
     ImGui_ImplSDL2_InitForOpenGL(win.window, win.gl);
     ImGui_ImplOpenGL3_Init(win.es ? "#version 300 es" : "#version 330 core");
 
