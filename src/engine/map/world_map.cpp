@@ -89,7 +89,7 @@ map_block* world_map::peek_block(node_pos block) const {
     return it == blocks_.end() ? nullptr : it->second.get();
 }
 
-map_block* world_map::loaded_block(node_pos block) const { return peek_block(block); }
+map_block* world_map::loaded_block(node_pos block) const { return find_block(block); }
 
 void world_map::touch(map_block& b) const { b.last_used = now_; }
 

@@ -141,6 +141,12 @@ public:
         const map_block* b = find_block(block);
         return b ? b->nodes.data() : nullptr;
     }
+    // How often the nodes or metadata of a loaded block changed, 0 when it is not loaded: while
+    // the set of loaded blocks stays the same, the same count means the same nodes.
+    std::uint64_t block_version(node_pos block) const {
+        const map_block* b = find_block(block);
+        return b ? b->version : 0;
+    }
     const std::string& node_name(node_pos p) const override;
 
     void set_node(node_pos p, node n) override;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/objects/fast_floor.h"
 #include "platform/math.h"
 
 namespace wh::engine {
@@ -101,7 +102,9 @@ private:
         z = int(k & 0x1FFFFF) - int(coord_bias);
     }
     int cell_coord(double v) const {
-        double c = std::floor(v * per_cell_);
+        const double scaled = v * per_cell_;
+        if (std::abs(scaled) < double(coord_limit)) return floor_int(scaled);
+        double c = std::floor(scaled);
         if (!(c == c)) return 0;
         return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
     }

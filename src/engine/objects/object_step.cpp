@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/objects/box_mover.h"
+#include "engine/objects/fast_floor.h"
 #include "engine/objects/object_world.h"
 #include "platform/clock.h"
 
@@ -11,7 +12,7 @@ namespace wh::engine {
 
 namespace {
 
-int node_floor(double v) { return int(std::floor(v + 0.5)); }
+int node_floor(double v) { return round_coord_fast(v); }
 
 // Entities are sorted by block again after this many steps.
 constexpr int steps_between_reorders = 20;
@@ -27,8 +28,14 @@ vec3 bounded(vec3 v, double limit) {
 
 double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + radians(offset_degrees); }
 
+// Equal as numbers: a -0 where a 0 was moves nothing differently (a zero component of a move
+// is no move, whatever its sign), so a script that writes the same velocity again in another
+// form keeps its body at rest.
+bool same(vec3 a, vec3 b) { return a == b; }
+bool same(const aabb& a, const aabb& b) { return a == b; }
+
 bool in_block(vec3 pos, node_pos block) {
-    node_pos n = round_node(pos);
+    node_pos n = round_node_fast(pos);
     auto lo = [](int b) { return b * 16; };
     return n.x >= lo(block.x) && n.x < lo(block.x) + 16 && n.y >= lo(block.y) && n.y < lo(block.y) + 16 &&
            n.z >= lo(block.z) && n.z < lo(block.z) + 16;
@@ -58,42 +65,125 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     }
 
     box_mover m{s->props.collisionbox, s->pos, s->velocity, std::clamp(s->props.stepheight, 0.0, 3.0)};
-    vec3 guess = s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
+    const vec3 guess = s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
-
-    std::vector<obstacle>& obstacles = scratch_obstacles_;
-    obstacles.clear();
-    gather_node_obstacles(reach, obstacles);
-    if (s->props.collide_with_objects) {
-        // Only objects whose origin lies where their box could reach into the swept box.
-        near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
-                              [&](const collision_grid::member& o) {
-                                  // Riders block nothing, so what rides on the mover is no obstacle to it.
-                                  if (o.slot == id.index || !o.blocks || !o.box.intersects(reach)) return;
-                                  obstacles.push_back({o.box, true, {}, ref({o.slot, o.generation})});
-                              });
-    }
-
-    move_box(m, acceleration, dtime, obstacles, scratch_ignored_, r);
+    gather_obstacles(id.index, reach, s->props.collide_with_objects);
+    move_box(m, acceleration, dtime, scratch_obstacles_, scratch_ignored_, r);
     s = live_slot(id);
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
     moved(id.index);
 }
 
+// The blocks whose nodes a move within `reach` reads, a node beyond for connected boxes.
+std::uint64_t object_world::blocks_around(const aabb& reach) const {
+    const int widen = boxes_.reach() + 1;
+    const node_pos lo = engine::block_of(
+        node_pos{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen});
+    const node_pos hi = engine::block_of(
+        node_pos{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen});
+    std::uint64_t sum = 0;
+    for (int z = lo.z; z <= hi.z; ++z)
+        for (int y = lo.y; y <= hi.y; ++y)
+            for (int x = lo.x; x <= hi.x; ++x) sum += map_.block_version({x, y, z});
+    return sum;
+}
+
+// Whether an object that the mover would collide with lies within `reach`.
+bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const {
+    bool found = false;
+    near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
+                          [&](const collision_grid::member& o) {
+                              if (o.slot != mover && o.blocks && o.box.intersects(reach)) found = true;
+                          });
+    return found;
+}
+
+void object_world::step_move(std::uint32_t i, double dtime) {
+    slot& s = slots_[i];  // the slots are a deque: s stays where it is while the move adds objects
+    rest_key& k = s.rest;
+    if (k.held) {
+        if (s.props.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
+            same(s.acceleration, k.acceleration) && same(s.props.collisionbox, k.box) &&
+            std::clamp(s.props.stepheight, 0.0, 3.0) == k.stepheight && dtime == k.dtime &&
+            content_version_ == k.content && map_.block_set_version() == k.block_set &&
+            blocks_around(k.reach) == k.blocks && !(s.props.collide_with_objects && objects_within(i, k.reach)))
+            return;  // it stays where it is, and its last result holds
+        k.held = false;
+    }
+    const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
+    move_object({i, s.generation}, dtime, s.last_move);
+    if (!s.live || s.removed || !s.props.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return;
+    // At rest: remember the start, unless other objects are near enough to move into it.
+    const double stepheight = std::clamp(s.props.stepheight, 0.0, 3.0);
+    const vec3 v = bounded(velocity, max_speed), a = bounded(acceleration, max_acceleration);
+    aabb reach = swept_bounds(s.props.collisionbox, pos, v * dtime + a * (0.5 * dtime * dtime), 0.01);
+    reach.max.y += stepheight;
+    if (s.props.collide_with_objects && objects_within(i, reach)) return;
+    s.rest = {.held = true,
+              .pos = pos,
+              .velocity = velocity,
+              .acceleration = acceleration,
+              .box = s.props.collisionbox,
+              .stepheight = stepheight,
+              .dtime = dtime,
+              .reach = reach,
+              .blocks = blocks_around(reach),
+              .block_set = map_.block_set_version(),
+              .content = content_version_};
+}
+
+// The nodes and, for a mover that collides with them, the other objects whose boxes touch
+// `reach`: nodes first in the order z, y, x, then objects in the collision index's order.
+void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
+    std::vector<obstacle>& obstacles = scratch_obstacles_;
+    obstacles.clear();
+    gather_node_obstacles(reach, obstacles);
+    if (!with_objects) return;
+    // Only objects whose origin lies where their box could reach into the swept box.
+    near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
+                          [&](const collision_grid::member& o) {
+                              // Riders block nothing, so what rides on the mover is no obstacle to it.
+                              if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
+                              obstacles.push_back({o.box, true, {}, ref({o.slot, o.generation})});
+                          });
+}
+
+// Whether a block holds a node whose collision boxes reach out of its cell, brought up to
+// date when the block or the table of node boxes changed since it was last looked at.
+bool object_world::boxes_reach_out(map_block& b) const {
+    if (b.collision_reach_version != b.version || b.collision_reach_content != content_version_) {
+        b.collision_reach_version = b.version;
+        b.collision_reach_content = content_version_;
+        b.collision_boxes_reach_out =
+            std::any_of(b.nodes.begin(), b.nodes.end(), [&](const node& n) { return boxes_.reach_of(n.id) > 0; });
+    }
+    return b.collision_boxes_reach_out;
+}
+
 // The common case: surroundings inside the world that span at most two blocks along each
 // axis. The blocks are found once, and each node is one read. As below, the ring of `widen`
-// around the swept cells counts only for nodes whose boxes reach out as far.
+// around the swept cells counts only for nodes whose boxes reach out as far, and it is left
+// out where no block around holds such a node: it would add nothing there.
 bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                                 std::vector<obstacle>& obstacles) {
     const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
     if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
     const node* blocks[2][2][2] = {};  // [z][y][x] from b0; null where not loaded
+    bool reaching = false;
     for (int bz = b0.z; bz <= b1.z; ++bz)
         for (int by = b0.y; by <= b1.y; ++by)
             for (int bx = b0.x; bx <= b1.x; ++bx)
-                blocks[bz - b0.z][by - b0.y][bx - b0.x] = map_.block_nodes({bx, by, bz});
+                if (map_block* b = map_.loaded_block({bx, by, bz})) {
+                    blocks[bz - b0.z][by - b0.y][bx - b0.x] = b->nodes.data();
+                    reaching = reaching || (widen > 0 && boxes_reach_out(*b));
+                }
+    if (widen > 0 && !reaching) {
+        lo = lo + node_pos{widen, widen, widen};
+        hi = hi - node_pos{widen, widen, widen};
+        widen = 0;
+    }
     std::vector<aabb>& boxes = scratch_boxes_;
     for (int z = lo.z; z <= hi.z; ++z) {
         const int iz = (z >> 4) - b0.z, cz = (z & 15) * 256;
@@ -165,7 +255,7 @@ void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle
 // An object that would leave the world stops at its last place inside; nothing outside it
 // could hold it when its block is stored.
 void object_world::stay_in_world(slot& s, vec3 to) {
-    if (round_node(to).in_world()) {
+    if (round_node_fast(to).in_world()) {
         s.pos = to;
         return;
     }
@@ -204,7 +294,7 @@ void object_world::step(double dtime) {
         slot& s = slots_[i];
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{});
-        if (moving) move_object(id, dtime, slots_[i].last_move);
+        if (moving) step_move(i, dtime);
         slot& now = slots_[i];
         if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
             now.rotation.y = face_yaw(now.velocity, *now.props.automatic_face_movement_dir);

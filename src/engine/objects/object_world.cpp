@@ -5,6 +5,7 @@
 
 #include "engine/objects/dropped_item.h"
 #include "engine/objects/falling_node.h"
+#include "engine/objects/fast_floor.h"
 
 namespace wh::engine {
 
@@ -42,11 +43,7 @@ void object_world::register_builtin_entities() {
     items_.register_entity(falling_node::entity_name, falling_node::type(*this));
 }
 
-node_pos object_world::block_of(vec3 pos) {
-    node_pos n = round_node(pos);
-    auto div = [](int v) { return v >= 0 ? v / 16 : -((-v + 15) / 16); };
-    return {div(n.x), div(n.y), div(n.z)};
-}
+node_pos object_world::block_of(vec3 pos) { return engine::block_of(round_node_fast(pos)); }
 
 void object_world::note_box(const aabb& b) {
     aabb& e = object_extent_;
@@ -101,7 +98,10 @@ std::vector<node_pos> object_world::take_changed_blocks() {
     return out;
 }
 
-void object_world::refresh_content() { boxes_.build(items_); }
+void object_world::refresh_content() {
+    boxes_.build(items_);
+    ++content_version_;
+}
 
 std::uint16_t object_world::type_index_of(std::string_view name) {
     auto it = type_indices_.find(std::string(name));

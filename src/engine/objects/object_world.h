@@ -190,6 +190,20 @@ private:
         double frame_length = 0.2;
         bool select_by_angle = false;
     };
+    // Where a body's last move started, when it ended where it started (a body at rest): the
+    // same start among the same surroundings gives the same move again, so the step keeps the
+    // last result instead of gathering and sweeping.
+    struct rest_key {
+        bool held = false;
+        vec3 pos, velocity, acceleration;
+        aabb box;
+        double stepheight = 0;
+        double dtime = 0;
+        aabb reach;                   // what the move could touch, step height included
+        std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
+        std::uint64_t block_set = 0;  // the map's set of loaded blocks then
+        std::uint64_t content = 0;    // the table of node boxes then
+    };
     // One object. What a step reads of every object comes first, so that it shares a few
     // cache lines: the step visits objects in the order of the world, not of their slots.
     struct slot {
@@ -206,6 +220,7 @@ private:
         collision_grid::place near_place;  // in the fine grid for collisions
         node_pos block;                    // the block the object was last seen in
         move_result last_move;
+        rest_key rest;
         object_properties props;
         std::uint64_t number = 0;
         std::string name;  // entity type or player name
@@ -238,7 +253,13 @@ private:
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
     void note_box(const aabb& box);
+    // The step's move of an entity, through its rest when nothing changed.
+    void step_move(std::uint32_t index, double dtime);
+    std::uint64_t blocks_around(const aabb& reach) const;
+    bool objects_within(std::uint32_t mover, const aabb& reach) const;
+    void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
     void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles);
+    bool boxes_reach_out(map_block& b) const;
     bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                       std::vector<obstacle>& obstacles);
     // What a moving box needs to know of another object, kept in the collision grid.
@@ -257,6 +278,7 @@ private:
     settings& config_;
     player_side* players_ = nullptr;
     node_boxes boxes_;
+    std::uint64_t content_version_ = 0;  // bumped whenever the table of node boxes is built
 
     std::deque<slot> slots_;  // a deque: a callback that adds an object keeps our references valid
     std::vector<std::uint32_t> free_;

@@ -156,6 +156,13 @@ const physics_case physics_cases[] = {
      .acceleration = gravity,
      .seconds = 2,
      .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, 0.75); }},
+    // The shelf stands in block 0 and juts into block 1, where the box falls.
+    {.name = "a box lands on a shelf that juts out of the next block",
+     .nodes = {{{15, 0, 0}, "test:shelf"}},
+     .pos = {16.2, 3, 0},
+     .acceleration = gravity,
+     .seconds = 2,
+     .check = [](const object_ref& o) { EXPECT_EQ(o.pos()->y, 0.75); }},
     {.name = "a box rests on a box with no height",
      .nodes = {{{0, 2, 0}, "test:flat"}},
      .pos = {0, 5, 0},
@@ -258,6 +265,42 @@ TEST_F(object_collision_test, a_projectile_that_starts_inside_its_thrower_misses
     run(0.5);
     EXPECT_NEAR(arrow.pos()->x, 2.6, 1e-9);
     EXPECT_EQ(thrower.pos()->x, 0);
+}
+
+// A body at rest keeps its last move while nothing around it changes, and moves again as
+// soon as something does: its floor goes, what it stands on is removed, a jutting box below
+// it goes, or it is pushed.
+TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_change) {
+    auto on_floor = *objects.add_entity({0, -0.25, 0}, "test:probe");
+    auto bottom = *objects.add_entity({4, -0.25, 0}, "test:block");
+    auto on_top = *objects.add_entity({4, 0.25, 0}, "test:block");  // on the block
+    auto pushed = *objects.add_entity({-4, -0.25, 0}, "test:block");
+    map.set_node({7, 0, 3}, "test:shelf");  // reaches over x 8
+    auto on_shelf = *objects.add_entity({8.2, 0.75 + 0.25, 3}, "test:block");
+    for (auto* o : {&on_floor, &bottom, &on_top, &pushed, &on_shelf}) o->set_acceleration(gravity);
+    run(1);
+    ASSERT_FALSE(probe.moves.empty());
+    const move_result resting = probe.moves.back();
+    EXPECT_TRUE(resting.touching_ground);
+    ASSERT_EQ(resting.collisions.size(), 1u);
+    EXPECT_EQ(resting.collisions[0].node, (node_pos{0, -1, 0}));
+    EXPECT_EQ(on_top.pos()->y, 0.25);
+    EXPECT_EQ(on_shelf.pos()->y, 0.75);
+
+    map.set_node({0, -1, 0}, "air");
+    bottom.remove();
+    map.set_node({7, 0, 3}, "air");
+    pushed.set_velocity({0, 3, 0});
+    run(0.25);
+    EXPECT_LT(on_floor.pos()->y, -0.5);
+    EXPECT_FALSE(probe.moves.back().touching_ground);
+    EXPECT_LT(on_top.pos()->y, 0.0);
+    EXPECT_LT(on_shelf.pos()->y, 0.7);
+    EXPECT_GT(pushed.pos()->y, -0.25);
+    run(2);
+    EXPECT_EQ(on_top.pos()->y, -0.25);
+    EXPECT_EQ(on_shelf.pos()->y, -0.25);
+    EXPECT_EQ(pushed.pos()->y, -0.25);
 }
 
 TEST_F(object_collision_test, the_step_gets_its_move_result) {
