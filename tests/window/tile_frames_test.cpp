@@ -172,15 +172,15 @@ TEST(NodeColours, TileColourPaletteAndOverlayColourTheirFaces) {
     block_mesh out;
     build_mesh(in, looks, out);
 
-    // Each face is two quads of six vertices, the tile's and then the overlay's.
-    ASSERT_EQ(out.opaque.size(), std::size_t(6 * 2 * 6));
+    // Each face is two quads of four vertices, the tile's and then the overlay's.
+    ASSERT_EQ(out.opaque.size(), std::size_t(6 * 2 * 4));
     std::map<std::string, std::uint32_t> seen;
-    for (std::size_t q = 0; q < out.opaque.size(); q += 6) {
+    for (std::size_t q = 0; q < out.opaque.size(); q += 4) {
         const vertex& v = out.opaque[q];
-        const bool overlay = (q / 6) % 2 == 1;
+        const bool overlay = (q / 4) % 2 == 1;
         const bool up = out.opaque[q].y == out.opaque[q + 1].y && out.opaque[q + 1].y == out.opaque[q + 2].y &&
                         out.opaque[q].y > 4.5f;
-        SCOPED_TRACE(std::to_string(q / 12));
+        SCOPED_TRACE(std::to_string(q / 8));
         if (overlay)
             EXPECT_EQ(v.color, grout_colour);
         else

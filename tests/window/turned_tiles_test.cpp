@@ -45,8 +45,8 @@ std::map<int, drawn_face> faces_of(const look_table& looks, std::uint8_t param2)
     block_mesh out;
     build_mesh(*in, looks, out);
     std::map<int, drawn_face> faces;
-    EXPECT_EQ(out.opaque.size(), 36u);
-    for (std::size_t q = 0; q + 6 <= out.opaque.size(); q += 6) {
+    EXPECT_EQ(out.opaque.size(), 24u);
+    for (std::size_t q = 0; q + 4 <= out.opaque.size(); q += 4) {
         const vertex* v = &out.opaque[q];
         // Triangles 0 1 2, 0 2 3: the outward normal follows from the first.
         const float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, az = v[1].z - v[0].z;
@@ -57,7 +57,7 @@ std::map<int, drawn_face> faces_of(const look_table& looks, std::uint8_t param2)
                                                  : (nz > 0 ? north : south);
         drawn_face& d = faces[world];
         d.own = int(v[0].layer) - tile_base;
-        d.corner[0] = v[0], d.corner[1] = v[1], d.corner[2] = v[2], d.corner[3] = v[5];
+        d.corner[0] = v[0], d.corner[1] = v[1], d.corner[2] = v[2], d.corner[3] = v[3];
     }
     return faces;
 }

@@ -274,28 +274,29 @@ private:
               const std::array<std::pair<std::uint8_t, std::uint8_t>, 4>& li, std::uint32_t color, std::uint8_t wave,
               bool both_sides, std::array<std::uint8_t, 4> uv = {0, 1, 2, 3}) {
         auto v = [&](int i) {
+            const float* t = uvs[uv[std::size_t(i)]];
             return vertex{float(p[std::size_t(i)].x),
                           float(p[std::size_t(i)].y),
                           float(p[std::size_t(i)].z),
-                          uvs[uv[std::size_t(i)]][0],
-                          uvs[uv[std::size_t(i)]][1],
-                          float(layer),
+                          std::uint8_t(t[0]),
+                          std::uint8_t(t[1]),
+                          std::uint16_t(layer),
                           li[std::size_t(i)].first,
                           li[std::size_t(i)].second,
                           shade,
                           wave,
                           color};
         };
-        for (int i : {0, 1, 2, 0, 2, 3}) into.push_back(v(i));
+        for (int i : {0, 1, 2, 3}) into.push_back(v(i));
         if (both_sides)
-            for (int i : {0, 2, 1, 0, 3, 2}) into.push_back(v(i));
+            for (int i : {0, 3, 2, 1}) into.push_back(v(i));
     }
 
     void cube(int x, int y, int z, const node_look& l, const node& n, float height) {
         const bool liquid = l.draw == drawtype::liquid || l.draw == drawtype::flowingliquid;
         const bool clear = liquid || (l.draw != drawtype::normal && l.draw != drawtype::allfaces &&
                                       l.draw != drawtype::allfaces_optional);
-        std::vector<vertex>& into = clear ? out_.transparent : out_.opaque;
+        const bool leafy = l.draw == drawtype::allfaces || l.draw == drawtype::allfaces_optional;
         const face_turn& turn = turn_of(facing_of(l.param2_kind, n.param2));
         for (int f = 0; f < 6; ++f) {
             const dir& d = dirs[f];
@@ -303,9 +304,9 @@ private:
             const node& on = raw(x + d.dx, y + d.dy, z + d.dz);
             if (on.id == content_ignore) continue;
             if (other.hides_neighbour_face(l) && !(f == 0 && height < 1.0f)) continue;
-            if (on.id == n.id && see_through(l.draw) && l.draw != drawtype::allfaces &&
-                l.draw != drawtype::allfaces_optional && !(f == 0 && height < 1.0f))
-                continue;
+            if (on.id == n.id && see_through(l.draw) && !leafy && !(f == 0 && height < 1.0f)) continue;
+            std::vector<vertex>& into =
+                clear ? out_.transparent : out_.groups[std::size_t(facing_group(f, leafy && on.id == n.id))];
             std::array<vec3, 4> p;
             for (int i = 0; i < 4; ++i) {
                 const float* c = corners[f][i];
@@ -352,10 +353,10 @@ private:
         auto li = own_light(x, y, z);
         const std::uint32_t color = face_color(l, n, 0);
         const double x0 = x + shift.x, y0 = y + shift.y, z0 = z + shift.z;
-        quad(out_.opaque,
+        quad(out_.groups[any_facing_group],
              {vec3{x0 + a, y0, z0 + a}, {x0 + a, y0 + h, z0 + a}, {x0 + b, y0 + h, z0 + b}, {x0 + b, y0, z0 + b}},
              l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
-        quad(out_.opaque,
+        quad(out_.groups[any_facing_group],
              {vec3{x0 + a, y0, z0 + b}, {x0 + a, y0 + h, z0 + b}, {x0 + b, y0 + h, z0 + a}, {x0 + b, y0, z0 + a}},
              l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
     }
@@ -405,13 +406,16 @@ private:
                      {x + 1.0, y + e, double(z)}};
                 break;
         }
-        quad(out_.opaque, p, l.tile[0], 255, li, face_color(l, n, 0), 0, true);
+        quad(out_.groups[any_facing_group], p, l.tile[0], 255, li, face_color(l, n, 0), 0, true);
     }
 
     // One box, already turned; `turn` says which of the node's tiles each of its faces wears.
     void box(int x, int y, int z, aabb b, const node_look& l, const node& n, const face_turn& turn) {
         auto li = own_light(x, y, z);
         vec3 lo = b.min + vec3{x + 0.5, y + 0.5, z + 0.5}, hi = b.max + vec3{x + 0.5, y + 0.5, z + 0.5};
+        // A box inside its own cell has its faces grouped by direction like a cube's; one that
+        // reaches out of it may face the eye from anywhere.
+        const bool inside = lo.x >= x && lo.y >= y && lo.z >= z && hi.x <= x + 1 && hi.y <= y + 1 && hi.z <= z + 1;
         for (int f = 0; f < 6; ++f) {
             std::array<vec3, 4> p;
             for (int i = 0; i < 4; ++i) {
@@ -419,7 +423,8 @@ private:
                 p[std::size_t(i)] = {c[0] ? hi.x : lo.x, c[1] ? hi.y : lo.y, c[2] ? hi.z : lo.z};
             }
             const int own = turn.from[std::size_t(f)];
-            quad(out_.opaque, p, l.tile[std::size_t(own)], dirs[f].shade, li, face_color(l, n, own), 0, false,
+            quad(out_.groups[std::size_t(inside ? facing_group(f, false) : any_facing_group)], p,
+                 l.tile[std::size_t(own)], dirs[f].shade, li, face_color(l, n, own), 0, false,
                  turn.corner[std::size_t(f)]);
         }
     }
@@ -472,7 +477,75 @@ bool node_look::hides_neighbour_face(const node_look& other) const {
 void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out) {
     out.opaque.clear();
     out.transparent.clear();
+    for (auto& g : out.groups) g.clear();
     block_mesher(in, looks, out).run();
+    std::size_t total = 0;
+    for (const auto& g : out.groups) total += g.size();
+    out.opaque.resize(total);
+    std::size_t at = 0;
+    for (std::size_t g = 0; g < out.groups.size(); ++g) {
+        out.layout.group_start[g] = std::uint32_t(at / 4);
+        const std::vector<vertex>& quads = out.groups[g];
+        if (g == any_facing_group) {
+            std::copy(quads.begin(), quads.end(), out.opaque.begin() + std::ptrdiff_t(at));
+        } else {
+            // The faces of one direction, plane after plane along it (a counting sort by the
+            // cell that the plane lies in), so that they can be drawn nearest plane first.
+            const int axis = (int(g) - 1) / 2 / 2;  // y, x, z
+            auto plane = [axis](const vertex& v) {
+                const float c = axis == 0 ? v.y : (axis == 1 ? v.x : v.z);
+                return std::clamp(int(std::floor(c)) + sorted_planes_below, 0, sorted_planes - 1);
+            };
+            std::array<std::size_t, sorted_planes + 1> start{};
+            for (std::size_t q = 0; q < quads.size(); q += 4) ++start[std::size_t(plane(quads[q])) + 1];
+            for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+            if ((g - 1) % 2 == 1)
+                for (std::size_t i = 0; i < start.size(); ++i)
+                    out.layout.leaf_plane_start[(g - 1) / 2][i] = std::uint32_t(at / 4 + start[i]);
+            for (std::size_t q = 0; q < quads.size(); q += 4) {
+                const std::size_t to = at + 4 * start[std::size_t(plane(quads[q]))]++;
+                std::copy_n(quads.begin() + std::ptrdiff_t(q), 4, out.opaque.begin() + std::ptrdiff_t(to));
+            }
+        }
+        at += quads.size();
+    }
+    out.layout.group_start.back() = std::uint32_t(at / 4);
+}
+
+void visible_runs(const quad_layout& layout, vec3 eye, std::vector<quad_run>& out) {
+    out.clear();
+    const double eye_at[3] = {eye.y, eye.x, eye.z};  // axis by axis in the order of the directions
+    // The faces of one direction lie on planes within the block's extent; where the eye is on
+    // the far side of all of them (by more than leaves wave), none of them can face it.
+    constexpr double wave_room = 0.1;
+    auto faces_eye = [&](int direction) {
+        const double e = eye_at[direction / 2];
+        return direction % 2 == 0 ? e > -wave_room : e < block_size + wave_room;
+    };
+    auto plane = [](double c) { return std::clamp(int(std::floor(c)) + sorted_planes_below, 0, sorted_planes); };
+    for (int g = 0; g < quad_group_count; ++g) {
+        std::uint32_t from = layout.group_start[std::size_t(g)], to = layout.group_start[std::size_t(g) + 1];
+        if (from == to) continue;
+        if (g == any_facing_group) {
+            out.push_back({from, to - from, false});
+            continue;
+        }
+        const int direction = (g - 1) / 2;
+        // Faces that look along a positive direction are nearest the eye on their highest plane.
+        const bool positive = direction % 2 == 0;
+        if (!faces_eye(direction)) continue;
+        if ((g - 1) % 2 == 1) {
+            // Between leaves, only the planes within reach of the eye along their axis: those
+            // behind it face away, and those further off are hidden by the leaves in front.
+            const double e = eye_at[direction / 2];
+            const double lo = positive ? e - leaf_detail_range : e, hi = positive ? e : e + leaf_detail_range;
+            const auto& starts = layout.leaf_plane_start[std::size_t(direction)];
+            from = starts[std::size_t(plane(lo))];
+            to = starts[std::size_t(std::min(sorted_planes, plane(hi) + 1))];
+            if (from >= to) continue;
+        }
+        out.push_back({from, to - from, positive});
+    }
 }
 
 }  // namespace wh::window

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/item.h"
+#include "platform/math.h"
 #include "platform/node.h"
 
 namespace wh::window {
@@ -47,21 +48,67 @@ struct mesh_input {
 };
 
 struct vertex {
-    float x, y, z;     // block-relative position
-    float u, v;        // texture coordinates within the tile
-    float layer;       // texture layer
-    std::uint8_t sun;  // 0..255 (light times 17)
+    float x, y, z;        // block-relative position
+    std::uint8_t u, v;    // texture coordinates within the tile: 0 or 1
+    std::uint16_t layer;  // texture layer
+    std::uint8_t sun;     // 0..255 (light times 17)
     std::uint8_t lamp;
     std::uint8_t shade;  // face direction shading, 0..255
     std::uint8_t wave;   // waving kind
     std::uint32_t color;
 };
 
+// Opaque quads come in groups, so that the window can pass over whole groups: the faces that
+// look one way, where the eye lies behind all of them, and the faces between two leaves of one
+// kind (seen only through the holes of the leaves in front, so worth drawing only near the eye).
+// Everything else (plants, boxes, fences) is in the first group.
+inline constexpr int any_facing_group = 0;
+inline constexpr int direction_count = 6;
+inline constexpr int quad_group_count = 1 + 2 * direction_count;
+// The group of the faces along one direction (in the order of node_look::tile), between
+// leaves or not.
+constexpr int facing_group(int direction, bool between_leaves) { return 1 + 2 * direction + (between_leaves ? 1 : 0); }
+
+// The planes that the faces of one block lie on, by the cell they lie in along their axis, with
+// room for boxes that reach out of the block: cell c is plane c + sorted_planes_below.
+inline constexpr int sorted_planes_below = 3;
+inline constexpr int sorted_planes = block_size + 2 * sorted_planes_below;
+
+// Where the groups of a mesh's opaque quads start, in quads.
+struct quad_layout {
+    // The start of each group; the last entry is the end. The faces of one direction come
+    // plane after plane along it, from low to high.
+    std::array<std::uint32_t, quad_group_count + 1> group_start{};
+    // Where each plane of the faces between leaves starts, by direction.
+    std::array<std::array<std::uint32_t, sorted_planes + 1>, direction_count> leaf_plane_start{};
+};
+
 struct block_mesh {
-    std::vector<vertex> opaque;       // drawn first
+    // Four vertices a quad, counter-clockwise seen from the side that shows; two triangles,
+    // 0 1 2 and 0 2 3.
+    std::vector<vertex> opaque;       // drawn first, group after group
     std::vector<vertex> transparent;  // liquids and glass, drawn after, sorted by block
+    quad_layout layout;
+    // The quads of each group while meshing, kept for their room.
+    std::array<std::vector<vertex>, quad_group_count> groups;
     bool empty() const { return opaque.empty() && transparent.empty(); }
 };
+
+// The faces between two leaves of one kind are drawn only this near the eye along their own
+// axis, in nodes: through the holes of that many leaves little else shows.
+inline constexpr double leaf_detail_range = 3;
+
+// A run of quads to draw; from the last to the first where `last_first`, nearest first.
+struct quad_run {
+    std::uint32_t first = 0, count = 0;
+    bool last_first = false;
+};
+
+// The runs of a mesh's opaque quads that can show to an eye at `eye` (in the mesh's own
+// coordinates, where its block spans 0 to 16), nearest first within each direction: faces
+// that look away from it are left out, and so are the faces between leaves beyond
+// `leaf_detail_range`.
+void visible_runs(const quad_layout& layout, vec3 eye, std::vector<quad_run>& out);
 
 // The looks of every content id, index = content id.
 using look_table = std::vector<node_look>;

@@ -14,49 +14,50 @@ namespace {
 
 const char* const vertex_src = R"(
 layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_uvl;
-layout(location = 2) in vec4 a_light;  // sun, lamp, shade, wave
-layout(location = 3) in vec4 a_color;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in float a_layer;
+layout(location = 3) in vec4 a_light;  // sun, lamp, shade, wave
+layout(location = 4) in vec4 a_color;
 uniform mat4 u_view_proj;
 uniform vec3 u_origin;
 uniform float u_time;
-out vec3 v_uvl;
-out float v_light;
-out vec4 v_color;
-out float v_dist;
 uniform vec3 u_eye;
 uniform float u_daylight;
+uniform float u_fog_end;
+out vec2 v_uv;
+flat out float v_layer;
+out vec3 v_tint;
+out float v_fog;
 void main() {
     vec3 p = a_pos + u_origin;
     if (a_light.w > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
     gl_Position = u_view_proj * vec4(p, 1.0);
-    v_uvl = a_uvl;
+    v_uv = a_uv;
+    v_layer = a_layer;
     float sun = a_light.x * u_daylight;
     float lamp = a_light.y;
     float l = max(sun, lamp);
     // light curve: dim values stay readable, full light is full
-    v_light = (0.06 + 0.94 * pow(l, 1.25)) * a_light.z;
-    v_color = a_color;
-    v_dist = length(p - u_eye);
+    v_tint = a_color.rgb * ((0.06 + 0.94 * pow(l, 1.25)) * a_light.z);
+    // Fog is linear in the distance, so it can be worked out at the corners: the faces that it
+    // covers are far and small.
+    v_fog = clamp((length(p - u_eye) - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
 }
 )";
 
 const char* const fragment_src = R"(
 uniform highp sampler2DArray u_tiles;
 uniform vec3 u_fog_color;
-uniform float u_fog_end;
 uniform float u_alpha_pass;
-in vec3 v_uvl;
-in float v_light;
-in vec4 v_color;
-in float v_dist;
+in vec2 v_uv;
+flat in float v_layer;
+in vec3 v_tint;
+in float v_fog;
 out vec4 frag;
 void main() {
-    vec4 t = texture(u_tiles, v_uvl);
+    vec4 t = texture(u_tiles, vec3(v_uv, v_layer));
     if (u_alpha_pass < 0.5 && t.a < 0.5) discard;
-    vec3 c = t.rgb * v_color.rgb * v_light;
-    float fog = clamp((v_dist - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
-    frag = vec4(mix(c, u_fog_color, fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
+    frag = vec4(mix(t.rgb * v_tint, u_fog_color, v_fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
 }
 )";
 
@@ -97,6 +98,7 @@ world_view::world_view(engine::world_map& map, tile_textures& tiles, look_table 
 
 world_view::~world_view() {
     for (auto& [pos, m] : meshes_) release(m);
+    if (quad_indices_) glDeleteBuffers(1, &quad_indices_);
 }
 
 std::uint64_t world_view::neighbourhood_version(node_pos block) const {
@@ -138,27 +140,53 @@ void world_view::fill_input(node_pos block, mesh_input& in) const {
             }
 }
 
+void world_view::ensure_quad_indices(std::size_t quads) {
+    if (quads <= index_quads_) return;
+    // Room for the largest mesh so far, grown in steps so that few blocks make it grow again.
+    const std::size_t room = std::max(quads, index_quads_ * 2);
+    // The quads in order, then the same quads from the last to the first.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(room * 12);
+    auto add = [&](std::size_t q) {
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(std::uint32_t(4 * q + i));
+    };
+    for (std::size_t q = 0; q < room; ++q) add(q);
+    for (std::size_t q = room; q-- > 0;) add(q);
+    if (!quad_indices_) glGenBuffers(1, &quad_indices_);
+    // Every mesh's vertex array names this buffer; filling it anew keeps their bindings.
+    glBindVertexArray(0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    index_quads_ = room;
+}
+
 void world_view::upload(gpu_mesh& m, const block_mesh& mesh) {
     const std::vector<vertex>* parts[2] = {&mesh.opaque, &mesh.transparent};
+    ensure_quad_indices(std::max(mesh.opaque.size(), mesh.transparent.size()) / 4);
     for (int k = 0; k < 2; ++k) {
         if (!m.vao[k]) {
             glGenVertexArrays(1, &m.vao[k]);
             glGenBuffers(1, &m.vbo[k]);
             glBindVertexArray(m.vao[k]);
             glBindBuffer(GL_ARRAY_BUFFER, m.vbo[k]);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_);
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, x));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, u));
+            glVertexAttribPointer(1, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, u));
             glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, sun));
+            glVertexAttribPointer(2, 1, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, layer));
             glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, color));
+            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, sun));
+            glEnableVertexAttribArray(4);
+            glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, color));
         }
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo[k]);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(parts[k]->size() * sizeof(vertex)), parts[k]->data(), GL_STATIC_DRAW);
-        m.count[k] = GLsizei(parts[k]->size());
+        m.count[k] = GLsizei(parts[k]->size() / 4);
     }
+    m.layout = mesh.layout;
     glBindVertexArray(0);
 }
 
@@ -225,17 +253,41 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glm::vec3 eye(float(cam.eye.x), float(cam.eye.y), float(cam.eye.z));
     glm::mat4 vp = cam.view_projection(glm::vec3(0), 0.05f, float(view_range) * 1.5f + 32.0f);
     const frustum view_frustum(vp);
+    if (!uniforms_.found) {
+        uniforms_ = {.view_proj = program_.uniform("u_view_proj"),
+                     .eye = program_.uniform("u_eye"),
+                     .daylight = program_.uniform("u_daylight"),
+                     .fog_color = program_.uniform("u_fog_color"),
+                     .fog_end = program_.uniform("u_fog_end"),
+                     .time = program_.uniform("u_time"),
+                     .tiles = program_.uniform("u_tiles"),
+                     .alpha_pass = program_.uniform("u_alpha_pass"),
+                     .origin = program_.uniform("u_origin"),
+                     .found = true};
+    }
 
     program_.use();
-    glUniformMatrix4fv(program_.uniform("u_view_proj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3f(program_.uniform("u_eye"), eye.x, eye.y, eye.z);
-    glUniform1f(program_.uniform("u_daylight"), sky.daylight);
-    glUniform3f(program_.uniform("u_fog_color"), sky.r, sky.g, sky.b);
-    glUniform1f(program_.uniform("u_fog_end"), float(view_range));
-    glUniform1f(program_.uniform("u_time"), float(time_s));
+    glUniformMatrix4fv(uniforms_.view_proj, 1, GL_FALSE, glm::value_ptr(vp));
+    glUniform3f(uniforms_.eye, eye.x, eye.y, eye.z);
+    glUniform1f(uniforms_.daylight, sky.daylight);
+    glUniform3f(uniforms_.fog_color, sky.r, sky.g, sky.b);
+    glUniform1f(uniforms_.fog_end, float(view_range));
+    glUniform1f(uniforms_.time, float(time_s));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, tiles_.texture());
-    glUniform1i(program_.uniform("u_tiles"), 0);
+    glUniform1i(uniforms_.tiles, 0);
+
+    // The blocks in view, nearest first: opaque faces drawn front to back let the depth test
+    // pass over what lies behind them, and see-through ones are drawn back to front.
+    in_view_.clear();
+    for (auto& [block, m] : meshes_) {
+        if (!m.count[0] && !m.count[1]) continue;
+        node_pos o = engine::block_origin(block);
+        const glm::vec3 middle(float(o.x) + 7.5f, float(o.y) + 7.5f, float(o.z) + 7.5f);
+        if (block_distance(block, cam.eye) > view_range || !view_frustum.sees_sphere(middle, block_radius)) continue;
+        in_view_.push_back({glm::length(middle - eye), o, &m});
+    }
+    std::sort(in_view_.begin(), in_view_.end(), [](const auto& a, const auto& b) { return a.centre < b.centre; });
 
     glEnable(GL_DEPTH_TEST);
     // An overlay lies exactly on its tile's face and is drawn after it.
@@ -243,29 +295,44 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(front_face_on_screen);
-    for (int pass = 0; pass < 2; ++pass) {
-        glUniform1f(program_.uniform("u_alpha_pass"), float(pass));
-        if (pass == 1) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            glDisable(GL_CULL_FACE);
-        }
-        for (auto& [block, m] : meshes_) {
-            if (!m.count[pass]) continue;
-            node_pos o = engine::block_origin(block);
-            const glm::vec3 middle(float(o.x) + 7.5f, float(o.y) + 7.5f, float(o.z) + 7.5f);
-            if (block_distance(block, cam.eye) > view_range || !view_frustum.sees_sphere(middle, block_radius))
-                continue;
-            glUniform3f(program_.uniform("u_origin"), float(o.x) - 0.5f, float(o.y) - 0.5f, float(o.z) - 0.5f);
-            glBindVertexArray(m.vao[pass]);
-            glDrawArrays(GL_TRIANGLES, 0, m.count[pass]);
-        }
+    stats_ = {};
+    glUniform1f(uniforms_.alpha_pass, 0);
+    for (const auto& b : in_view_)
+        if (b.mesh->count[0]) draw_opaque(*b.mesh, b.origin, cam.eye);
+
+    glUniform1f(uniforms_.alpha_pass, 1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (auto b = in_view_.rbegin(); b != in_view_.rend(); ++b) {
+        const gpu_mesh& m = *b->mesh;
+        if (!m.count[1]) continue;
+        glUniform3f(uniforms_.origin, float(b->origin.x) - 0.5f, float(b->origin.y) - 0.5f, float(b->origin.z) - 0.5f);
+        glBindVertexArray(m.vao[1]);
+        draw_quads(0, std::uint32_t(m.count[1]), false);
     }
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void world_view::draw_quads(std::uint32_t first, std::uint32_t count, bool last_first) {
+    // Backwards, the quads first .. first + count - 1 are those of the reversed half from
+    // room - first - count on.
+    const std::size_t from = last_first ? 2 * index_quads_ - first - count : first;
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(from * 6 * sizeof(std::uint32_t)));
+    stats_.draws += 1;
+    stats_.triangles += 2 * long(count);
+}
+
+void world_view::draw_opaque(const gpu_mesh& m, node_pos origin, vec3 eye) {
+    glUniform3f(uniforms_.origin, float(origin.x) - 0.5f, float(origin.y) - 0.5f, float(origin.z) - 0.5f);
+    glBindVertexArray(m.vao[0]);
+    visible_runs(m.layout, eye - vec3{origin.x - 0.5, origin.y - 0.5, origin.z - 0.5}, runs_);
+    for (const quad_run& r : runs_) draw_quads(r.first, r.count, r.last_first);
 }
 
 }  // namespace wh::window

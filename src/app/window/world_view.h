@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -52,19 +53,39 @@ public:
     void draw(const camera& cam, const sky_look& sky, int view_range_nodes, double time_s);
 
     int meshed_blocks() const { return int(meshes_.size()); }
+    // What the last frame drew of the world.
+    struct draw_stats {
+        int draws = 0;
+        long triangles = 0;
+    };
+    const draw_stats& stats() const { return stats_; }
     const std::string& error() const { return program_.error(); }
 
 private:
     struct gpu_mesh {
         GLuint vao[2] = {0, 0};
         GLuint vbo[2] = {0, 0};
-        GLsizei count[2] = {0, 0};
+        GLsizei count[2] = {0, 0};  // quads
+        quad_layout layout;
         std::uint64_t versions = 0;
+    };
+    struct block_in_view {
+        float centre;  // distance from the eye to the block's middle
+        node_pos origin;
+        const gpu_mesh* mesh;
+    };
+    struct uniform_places {
+        GLint view_proj = -1, eye = -1, daylight = -1, fog_color = -1, fog_end = -1, time = -1, tiles = -1,
+              alpha_pass = -1, origin = -1;
+        bool found = false;
     };
     std::uint64_t neighbourhood_version(node_pos block) const;
     void fill_input(node_pos block, mesh_input& in) const;
     void upload(gpu_mesh& m, const block_mesh& mesh);
     void release(gpu_mesh& m);
+    void ensure_quad_indices(std::size_t quads);
+    void draw_opaque(const gpu_mesh& m, node_pos origin, vec3 eye);
+    void draw_quads(std::uint32_t first, std::uint32_t count, bool last_first);
 
     engine::world_map& map_;
     tile_textures& tiles_;
@@ -74,6 +95,12 @@ private:
     std::vector<std::pair<int, node_pos>> wanted_;  // blocks to mesh, nearest first
     mesh_input input_;
     block_mesh scratch_;
+    draw_stats stats_;
+    uniform_places uniforms_;
+    std::vector<block_in_view> in_view_;
+    std::vector<quad_run> runs_;
+    GLuint quad_indices_ = 0;  // 0 1 2 0 2 3 of every quad, forwards and backwards, shared by all meshes
+    std::size_t index_quads_ = 0;
 };
 
 }  // namespace wh::window
