@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -121,4 +124,81 @@ void taking_in_a_generated_chunk(benchmark::State& state) {
     }
 }
 BENCHMARK(taking_in_a_generated_chunk)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The step that carries the autosave in a world of about 1,000 grazing farm animals: every
+// block they stand in is written again, with their saved texts. Timed is that one step, whole;
+// the counter `plain_step_ms` is the same step of the second before, so the save's share of
+// the game thread is the difference.
+constexpr int grazing_animals = 1000;
+constexpr double meadow_half_width = 50;  // one animal on ten nodes
+constexpr int steps_a_second = 20;
+
+struct meadow_world {
+    test::temp_dir home;
+    settings_file settings{home.path() / "wildhearth.conf"};
+    std::unique_ptr<server> world;
+
+    meadow_world() {
+        settings.set("mg_name", "flat");
+        settings.set("enable_damage", "false");
+        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
+                                                        .home = home.path(),
+                                                        .source_dir = test::source_dir(),
+                                                        .world_name = "bench",
+                                                        .seed = 1,
+                                                        .packages = mods::load_order(),
+                                                        .console = true},
+                                         settings);
+        const int r = int(meadow_half_width) + 48;
+        const node_pos lo{-r, -16, -r}, hi{r, 32, r};
+        bool done = false;
+        world->map().emerge_area(lo, hi, [&] { done = true; });
+        for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
+        world->map().keep_loaded(lo, hi, 1e9);
+        if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
+        platform& api = world->api();
+        api.clock.set_time_of_day(0.5);
+        const char* const kinds[] = {"mobs_animal:cow",   "mobs_animal:sheep_white", "mobs_animal:chicken",
+                                     "mobs_animal:pumba", "mobs_animal:bunny",       "mobs_animal:kitten"};
+        const int w100 = int(meadow_half_width * 100);
+        for (int i = 0; i < grazing_animals; ++i)
+            api.objects.add_entity({api.random.range(-w100, w100) / 100.0, 1.5, api.random.range(-w100, w100) / 100.0},
+                                   kinds[i % std::size(kinds)]);
+        world->save();
+    }
+    // Whether the next step carries the autosave.
+    bool next_step_saves() const {
+        const double before = world->game_seconds();
+        return std::floor((before + 0.05 + 1e-9) / 5) > std::floor((before + 1e-9) / 5);
+    }
+};
+
+void autosave_step_with_1000_creatures(benchmark::State& state) {
+    static meadow_world w;
+    double plain_total = 0, slowest = 0;
+    auto timed_step = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        w.world->step();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    // The first autosave after the set-up is not timed.
+    while (!w.next_step_saves()) w.world->step();
+    w.world->step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Up to the autosave. The creatures take their decisions once a second, all in the
+        // same step, so the plain step to compare with is the one a second before it.
+        std::array<double, steps_a_second> last{};
+        int n = 0;
+        while (!w.next_step_saves()) last[size_t(n++ % steps_a_second)] = timed_step();
+        plain_total += last[size_t(n % steps_a_second)];
+        state.ResumeTiming();
+        slowest = std::max(slowest, timed_step());
+    }
+    const double plain_ms = plain_total / double(state.iterations()) * 1000;
+    state.counters["plain_step_ms"] = plain_ms;
+    state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["objects"] = double(w.world->api().objects.all_entities().size());
+}
+BENCHMARK(autosave_step_with_1000_creatures)->Unit(benchmark::kMillisecond)->Iterations(12);
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/event_log.h"
 #include "engine/core/log_sink.h"
 #include "engine/items/inventory_store.h"
+#include "engine/map/block_codec.h"
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
 #include "engine/terrain/base_terrain.h"
@@ -106,6 +107,8 @@ void BM_fly_5000_nodes(benchmark::State& state) {
                 since_save = 0;
                 save_batch batch;
                 auto changes = w.map->collect_changes(batch);
+                block_compressor compressor;
+                finish_block_encoding(batch, compressor);
                 if (w.db->save(batch)) w.map->changes_saved(changes);
             }
             peak = std::max(peak, resident_megabytes());

@@ -9,6 +9,7 @@
 #include "engine/core/log_sink.h"
 #include "engine/core/native_stub.h"
 #include "engine/core/package_loader.h"
+#include "engine/core/pending_save.h"
 #include "engine/core/rng.h"
 #include "engine/core/screen_host.h"
 #include "engine/core/translation_table.h"
@@ -21,6 +22,7 @@
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
 #include "engine/storage/package_store.h"
+#include "engine/storage/save_worker.h"
 #include "engine/storage/world_db.h"
 #include "engine/terrain/terrain_gen.h"
 
@@ -70,6 +72,7 @@ bool server::open_world() {
         fail(why.empty() ? "The world \"" + opts_.world_name + "\" could not be opened." : why);
         return false;
     }
+    saver_ = std::make_unique<save_worker>();
     seed_ = world_seed(*db_, opts_.seed);
     *rng_ = rng(opts_.seed.value_or(seed_));
     // A new world starts at noon.

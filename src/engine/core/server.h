@@ -56,7 +56,8 @@ class rng;
 class event_log;
 class package_loader;
 struct save_batch;
-struct map_changes;
+struct pending_save;
+class save_worker;
 
 struct server_options {
     std::filesystem::path world_dir;     // the world's folder; its world.sqlite holds the world
@@ -104,7 +105,8 @@ public:
 
     void step();  // one step of 0.05 s
     void run_for(double seconds);
-    // Saves everything; false when the save failed (and it was not reported as done).
+    // Saves everything and returns once it is written; false when the save failed (and it was
+    // not reported as done). An autosave still being written ends first.
     bool save();
     // The world stops: shutdown callbacks run, players leave, everything is saved. False when
     // the last save failed.
@@ -154,8 +156,14 @@ private:
     void load_packages();
     void start_world();
     void check_quit();
-    // Everything that changed, for one save.
-    void collect(save_batch& batch, map_changes& map_changes);
+    // Everything that changed, as of this step, into one save batch.
+    std::unique_ptr<pending_save> take_changes(save_batch& batch);
+    // Takes the changes and hands them to the save worker.
+    void hand_over_save();
+    // The outcome of the save handed over, waiting for it or not: false when it failed (it is
+    // logged, and its changes stay for the next save); true when it committed or none ended.
+    bool take_save_outcome(bool wait);
+    void saved(const pending_save& saved);
 
     server_options opts_;
     std::string error_;
@@ -166,6 +174,9 @@ private:
     std::unique_ptr<rng> rng_;
     std::unique_ptr<clock_impl> clock_;
     std::unique_ptr<world_db> db_;
+    // Writes saves off the game thread; it goes before the world file does.
+    std::unique_ptr<save_worker> saver_;
+    std::unique_ptr<pending_save> handed_over_;
     std::unique_ptr<item_registry> items_;
     std::unique_ptr<inventory_store> inventories_;
     std::unique_ptr<terrain_gen> terrain_;

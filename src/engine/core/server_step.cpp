@@ -5,16 +5,19 @@
 #include "engine/core/log_sink.h"
 #include "engine/core/native_stub.h"
 #include "engine/core/package_loader.h"
+#include "engine/core/pending_save.h"
 #include "engine/core/quit_signals.h"
 #include "engine/core/rng.h"
 #include "engine/core/server.h"
 #include "engine/core/world_values.h"
+#include "engine/map/block_codec.h"
 #include "engine/map/node_action_runner.h"
 #include "engine/map/world_map.h"
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
 #include "engine/storage/package_store.h"
 #include "engine/storage/save_batch.h"
+#include "engine/storage/save_worker.h"
 #include "engine/storage/world_db.h"
 
 namespace wh::engine {
@@ -40,10 +43,13 @@ void server::step() {
     http_->poll();
     effects_->step(dt);
     native_->step(dt);
+    take_save_outcome(false);
     since_autosave_s_ += dt;
-    if (since_autosave_s_ >= autosave_interval_s - time_epsilon_s) {
+    // The game thread only takes the changes; the worker compresses and writes them. An
+    // autosave that comes due while the one before is still being written waits for it.
+    if (since_autosave_s_ >= autosave_interval_s - time_epsilon_s && !saver_->busy()) {
         since_autosave_s_ = 0;
-        save();
+        hand_over_save();
     }
     check_quit();
 }
@@ -69,33 +75,65 @@ void server::run_for(double seconds) {
         step();
 }
 
-void server::collect(save_batch& batch, map_changes& changes) {
-    changes = map_->collect_changes(batch);
+std::unique_ptr<pending_save> server::take_changes(save_batch& batch) {
+    auto taken = std::make_unique<pending_save>();
+    taken->map = map_->collect_changes(batch);
     for (const auto& p : players_->connected()) {
         std::string name = p.name();
         if (auto bytes = players_->encode(name)) batch.players[name] = std::move(*bytes);
     }
+    taken->leaving_players = leaving_players_;
     for (const auto& [name, bytes] : leaving_players_) batch.players.try_emplace(name, bytes);
     for (auto& [name, privs] : players_->take_changed_privileges()) changed_privileges_[name] = std::move(privs);
+    taken->privileges = changed_privileges_;
     for (const auto& [name, privs] : changed_privileges_) batch.privileges[name] = privs;
     package_store_->add_changes(batch);
+    taken->package_storage = batch.package_storage;
     add_world_values(batch, seed_, *clock_, *rng_, *effects_);
+    return taken;
+}
+
+void server::hand_over_save() {
+    auto batch = std::make_shared<save_batch>();
+    handed_over_ = take_changes(*batch);
+    world_db* db = db_.get();
+    saver_->start([db, batch] {
+        block_compressor compressor;
+        finish_block_encoding(*batch, compressor);
+        return db->save(*batch);
+    });
+}
+
+bool server::take_save_outcome(bool wait) {
+    const std::optional<bool> outcome = wait ? saver_->wait_outcome() : saver_->take_outcome();
+    if (!outcome) return true;
+    const auto taken = std::move(handed_over_);
+    if (!*outcome) {
+        log_->error("Saving the world \"" + db_->world_name() + "\" failed: " + db_->last_error());
+        return false;
+    }
+    saved(*taken);
+    return true;
+}
+
+void server::saved(const pending_save& taken) {
+    map_->changes_saved(taken.map);
+    package_store_->mark_saved(taken.package_storage);
+    // A player who left or whose privileges changed again since stays for the next save.
+    for (const auto& [name, bytes] : taken.leaving_players)
+        if (auto it = leaving_players_.find(name); it != leaving_players_.end() && it->second == bytes)
+            leaving_players_.erase(it);
+    for (const auto& [name, privs] : taken.privileges)
+        if (auto it = changed_privileges_.find(name); it != changed_privileges_.end() && it->second == privs)
+            changed_privileges_.erase(it);
 }
 
 bool server::save() {
     if (!ok() || shut_down_) return false;
-    save_batch batch;
-    map_changes changes;
-    collect(batch, changes);
-    if (!db_->save(batch)) {
-        log_->error("Saving the world \"" + db_->world_name() + "\" failed: " + db_->last_error());
-        return false;
-    }
-    map_->changes_saved(changes);
-    package_store_->mark_saved();
-    leaving_players_.clear();
-    changed_privileges_.clear();
-    return true;
+    // What an autosave still being written missed goes into this one.
+    take_save_outcome(true);
+    hand_over_save();
+    return take_save_outcome(true);
 }
 
 bool server::shutdown() {

@@ -147,27 +147,38 @@ bool read_extra(reader& r, const registry& items, node_extra& e) {
 
 }  // namespace
 
-std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+std::string encode_block_raw(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
     writer w;
     // Names, cells, both params, and room for a few timers and fields.
     w.reserve(block_volume * 4 + 4096);
     w.u32(block.session);
     w.f64(block.timestamp);
 
-    // The block's own table of names: index in the table for each node.
+    // The block's own table of names: index in the table for each node. A block holds few
+    // ids, so they are looked up in a short list; an unregistered node goes by its name.
     std::vector<std::string_view> names;
-    std::unordered_map<std::string_view, std::uint16_t> slot;
+    std::vector<std::pair<content_id, std::uint16_t>> slot_of_id;
+    std::unordered_map<std::string_view, std::uint16_t> slot_of_name;
     std::vector<std::uint16_t> cells(block_volume);
-    // Most cells repeat the one before; only a new id looks its name up.
+    auto slot_for = [&](int i, content_id id) -> std::uint16_t {
+        if (id != content_unknown) {
+            for (auto [known, slot] : slot_of_id)
+                if (known == id) return slot;
+        }
+        // An id and a stored name that is the same text share one entry.
+        const std::string& name = name_of(block, i, items);
+        auto [it, fresh] = slot_of_name.try_emplace(name, std::uint16_t(names.size()));
+        if (fresh) names.push_back(name);
+        if (id != content_unknown) slot_of_id.emplace_back(id, it->second);
+        return it->second;
+    };
+    // Most cells repeat the one before; only a new id looks its slot up.
     content_id last_id = content_unknown;
     std::uint16_t last_slot = 0;
     for (int i = 0; i < block_volume; ++i) {
         const content_id id = block.nodes[size_t(i)].id;
         if (id != last_id || id == content_unknown) {
-            const std::string& name = name_of(block, i, items);
-            auto [it, fresh] = slot.try_emplace(name, std::uint16_t(names.size()));
-            if (fresh) names.push_back(name);
-            last_slot = it->second;
+            last_slot = slot_for(i, id);
             last_id = id;
         }
         cells[size_t(i)] = last_slot;
@@ -175,8 +186,15 @@ std::string encode_block(const map_block& block, const registry& items, const st
     w.u16(std::uint16_t(names.size()));
     for (auto n : names) w.str(n);
     w.u16s(cells);
-    for (const auto& n : block.nodes) w.u8(n.param1);
-    for (const auto& n : block.nodes) w.u8(n.param2);
+    std::string& bytes = w.bytes();
+    const size_t params_at = bytes.size();
+    bytes.resize(params_at + 2 * block_volume);
+    char* param1 = bytes.data() + params_at;
+    char* param2 = param1 + block_volume;
+    for (int i = 0; i < block_volume; ++i) {
+        param1[i] = char(block.nodes[size_t(i)].param1);
+        param2[i] = char(block.nodes[size_t(i)].param2);
+    }
 
     std::uint32_t extras = 0;
     for (const auto& [i, e] : block.extras) extras += e.empty() ? 0 : 1;
@@ -201,12 +219,26 @@ std::string encode_block(const map_block& block, const registry& items, const st
         w.str(o.staticdata);
     }
 
-    const std::string& raw = w.bytes();
+    return std::move(w.bytes());
+}
+
+block_compressor::block_compressor() : context_(ZSTD_createCCtx()) {}
+block_compressor::~block_compressor() { ZSTD_freeCCtx(static_cast<ZSTD_CCtx*>(context_)); }
+
+std::string block_compressor::compress(std::string_view raw) {
     std::string out(1 + ZSTD_compressBound(raw.size()), '\0');
     out[0] = char(format_version);
-    size_t n = ZSTD_compress(out.data() + 1, out.size() - 1, raw.data(), raw.size(), compression_level);
+    auto* context = static_cast<ZSTD_CCtx*>(context_);
+    size_t n =
+        context ? ZSTD_compressCCtx(context, out.data() + 1, out.size() - 1, raw.data(), raw.size(), compression_level)
+                : ZSTD_compress(out.data() + 1, out.size() - 1, raw.data(), raw.size(), compression_level);
     out.resize(ZSTD_isError(n) ? 1 : 1 + n);
     return out;
+}
+
+std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+    block_compressor compressor;
+    return compressor.compress(encode_block_raw(block, items, objects));
 }
 
 bool decode_block(std::string_view bytes, const registry& items, map_block& out, std::string& error) {

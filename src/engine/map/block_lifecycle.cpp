@@ -1,6 +1,7 @@
 // How blocks come and go: active blocks around players, loads finished in the blocks
 // phase, unloading after a spell unused, and what a save takes.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/map/block_codec.h"
 #include "engine/map/world_map.h"
@@ -161,6 +162,8 @@ void world_map::step_blocks(double dtime) {
     for (node_pos bp : idle) unload_block(bp);
 }
 
+// The game thread's share of a save: the changed blocks are encoded as they stand now, with
+// the texts of their objects; compressing them is left to whoever writes the batch.
 map_changes world_map::collect_changes(save_batch& batch) {
     map_changes out;
     if (block_objects_) {
@@ -170,31 +173,37 @@ map_changes world_map::collect_changes(save_batch& batch) {
     for (const auto& [bp, b] : blocks_)
         if (b->dirty) dirty.push_back(bp);
     std::sort(dirty.begin(), dirty.end());
+    std::vector<stored_object> objects;
     for (node_pos bp : dirty) {
         map_block& b = *blocks_[bp];
-        std::vector<stored_object> objects = b.objects;
+        objects = b.objects;
         if (block_objects_) {
             auto live = block_objects_->store_block_objects(bp, false);
-            objects.insert(objects.end(), live.begin(), live.end());
+            std::move(live.begin(), live.end(), std::back_inserter(objects));
         }
-        out.blocks.emplace_back(bp, encode_block(b, items_, objects));
+        batch.blocks_to_compress[bp] = encode_block_raw(b, items_, objects);
+
         out.versions.emplace_back(bp, b.version + b.timers_version);
     }
     for (const auto& [bp, bytes] : unsaved_) {
-        if (!blocks_.contains(bp)) out.blocks.emplace_back(bp, bytes);
+        if (blocks_.contains(bp)) continue;
+        out.blocks.emplace_back(bp, bytes);
+        batch.blocks[bp] = bytes;
     }
     if (overhang_changed_) {
         set_world_value(std::string(overhang_key), encode_pending_overhang());
         overhang_changed_ = false;
     }
     for (const auto& [k, v] : world_values_changed_) out.world_values.emplace_back(k, v);
-    for (const auto& [bp, bytes] : out.blocks) batch.blocks[bp] = bytes;
     for (const auto& [k, v] : out.world_values) batch.world_values[k] = v;
     return out;
 }
 
+// The save may have committed some steps after it was taken: what changed meanwhile stays
+// for the next one.
 void world_map::changes_saved(const map_changes& saved) {
     for (auto [bp, version] : saved.versions) {
+        stored_[bp] = true;
         auto it = blocks_.find(bp);
         if (it != blocks_.end() && it->second->version + it->second->timers_version == version)
             it->second->dirty = false;
@@ -208,6 +217,11 @@ void world_map::changes_saved(const map_changes& saved) {
         auto it = world_values_changed_.find(k);
         if (it != world_values_changed_.end() && it->second == v) world_values_changed_.erase(it);
     }
+}
+
+void finish_block_encoding(save_batch& batch, block_compressor& compressor) {
+    for (auto& [bp, raw] : batch.blocks_to_compress) batch.blocks[bp] = compressor.compress(raw);
+    batch.blocks_to_compress.clear();
 }
 
 // Emerging: stored blocks load, ungenerated ones generate. Each request finishes within a

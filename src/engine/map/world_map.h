@@ -52,7 +52,7 @@ inline constexpr std::string_view overhang_key = "map_pending_overhang";
 // What a save took from the map. Hand it back to changes_saved() once the save committed;
 // after a failed save everything stays for the next one.
 struct map_changes {
-    std::vector<std::pair<node_pos, std::string>> blocks;
+    std::vector<std::pair<node_pos, std::string>> blocks;  // blocks that had unloaded, as handed over
     std::vector<std::pair<std::string, std::string>> world_values;
     std::vector<std::pair<node_pos, std::uint64_t>> versions;  // loaded blocks as encoded
 };

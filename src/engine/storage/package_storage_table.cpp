@@ -88,3 +88,15 @@ void package_storage_table::add_changes(save_batch& batch) const {
 }
 
 }  // namespace wh::engine
+
+namespace wh::engine {
+
+void package_storage_table::mark_saved(const package_storage_change& saved) {
+    auto changed = changed_.find(saved.key);
+    if (changed == changed_.end()) return;
+    auto now = values_.find(saved.key);
+    const bool same = saved.value ? now != values_.end() && now->second == *saved.value : now == values_.end();
+    if (same) changed_.erase(changed);
+}
+
+}  // namespace wh::engine

@@ -30,8 +30,9 @@ public:
 
     // Adds the changes since the last save.
     void add_changes(save_batch& batch) const;
-    // The changes went into a save that committed.
-    void mark_saved() { changed_.clear(); }
+    // These changes went into a save that committed. A key changed again since it was taken
+    // stays for the next save.
+    void mark_saved(const package_storage_change& saved);
 
 private:
     std::string package_;

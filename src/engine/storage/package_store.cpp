@@ -37,8 +37,9 @@ void package_store::add_changes(save_batch& batch) const {
     for (const auto& [name, table] : storage_) table->add_changes(batch);
 }
 
-void package_store::mark_saved() {
-    for (auto& [name, table] : storage_) table->mark_saved();
+void package_store::mark_saved(const std::vector<package_storage_change>& saved) {
+    for (const package_storage_change& change : saved)
+        if (auto it = storage_.find(change.package); it != storage_.end()) it->second->mark_saved(change);
 }
 
 }  // namespace wh::engine

@@ -28,9 +28,9 @@ public:
 
     // The storage changes since the last committed save.
     void add_changes(save_batch& batch) const;
-    // Call once a save holding add_changes() committed; after a failed save the changes stay
-    // pending for the next one.
-    void mark_saved();
+    // Call with what a save took from add_changes() once it committed; after a failed save,
+    // and for keys changed since, the changes stay pending for the next one.
+    void mark_saved(const std::vector<package_storage_change>& saved);
 
 private:
     world_db& db_;

@@ -251,6 +251,7 @@ std::unique_ptr<world_db> world_db::open(const std::filesystem::path& world_dir,
 }
 
 std::optional<std::string> world_db::load_block(node_pos block, std::string* error) {
+    std::lock_guard lock(mutex_);
     auto key = block_key(block);
     if (!key) return std::nullopt;
     try {
@@ -268,6 +269,7 @@ std::optional<std::string> world_db::load_block(node_pos block, std::string* err
 }
 
 bool world_db::has_block(node_pos block) {
+    std::lock_guard lock(mutex_);
     auto key = block_key(block);
     if (!key) return false;
     try {
@@ -281,12 +283,14 @@ bool world_db::has_block(node_pos block) {
 }
 
 std::size_t world_db::block_count() {
+    std::lock_guard lock(mutex_);
     try {
         return std::size_t(db_->db.execAndGet("SELECT count(*) FROM blocks").getInt64());
     } catch (const std::exception&) { return 0; }
 }
 
 std::optional<std::string> world_db::load_player(std::string_view name) {
+    std::lock_guard lock(mutex_);
     try {
         db_->get_player->bind(1, std::string(name));
         return db_->read_one(*db_->get_player);
@@ -298,6 +302,7 @@ std::optional<std::string> world_db::load_player(std::string_view name) {
 }
 
 std::vector<std::string> world_db::player_names() {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> names;
     try {
         SQLite::Statement st(db_->db, "SELECT name FROM players ORDER BY name");
@@ -307,6 +312,7 @@ std::vector<std::string> world_db::player_names() {
 }
 
 std::optional<std::vector<std::string>> world_db::load_privileges(std::string_view name) {
+    std::lock_guard lock(mutex_);
     try {
         db_->get_auth->bind(1, std::string(name));
         auto text = db_->read_one(*db_->get_auth);
@@ -319,6 +325,7 @@ std::optional<std::vector<std::string>> world_db::load_privileges(std::string_vi
 }
 
 std::map<std::string, std::string> world_db::load_package_storage(std::string_view package) {
+    std::lock_guard lock(mutex_);
     std::map<std::string, std::string> values;
     try {
         SQLite::Statement st(db_->db, "SELECT key, value FROM package_storage WHERE package = ?");
@@ -331,6 +338,7 @@ std::map<std::string, std::string> world_db::load_package_storage(std::string_vi
 }
 
 std::optional<std::string> world_db::load_value(std::string_view key) {
+    std::lock_guard lock(mutex_);
     try {
         db_->get_value->bind(1, std::string(key));
         return db_->read_one(*db_->get_value);
@@ -340,7 +348,17 @@ std::optional<std::string> world_db::load_value(std::string_view key) {
     }
 }
 
+std::string world_db::last_error() const {
+    std::lock_guard lock(mutex_);
+    return last_error_;
+}
+
 bool world_db::save(const save_batch& batch) {
+    std::lock_guard lock(mutex_);
+    if (!batch.blocks_to_compress.empty()) {
+        last_error_ = "World '" + name_ + "': save failed: blocks were handed over before their encoding was finished";
+        return false;
+    }
     if (batch.empty()) return true;
     auto& c = *db_;
     auto run = [](SQLite::Statement& st) {

@@ -8,11 +8,13 @@
 // Saves are cheap for the game thread whatever the world's size: statements are prepared
 // once, the journal is a write-ahead log written without a flush to disk, and folding the log
 // back into the file (the part that waits on the disk) happens on a worker thread of its own.
-// A save that returns true has committed; one that fails has rolled back.
+// A save that returns true has committed; one that fails has rolled back. A save may be
+// written from another thread than the reads: each call holds the file alone while it runs.
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +69,7 @@ public:
     // block outside the world's key range, a damaged file): then nothing of it was written,
     // and last_error() says why.
     bool save(const save_batch& batch);
-    const std::string& last_error() const { return last_error_; }
+    std::string last_error() const;
 
 private:
     struct connection;
@@ -76,6 +78,7 @@ private:
     std::filesystem::path dir_;
     std::string name_;
     bool created_ = false;
+    mutable std::mutex mutex_;  // held by every call that reaches the file, and over last_error_
     std::string last_error_;
     std::unique_ptr<connection> db_;
 };

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "engine/core/clock_impl.h"
 #include "engine/core/effect_host.h"
@@ -62,7 +66,11 @@ TEST_F(server_test, autosave_every_five_seconds_of_game_time) {
     s.run_for(4.95);
     EXPECT_FALSE(s.db().load_value("game_time_us")) << "nothing saved yet";
     s.step();
-    EXPECT_EQ(s.db().load_value("game_time_us"), "5000000");
+    // The step takes the changes; the save worker writes them while the game runs on.
+    std::optional<std::string> saved;
+    for (int i = 0; i < 1000 && !(saved = s.db().load_value("game_time_us")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(saved, "5000000");
     // While it runs, the world is its alone.
     std::string why;
     EXPECT_FALSE(world_db::open(opts.world_dir, why));

@@ -15,6 +15,7 @@
 #include "engine/core/log_sink.h"
 #include "engine/core/rng.h"
 #include "engine/items/item_registry.h"
+#include "engine/map/block_codec.h"
 #include "engine/map/node_action_runner.h"
 #include "engine/map/world_map.h"
 #include "engine/objects/object_world.h"
@@ -164,6 +165,8 @@ protected:
     void save() {
         save_batch batch;
         auto changes = map->collect_changes(batch);
+        block_compressor compressor;
+        finish_block_encoding(batch, compressor);
         ASSERT_TRUE(db->save(batch)) << db->last_error();
         map->changes_saved(changes);
     }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/world_db.h"
@@ -26,7 +29,7 @@ protected:
     bool save(save_batch batch = {}) {
         store_->add_changes(batch);
         if (!db_->save(batch)) return false;
-        store_->mark_saved();
+        store_->mark_saved(batch.package_storage);
         return true;
     }
 
@@ -84,6 +87,31 @@ TEST_F(PackageStore, ChangesOfAFailedSaveGoIntoTheNextOne) {
     store_->add_changes(after);
     EXPECT_TRUE(after.package_storage.empty()) << "nothing is saved twice";
     EXPECT_EQ(db_->load_package_storage("p").at("k"), "v");
+}
+
+// A save is written a while after it was taken: what changed meanwhile, removals too, goes
+// into the next one, and what did not is not written twice.
+TEST_F(PackageStore, ChangesMadeWhileASaveIsWrittenGoIntoTheNextOne) {
+    auto& s = store_->storage("p");
+    s.set_string("kept", "1");
+    s.set_string("changed", "old");
+    s.set_string("removed", "x");
+    save_batch taken;
+    store_->add_changes(taken);
+    s.set_string("changed", "new");
+    s.set_string("removed", "");
+    ASSERT_TRUE(db_->save(taken));
+    store_->mark_saved(taken.package_storage);
+
+    save_batch next;
+    store_->add_changes(next);
+    std::map<std::string, std::optional<std::string>> pending;
+    for (const auto& c : next.package_storage) pending[c.key] = c.value;
+    EXPECT_EQ(pending,
+              (std::map<std::string, std::optional<std::string>>{{"changed", "new"}, {"removed", std::nullopt}}));
+    ASSERT_TRUE(db_->save(next));
+    store_->mark_saved(next.package_storage);
+    EXPECT_EQ(db_->load_package_storage("p"), (std::map<std::string, std::string>{{"changed", "new"}, {"kept", "1"}}));
 }
 
 TEST_F(PackageStore, FilesListBothFoldersAndReadTheWrittenFirst) {
