@@ -122,7 +122,7 @@ void world_map::unload_block(node_pos bp) {
         objects.insert(objects.end(), live.begin(), live.end());
     }
     // A block whose objects came out since it loaded is written again, even if they all left.
-    if (!objects.empty() || b.had_objects) b.dirty = true;
+    if (!objects.empty() || b.had_objects) mark_unsaved(b);
     if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
     at_hand_.forget(bp);
     blocks_.erase(it);
@@ -183,7 +183,7 @@ map_changes world_map::collect_changes(save_batch& batch) {
         }
         batch.blocks_to_compress[bp] = encode_block_raw(b, items_, objects);
 
-        out.versions.emplace_back(bp, b.version + b.timers_version);
+        out.stamps.emplace_back(bp, b.change_stamp);
     }
     for (const auto& [bp, bytes] : unsaved_) {
         if (blocks_.contains(bp)) continue;
@@ -200,13 +200,12 @@ map_changes world_map::collect_changes(save_batch& batch) {
 }
 
 // The save may have committed some steps after it was taken: what changed meanwhile stays
-// for the next one.
+// for the next one. A block may even have unloaded and loaded again since; its stamp tells.
 void world_map::changes_saved(const map_changes& saved) {
-    for (auto [bp, version] : saved.versions) {
+    for (auto [bp, stamp] : saved.stamps) {
         stored_[bp] = true;
         auto it = blocks_.find(bp);
-        if (it != blocks_.end() && it->second->version + it->second->timers_version == version)
-            it->second->dirty = false;
+        if (it != blocks_.end() && it->second->change_stamp == stamp) it->second->dirty = false;
     }
     for (const auto& [bp, bytes] : saved.blocks) {
         auto it = unsaved_.find(bp);

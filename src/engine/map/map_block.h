@@ -85,9 +85,10 @@ struct map_block {
 
     bool dirty = false;         // changed since the last save
     std::uint64_t version = 0;  // bumped on every change of a node or its metadata
-    // Bumped when only a timer changed: the nodes, and what the timed actions know of them,
-    // stay as they were. A save holds the block as of both counts.
-    std::uint64_t timers_version = 0;
+    // Of the map's changes, the last one made to this block (nodes, light, metadata, timers,
+    // objects), or its load. Unlike `version` it never starts again when the block loads
+    // again, so a save that commits late knows whether the block it took is still the same.
+    std::uint64_t change_stamp = 0;
     double last_used = 0;       // game time
     double timestamp = 0;       // game time up to which timers and actions have run
     std::uint32_t session = 0;  // the world session in which it was last written

@@ -363,7 +363,7 @@ void node_action_runner::run_load_actions(map_block& b, double dtime_s) {
     if (ran_once) {
         if (map_block* now = map_.loaded_block(block)) {
             now->session = map_.session();
-            now->dirty = true;
+            map_.mark_unsaved(*now);
         }
     }
 }

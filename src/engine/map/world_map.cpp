@@ -93,15 +93,20 @@ map_block* world_map::loaded_block(node_pos block) const { return find_block(blo
 
 void world_map::touch(map_block& b) const { b.last_used = now_; }
 
-void world_map::mark_changed(map_block& b) {
+void world_map::mark_unsaved(map_block& b) {
     b.dirty = true;
+    b.change_stamp = ++last_change_stamp_;
+}
+
+void world_map::mark_changed(map_block& b) {
+    mark_unsaved(b);
     ++b.version;
     b.session = session_;
 }
 
+// The nodes, and what the timed actions know of them, stay as they were.
 void world_map::mark_timers_changed(map_block& b) {
-    b.dirty = true;
-    ++b.timers_version;
+    mark_unsaved(b);
     b.session = session_;
 }
 
@@ -111,7 +116,7 @@ map_block& world_map::create_block(node_pos block) {
     b->timestamp = clock_.game_time();
     b->last_used = b->timestamp;
     b->session = session_;
-    b->dirty = true;
+    mark_unsaved(*b);
     map_block& ref = *b;
     blocks_[block] = std::move(b);
     ++block_set_version_;
@@ -156,7 +161,7 @@ map_block* world_map::block_for(node_pos block) {
     }
     // A block that unloaded before a save comes back still to be saved; its bytes now live
     // in the block again.
-    b->dirty = unsaved_.erase(block) > 0;
+    if (unsaved_.erase(block) > 0) mark_unsaved(*b);
     b->last_used = clock_.game_time();
     map_block& ref = *b;
     blocks_[block] = std::move(b);
@@ -184,7 +189,7 @@ block_state world_map::state_of_block(node_pos node_in_block) const {
 }
 
 void world_map::mark_block_dirty(node_pos block) {
-    if (auto* b = find_block(block)) b->dirty = true;
+    if (auto* b = find_block(block)) mark_unsaved(*b);
 }
 
 // Reads.

@@ -54,7 +54,7 @@ inline constexpr std::string_view overhang_key = "map_pending_overhang";
 struct map_changes {
     std::vector<std::pair<node_pos, std::string>> blocks;  // blocks that had unloaded, as handed over
     std::vector<std::pair<std::string, std::string>> world_values;
-    std::vector<std::pair<node_pos, std::uint64_t>> versions;  // loaded blocks as encoded
+    std::vector<std::pair<node_pos, std::uint64_t>> stamps;  // loaded blocks as encoded, by change stamp
 };
 
 class world_map final : public node_map, public inventory_owner {
@@ -91,6 +91,9 @@ public:
     void changes_saved(const map_changes& saved);
     // The objects room marks a block whose objects moved or changed.
     void mark_block_dirty(node_pos block);
+    // The block differs from what the world file holds: the next save takes it. Every
+    // change that is to be saved goes through here.
+    void mark_unsaved(map_block& b);
 
     size_t loaded_block_count() const { return blocks_.size(); }
     const std::vector<node_pos>& active_blocks() const { return active_list_; }
@@ -309,6 +312,7 @@ private:
     std::uint64_t block_set_version_ = 0;
     std::set<node_pos> damaged_;
     std::map<node_pos, std::string> unsaved_;            // unloaded before the save that takes them
+    std::uint64_t last_change_stamp_ = 0;                // see map_block::change_stamp
     mutable std::unordered_map<node_pos, bool> stored_;  // has_block answers
     std::vector<node_pos> loaded_queue_;
     std::map<std::string, std::string, std::less<>> world_values_, world_values_changed_;

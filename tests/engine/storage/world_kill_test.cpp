@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -80,7 +81,9 @@ TEST(WorldKill, TheWorldAlwaysEqualsOneOfItsSaves) {
     ASSERT_TRUE(std::filesystem::exists(game_binary())) << game_binary();
     temp_dir home;
     auto log = home.path() / "stderr.log";
-    const unsigned seed = std::random_device{}();
+    // A failure names its seed; WH_KILL_SEED plays that run again.
+    const char* chosen = std::getenv("WH_KILL_SEED");
+    const unsigned seed = chosen && *chosen ? unsigned(std::stoul(chosen)) : std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed) + ", game output in " + log.string());
     std::mt19937 random(seed);
     auto chance = [&](int in) { return int(random() % unsigned(in)) == 0; };
