@@ -77,7 +77,10 @@ bool server::open_world() {
     *rng_ = rng(opts_.seed.value_or(seed_));
     // A new world starts at noon.
     if (db_->created()) clock_->set_time_of_day(settings_.get_number("world_start_time", 0.5));
-    restore_world_values(*db_, *clock_, *rng_, *effects_, opts_.seed.has_value());
+    if (auto why = restore_world_values(*db_, *clock_, *rng_, *effects_, opts_.seed.has_value()); !why.empty()) {
+        fail(why);
+        return false;
+    }
     return true;
 }
 

@@ -13,6 +13,17 @@ namespace wh::engine {
 
 namespace {
 
+// The counters a world keeps and their bounds: packages hold ids and times as numbers, which
+// are exact up to 2^53, and a counter that starts at its bound runs for centuries of play
+// before it could wrap (a game day adds one to the day count).
+struct counter_bound {
+    std::string_view key;
+    std::int64_t most;
+};
+constexpr counter_bound game_time_bound{world_keys::game_time_us, std::int64_t(1) << 53};
+constexpr counter_bound day_count_bound{world_keys::day_count, std::int64_t(1) << 30};
+constexpr counter_bound effect_id_bound{world_keys::next_effect_id, std::int64_t(1) << 53};
+
 template <class T>
 std::optional<T> number_value(world_db& db, std::string_view key) {
     auto text = db.load_value(key);
@@ -42,15 +53,31 @@ std::uint64_t world_seed(world_db& db, std::optional<std::uint64_t> asked) {
     return asked.value_or(fresh_seed());
 }
 
-void restore_world_values(world_db& db, clock_impl& clock, rng& random, effect_host& effects, bool fresh_stream) {
+std::string restore_world_values(world_db& db, clock_impl& clock, rng& random, effect_host& effects,
+                                 bool fresh_stream) {
+    // A counter that is no whole number from 0 to its bound would wrap or start again, and
+    // times and ids would repeat: such a world is refused, as it stands.
+    const counter_bound bounds[3] = {game_time_bound, day_count_bound, effect_id_bound};
+    std::int64_t counters[3] = {clock.state().game_us, clock.state().day_count, std::int64_t(effects.next_id())};
+    for (int i = 0; i < 3; ++i) {
+        auto text = db.load_value(bounds[i].key);
+        if (!text) continue;
+        auto n = number_value<std::int64_t>(db, bounds[i].key);
+        if (!n || *n < 0 || *n > bounds[i].most)
+            return "World '" + db.world_name() + "': its value " + std::string(bounds[i].key) + " = \"" +
+                   text->substr(0, 40) + "\" is not a whole number from 0 to " + std::to_string(bounds[i].most) +
+                   "; the world was not opened, and nothing of it was changed";
+        counters[i] = *n;
+    }
     clock_impl::saved_state s = clock.state();
-    if (auto us = number_value<std::int64_t>(db, world_keys::game_time_us)) s.game_us = *us;
+    s.game_us = counters[0];
+    s.day_count = int(counters[1]);
     if (auto t = number_value<double>(db, world_keys::time_of_day)) s.time_of_day = *t;
-    if (auto d = number_value<int>(db, world_keys::day_count)) s.day_count = *d;
     clock.restore(s);
     if (!fresh_stream)
         if (auto state = db.load_value(world_keys::random_state)) random.restore(*state);
-    if (auto next = number_value<std::uint64_t>(db, world_keys::next_effect_id)) effects.restore_next_id(*next);
+    effects.restore_next_id(std::uint64_t(counters[2]));
+    return {};
 }
 
 void add_world_values(save_batch& batch, std::uint64_t seed, const clock_impl& clock, const rng& random,

@@ -30,7 +30,10 @@ std::uint64_t world_seed(world_db& db, std::optional<std::uint64_t> asked);
 
 // Puts the clock and the effect counter back as the world last saved them; the random stream
 // too, unless `fresh_stream` (a seed given on the command line fixes every draw from the start).
-void restore_world_values(world_db& db, clock_impl& clock, rng& random, effect_host& effects, bool fresh_stream);
+// A counter out of its range (hand-edited, say) would wrap: then nothing is restored, and the
+// error, which names the world, comes back.
+[[nodiscard]] std::string restore_world_values(world_db& db, clock_impl& clock, rng& random, effect_host& effects,
+                                               bool fresh_stream);
 void add_world_values(save_batch& batch, std::uint64_t seed, const clock_impl& clock, const rng& random,
                       const effect_host& effects);
 

@@ -14,6 +14,7 @@
 #include "engine/core/quit_signals.h"
 #include "engine/core/rng.h"
 #include "engine/storage/package_store.h"
+#include "engine/storage/save_batch.h"
 #include "engine/storage/settings_file.h"
 #include "engine/storage/world_db.h"
 #include "support/test_support.h"
@@ -89,6 +90,59 @@ TEST_F(server_test, a_world_that_cannot_open_gives_an_error_naming_it) {
     std::ifstream in(opts.world_dir / world_db::file_name);
     std::string kept((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(kept, "this is not a world file, only text");
+}
+
+// A hand-edited counter that would wrap (ids and times would repeat) keeps the world closed,
+// with an error naming the world and the value; the file keeps it as it was.
+TEST_F(server_test, a_world_value_out_of_range_is_refused) {
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"next_effect_id", "18446744073709551615"},
+        {"next_effect_id", "9007199254740993"},
+        {"game_time_us", "18446744073709551610"},
+        {"game_time_us", "9223372036854775807"},
+        {"game_time_us", "-5"},
+        {"day_count", "4294967296"},
+        {"next_effect_id", "12 sounds"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
+        auto opts = options("edited" + std::to_string(n++));
+        {
+            std::string why;
+            auto db = world_db::open(opts.world_dir, why);
+            ASSERT_TRUE(db) << why;
+            save_batch batch;
+            batch.world_values[c.key] = c.text;
+            ASSERT_TRUE(db->save(batch)) << db->last_error();
+        }
+        {
+            server s(opts, settings_);
+            EXPECT_FALSE(s.ok());
+            EXPECT_NE(s.error().find(opts.world_name), std::string::npos) << s.error();
+            EXPECT_NE(s.error().find(c.key), std::string::npos) << s.error();
+        }
+        std::string why;
+        auto db = world_db::open(opts.world_dir, why);
+        ASSERT_TRUE(db) << why;
+        EXPECT_EQ(db->load_value(c.key), c.text);
+    }
+    // At the bound the world opens and goes on from there.
+    auto opts = options("edited_to_the_bound");
+    {
+        std::string why;
+        auto db = world_db::open(opts.world_dir, why);
+        ASSERT_TRUE(db) << why;
+        save_batch batch;
+        batch.world_values["next_effect_id"] = "9007199254740992";
+        ASSERT_TRUE(db->save(batch)) << db->last_error();
+    }
+    server s(opts, settings_);
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_EQ(s.effects().sound_play({.name = "x"}, {}), 9007199254740992u);
 }
 
 // A package may stop the loading, in its constructor or once everything is loaded: the world
