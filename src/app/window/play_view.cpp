@@ -56,6 +56,14 @@ void shadowed_text(ImDrawList* dl, ImVec2 at, float px, ImU32 colour, const std:
     dl->AddText(font, px, at, colour, text.c_str());
 }
 
+// A heart `r` wide each side of `c`: two round lobes over a point.
+void draw_heart(ImDrawList* dl, ImVec2 c, float r, ImU32 colour) {
+    const float lobe = r * 0.52f;
+    dl->AddCircleFilled({c.x - r + lobe, c.y - r * 0.3f}, lobe, colour, 12);
+    dl->AddCircleFilled({c.x + r - lobe, c.y - r * 0.3f}, lobe, colour, 12);
+    dl->AddTriangleFilled({c.x - r, c.y - r * 0.2f}, {c.x + r, c.y - r * 0.2f}, {c.x, c.y + r * 0.85f}, colour);
+}
+
 }  // namespace
 
 sky_look sky_at(double t, const sky_params& p) {
@@ -456,9 +464,15 @@ void play_view::draw_hud(int w, int h) {
     const int hp = p.hp(), breath = p.breath();
     const float r = 5 * ui, step = 14 * ui, row_y = y0 - 12 * ui;
     for (int i = 0; i < 10; ++i) {
-        ImU32 c = hp >= (i + 1) * 2 ? IM_COL32(220, 40, 40, 255)
-                                    : (hp > i * 2 ? IM_COL32(220, 120, 120, 255) : IM_COL32(60, 20, 20, 200));
-        dl->AddCircleFilled({x0 + 8 * ui + i * step, row_y}, r, c);
+        // A heart is two points of health: an odd count leaves its left half red.
+        const ImVec2 at{x0 + 8 * ui + i * step, row_y};
+        draw_heart(dl, at, r * 1.2f, IM_COL32(60, 20, 20, 200));
+        if (hp > i * 2) {
+            const bool whole = hp >= (i + 1) * 2;
+            dl->PushClipRect({at.x - 2 * r, at.y - 2 * r}, {whole ? at.x + 2 * r : at.x, at.y + 2 * r}, true);
+            draw_heart(dl, at, r * 1.2f, IM_COL32(220, 40, 40, 255));
+            dl->PopClipRect();
+        }
         if (breath < 10 && p.properties().breath_max > 0)
             dl->AddCircle({x0 + slot * hotbar_slots - 8 * ui - i * step, row_y}, r,
                           breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0, 1.5f * ui);
