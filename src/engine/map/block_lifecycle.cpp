@@ -125,6 +125,7 @@ void world_map::unload_block(node_pos bp) {
     if (!objects.empty() || b.had_objects) mark_unsaved(b);
     if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
     at_hand_.forget(bp);
+    if (spare_blocks_.size() < max_spare_blocks) spare_blocks_.push_back(std::move(it->second));
     blocks_.erase(it);
     ++block_set_version_;
 }

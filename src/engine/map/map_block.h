@@ -70,9 +70,9 @@ struct cell_index_by_id {
     std::uint64_t around_version = ~std::uint64_t(0);
 };
 
-struct map_block {
-    node_pos pos;  // in block coordinates
-    std::array<node, block_volume> nodes{};
+// All that a block holds besides its nodes.
+struct block_header {
+    node_pos pos;                      // in block coordinates
     std::map<int, node_extra> extras;  // by cell index, so that encoding is in a stable order
     std::map<int, node_timer> timers;
     // Time that every timer of the block has run and that is not yet in its `elapsed`, and
@@ -106,6 +106,17 @@ struct map_block {
     bool collision_boxes_reach_out = false;
 
     node_pos origin() const { return block_origin(pos); }
+};
+
+struct map_block : block_header {
+    std::array<node, block_volume> nodes{};
+
+    // A block that unloaded, made new for `at` with its nodes left as they were, for a
+    // caller that writes them all: that spares allocating it and setting 4,096 nodes twice.
+    void reuse_for(node_pos at) {
+        static_cast<block_header&>(*this) = block_header{};
+        pos = at;
+    }
 };
 
 }  // namespace wh::engine

@@ -111,8 +111,16 @@ void world_map::mark_timers_changed(map_block& b) {
 }
 
 map_block& world_map::create_block(node_pos block) {
-    auto b = std::make_unique<map_block>();
-    b->pos = block;
+    std::unique_ptr<map_block> b;
+    if (!spare_blocks_.empty()) {
+        b = std::move(spare_blocks_.back());
+        spare_blocks_.pop_back();
+        b->reuse_for(block);
+    } else {
+        // Every member has its own initialiser: nothing needs zeroing first.
+        b.reset(new map_block);
+        b->pos = block;
+    }
     b->timestamp = clock_.game_time();
     b->last_used = b->timestamp;
     b->session = session_;

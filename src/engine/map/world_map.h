@@ -238,6 +238,7 @@ private:
     bool boxes_reach_out_near(node_pos lo, node_pos hi) const;
     map_block* block_at(node_pos p) const { return p.in_world() ? find_block(block_of(p)) : nullptr; }
     map_block* block_for_write(node_pos p);
+    // A new block, dirty, its nodes unset: the caller writes every one of them.
     map_block& create_block(node_pos block);
     void unload_block(node_pos block);
     bool is_kept(node_pos block) const;
@@ -308,6 +309,9 @@ private:
     double active_recount_timer_ = 0;
 
     std::unordered_map<node_pos, std::unique_ptr<map_block>> blocks_;
+    // Blocks that unloaded, to be made new again: new land comes in a chunk of 125 at a time.
+    static constexpr size_t max_spare_blocks = 250;
+    std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
     std::set<node_pos> damaged_;

@@ -50,12 +50,16 @@ std::vector<node_pos> chunk_buffer::find_nodes_in_area(node_pos min, node_pos ma
         for (content_id id : ids) wanted[id] = true;
     }
     const content_id only = ids.front();
+    const int sx = hi.x - lo.x + 1;
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y) {
             const node* row = &area_.nodes[size_t(area_.index({lo.x, y, z}))];
-            for (int x = 0; x <= hi.x - lo.x; ++x) {
-                const content_id id = row[x].id;
-                if (wanted.empty() ? id == only : id < wanted.size() && wanted[id]) found.push_back({lo.x + x, y, z});
+            if (wanted.empty()) {
+                for (int x = 0; x < sx; ++x)
+                    if (row[x].id == only) found.push_back({lo.x + x, y, z});
+            } else {
+                for (int x = 0; x < sx; ++x)
+                    if (row[x].id < wanted.size() && wanted[row[x].id]) found.push_back({lo.x + x, y, z});
             }
         }
     return found;

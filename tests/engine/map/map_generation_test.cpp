@@ -50,6 +50,40 @@ TEST_F(MapGeneration, OverhangReachesNeighboursOverAirOnly) {
     EXPECT_EQ(name_at({48, -5, 0}), "default:stone");
 }
 
+// New land may come in blocks that held other land before they unloaded: none of that stays.
+TEST_F(MapGeneration, NewLandHoldsNothingOfBlocksThatUnloadedBeforeIt) {
+    use_flat_terrain();
+    start();
+    emerge({0, 0, 0}, {0, 0, 0});
+    // A lamp with a text and a timer in every block of the chunk, saved, then left to unload.
+    for (int z = -32; z < 48; z += 16)
+        for (int y = -32; y < 48; y += 16)
+            for (int x = -32; x < 48; x += 16) {
+                map->set_node({x, y, z}, "test:lamp");
+                map->meta({x, y, z}).set_string("infotext", "old land");
+                map->timer({x, y, z}).start(100);
+            }
+    save();
+    run(block_unload_seconds + 2);
+    ASSERT_EQ(map->state_of_block({0, 0, 0}), block_state::stored);
+    emerge({80, 0, 0}, {80, 0, 0});
+    for (int z = -32; z < 48; z += 16)
+        for (int y = -32; y < 48; y += 16)
+            for (int x = 48; x < 128; x += 16) {
+                const node_pos p{x, y, z};
+                const char* land = y < -3   ? "default:stone"
+                                   : y < 0  ? "default:dirt"
+                                   : y == 0 ? "default:dirt_with_grass"
+                                            : "air";
+                EXPECT_EQ(name_at(p), land) << x << "," << y << "," << z;
+                EXPECT_EQ(map->meta(p).get_string("infotext"), "");
+                EXPECT_FALSE(map->timer_get(p));
+            }
+    // The old land comes back as it was saved.
+    EXPECT_EQ(map->get_node_load({16, 16, 16}).id, id("test:lamp"));
+    EXPECT_EQ(map->meta({16, 16, 16}).get_string("infotext"), "old land");
+}
+
 // A callback's writes reach the map whichever way it makes them: a node at a time, through
 // the array itself (after some of the former, which must not be lost), or as light.
 TEST_F(MapGeneration, WhatCallbacksWriteReachesTheMapHoweverTheyWriteIt) {
