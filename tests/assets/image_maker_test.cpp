@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "assets/images/image_maker.h"
 #include "support/test_support.h"
@@ -145,6 +146,21 @@ TEST(ShippedRows, ReadCleanly) {
     EXPECT_TRUE(maker.has_row("default_stone.png"));
     EXPECT_TRUE(maker.has_row("default_grass_3.png"));
     EXPECT_TRUE(maker.has_file("character_1.png"));
+}
+
+// A hide wraps a body model and a block's face covers the whole face: a pattern drawn over
+// something else (mostly clear) would leave them full of holes.
+TEST(ShippedRows, HidesAndBlockFacesAreOpaque) {
+    image_maker maker(test::source_dir() / "assets");
+    for (const char* name : {"mobs_cow.png", "mobs_cow2.png", "mobs_kitten_splotchy.png", "mobs_panda.png",
+                             "mobs_penguin.png", "mobs_sheep_base.png", "mobs_cheeseblock.png"}) {
+        std::optional<image> img = maker.make(name);
+        ASSERT_TRUE(img) << name;
+        int clear_pixels = 0;
+        for (int y = 0; y < img->height(); ++y)
+            for (int x = 0; x < img->width(); ++x) clear_pixels += img->at(x, y).a < 255;
+        EXPECT_EQ(clear_pixels, 0) << name;
+    }
 }
 
 }  // namespace wh::assets
