@@ -14,7 +14,7 @@ object_properties object_world::properties(object_id id) const {
 void object_world::set_properties(object_id id, const object_properties& p) {
     slot* s = live_slot(id);
     if (!s) return;
-    s->props = p;
+    set_props(*s, p);
     note_box(p.collisionbox);
     refresh_obstacle(id.index);
     if (s->player) s->hp = std::min(s->hp, std::max(p.hp_max, 0));

@@ -14,6 +14,9 @@ namespace {
 
 int node_floor(double v) { return round_coord_fast(v); }
 
+// The step asks for the slot of the entity this many places ahead.
+constexpr size_t prefetch_distance = 6;
+
 // Entities are sorted by block again after this many steps.
 constexpr int steps_between_reorders = 20;
 
@@ -56,7 +59,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     if (!s || s->attached) return;
     const vec3 acceleration = bounded(s->acceleration, max_acceleration);
     s->velocity = bounded(s->velocity, max_speed);
-    if (!s->props.physical) {
+    if (!s->body.physical) {
         vec3 to = s->pos + s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
         s->velocity = bounded(s->velocity + acceleration * dtime, max_speed);
         stay_in_world(*s, to);
@@ -64,11 +67,11 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         return;
     }
 
-    box_mover m{s->props.collisionbox, s->pos, s->velocity, std::clamp(s->props.stepheight, 0.0, 3.0)};
+    box_mover m{s->body.box, s->pos, s->velocity, s->body.stepheight};
     const vec3 guess = s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
-    gather_obstacles(id.index, reach, s->props.collide_with_objects);
+    gather_obstacles(id.index, reach, s->body.collide_with_objects);
     move_box(m, acceleration, dtime, scratch_obstacles_, scratch_ignored_, r);
     s = live_slot(id);
     s->velocity = bounded(m.velocity, max_speed);
@@ -104,28 +107,27 @@ void object_world::step_move(std::uint32_t i, double dtime) {
     slot& s = slots_[i];  // the slots are a deque: s stays where it is while the move adds objects
     rest_key& k = s.rest;
     if (k.held) {
-        if (s.props.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
-            same(s.acceleration, k.acceleration) && same(s.props.collisionbox, k.box) &&
-            std::clamp(s.props.stepheight, 0.0, 3.0) == k.stepheight && dtime == k.dtime &&
-            content_version_ == k.content && map_.block_set_version() == k.block_set &&
-            blocks_around(k.reach) == k.blocks && !(s.props.collide_with_objects && objects_within(i, k.reach)))
+        if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
+            same(s.acceleration, k.acceleration) && same(s.body.box, k.box) && s.body.stepheight == k.stepheight &&
+            dtime == k.dtime && content_version_ == k.content && map_.block_set_version() == k.block_set &&
+            blocks_around(k.reach) == k.blocks && !(s.body.collide_with_objects && objects_within(i, k.reach)))
             return;  // it stays where it is, and its last result holds
         k.held = false;
     }
     const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
     move_object({i, s.generation}, dtime, s.last_move);
-    if (!s.live || s.removed || !s.props.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return;
+    if (!s.live || s.removed || !s.body.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return;
     // At rest: remember the start, unless other objects are near enough to move into it.
-    const double stepheight = std::clamp(s.props.stepheight, 0.0, 3.0);
+    const double stepheight = s.body.stepheight;
     const vec3 v = bounded(velocity, max_speed), a = bounded(acceleration, max_acceleration);
-    aabb reach = swept_bounds(s.props.collisionbox, pos, v * dtime + a * (0.5 * dtime * dtime), 0.01);
+    aabb reach = swept_bounds(s.body.box, pos, v * dtime + a * (0.5 * dtime * dtime), 0.01);
     reach.max.y += stepheight;
-    if (s.props.collide_with_objects && objects_within(i, reach)) return;
+    if (s.body.collide_with_objects && objects_within(i, reach)) return;
     s.rest = {.held = true,
               .pos = pos,
               .velocity = velocity,
               .acceleration = acceleration,
-              .box = s.props.collisionbox,
+              .box = s.body.box,
               .stepheight = stepheight,
               .dtime = dtime,
               .reach = reach,
@@ -288,17 +290,19 @@ void object_world::step(double dtime) {
         rebuild_step_order();
     size_t count = step_order_.size();
     for (size_t n = 0; n < count; ++n) {
+        // The slots lie where their objects were made, not in the step's order.
+        if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance].index);
         object_id id = step_order_[n];
         if (!valid(id)) continue;
         std::uint32_t i = id.index;
         slot& s = slots_[i];
         // A rider does not move by itself, but it still steps.
-        bool moving = !s.attached && (s.props.physical || s.velocity != vec3{} || s.acceleration != vec3{});
+        bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
         if (moving) step_move(i, dtime);
         slot& now = slots_[i];
-        if (now.props.automatic_face_movement_dir && (now.velocity.x != 0 || now.velocity.z != 0))
-            now.rotation.y = face_yaw(now.velocity, *now.props.automatic_face_movement_dir);
-        if (now.props.automatic_rotate != 0) now.rotation.y += now.props.automatic_rotate * dtime;
+        if (now.body.faces_movement && (now.velocity.x != 0 || now.velocity.z != 0))
+            now.rotation.y = face_yaw(now.velocity, now.body.face_offset);
+        if (now.body.automatic_rotate != 0) now.rotation.y += now.body.automatic_rotate * dtime;
         // The slots are a deque, so the result stays where it is while the step adds objects.
         if (entity* e = now.script.get()) e->on_step(dtime, moving ? &now.last_move : nullptr);
     }

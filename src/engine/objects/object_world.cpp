@@ -63,8 +63,8 @@ void object_world::index(std::uint32_t i) {
 // Riders block nothing, and neither does what is neither physical nor a player.
 collision_grid::member object_world::obstacle_of(std::uint32_t i) const {
     const slot& s = slots_[i];
-    return {s.props.collisionbox.offset(s.pos), i, s.generation,
-            s.live && !s.removed && !s.attached && (s.props.physical || s.player)};
+    return {s.body.box.offset(s.pos), i, s.generation,
+            s.live && !s.removed && !s.attached && (s.body.physical || s.player)};
 }
 
 void object_world::refresh_obstacle(std::uint32_t i) {
@@ -109,6 +109,25 @@ std::uint16_t object_world::type_index_of(std::string_view name) {
     auto index = std::uint16_t(first_type_index + type_indices_.size());
     type_indices_.emplace(std::string(name), index);
     return index;
+}
+
+void object_world::set_props(slot& s, const object_properties& p) {
+    s.props = p;
+    s.body = {.physical = p.physical,
+              .collide_with_objects = p.collide_with_objects,
+              .faces_movement = p.automatic_face_movement_dir.has_value(),
+              .stepheight = std::clamp(p.stepheight, 0.0, 3.0),
+              .face_offset = p.automatic_face_movement_dir.value_or(0),
+              .automatic_rotate = p.automatic_rotate,
+              .box = p.collisionbox};
+}
+
+void object_world::prefetch(std::uint32_t index) const {
+    if (index >= slots_.size()) return;
+    const char* head = reinterpret_cast<const char*>(&slots_[index]);
+    // The head: flags, the body's copies, where it is and how it moves, its places in the
+    // indexes and its last result; five lines of 64 bytes.
+    for (int line = 0; line < 5; ++line) __builtin_prefetch(head + 64 * line);
 }
 
 object_id object_world::allocate(std::string_view name, bool player) {
@@ -160,7 +179,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
     {
         slot& s = slots_[id.index];
         s.pos = pos;
-        s.props = t->initial_properties;
+        set_props(s, t->initial_properties);
         s.hp = s.props.hp_max;
         s.block = block_of(pos);
         index(id.index);
@@ -194,7 +213,7 @@ object_ref object_world::add_player_object(std::string_view name, vec3 pos, cons
     object_id id = allocate(name, true);
     slot& s = slots_[id.index];
     s.pos = pos.finite() ? pos : vec3{};
-    s.props = props;
+    set_props(s, props);
     s.hp = props.hp_max;
     index(id.index);
     return ref(id);

@@ -206,6 +206,17 @@ private:
     };
     // One object. What a step reads of every object comes first, so that it shares a few
     // cache lines: the step visits objects in the order of the world, not of their slots.
+    // What a step reads of an object's properties, copied to the head of its slot; set_props
+    // keeps the copies.
+    struct body_props {
+        bool physical = false;
+        bool collide_with_objects = true;
+        bool faces_movement = false;
+        double stepheight = 0;   // within 0 and 3
+        double face_offset = 0;  // degrees, when it faces the way it moves
+        double automatic_rotate = 0;
+        aabb box;
+    };
     struct slot {
         std::uint32_t generation = 1;
         bool live = false;     // holds an object that has not been removed
@@ -213,6 +224,7 @@ private:
         bool player = false;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
         std::uint16_t type_index = 0;
+        body_props body;
         vec3 pos, velocity, acceleration, rotation;
         std::unique_ptr<attachment> attached;  // where it rides, if it does
         std::unique_ptr<entity> script;
@@ -242,6 +254,9 @@ private:
     }
     const slot* live_slot(object_id id) const { return const_cast<object_world*>(this)->live_slot(id); }
     object_id allocate(std::string_view name, bool player);
+    static void set_props(slot& s, const object_properties& p);
+    // Asks the memory for the head of a slot that the step will come to soon.
+    void prefetch(std::uint32_t index) const;
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
     void load_blocks_around(vec3 pos);

@@ -269,7 +269,7 @@ TEST_F(object_collision_test, a_projectile_that_starts_inside_its_thrower_misses
 
 // A body at rest keeps its last move while nothing around it changes, and moves again as
 // soon as something does: its floor goes, what it stands on is removed, a jutting box below
-// it goes, or it is pushed.
+// it goes, it is pushed, or its box changes.
 TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_change) {
     auto on_floor = *objects.add_entity({0, -0.25, 0}, "test:probe");
     auto bottom = *objects.add_entity({4, -0.25, 0}, "test:block");
@@ -277,7 +277,8 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     auto pushed = *objects.add_entity({-4, -0.25, 0}, "test:block");
     map.set_node({7, 0, 3}, "test:shelf");  // reaches over x 8
     auto on_shelf = *objects.add_entity({8.2, 0.75 + 0.25, 3}, "test:block");
-    for (auto* o : {&on_floor, &bottom, &on_top, &pushed, &on_shelf}) o->set_acceleration(gravity);
+    auto reshaped = *objects.add_entity({-4, -0.25, 4}, "test:block");
+    for (auto* o : {&on_floor, &bottom, &on_top, &pushed, &on_shelf, &reshaped}) o->set_acceleration(gravity);
     run(1);
     ASSERT_FALSE(probe.moves.empty());
     const move_result resting = probe.moves.back();
@@ -291,6 +292,9 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     bottom.remove();
     map.set_node({7, 0, 3}, "air");
     pushed.set_velocity({0, 3, 0});
+    object_properties props = reshaped.properties();
+    props.collisionbox = box6(-0.25, 0, -0.25, 0.25, 0.5, 0.25);  // its feet now at its origin
+    reshaped.set_properties(props);
     run(0.25);
     EXPECT_LT(on_floor.pos()->y, -0.5);
     EXPECT_FALSE(probe.moves.back().touching_ground);
@@ -301,6 +305,7 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     EXPECT_EQ(on_top.pos()->y, -0.25);
     EXPECT_EQ(on_shelf.pos()->y, -0.25);
     EXPECT_EQ(pushed.pos()->y, -0.25);
+    EXPECT_EQ(reshaped.pos()->y, -0.5);
 }
 
 TEST_F(object_collision_test, the_step_gets_its_move_result) {
