@@ -26,6 +26,7 @@ namespace {
 
 constexpr double step_s = 0.05;
 constexpr int max_steps_a_frame = 6;
+constexpr auto steps_budget = std::chrono::milliseconds(15);  // of a frame, for its world steps
 constexpr double mouse_radians_per_pixel = 0.0035;
 constexpr double mesh_budget_ms = 8;  // generating and meshing never hold a frame for long
 constexpr int hotbar_slots = 8;
@@ -254,13 +255,19 @@ void play_view::step_world(double dt) {
     }
     step_acc_ += dt;
     int steps = 0;
+    const auto began = std::chrono::steady_clock::now();
     while (step_acc_ >= step_s && steps < max_steps_a_frame) {
+        // After a long step (a chunk taken in, a save) the steps still due wait for the next
+        // frames, which run more than one step until the world has caught up.
+        if (steps > 0 && std::chrono::steady_clock::now() - began > steps_budget) break;
         objects_->before_step(p.pos_or({}), view_range_);
         srv().step();
         step_acc_ -= step_s;
         ++steps;
     }
-    if (steps == max_steps_a_frame) step_acc_ = 0;  // a slow frame drops time rather than piling it up
+    // A slow frame drops time rather than piling it up.
+    if (steps == max_steps_a_frame) step_acc_ = 0;
+    step_acc_ = std::min(step_acc_, max_steps_a_frame * step_s);
 }
 
 camera play_view::make_camera(int w, int h) {
@@ -316,7 +323,7 @@ void play_view::frame(double dt, int w, int h) {
                                      .sky = sky,
                                      .view_range = view_range_,
                                      .dt = dt,
-                                     .alpha = paused_ ? 1.0 : step_acc_ / step_s,
+                                     .alpha = paused_ ? 1.0 : std::min(1.0, step_acc_ / step_s),
                                      .time_s = clock_,
                                      .self = player().id(),
                                      .hidden = third_person_ ? std::nullopt : std::optional(player().id()),

@@ -23,7 +23,7 @@ bool world_map::generate_block(node_pos bp, bool only_if_ready) {
         return true;
     }
     node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
-    std::unique_ptr<chunk_buffer> chunk;
+    generated_chunk chunk;
     auto it = chunk_jobs_.find(chunk_min);
     if (only_if_ready) {
         if (it == chunk_jobs_.end()) start_chunk_job(chunk_min);
@@ -34,14 +34,63 @@ bool world_map::generate_block(node_pos bp, bool only_if_ready) {
         chunk = it->second.get();
         chunk_jobs_.erase(it);
     } else {
-        chunk = terrain_->generate_chunk(chunk_min);
+        chunk = make_chunk(*terrain_, chunk_min, take_spare_blocks());
     }
-    if (!chunk) return true;
-    write_chunk(*chunk);
+    if (!chunk.buffer) return true;
+    write_chunk(chunk);
     // The callbacks see the chunk in the map; what they change in the buffer goes in after.
-    if (terrain_->run_generated_callbacks(*chunk)) write_callback_changes(*chunk);
-    if (chunk->liquids_requested()) queue_chunk_liquids(*chunk);
+    const chunk_buffer& buffer = *chunk.buffer;
+    if (terrain_->run_generated_callbacks(*chunk.buffer)) write_callback_changes(buffer);
+    if (buffer.liquids_requested()) queue_chunk_liquids(buffer);
     return true;
+}
+
+// Generation, and cutting the chunk into its blocks, are pure: a worker thread runs them,
+// with blocks that unloaded to be made new again.
+world_map::generated_chunk world_map::make_chunk(const terrain_gen& terrain, node_pos chunk_min,
+                                                 std::vector<std::unique_ptr<map_block>> spares) {
+    generated_chunk out{.buffer = terrain.generate_chunk(chunk_min)};
+    if (!out.buffer) return out;
+    const voxel_area& area = out.buffer->area();
+    const node_pos bmin = block_of(out.buffer->chunk_min()), bmax = block_of(out.buffer->chunk_max());
+    for (int z = bmin.z; z <= bmax.z; ++z)
+        for (int y = bmin.y; y <= bmax.y; ++y)
+            for (int x = bmin.x; x <= bmax.x; ++x) {
+                std::unique_ptr<map_block> b;
+                if (spares.empty()) {
+                    // Every member has its own initialiser: nothing needs zeroing first.
+                    b.reset(new map_block);
+                    b->pos = {x, y, z};
+                } else {
+                    b = std::move(spares.back());
+                    spares.pop_back();
+                    b->reuse_for({x, y, z});
+                }
+                const node_pos o = b->origin();
+                for (int cz = 0; cz < block_size; ++cz)
+                    for (int cy = 0; cy < block_size; ++cy) {
+                        const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
+                        node* into = &b->nodes[size_t(cy * block_size + cz * block_size * block_size)];
+                        std::copy(row, row + block_size, into);
+                        // Generation leaves no cell unset; should one be, it is air.
+                        for (int cx = 0; cx < block_size; ++cx)
+                            if (row[cx].id == content_ignore) into[cx] = node{};
+                    }
+                out.blocks.push_back(std::move(b));
+            }
+    return out;
+}
+
+std::vector<std::unique_ptr<map_block>> world_map::take_spare_blocks() {
+    constexpr size_t blocks_a_chunk = size_t(terrain_gen::chunk_size / block_size) *
+                                      size_t(terrain_gen::chunk_size / block_size) *
+                                      size_t(terrain_gen::chunk_size / block_size);
+    std::vector<std::unique_ptr<map_block>> out;
+    while (!spare_blocks_.empty() && out.size() < blocks_a_chunk) {
+        out.push_back(std::move(spare_blocks_.back()));
+        spare_blocks_.pop_back();
+    }
+    return out;
 }
 
 // A callback asked for the chunk's liquids to start: every liquid node beside an open one.
@@ -86,38 +135,36 @@ void world_map::start_chunk_jobs() {
 void world_map::start_chunk_job(node_pos chunk_min) {
     const terrain_gen* t = terrain_;
     chunk_jobs_.emplace(chunk_min,
-                        std::async(std::launch::async, [t, chunk_min] { return t->generate_chunk(chunk_min); }));
+                        std::async(std::launch::async, [t, chunk_min, spares = take_spare_blocks()]() mutable {
+                            return make_chunk(*t, chunk_min, std::move(spares));
+                        }));
 }
 
 void world_map::finish_chunk_jobs() {
     for (auto& [chunk_min, job] : chunk_jobs_) job.wait();
 }
 
-void world_map::write_chunk(const chunk_buffer& chunk) {
+void world_map::write_chunk(generated_chunk& made) {
+    const chunk_buffer& chunk = *made.buffer;
     const voxel_area& area = chunk.area();
     const node_pos cmin = chunk.chunk_min(), cmax = chunk.chunk_max();
     const node_pos bmin = block_of(cmin), bmax = block_of(cmax);
-    // The blocks this chunk makes take its rows whole; blocks that were there already keep
-    // what they hold. A chunk's faces lie on block faces, so its blocks are all inside it.
+    // The blocks this chunk makes come in as the worker made them; blocks that were there
+    // already keep what they hold. A chunk's faces lie on block faces, so its blocks are all
+    // inside it.
     std::vector<node_pos> fresh;
+    size_t k = 0;
     for (int z = bmin.z; z <= bmax.z; ++z)
         for (int y = bmin.y; y <= bmax.y; ++y)
             for (int x = bmin.x; x <= bmax.x; ++x) {
                 node_pos bp{x, y, z};
+                std::unique_ptr<map_block>& b = made.blocks[k++];
                 if (find_block(bp) || damaged_.contains(bp) ||
-                    state_of_block(block_origin(bp)) != block_state::ungenerated)
+                    state_of_block(block_origin(bp)) != block_state::ungenerated) {
+                    if (spare_blocks_.size() < max_spare_blocks) spare_blocks_.push_back(std::move(b));
                     continue;
-                map_block& b = create_block(bp);
-                const node_pos o = b.origin();
-                for (int cz = 0; cz < block_size; ++cz)
-                    for (int cy = 0; cy < block_size; ++cy) {
-                        const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
-                        node* into = &b.nodes[size_t(cy * block_size + cz * block_size * block_size)];
-                        std::copy(row, row + block_size, into);
-                        // Generation leaves no cell unset; should one be, the block keeps its own.
-                        for (int cx = 0; cx < block_size; ++cx)
-                            if (row[cx].id == content_ignore) into[cx] = node{};
-                    }
+                }
+                install_block(std::move(b));
                 fresh.push_back(bp);
             }
     // What generation wrote into the shell goes to the neighbours, in the buffer's order.

@@ -121,6 +121,11 @@ map_block& world_map::create_block(node_pos block) {
         b.reset(new map_block);
         b->pos = block;
     }
+    return install_block(std::move(b));
+}
+
+map_block& world_map::install_block(std::unique_ptr<map_block> b) {
+    const node_pos block = b->pos;
     b->timestamp = clock_.game_time();
     b->last_used = b->timestamp;
     b->session = session_;

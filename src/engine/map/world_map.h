@@ -240,6 +240,8 @@ private:
     map_block* block_for_write(node_pos p);
     // A new block, dirty, its nodes unset: the caller writes every one of them.
     map_block& create_block(node_pos block);
+    // A new block made elsewhere (its position and nodes set) comes into the map, dirty.
+    map_block& install_block(std::unique_ptr<map_block> b);
     void unload_block(node_pos block);
     bool is_kept(node_pos block) const;
     void update_active_blocks();
@@ -249,7 +251,16 @@ private:
     // Generates the block's chunk; with `only_if_ready`, only once a worker has it done.
     // False when it had to wait for that.
     bool generate_block(node_pos block, bool only_if_ready = false);
-    void write_chunk(const chunk_buffer& chunk);
+    // A chunk as a worker hands it over: the buffer, and its blocks (x fastest, then y,
+    // then z) made from it.
+    struct generated_chunk {
+        std::unique_ptr<chunk_buffer> buffer;
+        std::vector<std::unique_ptr<map_block>> blocks;
+    };
+    static generated_chunk make_chunk(const terrain_gen& terrain, node_pos chunk_min,
+                                      std::vector<std::unique_ptr<map_block>> spares);
+    std::vector<std::unique_ptr<map_block>> take_spare_blocks();
+    void write_chunk(generated_chunk& chunk);
     void write_callback_changes(const chunk_buffer& chunk);
     void write_overhang(node_pos p, node n);
     void apply_pending_overhang(node_pos block);
@@ -292,7 +303,7 @@ private:
     void load_pending_overhang();
     std::string encode_pending_overhang() const;
     // Chunks generating on worker threads, by their lowest node; taken in request order.
-    std::map<node_pos, std::future<std::unique_ptr<chunk_buffer>>> chunk_jobs_;
+    std::map<node_pos, std::future<generated_chunk>> chunk_jobs_;
     void start_chunk_jobs();
     void start_chunk_job(node_pos chunk_min);
     bool waits_for_chunks_ = true;

@@ -55,6 +55,10 @@ std::vector<node_pos> chunk_buffer::find_nodes_in_area(node_pos min, node_pos ma
         for (int y = lo.y; y <= hi.y; ++y) {
             const node* row = &area_.nodes[size_t(area_.index({lo.x, y, z}))];
             if (wanted.empty()) {
+                // Most rows hold none: a pass that the compiler can vectorise finds those.
+                bool any = false;
+                for (int x = 0; x < sx; ++x) any |= row[x].id == only;
+                if (!any) continue;
                 for (int x = 0; x < sx; ++x)
                     if (row[x].id == only) found.push_back({lo.x + x, y, z});
             } else {
