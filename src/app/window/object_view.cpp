@@ -327,22 +327,12 @@ void object_view::step_particles(const frame_input& in) {
                                   .size = uniform(d.minsize, d.maxsize),
                                   .texture = d.texture,
                                   .collide = d.collisiondetection,
+                                  .remove_on_collision = d.collision_removal,
                                   .glow = d.glow});
         due[id] = std::min(owed, 1.0);
     }
     spawner_due_ = std::move(due);
-    for (auto& p : particles_) {
-        p.vel = p.vel + p.acc * in.dt;
-        vec3 next = p.pos + p.vel * in.dt;
-        if (p.collide && srv_.items().def(map.get_node(round_node(next)).id).walkable) {
-            p.vel = {};
-            p.acc = {};
-        } else {
-            p.pos = next;
-        }
-        p.left_s -= in.dt;
-    }
-    std::erase_if(particles_, [](const particle& p) { return p.left_s <= 0; });
+    std::erase_if(particles_, [&](flying_particle& p) { return !fly(p, in.dt, map, srv_.items()); });
     for (const auto& p : particles_)
         add_billboard(p.texture, p.pos, float(p.size / 10), float(p.size / 10), false,
                       std::max(light_at(p.pos, in.sky), float(p.glow) / 15.0f), in);

@@ -17,6 +17,7 @@
 #include "app/window/body_model.h"
 #include "app/window/gl_program.h"
 #include "app/window/gui_textures.h"
+#include "app/window/particle_flight.h"
 #include "app/window/world_view.h"
 #include "assets/models/model_maker.h"
 #include "engine/core/server.h"
@@ -54,13 +55,6 @@ public:
 
 private:
     using vtx = object_vertex;
-    struct particle {
-        vec3 pos, vel, acc;
-        double left_s = 1, size = 1;
-        std::string texture;
-        bool collide = false;
-        int glow = 0;
-    };
     using batch = std::vector<vtx>;
 
     batch& batch_for(const std::string& texture) { return batches_[texture]; }
@@ -88,7 +82,7 @@ private:
     std::vector<vtx> crack_;                          // the crack overlay
     std::unordered_map<std::uint64_t, vec3> before_;  // positions before the last step, by object
     std::unordered_map<std::uint64_t, double> spawner_due_;
-    std::vector<particle> particles_;  // emitted here by the spawners
+    std::vector<flying_particle> particles_;  // emitted here by the spawners
     std::mt19937 random_{7};
 };
 

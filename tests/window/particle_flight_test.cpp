@@ -1,0 +1,68 @@
+// Particles that spawners emit fly through air, stop where a node would stop a body, or vanish
+// there when they vanish on collision; a drop falls into a basin down to its floor.
+
+#include <gtest/gtest.h>
+
+#include "app/window/particle_flight.h"
+#include "engine/core/world_fixture.h"
+
+namespace wh::window {
+namespace {
+
+class particle_flight : public engine::test::world_fixture {
+protected:
+    // Flies the particle for up to `seconds` in frames of 20 ms; how long it lasted.
+    double fly_for(flying_particle& p, double seconds) {
+        constexpr double frame_s = 0.02;
+        double t = 0;
+        while (t < seconds && fly(p, frame_s, world->map(), world->items())) t += frame_s;
+        return t;
+    }
+};
+
+// The flat world's ground is a full node at y = 0, its top at y = 0.5.
+TEST_F(particle_flight, ADropStopsOnTheGroundVanishesThereOrFallsThrough) {
+    const struct {
+        const char* what;
+        bool collide, remove_on_collision;
+        bool lives_out;  // alive until its life ends
+        bool rests;      // ends above the ground's top, at rest
+    } cases[] = {
+        {"colliding, resting", true, false, true, true},
+        {"colliding, vanishing on collision", true, true, false, true},
+        {"passing through", false, false, true, false},
+        {"passing through, removal without collision", false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        flying_particle p{.pos = {0.3, 2, 0.2},
+                          .vel = {0, -2, 0},
+                          .left_s = 3,
+                          .collide = c.collide,
+                          .remove_on_collision = c.remove_on_collision};
+        const double lasted = fly_for(p, 5);
+        EXPECT_EQ(lasted > 2.9, c.lives_out) << "lasted " << lasted << " s";
+        if (c.rests) {
+            EXPECT_GE(p.pos.y, 0.5);
+            EXPECT_LT(p.pos.y, 0.6);
+        }
+        if (c.rests && c.lives_out) { EXPECT_EQ(p.vel.y, 0.0); }
+        if (!c.rests) { EXPECT_LT(p.pos.y, 0.0); }
+        if (c.remove_on_collision && c.collide) { EXPECT_LT(lasted, 1.0); }
+    }
+}
+
+// The bathroom sink's collision boxes make a basin: a drop from the taps above passes its
+// cell's top and vanishes at the basin's floor, five sixteenths above the cell's middle.
+TEST_F(particle_flight, ADropFromTheTapsFallsIntoTheBasin) {
+    world->api().map.set_node({0, 1, 0}, "hearthware:sink");
+    flying_particle p{
+        .pos = {0, 1.56, 0.28}, .vel = {0, -0.3, 0}, .left_s = 4, .collide = true, .remove_on_collision = true};
+    const double lasted = fly_for(p, 4);
+    EXPECT_LT(lasted, 3.9) << "it hits the basin";
+    EXPECT_LT(p.pos.y, 1.5) << "inside the basin";
+    EXPECT_GT(p.pos.y, 1.0 + 5.0 / 16 - 0.01);
+}
+
+}  // namespace
+}  // namespace wh::window
