@@ -188,5 +188,52 @@ TEST(NodeColours, TileColourPaletteAndOverlayColourTheirFaces) {
     }
 }
 
+// A solid cube hides what lies behind it, whatever holes its tiles have: the stereo's dark
+// front is no window. Its overlays keep their holes, and so do leaves, a plant and a cube
+// that asks for its tiles' alpha.
+TEST(NodeHoles, OnlyTheTilesOfASolidCubeIgnoreTheirAlpha) {
+    engine::item_registry reg;
+    reg.register_node("test:cube", {.drawtype = drawtype::normal,
+                                    .tiles = {"hearthware_stereo_front.png"},
+                                    .overlay_tiles = {"default_grass_side.png"}});
+    reg.register_node("test:clipped",
+                      {.drawtype = drawtype::normal, .tiles = {"default_stone.png"}, .use_texture_alpha = "clip"});
+    reg.register_node("test:leaves", {.drawtype = drawtype::allfaces_optional, .tiles = {"default_leaves.png"}});
+    reg.register_node("test:plant", {.drawtype = drawtype::plantlike, .tiles = {"default_grass_1.png"}});
+    reg.freeze();
+    tile_textures tiles(game_maker());
+    const look_table looks = tiles.looks(reg);
+    const struct {
+        const char* name;
+        bool opaque_tiles;
+    } cases[] = {{"test:cube", true}, {"test:clipped", false}, {"test:leaves", false}, {"test:plant", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mesh_input in{};
+        for (auto& n : in.nodes) n = node{content_air, 0, 0};
+        in.nodes[std::size_t(mesh_input::index(4, 4, 4))] = node{reg.id(c.name), 0, 0};
+        block_mesh out;
+        build_mesh(in, looks, out);
+        ASSERT_FALSE(out.opaque.empty());
+        int opaque = 0, overlays = 0;
+        for (std::size_t q = 0; q < out.opaque.size(); q += 4) {
+            const int overlay_layer = looks[reg.id(c.name)].overlay[0];
+            const bool overlay = overlay_layer >= 0 && out.opaque[q].layer == overlay_layer;
+            const bool ignores_alpha = (out.opaque[q].wave & opaque_face) != 0;
+            if (overlay) {
+                ++overlays;
+                EXPECT_FALSE(ignores_alpha) << "an overlay keeps its holes";
+            } else {
+                opaque += ignores_alpha;
+            }
+        }
+        EXPECT_EQ(opaque > 0, c.opaque_tiles);
+        if (c.opaque_tiles) {
+            EXPECT_EQ(opaque, 6);
+            EXPECT_EQ(overlays, 6);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wh::window

@@ -315,8 +315,8 @@ private:
             const auto li = face_light(x, y, z, f);
             const int own = turn.from[std::size_t(f)];
             const auto& uv = turn.corner[std::size_t(f)];
-            quad(into, p, l.tile[std::size_t(own)], d.shade, li, face_color(l, n, own), std::uint8_t(l.waving), false,
-                 uv);
+            const auto wave = std::uint8_t(l.waving | (l.opaque_tiles ? opaque_face : 0));
+            quad(into, p, l.tile[std::size_t(own)], d.shade, li, face_color(l, n, own), wave, false, uv);
             if (l.overlay[std::size_t(own)] >= 0)
                 quad(into, p, l.overlay[std::size_t(own)], d.shade, li, overlay_color(l, n, own), 0, false, uv);
         }

@@ -34,6 +34,9 @@ struct node_look {
     std::vector<std::uint32_t> palette;  // the palette image's pixels, row after row (0xAARRGGBB)
     int light_source = 0;
     int waving = 0;
+    // A solid cube hides what lies behind its faces, holes in its tiles or not (unless its
+    // definition asks for their alpha).
+    bool opaque_tiles = false;
     bool solid() const { return draw == drawtype::normal; }
     bool hides_neighbour_face(const node_look& other) const;
 };
@@ -54,9 +57,12 @@ struct vertex {
     std::uint8_t sun;     // 0..255 (light times 17)
     std::uint8_t lamp;
     std::uint8_t shade;  // face direction shading, 0..255
-    std::uint8_t wave;   // waving kind
+    std::uint8_t wave;   // waving kind, with `opaque_face` where the tile's own alpha counts for nothing
     std::uint32_t color;
 };
+
+// A face that is opaque whatever its tile's alpha says: the tiles of a solid cube.
+inline constexpr std::uint8_t opaque_face = 0x80;
 
 // Opaque quads come in groups, so that the window can pass over whole groups: the faces that
 // look one way, where the eye lies behind all of them, and the faces between two leaves of one

@@ -101,6 +101,8 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         l.param2_kind = def->paramtype2;
         l.light_source = def->light_source;
         l.waving = def->waving;
+        l.opaque_tiles =
+            def->drawtype == drawtype::normal && def->use_texture_alpha != "clip" && def->use_texture_alpha != "blend";
         l.has_palette = !def->palette.empty();
         if (def->color) l.color = *def->color;
         // Tiles fill the six faces: the last given repeats (top, bottom, then sides). A mesh's

@@ -16,7 +16,7 @@ const char* const vertex_src = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in float a_layer;
-layout(location = 3) in vec4 a_light;  // sun, lamp, shade, wave
+layout(location = 3) in vec4 a_light;  // sun, lamp, shade (0 to 255), wave and whether the face is opaque
 layout(location = 4) in vec4 a_color;
 uniform mat4 u_view_proj;
 uniform vec3 u_origin;
@@ -26,19 +26,21 @@ uniform float u_daylight;
 uniform float u_fog_end;
 out vec2 v_uv;
 flat out float v_layer;
+flat out float v_opaque;
 out vec3 v_tint;
 out float v_fog;
 void main() {
     vec3 p = a_pos + u_origin;
-    if (a_light.w > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
+    v_opaque = a_light.w >= 128.0 ? 1.0 : 0.0;
+    if (mod(a_light.w, 128.0) > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
     gl_Position = u_view_proj * vec4(p, 1.0);
     v_uv = a_uv;
     v_layer = a_layer;
-    float sun = a_light.x * u_daylight;
-    float lamp = a_light.y;
+    float sun = a_light.x / 255.0 * u_daylight;
+    float lamp = a_light.y / 255.0;
     float l = max(sun, lamp);
     // light curve: dim values stay readable, full light is full
-    v_tint = a_color.rgb * ((0.06 + 0.94 * pow(l, 1.25)) * a_light.z);
+    v_tint = a_color.rgb * ((0.06 + 0.94 * pow(l, 1.25)) * a_light.z / 255.0);
     // Fog is linear in the distance, so it can be worked out at the corners: the faces that it
     // covers are far and small.
     v_fog = clamp((length(p - u_eye) - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
@@ -51,12 +53,13 @@ uniform vec3 u_fog_color;
 uniform float u_alpha_pass;
 in vec2 v_uv;
 flat in float v_layer;
+flat in float v_opaque;
 in vec3 v_tint;
 in float v_fog;
 out vec4 frag;
 void main() {
     vec4 t = texture(u_tiles, vec3(v_uv, v_layer));
-    if (u_alpha_pass < 0.5 && t.a < 0.5) discard;
+    if (u_alpha_pass < 0.5 && v_opaque < 0.5 && t.a < 0.5) discard;
     frag = vec4(mix(t.rgb * v_tint, u_fog_color, v_fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
 }
 )";
@@ -178,7 +181,7 @@ void world_view::upload(gpu_mesh& m, const block_mesh& mesh) {
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 1, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, layer));
             glEnableVertexAttribArray(3);
-            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, sun));
+            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, sun));
             glEnableVertexAttribArray(4);
             glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, color));
         }
