@@ -6,7 +6,9 @@ if(WH_WERROR)
 endif()
 
 if(WH_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all that the sanitizers' reports need; full debug information would
+  # double the time spent compiling and linking.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -61,12 +63,13 @@ function(wh_package room dir)
   set(WH_LAST_PACKAGE ${target} PARENT_SCOPE)
 endfunction()
 
-# A test executable registered with CTest.
+# A test executable registered with CTest. The code under test keeps its own optimisation;
+# the tests' own code needs little of it and compiles much faster without it.
 function(wh_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${WH_WARNINGS})
+  target_compile_options(${name} PRIVATE ${WH_WARNINGS} $<$<CONFIG:Release>:-O1>)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "WH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
