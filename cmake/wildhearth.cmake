@@ -63,14 +63,22 @@ function(wh_package room dir)
   set(WH_LAST_PACKAGE ${target} PARENT_SCOPE)
 endfunction()
 
-# A test executable registered with CTest. The code under test keeps its own optimisation;
-# the tests' own code needs little of it and compiles much faster without it.
+# What every test program compiles with, so that they all share one precompiled header. The
+# code under test keeps its own optimisation; the tests' own code needs little of it and
+# compiles much faster without it.
+function(wh_test_code target)
+  target_compile_options(${target} PRIVATE ${WH_WARNINGS} $<$<CONFIG:Release>:-O1>)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+endfunction()
+
+# A test executable registered with CTest. It reuses the precompiled header of the shared
+# test fixtures (tests/CMakeLists.txt), which are built with the same flags.
 function(wh_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
-  target_compile_options(${name} PRIVATE ${WH_WARNINGS} $<$<CONFIG:Release>:-O1>)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} wh_test_support GTest::gtest GTest::gtest_main)
+  wh_test_code(${name})
+  target_precompile_headers(${name} REUSE_FROM wh_test_support)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "WH_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
