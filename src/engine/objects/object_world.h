@@ -224,6 +224,7 @@ private:
         bool player = false;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
         std::uint16_t type_index = 0;
+        std::uint64_t number = 0;  // radius queries sort by it
         body_props body;
         vec3 pos, velocity, acceleration, rotation;
         std::unique_ptr<attachment> attached;  // where it rides, if it does
@@ -234,7 +235,6 @@ private:
         move_result last_move;
         rest_key rest;
         object_properties props;
-        std::uint64_t number = 0;
         std::string name;  // entity type or player name
         int hp = 0;
         std::vector<armor_group> armor{{"fleshy", 100}};
