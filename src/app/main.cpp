@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, mapped_allocation_bytes);
     CLI::App cli{
         "Wildhearth: a voxel sandbox game of creatures, crops, biomes, a nether realm, villages and home decor.\n"
-        "Without --console it opens the game window; with no display it starts the console."};
+        "Without --console it opens the game window; with no display it says how to start the console."};
     wh::app::launch_options opts;
     bool console = false;
     std::string home;
@@ -59,6 +59,14 @@ int main(int argc, char** argv) {
 
     // SIGINT and SIGTERM save the running world and end the program (each step checks).
     wh::engine::install_quit_signals();
-    if (!console) return wh::window::run_window(opts);
+    if (!console) {
+        // The window needs a desktop's display, X or Wayland. Without one the graphics library
+        // would fall back to drawing off screen, where nobody could see or close the game; this
+        // way the window fails to open and says how to use the console. A driver that the user
+        // chose stands; Wayland is tried only where its display is named.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        setenv("SDL_VIDEODRIVER", wayland && *wayland ? "wayland,x11" : "x11", 0);
+        return wh::window::run_window(opts);
+    }
     return wh::app::run_console(opts);
 }
