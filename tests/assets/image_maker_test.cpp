@@ -49,9 +49,13 @@ TEST(ImageMaker, BrokenFileFallsBackWithAWarning) {
     test::temp_dir dir;
     write(dir.path() / "pkg/textures/pkg_broken.png", "not a png at all");
     image_maker maker(dir.path());
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(maker.make("pkg_broken.png"));
-    ASSERT_FALSE(maker.problems().empty());
+    EXPECT_FALSE(maker.make("pkg_broken.png"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(maker.problems().size(), 1u);  // once, however often it is asked for
     EXPECT_NE(maker.problems().back().find("pkg_broken.png"), std::string::npos);
+    EXPECT_EQ(said, "WARNING: " + maker.problems().back() + "\n");
 }
 
 TEST(ImageMaker, CropsGrowTallerByStage) {

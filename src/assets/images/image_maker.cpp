@@ -1,6 +1,7 @@
 #include "assets/images/image_maker.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -58,7 +59,11 @@ std::optional<image> image_maker::make(std::string_view name) const {
         if (bytes) {
             if (auto img = decode_png(*bytes)) return img;
         }
-        problems_.push_back("broken image file '" + std::string(name) + "': using its fallback look");
+        // Said once a name: a look may be asked for again and again while the game runs.
+        if (broken_files_.insert(std::string(name)).second) {
+            problems_.push_back("broken image file '" + std::string(name) + "': using its fallback look");
+            std::fprintf(stderr, "WARNING: %s\n", problems_.back().c_str());
+        }
     }
     if (const image_row* row = row_for(name)) return draw(*row, name);
     return std::nullopt;

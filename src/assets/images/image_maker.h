@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ public:
     bool has_row(std::string_view name) const;
     bool has_look(std::string_view name) const { return has_file(name) || has_row(name); }
     // The image of a name, or nothing when only the fallback look is left. A broken file
-    // falls back to its row, else to nothing, and leaves a warning in problems().
+    // falls back to its row, else to nothing, and leaves a warning in problems() and on
+    // standard error, once a name.
     std::optional<image> make(std::string_view name) const;
     image make_or_fallback(std::string_view name) const;
 
@@ -40,6 +42,7 @@ private:
     std::map<std::string, image_row, std::less<>> exact_rows_;
     std::vector<image_row> wildcard_rows_;  // longest fixed part first
     mutable std::vector<std::string> problems_;
+    mutable std::set<std::string, std::less<>> broken_files_;  // already warned of
 };
 
 }  // namespace wh::assets
