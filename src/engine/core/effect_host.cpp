@@ -18,15 +18,20 @@ std::uint64_t effect_host::sound_play(const sound_spec& sound, const sound_param
     std::uint64_t id = next_id_++;
     if (sound.empty()) return id;
     if (events_ && heard_here(params.to_player)) events_->sound(sound.name);
-    if (!ephemeral || params.loop) sounds_[id] = {.sound = sound, .params = params, .gain = sound.gain * params.gain};
+    // An ephemeral sound (a footstep, a dig) is kept for its time too, so that the window plays
+    // it; only a looped one is always given a handle, since nothing else could end it.
+    sounds_[id] = {
+        .sound = sound, .params = params, .gain = sound.gain * params.gain, .ephemeral = ephemeral && !params.loop};
     return id;
 }
 
-void effect_host::sound_stop(std::uint64_t id) { sounds_.erase(id); }
+void effect_host::sound_stop(std::uint64_t id) {
+    if (auto it = sounds_.find(id); it != sounds_.end() && !it->second.ephemeral) sounds_.erase(it);
+}
 
 void effect_host::sound_fade(std::uint64_t id, double step, double gain) {
     auto it = sounds_.find(id);
-    if (it == sounds_.end() || !std::isfinite(step) || !std::isfinite(gain)) return;
+    if (it == sounds_.end() || it->second.ephemeral || !std::isfinite(step) || !std::isfinite(gain)) return;
     it->second.fade_step = std::abs(step);
     it->second.fade_to = std::max(0.0, gain);
 }

@@ -46,6 +46,7 @@ public:
         sound_spec sound;
         sound_params params;
         double gain = 1, fade_step = 0, fade_to = 0, left_s = one_shot_seconds;
+        bool ephemeral = false;  // heard like any other, but its id stops and fades nothing
     };
     struct live_particle {
         particle_def def;

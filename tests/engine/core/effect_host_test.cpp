@@ -47,6 +47,22 @@ TEST(effect_host, looped_sounds_play_until_stopped_and_stale_ids_do_nothing) {
     EXPECT_TRUE(fx.sounds().empty());
 }
 
+TEST(effect_host, ephemeral_sounds_are_heard_for_their_time_and_have_no_handle) {
+    effect_host fx(nullptr);
+    auto step = fx.sound_play({.name = "default_dig_crumbly"}, {}, true);
+    auto rain = fx.sound_play({.name = "rain"}, {.loop = true}, true);
+    ASSERT_TRUE(fx.sounds().contains(step));  // there for the window to play
+    fx.sound_stop(step);
+    fx.sound_fade(step, 10, 0);
+    fx.step(0.05);
+    EXPECT_TRUE(fx.sounds().contains(step));
+    EXPECT_DOUBLE_EQ(fx.sounds().at(step).gain, 1.0);
+    for (int i = 0; i < 40; ++i) fx.step(0.05);
+    EXPECT_FALSE(fx.sounds().contains(step));
+    fx.sound_stop(rain);  // looped: stoppable as ever
+    EXPECT_TRUE(fx.sounds().empty());
+}
+
 TEST(effect_host, a_fade_to_silence_ends_the_sound) {
     effect_host fx(nullptr);
     auto id = fx.sound_play({.name = "wind", .gain = 1.0}, {.loop = true});
