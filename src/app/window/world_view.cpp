@@ -110,7 +110,7 @@ std::uint64_t world_view::neighbourhood_version(node_pos block) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 auto* b = map_.loaded_block(block + node_pos{dx, dy, dz});
-                v = v * 1099511628211ull + (b ? b->version + 1 : 0);
+                v = v * 1099511628211ull + (b ? b->version + b->light_version + 1 : 0);
             }
     return v;
 }

@@ -83,8 +83,9 @@ struct block_header {
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
     std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room
 
-    bool dirty = false;         // changed since the last save
-    std::uint64_t version = 0;  // bumped on every change of a node or its metadata
+    bool dirty = false;               // changed since the last save
+    std::uint64_t version = 0;        // bumped on every change of a node or its metadata
+    std::uint64_t light_version = 0;  // bumped whenever the light of one of its nodes changes
     // Of the map's changes, the last one made to this block (nodes, light, metadata, timers,
     // objects), or its load. Unlike `version` it never starts again when the block loads
     // again, so a save that commits late knows whether the block it took is still the same.

@@ -256,8 +256,8 @@ void world_map::relight_chunk_faces(node_pos cmin, node_pos cmax) {
                             const std::uint8_t a_was = a.param1, b_was = b.param1;
                             pass(beyond, a, b, axis == 1 && side < 0);
                             pass(at, b, a, axis == 1 && side > 0);
-                            if (a.param1 != a_was) mark_unsaved(*in);
-                            if (b.param1 != b_was) mark_unsaved(*out);
+                            if (a.param1 != a_was) mark_relit(*in);
+                            if (b.param1 != b_was) mark_relit(*out);
                         }
                 }
         }

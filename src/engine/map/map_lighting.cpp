@@ -82,7 +82,7 @@ void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos
     };
     auto set = [this](node_pos q, node& n, bank k, int v) {
         n.param1 = with(n, k, v);
-        if (map_block* b = block_at(q)) mark_unsaved(*b);
+        if (map_block* b = block_at(q)) mark_relit(*b);
     };
     auto own = [this](node_pos q, node n, bank k) {
         return k == bank::lamp ? int(content_[n.id].light_source) : sky_sun(q);
@@ -151,7 +151,7 @@ void world_map::spread_light(bool sun, std::vector<node_pos> fill) {
             int next = k == bank::sun && v == full_sun && d.y == -1 && props.sunlight_propagates ? full_sun : v - 1;
             if (next > read(m, k)) {
                 m.param1 = with(m, k, next);
-                mark_unsaved(*rb);
+                mark_relit(*rb);
                 fill.push_back(r);
             }
         }

@@ -104,6 +104,11 @@ void world_map::mark_changed(map_block& b) {
     b.session = session_;
 }
 
+void world_map::mark_relit(map_block& b) {
+    mark_unsaved(b);
+    ++b.light_version;
+}
+
 // The nodes, and what the timed actions know of them, stay as they were.
 void world_map::mark_timers_changed(map_block& b) {
     mark_unsaved(b);

@@ -271,6 +271,8 @@ private:
     void touch(map_block& b) const;
     void mark_changed(map_block& b);
     void mark_timers_changed(map_block& b);
+    // The light of a node in b changed: to be saved, and drawn again.
+    void mark_relit(map_block& b);
 
     // Light.
     int sky_sun(node_pos p) const;

@@ -34,7 +34,13 @@ TEST_F(MapLight, LampsLightApartFromTheSunAndGoDarkWhenRemoved) {
     emerge({0, -32, 0}, {31, -1, 31});
     const node_pos lamp{10, -20, 10};
     EXPECT_EQ(map->light(lamp + node_pos{1, 0, 0}), 0);  // below the sky line: dark
+    // The block next door holds no change of its own, but its light changes: it is drawn again.
+    const map_block* next_door = map->loaded_block({1, -2, 0});
+    ASSERT_NE(next_door, nullptr);
+    const std::uint64_t nodes_were = next_door->version, light_was = next_door->light_version;
     map->set_node(lamp, "test:lamp");
+    EXPECT_EQ(next_door->version, nodes_were);
+    EXPECT_GT(next_door->light_version, light_was);
     EXPECT_EQ(map->artificial_light(lamp + node_pos{1, 0, 0}), 13);
     EXPECT_EQ(map->artificial_light(lamp + node_pos{3, 0, 0}), 11);
     EXPECT_EQ(map->light(lamp + node_pos{1, 0, 0}, 0.0), 13);  // any time of day
@@ -46,7 +52,9 @@ TEST_F(MapLight, LampsLightApartFromTheSunAndGoDarkWhenRemoved) {
         for (int z = 5; z <= 15; ++z) map->set_node({12, y, z}, "test:stone");
     EXPECT_EQ(map->artificial_light({13, -20, 10}), 0);  // 15 steps round the wall
     EXPECT_EQ(map->artificial_light({13, -14, 10}), 14 - 9);
+    const std::uint64_t lit = next_door->light_version;
     map->remove_node(lamp);
+    EXPECT_GT(next_door->light_version, lit);
     EXPECT_EQ(map->artificial_light(lamp), 0);
     EXPECT_EQ(map->artificial_light(lamp + node_pos{1, 0, 0}), 0);
     EXPECT_EQ(map->artificial_light({16, -20, 10}), 0);
