@@ -1,5 +1,7 @@
 #include "app/window/object_view.h"
 
+#include "app/window/light_curve.h"
+
 #include <imgui.h>
 
 #include <algorithm>
@@ -166,8 +168,7 @@ float object_view::light_at(vec3 p, const sky_look& sky) const {
     node_pos at = round_node(p + vec3{0, 0.5, 0});
     auto& map = srv_.map();
     int sun = map.natural_light(at, 0.5).value_or(15), lamp = map.artificial_light(at).value_or(0);
-    float l = std::max(float(sun) / 15.0f * sky.daylight, float(lamp) / 15.0f);
-    return 0.1f + 0.9f * std::pow(l, 1.25f);
+    return std::max(brightness(sun_curve(), float(sun)) * sky.daylight, brightness(lamp_curve(), float(lamp)));
 }
 
 void object_view::add_billboard(const std::string& texture, vec3 at, float w, float h, bool upright, float light,

@@ -1,5 +1,7 @@
 #include "app/window/world_view.h"
 
+#include "app/window/light_curve.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -24,11 +26,20 @@ uniform float u_time;
 uniform vec3 u_eye;
 uniform float u_daylight;
 uniform float u_fog_end;
+uniform float u_sun_curve[16];
+uniform float u_lamp_curve[16];
+uniform vec3 u_lamp_tint;
 out vec2 v_uv;
 flat out float v_layer;
 flat out float v_opaque;
 out vec3 v_tint;
 out float v_fog;
+// The brightness of a light value of 0..1 (a level over 15), between whole levels.
+float brightness(float curve[16], float l) {
+    float x = clamp(l, 0.0, 1.0) * 15.0;
+    int i = min(int(x), 14);
+    return mix(curve[i], curve[i + 1], x - float(i));
+}
 void main() {
     vec3 p = a_pos + u_origin;
     v_opaque = a_light.w >= 128.0 ? 1.0 : 0.0;
@@ -36,11 +47,10 @@ void main() {
     gl_Position = u_view_proj * vec4(p, 1.0);
     v_uv = a_uv;
     v_layer = a_layer;
-    float sun = a_light.x / 255.0 * u_daylight;
-    float lamp = a_light.y / 255.0;
-    float l = max(sun, lamp);
-    // light curve: dim values stay readable, full light is full
-    v_tint = a_color.rgb * ((0.06 + 0.94 * pow(l, 1.25)) * a_light.z / 255.0);
+    // Sunlight dims with the day as a whole; lamps keep their own warm light at any hour.
+    vec3 sun = vec3(brightness(u_sun_curve, a_light.x / 255.0) * u_daylight);
+    vec3 lamp = brightness(u_lamp_curve, a_light.y / 255.0) * u_lamp_tint;
+    v_tint = a_color.rgb * max(sun, lamp) * (a_light.z / 255.0);
     // Fog is linear in the distance, so it can be worked out at the corners: the faces that it
     // covers are far and small.
     v_fog = clamp((length(p - u_eye) - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
@@ -260,6 +270,9 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
         uniforms_ = {.view_proj = program_.uniform("u_view_proj"),
                      .eye = program_.uniform("u_eye"),
                      .daylight = program_.uniform("u_daylight"),
+                     .sun_curve = program_.uniform("u_sun_curve"),
+                     .lamp_curve = program_.uniform("u_lamp_curve"),
+                     .lamp_tint = program_.uniform("u_lamp_tint"),
                      .fog_color = program_.uniform("u_fog_color"),
                      .fog_end = program_.uniform("u_fog_end"),
                      .time = program_.uniform("u_time"),
@@ -273,6 +286,9 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     glUniformMatrix4fv(uniforms_.view_proj, 1, GL_FALSE, glm::value_ptr(vp));
     glUniform3f(uniforms_.eye, eye.x, eye.y, eye.z);
     glUniform1f(uniforms_.daylight, sky.daylight);
+    glUniform1fv(uniforms_.sun_curve, light_levels, sun_curve().data());
+    glUniform1fv(uniforms_.lamp_curve, light_levels, lamp_curve().data());
+    glUniform3fv(uniforms_.lamp_tint, 1, lamp_tint);
     glUniform3f(uniforms_.fog_color, sky.r, sky.g, sky.b);
     glUniform1f(uniforms_.fog_end, float(view_range));
     glUniform1f(uniforms_.time, float(time_s));

@@ -75,7 +75,7 @@ private:
         const gpu_mesh* mesh;
     };
     struct uniform_places {
-        GLint view_proj = -1, eye = -1, daylight = -1, fog_color = -1, fog_end = -1, time = -1, tiles = -1,
+        GLint view_proj = -1, eye = -1, daylight = -1, sun_curve = -1, lamp_curve = -1, lamp_tint = -1, fog_color = -1, fog_end = -1, time = -1, tiles = -1,
               alpha_pass = -1, origin = -1;
         bool found = false;
     };
