@@ -71,21 +71,29 @@ sky_look sky_at(double t, const sky_params& p) {
     const double sun = std::clamp((std::cos((t - 0.5) * 2 * pi) + 0.25) / 0.75, 0.0, 1.0);
     sky_look s;
     s.daylight = float(0.12 + 0.88 * sun);
+    s.time_of_day = t;
     const std::uint32_t c = p.base_color;
     const double r = double((c >> 16) & 255) / 255.0, g = double((c >> 8) & 255) / 255.0, b = double(c & 255) / 255.0;
     if (p.type == "plain") {
-        s.r = float(r), s.g = float(g), s.b = float(b);
+        // One colour all over, with no sun or moon: an overcast or underground sky.
+        s.r = s.top_r = float(r), s.g = s.top_g = float(g), s.b = s.top_b = float(b);
+        s.sun_and_moon = false;
         return s;
     }
-    // The glow of a low sun, strongest when it is about a third up its daylight.
-    const double dusk = std::clamp(1.0 - std::abs(sun - 0.3) / 0.3, 0.0, 1.0) * 0.65;
-    const double glow_r = 0.85, glow_g = 0.47, glow_b = 0.30;
-    auto channel = [&](double day, double glow, double night) {
-        return float((day * sun + night * (1 - sun)) * (1 - dusk) + glow * dusk);
-    };
-    s.r = channel(r, glow_r, 0.02);
-    s.g = channel(g, glow_g, 0.03);
-    s.b = channel(b, glow_b, 0.08);
+    // Overhead: the player's colour by day, deep blue at night, touched by the glow at dusk.
+    // At the horizon: paler by day, and where the glow of a low sun is strongest.
+    const double dusk = std::clamp(1.0 - std::abs(sun - 0.3) / 0.3, 0.0, 1.0);
+    const double glow[3] = {0.92, 0.5, 0.3};
+    const double day[3] = {r, g, b}, night_top[3] = {0.01, 0.015, 0.05}, night_horizon[3] = {0.03, 0.04, 0.09};
+    float* top[3] = {&s.top_r, &s.top_g, &s.top_b};
+    float* horizon[3] = {&s.r, &s.g, &s.b};
+    for (int i = 0; i < 3; ++i) {
+        const double pale = day[i] + (0.94 - day[i]) * 0.45;
+        const double high = day[i] * sun + night_top[i] * (1 - sun);
+        const double low = pale * sun + night_horizon[i] * (1 - sun);
+        *top[i] = float(high * (1 - 0.25 * dusk) + glow[i] * 0.25 * dusk * 0.6);
+        *horizon[i] = float(low * (1 - 0.8 * dusk) + glow[i] * 0.8 * dusk);
+    }
     return s;
 }
 
@@ -112,6 +120,8 @@ play_view::play_view(app::console_session& session, SDL_Window* window, const as
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
     objects_ = std::make_unique<object_view>(srv(), textures_, models);
+    sky_ = std::make_unique<sky_view>();
+    if (!sky_->error().empty()) std::fprintf(stderr, "The sky's shaders failed: %s\n", sky_->error().c_str());
     if (!world_->error().empty())
         std::fprintf(stderr, "The world view's shaders failed: %s\n", world_->error().c_str());
     // The window meshes every block within this many nodes of the eye: a range out of reason
@@ -314,6 +324,7 @@ void play_view::frame(double dt, int w, int h) {
     sky_look sky = sky_at(srv().clock().time_of_day(), player().sky());
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    sky_->draw(cam, sky);
     const auto mesh_start = trace_clock::now();
     world_->update(cam, view_range_, mesh_budget_ms);
     trace_mesh_ms_ = std::max(trace_mesh_ms_, ms_since(mesh_start));

@@ -13,6 +13,7 @@
 #include "app/window/gui_textures.h"
 #include "app/window/object_view.h"
 #include "app/window/screen_view.h"
+#include "app/window/sky_view.h"
 #include "app/window/sound_player.h"
 #include "app/window/tile_textures.h"
 #include "app/window/world_view.h"
@@ -22,9 +23,10 @@
 
 namespace wh::window {
 
-// Sky colour and daylight for a time of day (0 midnight, 0.5 noon). A regular sky is the
-// player's colour by day, warms toward orange about sunrise and sunset, and darkens at night;
-// a plain one is the colour that its package gives, which already follows the time if it means to.
+// Sky colours and daylight for a time of day (0 midnight, 0.5 noon). A regular sky is the
+// player's colour overhead by day, paler toward the horizon, which glows orange about sunrise
+// and sunset, and dark at night, with the sun and moon; a plain one is the colour that its
+// package gives all over, which already follows the time if it means to, with neither.
 sky_look sky_at(double time_of_day, const sky_params& sky);
 
 // Draws a centred progress bar with a caption, for a world that is starting.
@@ -63,6 +65,7 @@ private:
     tile_textures tiles_;
     std::unique_ptr<world_view> world_;
     std::unique_ptr<object_view> objects_;
+    std::unique_ptr<sky_view> sky_;
     screen_view screen_view_;
     std::optional<std::string> last_screen_;  // the name of the screen open at the last frame
     bool loading_ = true;

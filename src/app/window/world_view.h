@@ -37,8 +37,11 @@ inline constexpr GLenum front_face_on_screen = GL_CW;
 glm::mat4 game_axes_to_gl();
 
 struct sky_look {
-    float r = 0.55f, g = 0.73f, b = 0.98f;
-    float daylight = 1;  // 0 night .. 1 day
+    float r = 0.55f, g = 0.73f, b = 0.98f;              // at the horizon, and the fog's tint
+    float top_r = 0.55f, top_g = 0.73f, top_b = 0.98f;  // overhead
+    float daylight = 1;                                  // 0 night .. 1 day
+    bool sun_and_moon = true;
+    double time_of_day = 0.5;  // where the sun and moon stand
 };
 
 class world_view {
