@@ -132,3 +132,64 @@ TEST(BodyPlan, LimbsMoveByThePose) {
 }
 
 }  // namespace wh::assets
+
+namespace wh::assets {
+
+// The cow stands on sturdy legs with horns on its head, all inside its collision box, and wears
+// a patched hide with dark hooves and pale horns; it does not read as a skeleton or a sheep.
+TEST(ShippedLooks, ACowIsSturdyHornedAndPatched) {
+    model_maker models(test::source_dir() / "assets");
+    image_maker images(test::source_dir() / "assets");
+    EXPECT_TRUE(models.problems().empty()) << models.problems().front();
+    const model_row* cow = models.find("mobs_cow.b3d");
+    ASSERT_TRUE(cow);
+    const box3 box{-0.4f, -0.01f, -0.4f, 0.4f, 1.2f, 0.4f};
+    const auto parts = fit_body(cow->plan, box, false, cow->build);
+    const auto plain = fit_body(body_plan::four_legged, box);
+    auto first = [](const std::vector<model_part>& ps, part_role role) {
+        return *std::find_if(ps.begin(), ps.end(), [&](const model_part& p) { return p.role == role; });
+    };
+    EXPECT_GT(first(parts, part_role::leg).box.width(), 1.4f * first(plain, part_role::leg).box.width());
+    EXPECT_GT(first(parts, part_role::body).box.width(), first(plain, part_role::body).box.width());
+    int horns = 0;
+    for (const auto& p : parts) {
+        EXPECT_TRUE(inside(p.box, box)) << int(p.role);
+        if (p.role == part_role::head && p.index == 1) {
+            ++horns;
+            EXPECT_FLOAT_EQ(p.faces[0].u1, 1.0f / 16);  // the image's top-left pixel
+        }
+    }
+    EXPECT_EQ(horns, 4) << "two horns, each out and up";
+    EXPECT_EQ(plain.size() + 4, parts.size());
+
+    for (const char* name : {"mobs_cow.png", "mobs_cow2.png"}) {
+        SCOPED_TRACE(name);
+        const std::optional<image> hide = images.make(name);
+        ASSERT_TRUE(hide);
+        const rgba main = hide->at(8, 13), hoof = hide->at(5, 15), horn = hide->at(0, 0);
+        int patched = 0;
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const rgba c = hide->at(x, y);
+                patched += std::abs(int(c.r) - main.r) + std::abs(int(c.g) - main.g) + std::abs(int(c.b) - main.b) > 150;
+            }
+        EXPECT_GE(patched, 20) << "patches of a second colour";
+        EXPECT_LE(patched, 150) << "on a coat of the first";
+        EXPECT_LT(hoof.r + hoof.g + hoof.b, 200);
+        EXPECT_GT(horn.r, horn.b);
+    }
+}
+
+TEST(ModelRows, ABadBuildIsReportedAndTheDefaultKept) {
+    std::vector<std::string> problems;
+    const auto rows = parse_model_rows("[a.b3d]\nlegs = 0.9 0.3\nhorns = yes\n[b.b3d]\nlegs = 0.3 0.35\nhorns = true\n",
+                                       "m.rows", problems);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_FLOAT_EQ(rows[0].build.leg_thickness, body_build{}.leg_thickness);
+    EXPECT_FALSE(rows[0].build.horns);
+    EXPECT_FLOAT_EQ(rows[1].build.leg_height, 0.35f);
+    EXPECT_TRUE(rows[1].build.horns);
+}
+
+}  // namespace wh::assets

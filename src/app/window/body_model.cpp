@@ -44,7 +44,7 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
         world = glm::translate(world, glm::vec3(0, -box.y0, 0));
     }
     const float v_scale = look.skin_layout && look.square_skin ? 0.5f : 1.0f;
-    for (const auto& part : assets::fit_body(look.plan, box, look.skin_layout)) {
+    for (const auto& part : assets::fit_body(look.plan, box, look.skin_layout, look.build)) {
         const assets::part_turn turn = assets::turn_of(part, look.plan, look.pose, t);
         glm::mat4 m = glm::translate(world, glm::vec3(part.px, part.py, part.pz));
         m = glm::rotate(m, turn.yaw, glm::vec3(0, 1, 0));

@@ -46,6 +46,7 @@ struct body_look {
     assets::pose pose = assets::pose::stand;
     bool skin_layout = false;
     bool square_skin = false;  // a 64 by 64 skin: the layout takes its upper half
+    assets::body_build build;
 };
 
 // The posed body at animation time `t` (seconds), through `world`, whose origin is the

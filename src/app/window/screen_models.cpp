@@ -103,6 +103,7 @@ GLuint screen_models::draw(int slot, const ui::model& m, std::optional<assets::b
     if (row && row->box) box = *row->box;
     body_look look{.plan = row ? row->plan : assets::guess_plan(box), .box = box};
     look.skin_layout = row && row->skin_layout;
+    if (row) look.build = row->build;
     // The frame range names the pose, as in the world; a speed of 0 holds its first frame.
     if (row) look.pose = row->pose_at(m.frames.x, m.frames.y).value_or(assets::pose::stand);
     const double t = m.animation_speed > 0 ? time_s * animation_pace(m.animation_speed) : 0;

@@ -25,6 +25,7 @@ const std::map<std::string_view, pattern> pattern_names = {
     {"ore", pattern::ore},       {"glass", pattern::glass},   {"wool", pattern::wool},
     {"liquid", pattern::liquid}, {"tiles", pattern::tiles},   {"frame", pattern::frame},
     {"crop", pattern::crop},     {"button", pattern::button}, {"spots", pattern::spots},
+    {"hide", pattern::hide},
 };
 
 constexpr int max_row_side = 256;
@@ -136,6 +137,22 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     // A mineral over whatever stone it is drawn on: clusters, the rest clear.
                     c = grain(seed + 7, x / 2, fy / 2) > 0.72 ? ((x + fy) % 3 ? r.color(0) : r.color(2)) : clear;
                     break;
+                case pattern::hide: {
+                    // Broad patches: a coarse lattice of grain, smoothed between its points.
+                    constexpr int cell = 5;
+                    const double gx = double(x) / cell, gy = double(fy) / cell;
+                    const int ix = int(gx), iy = int(gy);
+                    const double fx = gx - ix, fyy = gy - iy;
+                    auto at = [&](int i, int j) { return grain(seed + 11, ix + i, iy + j); };
+                    const double v = (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fyy) +
+                                     (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fyy;
+                    // With hooves, the bottom rows that legs wear stay the main colour.
+                    const bool legs = r.colors.size() >= 5 && fy >= n - 4;
+                    if (v > 0.56 && !legs) c = grain(seed, x, y) < 0.2 ? shade(r.color(3), 0.9) : r.color(3);
+                    if (fy == n - 1 && r.colors.size() >= 5) c = r.color(4);
+                    if (x == 0 && fy == 0 && r.colors.size() >= 6) c = r.color(5);
+                    break;
+                }
                 case pattern::frame:
                     if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2) c = r.color(1);
                     break;

@@ -37,6 +37,9 @@
 // default: a flame sways and glows), `flap` (wings beat about the middle) or `blink` (a light
 // fades and comes back).
 //
+// A `hide` is a creature's coat: the main colour with broad patches of the fourth, and, where
+// given, hooves of the fifth along the bottom row (the rows above it, which legs wear, unpatched) and horns of the sixth in the top-left pixel
+// (the pixel that a body's horns wear).
 // The first colour is the main one; a second and third, where given, are its dark and light
 // (they default to shades of the first); the rest are accents.
 
@@ -68,7 +71,8 @@ enum class pattern {
     crop,
     silhouette,
     button,
-    spots
+    spots,
+    hide
 };
 
 enum class motion { flicker, flap, blink };

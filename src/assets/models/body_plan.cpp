@@ -44,16 +44,18 @@ model_part wing(float x, int side, float reach, float y0, float y1, float hinge_
     return w;
 }
 
-std::vector<model_part> four_legged(const box3& b) {
+std::vector<model_part> four_legged(const box3& b, const body_build& build) {
     const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
-    const float leg_h = 0.42f * H, leg_t = 0.2f * std::min(W, L);
+    const float leg_h = build.leg_height * H, leg_t = build.leg_thickness * std::min(W, L);
     const float head = std::min(0.42f * H, 0.45f * W);
+    // Sturdier legs carry a broader body.
+    const float half_w = std::clamp(0.32f + 0.5f * (build.leg_thickness - 0.2f), 0.25f, 0.45f) * W;
     std::vector<model_part> out;
-    auto body = part(
-        part_role::body,
-        span(cx - 0.32f * W, y0 + leg_h, cz - 0.48f * L, cx + 0.32f * W, y0 + 0.8f * H, cz + 0.48f * L - 0.5f * head),
-        cx, y0 + leg_h, cz);
+    auto body =
+        part(part_role::body,
+             span(cx - half_w, y0 + leg_h, cz - 0.48f * L, cx + half_w, y0 + 0.8f * H, cz + 0.48f * L - 0.5f * head),
+             cx, y0 + leg_h, cz);
     band(body, 0, 1);
     out.push_back(body);
     auto h = part(part_role::head,
@@ -61,10 +63,30 @@ std::vector<model_part> four_legged(const box3& b) {
                   y0 + H - head, cz + 0.48f * L - head);
     band(h, 0, 0.5f);
     out.push_back(h);
+    if (build.horns) {
+        // Out from each side of the head's crown, then up at the tip; they turn with the head
+        // and wear the image's top-left pixel.
+        const float t = 0.16f * head, reach = std::min(0.42f * head, b.x1 - (cx + head / 2));
+        const float top = y0 + H, z = cz + 0.48f * L - 0.75f * head;
+        for (int side : {-1, 1}) {
+            const float inner = cx + side * head / 2, outer = inner + side * reach;
+            for (const box3& piece : {span(std::min(inner, outer), top - 2 * t, z - t / 2, std::max(inner, outer),
+                                           top - t, z + t / 2),
+                                      span(std::min(outer, outer - side * t), top - 2 * t, z - t / 2,
+                                           std::max(outer, outer - side * t), top, z + t / 2)}) {
+                model_part horn = h;
+                horn.box = piece;
+                horn.side = side;
+                horn.index = 1;
+                for (auto& f : horn.faces) f = {0, 0, 1.0f / 16, 1.0f / 16};
+                out.push_back(horn);
+            }
+        }
+    }
     int i = 0;
     for (float fz : {0.32f, -0.36f})
         for (int side : {-1, 1}) {
-            float x = cx + side * (0.32f * W - leg_t / 2), z = cz + fz * L;
+            float x = cx + side * (half_w - leg_t / 2), z = std::max(b.z0 + leg_t / 2, std::min(cz + fz * L, b.z1 - leg_t / 2));
             auto leg =
                 part(part_role::leg, span(x - leg_t / 2, y0, z - leg_t / 2, x + leg_t / 2, y0 + leg_h, z + leg_t / 2),
                      x, y0 + leg_h, z, side, i++);
@@ -276,10 +298,10 @@ std::vector<model_part> rotor(const box3& b) {
 
 }  // namespace
 
-std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout) {
+std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout, const body_build& build) {
     switch (plan) {
         case body_plan::four_legged:
-            return four_legged(box);
+            return four_legged(box, build);
         case body_plan::two_legged:
             return two_legged(box, skin_layout);
         case body_plan::bird:

@@ -42,7 +42,9 @@ struct whole_pose {
 
 // The parts of a plan inside `box`. With `skin_layout` the textures follow the player skin
 // layout (64 by 32; a 64 by 64 skin halves every v).
-std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout = false);
+// A four-legged plan follows `build`; the others leave it aside.
+std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout = false,
+                                 const body_build& build = {});
 
 // A plan for a model without a row, from the shape of its box.
 body_plan guess_plan(const box3& box);

@@ -125,6 +125,26 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
                 row.tiles = std::move(picks);
             else
                 bad("tiles are one to six numbers from 1");
+        } else if (e.key == "legs") {
+            float v[2];
+            std::string_view rest = e.value;
+            int n = 0;
+            for (; n < 2; ++n) {
+                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v[n]);
+                if (ec != std::errc{}) break;
+                rest.remove_prefix(std::size_t(end - rest.data()));
+            }
+            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+            if (n == 2 && rest.empty() && v[0] > 0 && v[0] <= 0.5f && v[1] > 0 && v[1] <= 0.7f)
+                row.build.leg_thickness = v[0], row.build.leg_height = v[1];
+            else
+                bad("legs are a thickness above 0 up to 0.5 and a height above 0 up to 0.7");
+        } else if (e.key == "horns") {
+            if (e.value == "true" || e.value == "false")
+                row.build.horns = e.value == "true";
+            else
+                bad("horns takes true or false");
         } else if (e.key == "skin") {
             if (e.value == "true" || e.value == "false")
                 row.skin_layout = e.value == "true";

@@ -9,6 +9,11 @@
 //   walk = 35 75
 //   strike = 80 110
 //
+//   [mobs_cow.b3d]
+//   plan = four_legged
+//   legs = 0.3 0.36   # leg thickness, of the box's narrower side, and leg height, of its height
+//   horns = true      # two horns on the head, in the colour of the image's top-left pixel
+//
 //   [hearthware_desk_fan.b3d]
 //   plan = rotor
 //   box = -0.3 -0.35 -0.2 0.3 0.45 0.15   # the model's own extent, where the object's box is empty
@@ -47,6 +52,13 @@ struct box3 {
     float length() const { return z1 - z0; }
 };
 
+// How a four-legged plan is built within its box.
+struct body_build {
+    float leg_thickness = 0.2f;  // of the box's narrower side
+    float leg_height = 0.42f;    // of the box's height
+    bool horns = false;
+};
+
 struct frame_range {
     pose what = pose::stand;
     double from = 0, to = 0;
@@ -56,6 +68,7 @@ struct model_row {
     std::string match;  // a name, or a name with one '*'
     body_plan plan = body_plan::four_legged;
     bool skin_layout = false;
+    body_build build;
     std::vector<frame_range> ranges;
     // The model's extent, for objects whose own box is empty; absent: the object's box.
     std::optional<box3> box;
