@@ -171,7 +171,8 @@ TEST(ShippedLooks, ACowIsSturdyHornedAndPatched) {
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 16; ++x) {
                 const rgba c = hide->at(x, y);
-                patched += std::abs(int(c.r) - main.r) + std::abs(int(c.g) - main.g) + std::abs(int(c.b) - main.b) > 150;
+                patched +=
+                    std::abs(int(c.r) - main.r) + std::abs(int(c.g) - main.g) + std::abs(int(c.b) - main.b) > 150;
             }
         EXPECT_GE(patched, 20) << "patches of a second colour";
         EXPECT_LE(patched, 150) << "on a coat of the first";

@@ -254,8 +254,9 @@ void object_view::add_model(const engine::object_world::sight& s, vec3 at, float
 
     glm::mat4 world = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
     world = glm::rotate(world, -yaw, glm::vec3(0, 1, 0));
-    add_body(batch_for(texture), {plan, box, pose, skin, gt.height == gt.width, row ? row->build : assets::body_build{}},
-             in.time_s * speed, world, light);
+    add_body(batch_for(texture),
+             {plan, box, pose, skin, gt.height == gt.width, row ? row->build : assets::body_build{}}, in.time_s * speed,
+             world, light);
 }
 
 void object_view::add_object(const engine::object_world::sight& s, const frame_input& in) {

@@ -58,7 +58,8 @@ sky_view::~sky_view() { glDeleteVertexArrays(1, &vao_); }
 
 void sky_view::draw(const camera& cam, const sky_look& sky) {
     if (!program_.ok()) return;
-    const glm::mat4 inverse = glm::inverse(cam.view_projection(glm::vec3(cam.eye.x, cam.eye.y, cam.eye.z), 0.05f, 100.0f));
+    const glm::mat4 inverse =
+        glm::inverse(cam.view_projection(glm::vec3(cam.eye.x, cam.eye.y, cam.eye.z), 0.05f, 100.0f));
     const vec3 sun = sun_direction(sky.time_of_day);
     program_.use();
     glUniformMatrix4fv(program_.uniform("u_inverse_view_proj"), 1, GL_FALSE, glm::value_ptr(inverse));

@@ -39,7 +39,7 @@ glm::mat4 game_axes_to_gl();
 struct sky_look {
     float r = 0.55f, g = 0.73f, b = 0.98f;              // at the horizon, and the fog's tint
     float top_r = 0.55f, top_g = 0.73f, top_b = 0.98f;  // overhead
-    float daylight = 1;                                  // 0 night .. 1 day
+    float daylight = 1;                                 // 0 night .. 1 day
     bool sun_and_moon = true;
     double time_of_day = 0.5;  // where the sun and moon stand
 };
@@ -78,8 +78,8 @@ private:
         const gpu_mesh* mesh;
     };
     struct uniform_places {
-        GLint view_proj = -1, eye = -1, daylight = -1, sun_curve = -1, lamp_curve = -1, lamp_tint = -1, fog_color = -1, fog_end = -1, time = -1, tiles = -1,
-              alpha_pass = -1, origin = -1;
+        GLint view_proj = -1, eye = -1, daylight = -1, sun_curve = -1, lamp_curve = -1, lamp_tint = -1, fog_color = -1,
+              fog_end = -1, time = -1, tiles = -1, alpha_pass = -1, origin = -1;
         bool found = false;
     };
     std::uint64_t neighbourhood_version(node_pos block) const;

@@ -144,8 +144,8 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     const int ix = int(gx), iy = int(gy);
                     const double fx = gx - ix, fyy = gy - iy;
                     auto at = [&](int i, int j) { return grain(seed + 11, ix + i, iy + j); };
-                    const double v = (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fyy) +
-                                     (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fyy;
+                    const double v =
+                        (at(0, 0) * (1 - fx) + at(1, 0) * fx) * (1 - fyy) + (at(0, 1) * (1 - fx) + at(1, 1) * fx) * fyy;
                     // With hooves, the bottom rows that legs wear stay the main colour.
                     const bool legs = r.colors.size() >= 5 && fy >= n - 4;
                     if (v > 0.56 && !legs) c = grain(seed, x, y) < 0.2 ? shade(r.color(3), 0.9) : r.color(3);

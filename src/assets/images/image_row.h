@@ -37,9 +37,10 @@
 // default: a flame sways and glows), `flap` (wings beat about the middle) or `blink` (a light
 // fades and comes back).
 //
-// A `hide` is a creature's coat: the main colour with broad patches of the fourth, and, where
-// given, hooves of the fifth along the bottom row (the rows above it, which legs wear, unpatched) and horns of the sixth in the top-left pixel
-// (the pixel that a body's horns wear).
+// A `hide` is a creature's coat: the main colour with broad patches of the fourth and, where
+// given, hooves of the fifth along the bottom row (the rows above it, which legs wear, stay
+// unpatched) and horns of the sixth in the top-left pixel, which a body's horns wear.
+//
 // The first colour is the main one; a second and third, where given, are its dark and light
 // (they default to shades of the first); the rest are accents.
 

@@ -70,10 +70,10 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
         const float top = y0 + H, z = cz + 0.48f * L - 0.75f * head;
         for (int side : {-1, 1}) {
             const float inner = cx + side * head / 2, outer = inner + side * reach;
-            for (const box3& piece : {span(std::min(inner, outer), top - 2 * t, z - t / 2, std::max(inner, outer),
-                                           top - t, z + t / 2),
-                                      span(std::min(outer, outer - side * t), top - 2 * t, z - t / 2,
-                                           std::max(outer, outer - side * t), top, z + t / 2)}) {
+            for (const box3& piece :
+                 {span(std::min(inner, outer), top - 2 * t, z - t / 2, std::max(inner, outer), top - t, z + t / 2),
+                  span(std::min(outer, outer - side * t), top - 2 * t, z - t / 2, std::max(outer, outer - side * t),
+                       top, z + t / 2)}) {
                 model_part horn = h;
                 horn.box = piece;
                 horn.side = side;
@@ -86,7 +86,8 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
     int i = 0;
     for (float fz : {0.32f, -0.36f})
         for (int side : {-1, 1}) {
-            float x = cx + side * (half_w - leg_t / 2), z = std::max(b.z0 + leg_t / 2, std::min(cz + fz * L, b.z1 - leg_t / 2));
+            float x = cx + side * (half_w - leg_t / 2),
+                  z = std::max(b.z0 + leg_t / 2, std::min(cz + fz * L, b.z1 - leg_t / 2));
             auto leg =
                 part(part_role::leg, span(x - leg_t / 2, y0, z - leg_t / 2, x + leg_t / 2, y0 + leg_h, z + leg_t / 2),
                      x, y0 + leg_h, z, side, i++);
