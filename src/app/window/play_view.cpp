@@ -237,7 +237,12 @@ void play_view::step_world(double dt) {
     if (p.controls().dig) {
         auto pt = pointed();
         if (pt && pt->is_node()) {
-            if (!digging_) srv().actions().hit_node(pt->under, p);
+            // Each node is dug from the start: turning to another one punches it and starts again.
+            if (!digging_ || dig_node_ != pt->under) {
+                srv().actions().hit_node(pt->under, p);
+                dig_node_ = pt->under;
+                dig_time_ = 0;
+            }
             digging_ = true;
             dig_time_ += dt;
             const item_def& def = srv().items().def(srv().api().map.get_node(pt->under).id);

@@ -76,6 +76,7 @@ private:
     bool third_person_ = false;
     bool exit_to_menu_ = false;
     bool digging_ = false;
+    std::optional<node_pos> dig_node_;  // the node being dug while the button is held
     double dig_time_ = 0;
     float dig_fraction_ = 0;
     double step_acc_ = 0;

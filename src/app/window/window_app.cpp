@@ -18,6 +18,7 @@
 #include "app/window/screen_view.h"
 #include "app/window/sound_player.h"
 #include "builtin/mainmenu/main_tab.h"
+#include "engine/core/quit_signals.h"
 #include "engine/storage/paths.h"
 
 namespace wh::window {
@@ -126,6 +127,8 @@ int run_window(const app::launch_options& opts) {
 
             // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button.
             if (session.in_world() && session.world().server().quit_requested()) running = false;
+            // At the menu there is no world to save: a signal only closes the window.
+            if (!session.in_world() && engine::quit_signal_received()) running = false;
             if (session.in_world()) {
                 if (!play) play = std::make_unique<play_view>(session, win.window, maker, models, textures, sounds);
                 play->frame(dt, w, h);
