@@ -1,12 +1,8 @@
 #include <algorithm>
 
-#include "platform/registry.h"
+#include "platform/content_set.h"
 
 namespace wh {
-
-bool content_set::empty() const {
-    return std::none_of(bits_.begin(), bits_.end(), [](bool b) { return b; });
-}
 
 std::vector<content_id> content_set::ids() const {
     std::vector<content_id> out;

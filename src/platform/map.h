@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content_set.h"
 #include "platform/inventory.h"
 #include "platform/math.h"
 #include "platform/metadata.h"
@@ -150,6 +151,12 @@ public:
                                                      const std::vector<std::string>& names) = 0;
     virtual std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max,
                                                                const std::vector<std::string>& names) = 0;
+    // The same with the names resolved beforehand, for searches on a per-step path: a set that
+    // the caller built once, after loading (the registry's `ids`).
+    virtual std::optional<node_pos> find_node_near(node_pos center, int radius, const content_set& ids,
+                                                   bool search_center = false) = 0;
+    virtual std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max, const content_set& ids) = 0;
+    virtual std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max, const content_set& ids) = 0;
 
     virtual std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) = 0;
     virtual line_of_sight_result line_of_sight(vec3 a, vec3 b) = 0;

@@ -21,26 +21,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/content_set.h"
 #include "platform/crafting.h"
 #include "platform/item.h"
 #include "platform/objects.h"
 
 namespace wh {
-
-// A set of content ids, built once from names and "group:" entries.
-class content_set {
-public:
-    bool contains(content_id id) const { return id < bits_.size() && bits_[id]; }
-    void add(content_id id) {
-        if (id >= bits_.size()) bits_.resize(size_t(id) + 1, false);
-        bits_[id] = true;
-    }
-    bool empty() const;
-    std::vector<content_id> ids() const;
-
-private:
-    std::vector<bool> bits_;
-};
 
 class registry {
 public:

@@ -117,7 +117,8 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
         if (n.id == content_ignore || n.id == content_air) return;
         const auto& props = content_[n.id];
         if (far && props.box_reach == 0) return;  // the ray itself will pass it, or not
-        if (!seen.insert(q).second) return;
+        // Only boxes reaching out of their cells can be met twice; the walk passes a cell once.
+        if (reach > 0 && !seen.insert(q).second) return;
         // Liquids are pointed at only on request, whatever their definition says.
         if (props.liquid != liquid_kind::none ? !liquids : !props.pointable) return;
         const item_def& def = items_.def(n.id);
@@ -195,6 +196,16 @@ line_of_sight_result world_map::line_of_sight(vec3 a, vec3 b) {
     line_of_sight_result r;
     if (!a.finite() || !b.finite()) return {.clear = false};
     if ((b - a).length() > max_ray_length) b = a + (b - a).normalized() * max_ray_length;
+    if (a.x == b.x && a.z == b.z) {
+        // Straight up or down (a creature looking for the ground in front of it): the cells
+        // of one column, the same ones the walk below would pass.
+        const node_pos from = round_node(a), to = round_node(b);
+        const int dy = to.y < from.y ? -1 : 1;
+        for (node_pos cell = from;; cell.y += dy) {
+            if (get_node(cell).id != content_air) return {.clear = false, .blocker = cell};
+            if (cell.y == to.y) return r;
+        }
+    }
     walk_cells(a, b, [&](node_pos cell) {
         if (get_node(cell).id == content_air) return true;
         r.clear = false;

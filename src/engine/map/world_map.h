@@ -172,6 +172,10 @@ public:
                                              const std::vector<std::string>& names) override;
     std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max,
                                                        const std::vector<std::string>& names) override;
+    std::optional<node_pos> find_node_near(node_pos center, int radius, const content_set& ids,
+                                           bool search_center = false) override;
+    std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max, const content_set& ids) override;
+    std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max, const content_set& ids) override;
 
     std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) override;
     line_of_sight_result line_of_sight(vec3 a, vec3 b) override;
@@ -341,6 +345,8 @@ private:
     std::vector<map_block*> active_blocks_at_hand_;
     std::uint64_t active_at_hand_version_ = ~std::uint64_t(0);
     std::vector<kept_area> kept_;
+    // The offsets of "find near", shell by shell (index: the shell's distance), made once.
+    std::vector<std::vector<node_pos>> near_shells_;
     std::deque<emerge_request> emerges_;
     double unload_check_timer_ = 0;
 

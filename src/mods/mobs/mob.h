@@ -224,6 +224,7 @@ private:
     mobs& fw_;
     const mob_type* type_;
     bool counted_ = false;         // counts in the framework's active number
+    std::size_t loaded_at_ = 0;    // where it stands among the framework's loaded creatures, while counted
     bool just_activated_ = false;  // no saved text asked for since the activation
     // What the object shows now, so that a tag is only sent when it changes.
     std::string infotext_, shown_tag_;

@@ -171,6 +171,8 @@ void mob::on_activate(std::string_view staticdata, double dtime_s) {
         if (d.on_spawn(*this)) on_spawn_run = true;
     }
     if (d.after_activate && self.valid()) d.after_activate(*this, staticdata, d, dtime_s);
+    // Its saved text or the pack's hooks may have made it another kind than its type's.
+    fw_.kinds_stale_ = true;
 }
 
 void mob::show_gotten_look() {

@@ -57,9 +57,14 @@ vec3 mob::collision() const {
 }
 
 void mob::set_velocity(double speed) {
-    vec3 v = self.velocity();
+    const vec3 v = self.velocity();
+    // A creature told to do what it already does is left alone, so that one standing still
+    // stays at rest for the engine's physics.
+    auto apply = [&](vec3 to) {
+        if (to != v) self.set_velocity(to);
+    };
     if (order == "stand") {
-        self.set_velocity({0, v.y, 0});
+        apply({0, v.y, 0});
         return;
     }
     vec3 push = def().pushable ? collision() : vec3{};
@@ -68,7 +73,7 @@ void mob::set_velocity(double speed) {
     const item_def& in = fw_.api().registry.def(standing_in);
     const int visc = std::min(max_viscosity, in.liquid_viscosity);
     if (speed > 0 && visc > 0 && !type().ids.fly_in.contains(standing_in)) speed /= visc + 1;
-    self.set_velocity({-std::sin(yaw) * speed + push.x, v.y, std::cos(yaw) * speed + push.z});
+    apply({-std::sin(yaw) * speed + push.x, v.y, std::cos(yaw) * speed + push.z});
 }
 
 double mob::get_velocity() const {
@@ -195,7 +200,8 @@ bool mob::attempt_flight_correction(bool override) {
     auto p = pos();
     if (!p) return true;
     node_pos c = round_node(*p);
-    auto found = fw_.api().map.find_nodes_in_area({c.x - 1, c.y - 1, c.z - 1}, {c.x + 1, c.y, c.z + 1}, def().fly_in);
+    auto found =
+        fw_.api().map.find_nodes_in_area({c.x - 1, c.y - 1, c.z - 1}, {c.x + 1, c.y, c.z + 1}, type().ids.fly_in);
     if (found.empty()) return false;
     node_pos to = found[size_t(fw_.api().random.range(0, int(found.size()) - 1))];
     self.set_velocity((to.center() - *p).normalized());
@@ -210,8 +216,8 @@ bool mob::do_stay_near() {
     if (!p) return false;
     node_pos c = round_node(*p);
     const int r = int(view_range());
-    auto found =
-        fw_.api().map.find_nodes_in_area({c.x - r, c.y - 1, c.z - r}, {c.x + r, c.y + 1, c.z + r}, rule->nodes);
+    auto found = fw_.api().map.find_nodes_in_area({c.x - r, c.y - 1, c.z - r}, {c.x + r, c.y + 1, c.z + r},
+                                                  type().ids.stay_near);
     if (found.empty()) return false;
     yaw_to_pos(found[size_t(fw_.api().random.range(0, int(found.size()) - 1))].center(), 0);
     set_animation(anim_id::walk);

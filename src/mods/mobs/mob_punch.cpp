@@ -41,7 +41,10 @@ bool mob::falling(vec3 p) {
         }
         old_y = p.y;
     }
-    self.set_acceleration({0, accel, 0});
+    // Nearly always what it was: left alone, a creature standing still stays at rest for the
+    // engine's physics too.
+    const vec3 a{0, accel, 0};
+    if (self.acceleration() != a) self.set_acceleration(a);
     return false;
 }
 

@@ -68,9 +68,9 @@ bool mob::do_states(double dtime) {
             double yaw = self.yaw();
             if (!fw_.is_node_dangerous(*this, standing_in)) {
                 node_pos c = round_node(p);
-                auto land = api.map.find_nodes_in_area_under_air(
-                    {c.x - land_range, c.y - 1, c.z - land_range}, {c.x + land_range, c.y + 2, c.z + land_range},
-                    {"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"});
+                auto land =
+                    api.map.find_nodes_in_area_under_air({c.x - land_range, c.y - 1, c.z - land_range},
+                                                         {c.x + land_range, c.y + 2, c.z + land_range}, fw_.land_ids_);
                 if (!land.empty()) {
                     yaw = yaw_to_pos(land[size_t(rnd.range(0, int(land.size()) - 1))].center(), 0);
                     do_jump();
@@ -188,7 +188,7 @@ bool mob::explode_step(vec3 p, vec3 tp, double dist, double dtime) {
     const vec3 at = *pos();
     double radius = node_break;
     const node_pos c = round_node(at);
-    if (fw_.api().map.find_node_near(c, 1, {"group:water"}) || fw_.api().map.is_protected(c, "")) radius = 1;
+    if (fw_.api().map.find_node_near(c, 1, fw_.water_ids_) || fw_.api().map.is_protected(c, "")) radius = 1;
     const blast_source src{.explode = def().sounds.explode, .distance = type().sound_distance};
     fw_.remove(*this, true);
     fw_.boom(src, at, radius, entity_damage);

@@ -36,6 +36,13 @@ void mob::general_attack() {
     if (!p) return;
     const mobs_settings& s = fw_.settings();
     const mob_type& t = type();
+    // Most creatures can choose only a few kinds, and none of those may be loaded at all: then
+    // there is nothing to look for (and nothing drawn, since no target is chosen).
+    const bool players_possible = s.enable_damage && t.attack_players && kind() == mob_kind::monster &&
+                                  !(def().specific_attack && !t.specific_player);
+    if (!players_possible && !(t.attack_animals && fw_.any_loaded(mob_kind::animal)) &&
+        !(t.attack_monsters && fw_.any_loaded(mob_kind::monster)) && !(t.attack_npcs && fw_.any_loaded(mob_kind::npc)))
+        return;
     const double range = view_range();
     const vec3 eye = *p + vec3{0, eye_raise, 0};
     object_ref chosen;

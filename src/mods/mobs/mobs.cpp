@@ -48,6 +48,7 @@ mobs::mobs(platform& p, const package_set& loaded)
     register_texture_screen();
     register_spawner();
     p_.registry.on_mods_loaded([this] { resolve_types(); });
+    p_.clock.on_step([this](double) { kinds_stale_ = true; });
     p_.log.print("[MOD] Mobs Lumo loaded");
 }
 
@@ -134,16 +135,13 @@ void mobs::build_node_traits() {
     }
     fallback_id_ = r.id(fallback_node);
     snow_id_ = r.id("default:snow");
+    land_ids_ = r.ids({"group:soil", "group:stone", "group:sand", "default:ice", "default:snowblock"});
+    water_ids_ = r.ids({"group:water"});
     // Air can be built into, as every node placed into it knows.
     traits_[content_air] = node_traits{.airlike = true, .buildable_to = true};
     // Not loaded, or nobody registered it: nothing here; node_ok gives the fallback node.
     traits_[content_ignore] = node_traits{};
     traits_[content_unknown] = node_traits{};
-}
-
-const node_traits& mobs::traits(content_id id) const {
-    static const node_traits none{};
-    return id < traits_.size() ? traits_[id] : none;
 }
 
 const item_def& mobs::node_ok(node_pos p, content_id fallback) const {
@@ -159,13 +157,11 @@ content_id mobs::node_id_ok(node_pos p, std::optional<content_id> fallback) cons
 }
 
 bool mobs::near_water_or_igniter(node_pos p, bool water, bool igniter) const {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dz = -1; dz <= 1; ++dz) {
-                const node_traits& t = traits(p_.map.get_node({p.x + dx, p.y + dy, p.z + dz}).id);
-                if ((water && t.water) || (igniter && t.igniter)) return true;
-            }
-    return false;
+    p_.map.peek_nodes(p - node_pos{1, 1, 1}, p + node_pos{1, 1, 1}, scratch_nodes_);
+    return std::any_of(scratch_nodes_.begin(), scratch_nodes_.end(), [&](const node& n) {
+        const node_traits& t = traits(n.id);
+        return (water && t.water) || (igniter && t.igniter);
+    });
 }
 
 const item_def& mobs::node_ok(node_pos p, std::string_view fallback) const {
@@ -176,12 +172,29 @@ void mobs::count_in(mob& m) {
     if (m.counted_) return;
     m.counted_ = true;
     ++active_mobs_;
+    m.loaded_at_ = loaded_.size();
+    loaded_.push_back(&m);
+    kinds_stale_ = true;
 }
 
 void mobs::count_out(mob& m) {
     if (!m.counted_) return;
     m.counted_ = false;
     if (active_mobs_ > 0) --active_mobs_;
+    mob* last = loaded_.back();
+    loaded_[m.loaded_at_] = last;
+    last->loaded_at_ = m.loaded_at_;
+    loaded_.pop_back();
+    kinds_stale_ = true;
+}
+
+bool mobs::any_loaded(mob_kind k) const {
+    if (kinds_stale_) {
+        loaded_kinds_.fill(0);
+        for (const mob* m : loaded_) ++loaded_kinds_[size_t(m->kind())];
+        kinds_stale_ = false;
+    }
+    return loaded_kinds_[size_t(k)] > 0;
 }
 
 void mobs::remove(mob& m, bool) {

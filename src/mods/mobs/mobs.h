@@ -11,6 +11,7 @@
 //     fw->register_egg("mobs_animal:cow", S("Cow"), "mobs_cow_inv.png");
 //     fw->alias_mob("mobs:cow", "mobs_animal:cow");
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -181,8 +182,8 @@ public:
     // Item matching of follow lists: names, and "group:" entries with a rating other than 0.
     bool check_for(std::string_view name, const std::vector<std::string>& list) const;
     bool is_node_dangerous(const mob& m, content_id node) const;
-    // Valid once loading ended; unknown ids read as the fallback node's.
-    const node_traits& traits(content_id id) const;
+    // Valid once loading ended; ids past the table read as nothing at all.
+    const node_traits& traits(content_id id) const { return id < traits_.size() ? traits_[id] : no_traits_; }
     // Digs the node for a creature making its own way: not protected, not liquid, not `level`
     // or `unbreakable`; its drops are scattered inside the node. True when it dug.
     bool can_dig_drop(node_pos p);
@@ -209,6 +210,9 @@ public:
     std::function<bool(node_pos, node, std::string_view name)> spawn_abm_check;
     // Loaded framework creatures, which the active limit counts.
     int active_mobs() const { return active_mobs_; }
+    // Whether any loaded framework creature is of this kind now, so that a creature that could
+    // choose nothing else skips looking around. Counted again each step and after activations.
+    bool any_loaded(mob_kind k) const;
     double aoc_range() const { return settings_.active_block_range * 16; }
 
     platform& api() { return p_; }
@@ -254,10 +258,19 @@ private:
     std::map<std::string, object_ref, std::less<>> naming_;
     std::map<std::string, object_ref, std::less<>> texturing_;
     int active_mobs_ = 0;
+    // The loaded creatures, and how many of each kind there are (by mob_kind), counted anew
+    // once stale: a pack may change a creature's kind at any time.
+    std::vector<mob*> loaded_;
+    mutable std::array<int, 4> loaded_kinds_{};
+    mutable bool kinds_stale_ = true;
     bool los_switcher_ = false, height_switcher_ = false;  // shared by every path search
     std::vector<node_traits> traits_;
+    static constexpr node_traits no_traits_{};
     content_id fallback_id_ = content_unknown;
     content_id snow_id_ = content_unknown;
+    // The land a walker heads for out of danger, and water, as ids.
+    content_set land_ids_, water_ids_;
+    mutable std::vector<node> scratch_nodes_;  // the few nodes around a creature, read at once
     std::unique_ptr<impl> impl_;
 };
 

@@ -37,6 +37,28 @@ TEST_F(Searches, AreaSearchesGoInAFixedOrderAndUnderAirNeedsAirAbove) {
     EXPECT_TRUE(map->find_nodes_in_area({-31000, -31000, -31000}, {31000, 31000, 31000}, {"test:dirt"}).empty());
 }
 
+// Searches over several blocks, by names or by ids resolved beforehand, find the same nodes in
+// the same order, and what is not there reads as ignore.
+TEST_F(Searches, AreaSearchesAcrossBlocksGiveTheSameByNamesAndByIds) {
+    begin();
+    const std::vector<node_pos> placed = {{-17, 0, -1}, {-1, 0, -1}, {0, 0, -1}, {15, 0, 0}, {16, 0, 0}, {-1, 1, 16}};
+    for (node_pos p : placed) map->swap_node(p, "test:dirt");
+    map->swap_node({16, 1, 0}, "test:stone");
+    const content_set dirt = items.ids({"test:dirt"});
+    std::vector<node_pos> expected = placed;
+    std::sort(expected.begin(), expected.end(),
+              [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
+    EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, {"test:dirt"}), expected);
+    EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, dirt), expected);
+    const std::vector<node_pos> under_air = {{-17, 0, -1}, {-1, 0, -1}, {0, 0, -1}, {15, 0, 0}, {-1, 1, 16}};
+    EXPECT_EQ(map->find_nodes_in_area_under_air({-20, 0, -2}, {20, 1, 17}, dirt), under_air);
+    EXPECT_EQ(map->find_node_near({14, 0, 0}, 3, dirt), (node_pos{15, 0, 0}));
+    // Outside what was generated there is nothing but ignore.
+    const content_set ignore = items.ids({"ignore"});
+    if (!ignore.empty()) { EXPECT_EQ(map->find_nodes_in_area({40, 0, 0}, {41, 0, 0}, ignore).size(), 2u); }
+    EXPECT_TRUE(map->find_nodes_in_area({40, 0, 0}, {41, 0, 0}, dirt).empty());
+}
+
 TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
     items.register_node("test:slab", {.drawtype = drawtype::nodebox,
                                       .paramtype2 = paramtype2::facedir,
@@ -116,7 +138,16 @@ TEST_F(Searches, LineOfSightIsBlockedByAnythingButAirAndNamesTheBlocker) {
     auto r = map->line_of_sight({0, 0, 0}, {10, 3, 2});
     EXPECT_FALSE(r.clear);
     EXPECT_EQ(r.blocker, (node_pos{5, 1, 1}));
-    EXPECT_FALSE(map->line_of_sight({0, 0, 0}, {0, -5, 0}).clear);
+    // Straight down and up: the first node that is not air, counted from the start.
+    const auto down = map->line_of_sight({0, 0.4, 0}, {0, -5, 0});
+    EXPECT_FALSE(down.clear);
+    EXPECT_EQ(down.blocker, (node_pos{0, -1, 0}));
+    // Positions round half up: -0.5 is still in the cell above the ground.
+    EXPECT_TRUE(map->line_of_sight({0, 0.4, 0}, {0, -0.5, 0}).clear);
+    EXPECT_FALSE(map->line_of_sight({0, 0.4, 0}, {0, -0.51, 0}).clear);
+    map->swap_node({2, 3, 0}, "test:stone");
+    EXPECT_EQ(map->line_of_sight({2, 0, 0}, {2, 9, 0}).blocker, (node_pos{2, 3, 0}));
+    EXPECT_TRUE(map->line_of_sight({2, 0, 0}, {2, 2, 0}).clear);
     EXPECT_FALSE(map->line_of_sight({0, 0, 0}, {NAN, 0, 0}).clear);
 }
 

@@ -226,6 +226,27 @@ TEST_F(World, AMonsterChasesAndBitesAVisiblePlayer) {
     EXPECT_LT(me().hp(), hp);
 }
 
+// Targets of the kinds a creature attacks are taken as soon as there is one, also when a
+// creature that was another kind becomes one of them.
+TEST_F(World, ACreatureTakesATargetOfAKindItAttacksOnceOneIsThere) {
+    types["test:guard"] = {.type = mob_kind::animal,
+                           .walk_chance = 0,
+                           .randomly_turn = false,
+                           .view_range = 10,
+                           .attack_type = attack_kind::dogfight,
+                           .attack_chance = 0,
+                           .attack_npcs = false,
+                           .attack_monsters = true};
+    start();
+    mob& guard = add("test:guard", 3);
+    mob& cow = add("test:cow", 6);
+    world->run_for(3);
+    EXPECT_FALSE(guard.attack.valid());
+    cow.own.type = mob_kind::monster;
+    world->run_for(3);
+    EXPECT_EQ(guard.attack, cow.self);
+}
+
 TEST_F(World, SafeBlastHurtsByDistance) {
     settings.set("mobs_griefing", "false");
     types["test:target"] = {.hp_min = 100, .hp_max = 100, .knock_back = false};
