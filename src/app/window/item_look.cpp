@@ -17,23 +17,6 @@ constexpr float top_shade = 1.0f, front_shade = 0.82f, right_shade = 0.66f;
 // top, bottom, +x, -x, +z, -z, the last given repeating.
 constexpr std::size_t top_tile = 0, right_tile = 2, front_tile = 5;
 
-bool drawn_as_block(const item_def& d) {
-    if (d.type != item_type::node || d.tiles.empty() || !d.inventory_image.empty()) return false;
-    switch (d.drawtype) {
-        case drawtype::normal:
-        case drawtype::allfaces:
-        case drawtype::allfaces_optional:
-        case drawtype::glasslike:
-        case drawtype::glasslike_framed:
-        case drawtype::glasslike_framed_optional:
-        case drawtype::liquid:
-        case drawtype::nodebox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::string hex_colour(std::uint32_t argb) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", unsigned(argb & 0xFFFFFF));
@@ -60,6 +43,23 @@ ImU32 shaded(ImU32 tint, float shade) {
 ImTextureID texture_id(const gui_texture& t) { return (ImTextureID)(intptr_t)t.id; }
 
 }  // namespace
+
+bool drawn_as_block(const item_def& d) {
+    if (d.type != item_type::node || d.tiles.empty() || !d.inventory_image.empty()) return false;
+    switch (d.drawtype) {
+        case drawtype::normal:
+        case drawtype::allfaces:
+        case drawtype::allfaces_optional:
+        case drawtype::glasslike:
+        case drawtype::glasslike_framed:
+        case drawtype::glasslike_framed_optional:
+        case drawtype::liquid:
+        case drawtype::nodebox:
+            return true;
+        default:
+            return false;
+    }
+}
 
 std::string still_tile(const tile& t) {
     std::string expr = t.name;

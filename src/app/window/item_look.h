@@ -21,6 +21,10 @@ std::string still_tile(const tile& t);
 // The item's inventory image, else its first tile as a still picture, else its name's image.
 std::string item_look(const item_def& d);
 
+// Whether the item is a node shown as a little block of its tiles (in a slot, in the hand, dropped)
+// rather than as a flat picture.
+bool drawn_as_block(const item_def& d);
+
 // A node seen from above its front right corner: the pictures of its top, its front (-z) and
 // its right (+x) side, and the boxes it is made of, in node units about its centre.
 struct block_look {

@@ -1,5 +1,6 @@
 #include "app/window/object_view.h"
 
+#include "app/window/item_look.h"
 #include "app/window/light_curve.h"
 
 #include <imgui.h>
@@ -104,22 +105,6 @@ std::string item_image(const item_def& d) {
     return item_look(d);
 }
 
-bool drawn_as_cube(const item_def& d) {
-    if (d.type != item_type::node || d.tiles.empty() || !d.inventory_image.empty()) return false;
-    switch (d.drawtype) {
-        case drawtype::normal:
-        case drawtype::allfaces:
-        case drawtype::allfaces_optional:
-        case drawtype::glasslike:
-        case drawtype::glasslike_framed:
-        case drawtype::liquid:
-        case drawtype::nodebox:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 object_view::object_view(engine::server& srv, gui_textures& textures, const assets::model_maker& models)
@@ -212,7 +197,7 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
         add_cube({"unknown_item.png"}, at, yaw, {side, side, side}, light, in);
         return;
     }
-    if (drawn_as_cube(*d)) {
+    if (drawn_as_block(*d)) {
         std::vector<std::string> tiles;
         for (const auto& t : d->tiles) tiles.push_back(still_tile(t));
         add_cube(tiles, at, yaw, {side, side, side}, light, in);
