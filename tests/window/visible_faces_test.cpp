@@ -142,10 +142,10 @@ TEST(VisibleFaces, EveryFaceThatShowsIsDrawnOnceAndTheRestIsLeftOut) {
                 EXPECT_EQ(drawn[q], 1) << "face " << q << " shows but is not drawn: axis " << f.axis << " normal "
                                        << f.normal << " plane " << f.plane << " between leaves " << f.between_leaves;
             }
-            // Where the eye lies beyond the block along an axis, the faces that look away
-            // along it are not even sent.
-            const bool beyond = f.normal > 0 ? e < 0 : e > block_size;
-            if (q >= mesh.layout.group_start[1] && beyond) { EXPECT_EQ(drawn[q], 0) << "face " << q << " looks away"; }
+            // A face whose plane lies a node or more behind the eye is not even sent.
+            if (q >= mesh.layout.group_start[1] && (e - f.plane) * f.normal < -1) {
+                EXPECT_EQ(drawn[q], 0) << "face " << q << " looks away";
+            }
         }
     }
 }

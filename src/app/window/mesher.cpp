@@ -499,9 +499,8 @@ void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out) 
             std::array<std::size_t, sorted_planes + 1> start{};
             for (std::size_t q = 0; q < quads.size(); q += 4) ++start[std::size_t(plane(quads[q])) + 1];
             for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
-            if ((g - 1) % 2 == 1)
-                for (std::size_t i = 0; i < start.size(); ++i)
-                    out.layout.leaf_plane_start[(g - 1) / 2][i] = std::uint32_t(at / 4 + start[i]);
+            for (std::size_t i = 0; i < start.size(); ++i)
+                out.layout.plane_start[g - 1][i] = std::uint32_t(at / 4 + start[i]);
             for (std::size_t q = 0; q < quads.size(); q += 4) {
                 const std::size_t to = at + 4 * start[std::size_t(plane(quads[q]))]++;
                 std::copy_n(quads.begin() + std::ptrdiff_t(q), 4, out.opaque.begin() + std::ptrdiff_t(to));
@@ -515,36 +514,37 @@ void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out) 
 void visible_runs(const quad_layout& layout, vec3 eye, std::vector<quad_run>& out) {
     out.clear();
     const double eye_at[3] = {eye.y, eye.x, eye.z};  // axis by axis in the order of the directions
-    // The faces of one direction lie on planes within the block's extent; where the eye is on
-    // the far side of all of them (by more than leaves wave), none of them can face it.
+    // A face can show only from its front, which leaves may wave a little further out.
     constexpr double wave_room = 0.1;
-    auto faces_eye = [&](int direction) {
-        const double e = eye_at[direction / 2];
-        return direction % 2 == 0 ? e > -wave_room : e < block_size + wave_room;
-    };
-    auto plane = [](double c) { return std::clamp(int(std::floor(c)) + sorted_planes_below, 0, sorted_planes); };
+    auto plane = [](double c) { return std::clamp(int(std::floor(c)) + sorted_planes_below, 0, sorted_planes - 1); };
     for (int g = 0; g < quad_group_count; ++g) {
-        std::uint32_t from = layout.group_start[std::size_t(g)], to = layout.group_start[std::size_t(g) + 1];
+        const std::uint32_t from = layout.group_start[std::size_t(g)], to = layout.group_start[std::size_t(g) + 1];
         if (from == to) continue;
         if (g == any_facing_group) {
             out.push_back({from, to - from, false});
             continue;
         }
         const int direction = (g - 1) / 2;
-        // Faces that look along a positive direction are nearest the eye on their highest plane.
+        const bool between_leaves = (g - 1) % 2 == 1;
+        const double e = eye_at[direction / 2];
+        // The planes that the eye lies in front of: below it for faces that look along a
+        // positive direction, above it for the others. Between leaves, only those within reach
+        // of the eye along their axis: further off the leaves in front hide them.
         const bool positive = direction % 2 == 0;
-        if (!faces_eye(direction)) continue;
-        if ((g - 1) % 2 == 1) {
-            // Between leaves, only the planes within reach of the eye along their axis: those
-            // behind it face away, and those further off are hidden by the leaves in front.
-            const double e = eye_at[direction / 2];
-            const double lo = positive ? e - leaf_detail_range : e, hi = positive ? e : e + leaf_detail_range;
-            const auto& starts = layout.leaf_plane_start[std::size_t(direction)];
-            from = starts[std::size_t(plane(lo))];
-            to = starts[std::size_t(std::min(sorted_planes, plane(hi) + 1))];
-            if (from >= to) continue;
+        if (positive ? e + wave_room < -sorted_planes_below : e - wave_room >= block_size + sorted_planes_below)
+            continue;
+        int low = 0, high = sorted_planes - 1;
+        if (positive) {
+            high = plane(e + wave_room);
+            if (between_leaves) low = plane(e - leaf_detail_range);
+        } else {
+            low = plane(e - wave_room);
+            if (between_leaves) high = plane(e + leaf_detail_range);
         }
-        out.push_back({from, to - from, positive});
+        const auto& starts = layout.plane_start[std::size_t(g - 1)];
+        const std::uint32_t first = starts[std::size_t(low)], last = starts[std::size_t(high) + 1];
+        // Nearest first: from the highest plane down for faces that look along a positive direction.
+        if (last > first) out.push_back({first, last - first, positive});
     }
 }
 

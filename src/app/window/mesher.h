@@ -85,8 +85,9 @@ struct quad_layout {
     // The start of each group; the last entry is the end. The faces of one direction come
     // plane after plane along it, from low to high.
     std::array<std::uint32_t, quad_group_count + 1> group_start{};
-    // Where each plane of the faces between leaves starts, by direction.
-    std::array<std::array<std::uint32_t, sorted_planes + 1>, direction_count> leaf_plane_start{};
+    // Where each plane of the groups that face one way starts (group 1 first); the last entry
+    // is the group's end.
+    std::array<std::array<std::uint32_t, sorted_planes + 1>, quad_group_count - 1> plane_start{};
 };
 
 struct block_mesh {
@@ -111,8 +112,8 @@ struct quad_run {
 };
 
 // The runs of a mesh's opaque quads that can show to an eye at `eye` (in the mesh's own
-// coordinates, where its block spans 0 to 16), nearest first within each direction: faces
-// that look away from it are left out, and so are the faces between leaves beyond
+// coordinates, where its block spans 0 to 16), nearest first within each direction: the planes
+// of faces that look away from it are left out, and so are the faces between leaves beyond
 // `leaf_detail_range`.
 void visible_runs(const quad_layout& layout, vec3 eye, std::vector<quad_run>& out);
 
