@@ -1,6 +1,7 @@
-// An autosave of a running world after a few changes: what the game thread spends on one
-// save (collecting the changed blocks and players, and the transaction), with many blocks
-// loaded. The figure to keep: at most 2 ms.
+// An autosave of a running world after a few changes, with some 4,000 blocks loaded: what the
+// game thread spends on it, which is the step that takes the changes and hands them to the
+// save worker. The figure to keep: at most 2 ms, whatever the world's size. The worker's own
+// share (encoding, compression, the transaction) is `autosave_written_whole`.
 
 #include <benchmark/benchmark.h>
 
@@ -51,9 +52,56 @@ struct running_world {
     }
 };
 
-void autosave_after_a_few_changes(benchmark::State& state) {
+// One such world serves every benchmark here that asks for it.
+running_world& world_of_4000_blocks() {
     static running_world w;
+    return w;
+}
+
+// Whether the next step carries the autosave.
+bool next_step_saves(const server& world) {
+    const double before = world.game_seconds();
+    return std::floor((before + 0.05 + 1e-9) / 5) > std::floor((before + 1e-9) / 5);
+}
+
+double timed_step(server& world) {
+    const auto t0 = std::chrono::steady_clock::now();
+    world.step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Timed is the step that carries the autosave; `plain_step_ms` is the step before it.
+void autosave_after_a_few_changes(benchmark::State& state) {
+    running_world& w = world_of_4000_blocks();
+    // Chunks still coming in from the set-up go into the first autosaves, which are not timed.
+    for (int saves = 0; saves < 3; ++saves) {
+        while (!next_step_saves(*w.world)) w.world->step();
+        w.world->step();
+    }
+    w.world->save();
     int round = 0;
+    double plain_total = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        double last = 0;
+        while (!next_step_saves(*w.world)) last = timed_step(*w.world);
+        plain_total += last;
+        for (int i = 0; i < changes_a_save; ++i)
+            w.world->api().map.set_node({i * 17 - 60, 1, (round % 100) - 50}, i % 2 ? "default:stone" : "air");
+        ++round;
+        state.ResumeTiming();
+        worst = std::max(worst, timed_step(*w.world));
+    }
+    state.counters["plain_step_ms"] = plain_total / double(state.iterations());
+    state.counters["worst_ms"] = worst;
+    state.counters["loaded_blocks"] = double(w.world->map().loaded_block_count());
+}
+BENCHMARK(autosave_after_a_few_changes)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The same save written whole, as a save asked for directly (leaving, the console) waits for it.
+void autosave_written_whole(benchmark::State& state) {
+    running_world& w = world_of_4000_blocks();
+    int round = 1000;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < changes_a_save; ++i)
@@ -62,16 +110,12 @@ void autosave_after_a_few_changes(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(w.world->save());
     }
-    state.counters["loaded_blocks"] = double(w.world->map().loaded_block_count());
 }
-BENCHMARK(autosave_after_a_few_changes)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(autosave_written_whole)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-}  // namespace
-
-namespace {
 // The same save with nothing changed but the clock and the player: the transaction's own cost.
 void autosave_with_nothing_changed(benchmark::State& state) {
-    static running_world w;
+    running_world& w = world_of_4000_blocks();
     for (auto _ : state) benchmark::DoNotOptimize(w.world->save());
 }
 BENCHMARK(autosave_with_nothing_changed)->Unit(benchmark::kMillisecond)->MinTime(1.0);

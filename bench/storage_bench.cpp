@@ -1,5 +1,6 @@
-// An autosave after a few changes, in worlds of growing size: the game thread's share of a
-// save must stay small (at most 2 ms) however many blocks the world holds.
+// The transaction of an autosave after a few changes, in worlds of growing size, as the save
+// worker writes it: it stays flat however many blocks the world holds. What the game thread
+// itself spends on an autosave is in server_bench.cpp.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>

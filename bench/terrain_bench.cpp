@@ -108,7 +108,7 @@ void BM_fly_5000_nodes(benchmark::State& state) {
                 save_batch batch;
                 auto changes = w.map->collect_changes(batch);
                 block_compressor compressor;
-                finish_block_encoding(batch, compressor);
+                finish_block_encoding(changes.to_encode, batch, compressor);
                 if (w.db->save(batch)) w.map->changes_saved(changes);
             }
             peak = std::max(peak, resident_megabytes());

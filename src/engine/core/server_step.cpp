@@ -96,10 +96,11 @@ std::unique_ptr<pending_save> server::take_changes(save_batch& batch) {
 void server::hand_over_save() {
     auto batch = std::make_shared<save_batch>();
     handed_over_ = take_changes(*batch);
+    auto blocks = std::make_shared<blocks_to_encode>(std::move(handed_over_->map.to_encode));
     world_db* db = db_.get();
-    saver_->start([db, batch] {
+    saver_->start([db, batch, blocks] {
         block_compressor compressor;
-        finish_block_encoding(*batch, compressor);
+        finish_block_encoding(*blocks, *batch, compressor);
         return db->save(*batch);
     });
 }

@@ -147,7 +147,23 @@ bool read_extra(reader& r, const registry& items, node_extra& e) {
 
 }  // namespace
 
-std::string encode_block_raw(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+namespace {
+
+// What an encoding reads of a block: the block itself, or a save's copy of it.
+struct block_parts {
+    std::uint32_t session;
+    double timestamp;
+    const std::array<node, block_volume>& nodes;
+    const std::map<int, std::string>& unknown_names;
+    const std::map<int, node_extra>& extras;
+    const std::map<int, node_timer>& timers;
+    double timers_pending;
+    const std::vector<stored_object>& objects;
+};
+
+// `name_of_id(id)` gives the registered name of an id.
+template <class NameOfId>
+std::string encode_raw(const block_parts& block, NameOfId&& name_of_id) {
     writer w;
     // Names, cells, both params, and room for a few timers and fields.
     w.reserve(block_volume * 4 + 4096);
@@ -166,9 +182,12 @@ std::string encode_block_raw(const map_block& block, const registry& items, cons
                 if (known == id) return slot;
         }
         // An id and a stored name that is the same text share one entry.
-        const std::string& name = name_of(block, i, items);
-        auto [it, fresh] = slot_of_name.try_emplace(name, std::uint16_t(names.size()));
-        if (fresh) names.push_back(name);
+        const std::string* name = nullptr;
+        if (id == content_unknown)
+            if (auto it = block.unknown_names.find(i); it != block.unknown_names.end()) name = &it->second;
+        if (!name) name = &name_of_id(id);
+        auto [it, fresh] = slot_of_name.try_emplace(*name, std::uint16_t(names.size()));
+        if (fresh) names.push_back(*name);
         if (id != content_unknown) slot_of_id.emplace_back(id, it->second);
         return it->second;
     };
@@ -210,8 +229,8 @@ std::string encode_block_raw(const map_block& block, const registry& items, cons
         w.f64(t.timeout);
         w.f64(t.elapsed + block.timers_pending);
     }
-    w.u32(std::uint32_t(objects.size()));
-    for (const auto& o : objects) {
+    w.u32(std::uint32_t(block.objects.size()));
+    for (const auto& o : block.objects) {
         w.str(o.name);
         w.f64(o.pos.x);
         w.f64(o.pos.y);
@@ -220,6 +239,22 @@ std::string encode_block_raw(const map_block& block, const registry& items, cons
     }
 
     return std::move(w.bytes());
+}
+
+}  // namespace
+
+block_snapshot snapshot_block(const map_block& block, std::vector<stored_object> objects) {
+    block_snapshot s{.pos = block.pos,
+                     .session = block.session,
+                     .timestamp = block.timestamp,
+                     .nodes = std::make_unique<std::array<node, block_volume>>(block.nodes),
+                     .unknown_names = block.unknown_names,
+                     .timers = block.timers,
+                     .timers_pending = block.timers_pending,
+                     .objects = std::move(objects)};
+    for (const auto& [i, e] : block.extras)
+        if (!e.empty()) s.extras.emplace(i, e);
+    return s;
 }
 
 block_compressor::block_compressor() : context_(ZSTD_createCCtx()) {}
@@ -237,8 +272,24 @@ std::string block_compressor::compress(std::string_view raw) {
 }
 
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+    const block_parts parts{block.session, block.timestamp, block.nodes,          block.unknown_names,
+                            block.extras,  block.timers,    block.timers_pending, objects};
     block_compressor compressor;
-    return compressor.compress(encode_block_raw(block, items, objects));
+    return compressor.compress(encode_raw(parts, [&](content_id id) -> const std::string& { return items.name(id); }));
+}
+
+void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_compressor& compressor) {
+    const content_names& names = *blocks.names;
+    auto name_of_id = [&](content_id id) -> const std::string& {
+        return names[id < names.size() ? id : content_unknown];
+    };
+    for (block_snapshot& b : blocks.blocks) {
+        const block_parts parts{b.session, b.timestamp, *b.nodes,         b.unknown_names,
+                                b.extras,  b.timers,    b.timers_pending, b.objects};
+        batch.blocks[b.pos] = compressor.compress(encode_raw(parts, name_of_id));
+        b = block_snapshot{};
+    }
+    blocks.blocks.clear();
 }
 
 bool decode_block(std::string_view bytes, const registry& items, map_block& out, std::string& error) {

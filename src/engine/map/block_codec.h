@@ -3,6 +3,9 @@
 // nodes with both params, metadata with private keys, node inventories, timers and stored
 // objects, compressed with zstd. Names are the truth on disk; ids are this run's.
 
+#include <array>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +19,31 @@ namespace wh::engine {
 
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects);
 
-// The same in two halves: the encoding, which reads the block and so belongs on the game
-// thread, and the compression, which is pure and may run on any thread.
-std::string encode_block_raw(const map_block& block, const registry& items, const std::vector<stored_object>& objects);
+// A block as a save takes it on the game thread: a copy of everything its encoding reads (a
+// few microseconds), so that the save worker can encode and compress it while the block
+// itself goes on changing.
+struct block_snapshot {
+    node_pos pos;
+    std::uint32_t session = 0;
+    double timestamp = 0;
+    std::unique_ptr<std::array<node, block_volume>> nodes;
+    std::map<int, std::string> unknown_names;
+    std::map<int, node_extra> extras;
+    std::map<int, node_timer> timers;
+    double timers_pending = 0;
+    std::vector<stored_object> objects;
+};
+block_snapshot snapshot_block(const map_block& block, std::vector<stored_object> objects);
+
+// The names of this run's content ids as of one save: the registry itself belongs to the
+// game thread and may change there while a save is encoded.
+using content_names = std::vector<std::string>;
+
+// The blocks a save took, with the names to encode them by.
+struct blocks_to_encode {
+    std::vector<block_snapshot> blocks;
+    std::shared_ptr<const content_names> names;
+};
 
 // Compresses encoded blocks into what the world file holds, reusing its working memory from
 // one block to the next. One compressor serves one thread at a time.
@@ -34,8 +59,9 @@ private:
     void* context_;  // the library's context; nothing when it could not be made
 };
 
-// Compresses the blocks the map left to compress in a batch, making it ready for the world file.
-void finish_block_encoding(save_batch& batch, block_compressor& compressor);
+// Encodes and compresses the blocks a save took into its batch, as the world file holds them,
+// freeing each copy once it is encoded. Runs on any thread, one at a time for one save.
+void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_compressor& compressor);
 
 // Fills `out` (nodes, extras, timers, unknown names, objects, session, timestamp); names pass
 // through aliases. False with a reason when the bytes are damaged; `out` is then unusable.

@@ -163,27 +163,37 @@ void world_map::step_blocks(double dtime) {
     for (node_pos bp : idle) unload_block(bp);
 }
 
-// The game thread's share of a save: the changed blocks are encoded as they stand now, with
-// the texts of their objects; compressing them is left to whoever writes the batch.
+// The game thread's share of a save: the changed blocks are copied as they stand now, with
+// the texts of their objects; encoding and compressing them is left to whoever writes the batch.
 map_changes world_map::collect_changes(save_batch& batch) {
     map_changes out;
+    const size_t id_count = std::max<size_t>(items_.id_count(), size_t(content_ignore) + 1);
+    if (save_names_stale_ || !save_names_ || save_names_->size() != id_count) {
+        auto names = std::make_shared<content_names>(id_count);
+        for (size_t id = 0; id < id_count; ++id) (*names)[id] = items_.name(content_id(id));
+        save_names_ = std::move(names);
+        save_names_stale_ = false;
+    }
+    out.to_encode.names = save_names_;
     if (block_objects_) {
         for (node_pos bp : block_objects_->take_changed_blocks()) mark_block_dirty(bp);
     }
-    std::vector<node_pos> dirty;
-    for (const auto& [bp, b] : blocks_)
-        if (b->dirty) dirty.push_back(bp);
-    std::sort(dirty.begin(), dirty.end());
-    std::vector<stored_object> objects;
+    std::sort(unsaved_blocks_.begin(), unsaved_blocks_.end());
+    unsaved_blocks_.erase(std::unique(unsaved_blocks_.begin(), unsaved_blocks_.end()), unsaved_blocks_.end());
+    std::erase_if(unsaved_blocks_, [&](node_pos bp) {
+        const map_block* b = find_block(bp);
+        return !b || !b->dirty;
+    });
+    const std::vector<node_pos> dirty = unsaved_blocks_;
+    out.to_encode.blocks.reserve(dirty.size());
     for (node_pos bp : dirty) {
         map_block& b = *blocks_[bp];
-        objects = b.objects;
+        std::vector<stored_object> objects = b.objects;
         if (block_objects_) {
             auto live = block_objects_->store_block_objects(bp, false);
             std::move(live.begin(), live.end(), std::back_inserter(objects));
         }
-        batch.blocks_to_compress[bp] = encode_block_raw(b, items_, objects);
-
+        out.to_encode.blocks.push_back(snapshot_block(b, std::move(objects)));
         out.stamps.emplace_back(bp, b.change_stamp);
     }
     for (const auto& [bp, bytes] : unsaved_) {
@@ -217,11 +227,6 @@ void world_map::changes_saved(const map_changes& saved) {
         auto it = world_values_changed_.find(k);
         if (it != world_values_changed_.end() && it->second == v) world_values_changed_.erase(it);
     }
-}
-
-void finish_block_encoding(save_batch& batch, block_compressor& compressor) {
-    for (auto& [bp, raw] : batch.blocks_to_compress) batch.blocks[bp] = compressor.compress(raw);
-    batch.blocks_to_compress.clear();
 }
 
 // Emerging: stored blocks load, ungenerated ones generate. Each request finishes within a

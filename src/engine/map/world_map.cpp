@@ -24,7 +24,10 @@ world_map::world_map(item_registry& items, inventory_store& inventories, game_cl
     set_world_value("map_session", std::to_string(session_));
     // An edit after loading (a wrapped handler, a re-registered node) rebuilds the table
     // at the start of the next step, so a thousand edits pay once.
-    items_.on_edit([this](content_id) { content_stale_ = true; });
+    items_.on_edit([this](content_id) {
+        content_stale_ = true;
+        save_names_stale_ = true;
+    });
     // Terrain lights the chunks it generates with the map's own light, on its workers.
     if (terrain_)
         terrain_->attach_map(this, [this](node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above) {
@@ -94,6 +97,7 @@ map_block* world_map::loaded_block(node_pos block) const { return find_block(blo
 void world_map::touch(map_block& b) const { b.last_used = now_; }
 
 void world_map::mark_unsaved(map_block& b) {
+    if (!b.dirty) unsaved_blocks_.push_back(b.pos);
     b.dirty = true;
     b.change_stamp = ++last_change_stamp_;
 }

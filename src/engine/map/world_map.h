@@ -18,6 +18,7 @@
 #include "engine/items/inventory_store.h"
 #include "engine/items/item_registry.h"
 #include "engine/map/block_cache.h"
+#include "engine/map/block_codec.h"
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
@@ -54,7 +55,9 @@ inline constexpr std::string_view overhang_key = "map_pending_overhang";
 struct map_changes {
     std::vector<std::pair<node_pos, std::string>> blocks;  // blocks that had unloaded, as handed over
     std::vector<std::pair<std::string, std::string>> world_values;
-    std::vector<std::pair<node_pos, std::uint64_t>> stamps;  // loaded blocks as encoded, by change stamp
+    std::vector<std::pair<node_pos, std::uint64_t>> stamps;  // loaded blocks as taken, by change stamp
+    // The loaded blocks as taken, for finish_block_encoding() on the save worker.
+    blocks_to_encode to_encode;
 };
 
 class world_map final : public node_map, public inventory_owner {
@@ -332,8 +335,15 @@ private:
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
     std::set<node_pos> damaged_;
-    std::map<node_pos, std::string> unsaved_;            // unloaded before the save that takes them
-    std::uint64_t last_change_stamp_ = 0;                // see map_block::change_stamp
+    std::map<node_pos, std::string> unsaved_;  // unloaded before the save that takes them
+    std::uint64_t last_change_stamp_ = 0;      // see map_block::change_stamp
+    // Loaded blocks as they turned dirty, so that a save looks at these alone; some may have
+    // been saved or unloaded since.
+    std::vector<node_pos> unsaved_blocks_;
+    // The content names that saves encode by, shared with the saves under way; made again
+    // after the registry changed.
+    std::shared_ptr<const content_names> save_names_;
+    bool save_names_stale_ = true;
     mutable std::unordered_map<node_pos, bool> stored_;  // has_block answers
     std::vector<node_pos> loaded_queue_;
     std::map<std::string, std::string, std::less<>> world_values_, world_values_changed_;

@@ -20,9 +20,6 @@ struct package_storage_change {
 struct save_batch {
     // Changed blocks by block coordinates, encoded and compressed as the world file holds them.
     std::map<node_pos, std::string> blocks;
-    // Changed blocks that the map encoded and left to be compressed off the game thread; they
-    // move into `blocks` before the transaction, which refuses a batch that still holds any.
-    std::map<node_pos, std::string> blocks_to_compress;
     // Players by name, as the players room encodes them.
     std::map<std::string, std::string> players;
     // Privileges by player name: the whole set, replacing the stored one.
@@ -32,8 +29,8 @@ struct save_batch {
     std::map<std::string, std::string> world_values;
 
     bool empty() const {
-        return blocks.empty() && blocks_to_compress.empty() && players.empty() && privileges.empty() &&
-               package_storage.empty() && world_values.empty();
+        return blocks.empty() && players.empty() && privileges.empty() && package_storage.empty() &&
+               world_values.empty();
     }
 };
 

@@ -355,10 +355,6 @@ std::string world_db::last_error() const {
 
 bool world_db::save(const save_batch& batch) {
     std::lock_guard lock(mutex_);
-    if (!batch.blocks_to_compress.empty()) {
-        last_error_ = "World '" + name_ + "': save failed: blocks were handed over before their encoding was finished";
-        return false;
-    }
     if (batch.empty()) return true;
     auto& c = *db_;
     auto run = [](SQLite::Statement& st) {

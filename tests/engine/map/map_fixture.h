@@ -166,7 +166,7 @@ protected:
         save_batch batch;
         auto changes = map->collect_changes(batch);
         block_compressor compressor;
-        finish_block_encoding(batch, compressor);
+        finish_block_encoding(changes.to_encode, batch, compressor);
         ASSERT_TRUE(db->save(batch)) << db->last_error();
         map->changes_saved(changes);
     }

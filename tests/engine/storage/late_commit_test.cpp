@@ -18,7 +18,7 @@ protected:
         save_batch batch;
         auto changes = map->collect_changes(batch);
         block_compressor compressor;
-        finish_block_encoding(batch, compressor);
+        finish_block_encoding(changes.to_encode, batch, compressor);
         EXPECT_TRUE(db->save(batch)) << db->last_error();
         return changes;
     }
@@ -74,6 +74,38 @@ TEST_F(LateCommit, ChangesMadeWhileASaveIsWrittenStayForTheNext) {
     map->get_node_load(chest);
     EXPECT_EQ(map->meta(chest).get_string("text"), "loaded again");
     EXPECT_EQ(text_after_reopen(), "loaded again");
+}
+
+// The worker encodes the blocks after the game thread went on: what it writes is the world as
+// the save took it, so that a chest and the player it traded with are saved as of one step.
+TEST_F(LateCommit, ASaveHoldsTheBlocksAsItTookThem) {
+    start();
+    emerge({0, 0, 0}, {15, 15, 15});
+    // A node registered once loading is over gets a new id, and the save still knows its name.
+    items.register_node("test:late", {});
+    map->set_node(chest, "test:late");
+    map->meta(chest).set_string("text", "taken");
+    map->timer_set(chest, 10, 0);
+
+    save_batch batch;
+    auto changes = map->collect_changes(batch);
+    map->set_node(chest + node_pos{1, 0, 0}, "test:stone");
+    map->meta(chest).set_string("text", "after");
+    map->timer_set(chest, 99, 0);
+    block_compressor compressor;
+    finish_block_encoding(changes.to_encode, batch, compressor);
+    ASSERT_TRUE(db->save(batch)) << db->last_error();
+
+    auto bytes = db->load_block(block_of(chest));
+    ASSERT_TRUE(bytes);
+    map_block stored;
+    std::string error;
+    ASSERT_TRUE(decode_block(*bytes, items, stored, error)) << error;
+    EXPECT_EQ(items.name(stored.nodes[size_t(cell_index(chest))].id), "test:late");
+    EXPECT_EQ(items.name(stored.nodes[size_t(cell_index(chest + node_pos{1, 0, 0}))].id), "air");
+    EXPECT_EQ(stored.extras[cell_index(chest)].meta.get_string("text"), "taken");
+    ASSERT_TRUE(stored.timers.contains(cell_index(chest)));
+    EXPECT_EQ(stored.timers[cell_index(chest)].timeout, 10);
 }
 
 }  // namespace wh::engine::test
