@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -102,21 +103,24 @@ struct world_db::connection {
     connection(std::unique_ptr<world_lock> l, const std::filesystem::path& file)
         : lock(std::move(l)), db(file, SQLite::OPEN_READWRITE, busy_timeout_ms) {}
 
-    void prepare() {
-        get_block = std::make_unique<SQLite::Statement>(db, "SELECT data FROM blocks WHERE pos = ?");
-        find_block = std::make_unique<SQLite::Statement>(db, "SELECT 1 FROM blocks WHERE pos = ?");
+    // The reading connection opens once the file is a world in a write-ahead log.
+    void prepare(const std::filesystem::path& file) {
+        reader.emplace(file, SQLite::OPEN_READWRITE, busy_timeout_ms);
+        reader->exec("PRAGMA query_only = 1");
+        get_block = std::make_unique<SQLite::Statement>(*reader, "SELECT data FROM blocks WHERE pos = ?");
+        find_block = std::make_unique<SQLite::Statement>(*reader, "SELECT 1 FROM blocks WHERE pos = ?");
         put_block = std::make_unique<SQLite::Statement>(db, "INSERT OR REPLACE INTO blocks (pos, data) VALUES (?, ?)");
-        get_player = std::make_unique<SQLite::Statement>(db, "SELECT data FROM players WHERE name = ?");
+        get_player = std::make_unique<SQLite::Statement>(*reader, "SELECT data FROM players WHERE name = ?");
         put_player =
             std::make_unique<SQLite::Statement>(db, "INSERT OR REPLACE INTO players (name, data) VALUES (?, ?)");
-        get_auth = std::make_unique<SQLite::Statement>(db, "SELECT privileges FROM auth WHERE name = ?");
+        get_auth = std::make_unique<SQLite::Statement>(*reader, "SELECT privileges FROM auth WHERE name = ?");
         put_auth =
             std::make_unique<SQLite::Statement>(db, "INSERT OR REPLACE INTO auth (name, privileges) VALUES (?, ?)");
         put_package_value = std::make_unique<SQLite::Statement>(
             db, "INSERT OR REPLACE INTO package_storage (package, key, value) VALUES (?, ?, ?)");
         drop_package_value =
             std::make_unique<SQLite::Statement>(db, "DELETE FROM package_storage WHERE package = ? AND key = ?");
-        get_value = std::make_unique<SQLite::Statement>(db, "SELECT value FROM world_values WHERE key = ?");
+        get_value = std::make_unique<SQLite::Statement>(*reader, "SELECT value FROM world_values WHERE key = ?");
         put_value =
             std::make_unique<SQLite::Statement>(db, "INSERT OR REPLACE INTO world_values (key, value) VALUES (?, ?)");
     }
@@ -130,7 +134,8 @@ struct world_db::connection {
     }
 
     std::unique_ptr<world_lock> lock;
-    SQLite::Database db;
+    SQLite::Database db;                     // writes, and the checks at opening
+    std::optional<SQLite::Database> reader;  // the game thread's reads, never held up by a save
     std::unique_ptr<SQLite::Statement> get_block, find_block, put_block, get_player, put_player, get_auth, put_auth,
         put_package_value, drop_package_value, get_value, put_value;
     std::unique_ptr<wal_checkpointer> checkpointer;
@@ -242,7 +247,7 @@ std::unique_ptr<world_db> world_db::open(const std::filesystem::path& world_dir,
         c.db.exec("PRAGMA synchronous = NORMAL");
         // Replaces the automatic checkpoint: the worker does it instead.
         sqlite3_wal_hook(c.db.getHandle(), note_wal_size, &c.wal_pages);
-        c.prepare();
+        c.prepare(file);
         c.checkpointer = std::make_unique<wal_checkpointer>(file);
     } catch (const std::exception& e) {
         return fail(std::string("the file is damaged or unreadable (") + e.what() + ")");
@@ -251,7 +256,7 @@ std::unique_ptr<world_db> world_db::open(const std::filesystem::path& world_dir,
 }
 
 std::optional<std::string> world_db::load_block(node_pos block, std::string* error) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     auto key = block_key(block);
     if (!key) return std::nullopt;
     try {
@@ -259,17 +264,18 @@ std::optional<std::string> world_db::load_block(node_pos block, std::string* err
         return db_->read_one(*db_->get_block);
     } catch (const std::exception& e) {
         db_->get_block->tryReset();
-        db_->unreadable_blocks.insert(*key);
         std::string why = "World '" + name_ + "': block (" + std::to_string(block.x) + "," + std::to_string(block.y) +
                           "," + std::to_string(block.z) + ") cannot be read: " + e.what();
         if (error) *error = why;
+        std::lock_guard state(state_mutex_);
+        db_->unreadable_blocks.insert(*key);
         last_error_ = why;
         return std::nullopt;
     }
 }
 
 bool world_db::has_block(node_pos block) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     auto key = block_key(block);
     if (!key) return false;
     try {
@@ -283,36 +289,37 @@ bool world_db::has_block(node_pos block) {
 }
 
 std::size_t world_db::block_count() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     try {
-        return std::size_t(db_->db.execAndGet("SELECT count(*) FROM blocks").getInt64());
+        return std::size_t(db_->reader->execAndGet("SELECT count(*) FROM blocks").getInt64());
     } catch (const std::exception&) { return 0; }
 }
 
 std::optional<std::string> world_db::load_player(std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     try {
         db_->get_player->bind(1, std::string(name));
         return db_->read_one(*db_->get_player);
     } catch (const std::exception& e) {
         db_->get_player->tryReset();
+        std::lock_guard state(state_mutex_);
         last_error_ = "World '" + name_ + "': player '" + std::string(name) + "' cannot be read: " + e.what();
         return std::nullopt;
     }
 }
 
 std::vector<std::string> world_db::player_names() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     std::vector<std::string> names;
     try {
-        SQLite::Statement st(db_->db, "SELECT name FROM players ORDER BY name");
+        SQLite::Statement st(*db_->reader, "SELECT name FROM players ORDER BY name");
         while (st.executeStep()) names.push_back(st.getColumn(0).getString());
     } catch (const std::exception&) {}
     return names;
 }
 
 std::optional<std::vector<std::string>> world_db::load_privileges(std::string_view name) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     try {
         db_->get_auth->bind(1, std::string(name));
         auto text = db_->read_one(*db_->get_auth);
@@ -325,20 +332,21 @@ std::optional<std::vector<std::string>> world_db::load_privileges(std::string_vi
 }
 
 std::map<std::string, std::string> world_db::load_package_storage(std::string_view package) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     std::map<std::string, std::string> values;
     try {
-        SQLite::Statement st(db_->db, "SELECT key, value FROM package_storage WHERE package = ?");
+        SQLite::Statement st(*db_->reader, "SELECT key, value FROM package_storage WHERE package = ?");
         st.bind(1, std::string(package));
         while (st.executeStep()) values[st.getColumn(0).getString()] = st.getColumn(1).getString();
     } catch (const std::exception& e) {
+        std::lock_guard state(state_mutex_);
         last_error_ = "World '" + name_ + "': storage of '" + std::string(package) + "' cannot be read: " + e.what();
     }
     return values;
 }
 
 std::optional<std::string> world_db::load_value(std::string_view key) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(read_mutex_);
     try {
         db_->get_value->bind(1, std::string(key));
         return db_->read_one(*db_->get_value);
@@ -349,14 +357,19 @@ std::optional<std::string> world_db::load_value(std::string_view key) {
 }
 
 std::string world_db::last_error() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(state_mutex_);
     return last_error_;
 }
 
 bool world_db::save(const save_batch& batch) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(write_mutex_);
     if (batch.empty()) return true;
     auto& c = *db_;
+    std::set<std::int64_t> unreadable;
+    {
+        std::lock_guard state(state_mutex_);
+        unreadable = c.unreadable_blocks;
+    }
     auto run = [](SQLite::Statement& st) {
         st.exec();
         st.reset();
@@ -367,7 +380,7 @@ bool world_db::save(const save_batch& batch) {
         for (const auto& [pos, bytes] : batch.blocks) {
             auto key = block_key(pos);
             if (!key) throw std::runtime_error("a block lies outside the world");
-            if (c.unreadable_blocks.count(*key)) continue;  // kept as it is on disk
+            if (unreadable.count(*key)) continue;  // kept as it is on disk
             c.put_block->bind(1, *key);
             c.put_block->bind(2, bytes.data(), int(bytes.size()));
             run(*c.put_block);
@@ -401,6 +414,7 @@ bool world_db::save(const save_batch& batch) {
                          c.drop_package_value.get(), c.put_value.get()})
             st->tryReset();
         tx.reset();
+        std::lock_guard state(state_mutex_);
         last_error_ = "World '" + name_ + "': save failed: " + e.what();
         return false;
     }

@@ -9,7 +9,8 @@
 // once, the journal is a write-ahead log written without a flush to disk, and folding the log
 // back into the file (the part that waits on the disk) happens on a worker thread of its own.
 // A save that returns true has committed; one that fails has rolled back. A save may be
-// written from another thread than the reads: each call holds the file alone while it runs.
+// written on another thread than the reads and never holds them up: reads go through a
+// connection of their own, which sees the file as of the last save that committed.
 
 #include <filesystem>
 #include <map>
@@ -78,7 +79,9 @@ private:
     std::filesystem::path dir_;
     std::string name_;
     bool created_ = false;
-    mutable std::mutex mutex_;  // held by every call that reaches the file, and over last_error_
+    mutable std::mutex read_mutex_;   // over the reading connection
+    std::mutex write_mutex_;          // over the writing one: one save at a time
+    mutable std::mutex state_mutex_;  // over last_error_ and the blocks that could not be read
     std::string last_error_;
     std::unique_ptr<connection> db_;
 };
