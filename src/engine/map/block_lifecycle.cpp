@@ -86,6 +86,7 @@ void world_map::finish_loads() {
             map_block* b = find_block(bp);
             if (!b) continue;
             double away = std::max(0.0, clock_.game_time() - b->timestamp);
+            queue_loaded_liquids(*b);
             if (!b->objects.empty() && block_objects_) {
                 auto objects = std::move(b->objects);
                 b->objects.clear();

@@ -28,6 +28,47 @@ void world_map::queue_liquid_around(node_pos p) {
     for (node_pos d : around) queue_liquid(p + d);
 }
 
+// The cells still to flow are known only while the game runs: a block that loads takes up
+// its liquids where they stood. Its flowing nodes are looked at again (what fed them may be
+// gone), and so are the open cells a liquid of its own could flow into. At each face where a
+// loaded block lies, the cells on both sides are looked at when either holds liquid, since
+// each waited for the other to load.
+void world_map::queue_loaded_liquids(const map_block& b) {
+    const node_pos origin = b.origin();
+    auto liquid_at = [&](node n) { return content_[n.id].liquid; };
+    auto open = [&](node n) {
+        const auto& c = content_[n.id];
+        return c.liquid == liquid_kind::none && (n.id == content_air || c.floodable);
+    };
+    constexpr node_pos flows_to[5] = {{0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (int i = 0; i < block_volume; ++i) {
+        liquid_kind kind = liquid_at(b.nodes[size_t(i)]);
+        if (kind == liquid_kind::none) continue;
+        node_pos p = origin + cell_offset(i);
+        if (kind == liquid_kind::flowing) queue_liquid(p);
+        for (node_pos d : flows_to) {
+            node_pos q = p + d;
+            if (block_of(q) != b.pos) continue;  // the faces come below
+            if (open(b.nodes[size_t(cell_index(q))])) queue_liquid(q);
+        }
+    }
+    for (node_pos d : around) {
+        const map_block* next = peek_block(b.pos + d);
+        if (!next) continue;
+        for (int u = 0; u < block_size; ++u)
+            for (int v = 0; v < block_size; ++v) {
+                // The cell of this block on the face toward `next`, and its neighbour there.
+                auto on_face = [&](int step, int free) { return step > 0 ? block_size - 1 : step < 0 ? 0 : free; };
+                node_pos in = origin + node_pos{on_face(d.x, u), on_face(d.y, d.x != 0 ? u : v), on_face(d.z, v)};
+                node_pos out = in + d;
+                node a = b.nodes[size_t(cell_index(in))], c = next->nodes[size_t(cell_index(out))];
+                if (liquid_at(a) == liquid_kind::none && liquid_at(c) == liquid_kind::none) continue;
+                queue_liquid(in);
+                queue_liquid(out);
+            }
+    }
+}
+
 void world_map::step_liquids(double dtime) {
     now_ = clock_.game_time();
     liquid_timer_ += dtime;
@@ -50,6 +91,7 @@ void world_map::step_liquids(double dtime) {
 void world_map::flow_liquid(node_pos p) {
     node here = get_node(p);
     if (here.id == content_ignore) return;
+
     const auto& props = content_[here.id];
     if (props.liquid == liquid_kind::source) return;
     bool can_hold = here.id == content_air || props.floodable || props.liquid == liquid_kind::flowing;
@@ -119,6 +161,17 @@ void world_map::flow_liquid(node_pos p) {
         return;
     }
     if (next.id == here.id && next.param2 == here.param2) return;
+    // A liquid beside a block that is not loaded does not drain: what feeds it may lie there.
+    // It is looked at again when that block loads.
+    bool drains =
+        props.liquid == liquid_kind::flowing &&
+        (next.id == content_air || (next.id == here.id && (next.param2 & max_level) < (here.param2 & max_level)));
+    if (drains) {
+        auto unloaded = [&](node_pos q) { return q.in_world() && get_node(q).id == content_ignore; };
+        if (unloaded(p.above())) return;
+        for (node_pos d : sideways)
+            if (unloaded(p + d)) return;
+    }
 
     if (props.floodable && props.liquid == liquid_kind::none && here.id != content_air) {
         const item_def& def = items_.def(here.id);

@@ -293,6 +293,7 @@ private:
     void queue_liquid(node_pos p, int delay_ticks = 0);
     void queue_chunk_liquids(const chunk_buffer& chunk);
     void queue_liquid_around(node_pos p);
+    void queue_loaded_liquids(const map_block& b);
     void flow_liquid(node_pos p);
 
     // Falling and attached nodes.

@@ -29,6 +29,28 @@ TEST_F(Liquids, ASourceFlowsOutAsFarAsItsRangeAndDrainsWhenRemoved) {
     EXPECT_TRUE(map->find_nodes_in_area({-10, 0, -10}, {10, 0, 10}, {"test:water_flowing"}).empty());
 }
 
+// The liquid goes on where it stood when the world was saved: just placed, or half spread
+// (across the face of two blocks), it spreads to its full range after the world opens again.
+TEST_F(Liquids, LiquidSavedWhileSpreadingFlowsOnAfterTheWorldOpensAgain) {
+    begin();
+    for (double spread_before : {0.0, 2.0}) {
+        SCOPED_TRACE(spread_before);
+        map->set_node({0, 0, 0}, "test:water_source");
+        run(spread_before);
+        reopen();
+        run(12);
+        for (node_pos p : {node_pos{8, 0, 0}, node_pos{-8, 0, 0}, node_pos{0, 0, -8}}) {
+            EXPECT_EQ(name_at(p), "test:water_flowing");
+            EXPECT_EQ(level(p), 0);
+        }
+        EXPECT_EQ(level({0, 0, 1}), 7);
+        EXPECT_EQ(name_at({9, 0, 0}), "air");
+        map->remove_node({0, 0, 0});
+        run(14);
+        EXPECT_TRUE(map->find_nodes_in_area({-10, 0, -10}, {10, 0, 10}, {"test:water_flowing"}).empty());
+    }
+}
+
 TEST_F(Liquids, LiquidFallsBeforeItSpreads) {
     begin();
     fill({-3, 0, -3}, {3, 3, 3}, "test:stone");
