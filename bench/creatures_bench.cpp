@@ -22,6 +22,8 @@
 #include "mods/packages.h"
 #include "support/test_support.h"
 
+#include "flat_world.h"
+
 namespace {
 
 using namespace wh;
@@ -41,22 +43,7 @@ struct bench_world {
     std::unique_ptr<server> world;
 
     explicit bench_world(double half_width, bool damage) {
-        settings.set("mg_name", "flat");
-        settings.set("enable_damage", damage ? "true" : "false");
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 1,
-                                                        .packages = mods::load_order(),
-                                                        .console = true},
-                                         settings);
-        const int r = int(half_width) + 48;
-        const node_pos lo{-r, -16, -r}, hi{r, 32, r};
-        bool done = false;
-        world->map().emerge_area(lo, hi, [&] { done = true; });
-        for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
-        world->map().keep_loaded(lo, hi, 1e9);
+        world = bench::open_flat_world(home, settings, half_width, damage);
         // Watchers spread so that every creature stands in an active block.
         int n = 0;
         for (double x = -half_width; x <= half_width + 1; x += player_reach * 2)

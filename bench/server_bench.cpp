@@ -20,6 +20,8 @@
 #include "mods/packages.h"
 #include "support/test_support.h"
 
+#include "flat_world.h"
+
 namespace {
 
 using namespace wh;
@@ -183,22 +185,7 @@ struct meadow_world {
     std::unique_ptr<server> world;
 
     meadow_world() {
-        settings.set("mg_name", "flat");
-        settings.set("enable_damage", "false");
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 1,
-                                                        .packages = mods::load_order(),
-                                                        .console = true},
-                                         settings);
-        const int r = int(meadow_half_width) + 48;
-        const node_pos lo{-r, -16, -r}, hi{r, 32, r};
-        bool done = false;
-        world->map().emerge_area(lo, hi, [&] { done = true; });
-        for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
-        world->map().keep_loaded(lo, hi, 1e9);
+        world = bench::open_flat_world(home, settings, meadow_half_width, false);
         if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
         platform& api = world->api();
         api.clock.set_time_of_day(0.5);

@@ -41,6 +41,19 @@ bool parse_range(std::string_view text, double& from, double& to) {
     return text.empty() && from <= to;
 }
 
+// Exactly N numbers apart by spaces, and nothing else.
+template <std::size_t N>
+bool read_numbers(std::string_view rest, float (&v)[N]) {
+    for (float& x : v) {
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), x);
+        if (ec != std::errc{}) return false;
+        rest.remove_prefix(std::size_t(end - rest.data()));
+    }
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    return rest.empty();
+}
+
 }  // namespace
 
 bool is_model_name(std::string_view name) {
@@ -95,16 +108,7 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
                 bad("unknown body plan '" + e.value + "'");
         } else if (e.key == "box") {
             float v[6];
-            std::string_view rest = e.value;
-            int n = 0;
-            for (; n < 6; ++n) {
-                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v[n]);
-                if (ec != std::errc{}) break;
-                rest.remove_prefix(std::size_t(end - rest.data()));
-            }
-            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-            if (n == 6 && rest.empty() && v[0] <= v[3] && v[1] <= v[4] && v[2] <= v[5])
+            if (read_numbers(e.value, v) && v[0] <= v[3] && v[1] <= v[4] && v[2] <= v[5])
                 row.box = box3{v[0], v[1], v[2], v[3], v[4], v[5]};
             else
                 bad("a box is six numbers, each minimum not above its maximum");
@@ -127,16 +131,7 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
                 bad("tiles are one to six numbers from 1");
         } else if (e.key == "legs") {
             float v[2];
-            std::string_view rest = e.value;
-            int n = 0;
-            for (; n < 2; ++n) {
-                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v[n]);
-                if (ec != std::errc{}) break;
-                rest.remove_prefix(std::size_t(end - rest.data()));
-            }
-            while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-            if (n == 2 && rest.empty() && v[0] > 0 && v[0] <= 0.5f && v[1] > 0 && v[1] <= 0.7f)
+            if (read_numbers(e.value, v) && v[0] > 0 && v[0] <= 0.5f && v[1] > 0 && v[1] <= 0.7f)
                 row.build.leg_thickness = v[0], row.build.leg_height = v[1];
             else
                 bad("legs are a thickness above 0 up to 0.5 and a height above 0 up to 0.7");
