@@ -59,14 +59,6 @@ int main(int argc, char** argv) {
 
     // SIGINT and SIGTERM save the running world and end the program (each step checks).
     wh::engine::install_quit_signals();
-    if (!console) {
-        // The window needs a desktop's display, X or Wayland. Without one the graphics library
-        // would fall back to drawing off screen, where nobody could see or close the game; this
-        // way the window fails to open and says how to use the console. A driver that the user
-        // chose stands; Wayland is tried only where its display is named.
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", wayland && *wayland ? "wayland,x11" : "x11", 0);
-        return wh::window::run_window(opts);
-    }
+    if (!console) return wh::window::run_window(opts);
     return wh::app::run_console(opts);
 }

@@ -8,7 +8,7 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failed=0
 for display in "" ":$((500 + RANDOM % 400))"; do
-  out=$(env -u WAYLAND_DISPLAY DISPLAY="$display" timeout -s KILL 30 "$bin" --home "$home" </dev/null 2>&1)
+  out=$(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout -s KILL 30 "$bin" --home "$home" </dev/null 2>&1)
   status=$?
   if [ "$status" -ne 2 ] || [ "$(printf '%s\n' "$out" | wc -l)" -ne 1 ] || ! grep -q -- "--console" <<<"$out"; then
     echo "no display '$display': status $status, said: $out"

@@ -22,7 +22,8 @@ xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$bin" --home "$home" --seed 7 >"$home/window.log" 2>&1 &
+# The game goes on this display, whatever desktop the test itself runs under.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --home "$home" --seed 7 >"$home/window.log" 2>&1 &
 game=$!
 for _ in $(seq 100); do xdotool search --name Wildhearth >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 2

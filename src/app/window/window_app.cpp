@@ -8,7 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/console/console_session.h"
 #include "app/console/world_session.h"
@@ -25,16 +28,45 @@ namespace wh::window {
 namespace {
 
 constexpr int initial_width = 960, initial_height = 540;
-const char* const console_hint =
-    "Wildhearth needs a display with OpenGL for its window; run `wildhearth --console` to play through the console.";
+// The one line printed when no window opens, with the reason the graphics library gave.
+std::string console_hint(const std::string& problem) {
+    return "Wildhearth needs a display with OpenGL for its window (" + problem +
+           "); run `wildhearth --console` to play through the console.";
+}
+
+// The display drivers to try, in order: the one the user chose, or else the desktop's X and
+// Wayland displays where they are named. The graphics library is never left to pick on its own,
+// since without a display it would draw off screen, where nobody could see or close the game.
+std::vector<std::string> display_drivers() {
+    auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (named("SDL_VIDEODRIVER")) return {std::getenv("SDL_VIDEODRIVER")};
+    std::vector<std::string> drivers;
+    if (named("DISPLAY")) drivers.emplace_back("x11");
+    if (named("WAYLAND_DISPLAY")) drivers.emplace_back("wayland");
+    return drivers;
+}
 
 struct sdl_window {
     SDL_Window* window = nullptr;
     SDL_GLContext gl = nullptr;
     bool es = true;
+    std::string problem;  // why no driver gave a window, for the console hint
 
     bool open() {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        for (const std::string& driver : display_drivers()) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0 && open_on_driver()) return true;
+            problem += (problem.empty() ? "" : "; ") + driver + ": " + SDL_GetError();
+            close();
+        }
+        if (problem.empty()) problem = "no display is named";
+        return false;
+    }
+    // A window with a GL ES 3 context, or else a desktop GL 3.3 one.
+    bool open_on_driver() {
         const std::pair<int, int> tries[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3}, {SDL_GL_CONTEXT_PROFILE_CORE, 3}};
         for (auto [profile, major] : tries) {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, profile);
@@ -42,10 +74,11 @@ struct sdl_window {
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, profile == SDL_GL_CONTEXT_PROFILE_ES ? 0 : 3);
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
             SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-            if (!window)
-                window = SDL_CreateWindow("Wildhearth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial_width,
-                                          initial_height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-            if (!window) return false;
+            // The window was made for the first profile's GL library; make it again for the next.
+            if (window) SDL_DestroyWindow(window);
+            window = SDL_CreateWindow("Wildhearth", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial_width,
+                                      initial_height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+            if (!window) continue;
             gl = SDL_GL_CreateContext(window);
             if (gl) {
                 es = profile == SDL_GL_CONTEXT_PROFILE_ES;
@@ -54,11 +87,14 @@ struct sdl_window {
         }
         return false;
     }
-    ~sdl_window() {
+    void close() {
         if (gl) SDL_GL_DeleteContext(gl);
         if (window) SDL_DestroyWindow(window);
+        gl = nullptr;
+        window = nullptr;
         SDL_Quit();
     }
+    ~sdl_window() { close(); }
 };
 
 }  // namespace
@@ -67,7 +103,7 @@ int run_window(const app::launch_options& opts) {
     const std::filesystem::path& source_dir = opts.source_dir;
     sdl_window win;
     if (!win.open()) {
-        std::fprintf(stderr, "%s\n", console_hint);
+        std::fprintf(stderr, "%s\n", console_hint(win.problem).c_str());
         return 2;
     }
     SDL_GL_SetSwapInterval(1);
