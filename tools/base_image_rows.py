@@ -32,7 +32,7 @@ WOODS = {  # tree name -> (wood, bark, leaves)
 METALS = {  # material -> (main, dark, light)
     "coal": ("2e2a28", "1e1a18", "46403c"), "iron": ("c8a890", "a88a74", "dcc0aa"), "steel": ("d0d4d8", "aab0b6", "eceff2"),
     "copper": ("d8804a", "b8683a", "eca06a"), "tin": ("c0c8cc", "a0a8ac", "d8e0e4"), "bronze": ("c88a3a", "a8702c", "dea656"),
-    "gold": ("f0c83a", "d0a82a", "fee068"), "mese": ("e8e030", "c8c020", "fcf470"), "diamond": ("8ae8f0", "6ac8d8", "c0f8fc"),
+    "gold": ("eab032", "b47a1c", "fde48a"), "mese": ("f2f03a", "b8b818", "ffffb0"), "diamond": ("8ae8f0", "6ac8d8", "c0f8fc"),
 }
 TOOL_MATERIALS = {"wood": "b8874e", "stone": "7d7b76", "bronze": "c88a3a", "steel": "d0d4d8", "mese": "e8e030", "diamond": "8ae8f0"}
 DYES = {"white": "f4f2ec", "grey": "8e8e8e", "dark_grey": "4e4e4e", "black": "262424", "violet": "7a4a9a", "blue": "3a5aa8",
@@ -105,8 +105,10 @@ row("default", "default_*bush_leaves.png", "leaves", "4a7a34")
 row("default", "default_*bush_stem.png", "stick", "6e4a2a")
 row("default", "default_blueberry_bush_leaves.png", "leaves", "3e7a3a")
 # Ores, lumps, ingots, blocks and crystals.
+# Gems show as bright crystals in their stone, metals and coal as lumps: gold from mese at a glance.
 for m, (main, dark, light) in METALS.items():
-    row("default", f"default_mineral_{m}.png", "spots", f"{main} {dark} {light}")
+    crystal = {"form": "crystal"} if m in ("mese", "diamond") else {}
+    row("default", f"default_mineral_{m}.png", "spots", f"{main} {dark} {light}", **crystal)
     row("default", f"default_{m}_lump.png", "lump", f"{main} {dark} {light}")
     row("default", f"default_{m}_ingot.png", "ingot", f"{main} {dark} {light}")
     row("default", f"default_{m}_block.png", "tiles", f"{main} {dark} {light}")
@@ -122,7 +124,7 @@ row("default", "default_stick.png", "stick", "8a5a2e")
 row("default", "default_paper.png", "solid", "f0ead8")
 row("default", "default_book.png", "book", "8a3a2e 6e2e24 a84e40")
 row("default", "default_book_written.png", "book", "3a5a8a 2e4a70 4e70a8")
-row("default", "default_bookshelf.png", "planks", "7a5a34 5a3e22 8e6e44")
+row("default", "default_bookshelf.png", "planks", "7a5a34 5a3e22 8e6e44 8a3a2e 3a5a8a 4e7a3a", overlay="shelf")
 row("default", "default_key.png", "key", " ".join(METALS["gold"]))
 row("default", "default_key_skeleton.png", "key", " ".join(METALS["steel"]))
 # Tools of six materials.
@@ -135,12 +137,17 @@ row("default", "default_glass.png", "glass", "d8eef8")
 row("default", "default_obsidian_glass.png", "glass", "3c3244")
 row("default", "default_glass_detail.png", "glass", "d8eef8")
 row("default", "default_obsidian_glass_detail.png", "glass", "3c3244")
-for part in ["front", "side", "top", "inside"]:
-    row("default", f"default_chest_{part}.png", "planks" if part != "front" else "frame", "9a6e3c 6e4a2a b8874e")
-row("default", "default_chest_lock.png", "key", " ".join(METALS["gold"]))
-for part in ["front", "side", "top", "bottom", "front_active"]:
-    row("default", f"default_furnace_{part}.png", "frame" if "front" in part else "cobble",
-        "e07a2e 4a4642 f0a04e" if part == "front_active" else "6a6660 4a4642 8a8680")
+for part in ["side", "top", "inside"]:
+    row("default", f"default_chest_{part}.png", "planks", "9a6e3c 6e4a2a b8874e")
+# An iron plate on a plain chest; a locked one shows a gold lock.
+row("default", "default_chest_front.png", "planks", "9a6e3c 6e4a2a b8874e 8e969c", overlay="latch")
+row("default", "default_chest_lock.png", "planks", "9a6e3c 6e4a2a b8874e " + METALS["gold"][0], overlay="latch")
+FURNACE = "6a6660 4a4642 8a8680"
+for part in ["side", "top", "bottom"]:
+    row("default", f"default_furnace_{part}.png", "cobble", FURNACE)
+# The mouth holds grey embers when cold and flames when lit.
+row("default", "default_furnace_front.png", "cobble", FURNACE + " 3e3632 4e4440", overlay="hearth")
+row("default", "default_furnace_front_active.png", "cobble", FURNACE + " e0601c ffc040", overlay="hearth")
 row("default", "default_furnace_fire_bg.png", "solid", "3a2a22")
 row("default", "default_furnace_fire_fg.png", "blob", "e0601c c04810 ffa040")
 row("default", "gui_furnace_arrow_bg.png", "arrow", "5a4a3e")
@@ -148,8 +155,8 @@ row("default", "gui_furnace_arrow_fg.png", "arrow", "e8d8b0")
 # The torch a node shows flickers through the frames its tile counts; the item's stays still.
 row("default", "default_torch_on_floor_animated.png", "torch", "f0a030 c07020 ffe080 6e4a2a", frames=16)
 row("default", "default_torch*.png", "torch", "f0a030 c07020 ffe080 6e4a2a")
-row("default", "default_ladder_wood.png", "planks", "9a6e3c")
-row("default", "default_ladder_steel.png", "tiles", " ".join(METALS["steel"]))
+row("default", "default_ladder_wood.png", "ladder", "9a6e3c 6e4a2a b8874e")
+row("default", "default_ladder_steel.png", "ladder", " ".join(METALS["steel"]))
 row("default", "default_sign_wood.png", "planks", "b8874e")
 row("default", "default_sign_steel.png", "tiles", " ".join(METALS["steel"]))
 row("default", "default_sign_wall_*.png", "planks", "b8874e")
@@ -171,7 +178,7 @@ row("bucket", "bucket_water.png", "bucket", "3a78c0 2e64a8 5a94d8")
 row("bucket", "bucket_river_water.png", "bucket", "4a90c8 3a7cb4 68a8dc")
 row("bucket", "bucket_lava.png", "bucket", "e0601c c04810 ffa040")
 row("vessels", "vessels_*.png", "bottle", "c8e0ec a0c0d0 eaf6fc")
-row("vessels", "vessels_shelf.png", "planks", "9a6e3c")
+row("vessels", "vessels_shelf.png", "planks", "9a6e3c 6e4a2a b8874e c8e0ec a0c0d0 8ec8b0", overlay="shelf")
 row("vessels", "vessels_glass_fragments.png", "seeds", "c8e0ec a0c0d0 eaf6fc")
 for d, col in DYES.items():
     row("dye", f"dye_{d}.png", "blob", col)
@@ -180,7 +187,7 @@ for f, col in FLOWERS.items():
     row("flowers", f"flowers_{f}.png", "flower", f"{col} 4e8a34 {col}")
 row("flowers", "flowers_mushroom_red.png", "flower", "c8302e 4e8a34 f4f2ec")
 row("flowers", "flowers_mushroom_brown.png", "flower", "8a5a34 4e8a34 c89a6a")
-row("flowers", "flowers_waterlily*.png", "leaves", "4a8a3a")
+row("flowers", "flowers_waterlily*.png", "pad", "4a8a3a 356a2a 62a24e f0f0e4 f0c83a")
 for flame in ["basic", "permanent"]:
     row("fire", f"fire_{flame}_flame_animated.png", "flame", "f08a2e c0441a ffd860", frames=8)
     row("fire", f"fire_{flame}_flame.png", "flame", "f08a2e c0441a ffd860")
@@ -194,6 +201,7 @@ row("doors", "doors_door_wood.png", "planks", "9a6e3c")
 row("doors", "doors_door_steel.png", "tiles", " ".join(METALS["steel"]))
 row("doors", "doors_door_glass.png", "glass", "d8eef8")
 row("doors", "doors_door_obsidian_glass.png", "glass", "3c3244")
+row("doors", "doors_trapdoor_steel*.png", "tiles", " ".join(METALS["steel"]))
 row("doors", "doors_trapdoor*.png", "planks", "9a6e3c")
 row("doors", "doors_item_*.png", "book", "9a6e3c 6e4a2a b8874e")
 row("doors", "doors_*.png", "planks", "9a6e3c")
@@ -228,7 +236,7 @@ row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e07
 row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
 
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
-               "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow"}
+               "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow", "ladder", "pad"}
 for pkg, entries in rows.items():
     path = os.path.join(root, pkg, "images.rows")
     os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
 #include "assets/images/image_maker.h"
+#include "assets/images/silhouettes.h"
 #include "support/test_support.h"
 
 namespace wh::assets {
@@ -113,13 +115,69 @@ TEST(ImageMaker, CropFormsGrowAndShowTheirFruitWhenRipe) {
 
 TEST(ImageRows, BadLinesAreReportedAndSkipped) {
     std::vector<std::string> problems;
-    auto rows = parse_image_rows("[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\nmotion = twirl\n",
-                                 "p/images.rows", problems);
+    auto rows = parse_image_rows(
+        "[a.png]\npattern = nonsense\ncolors = 12345z ffffff\nshape = x\nmotion = twirl\noverlay = moustache\n",
+        "p/images.rows", problems);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].colors.size(), 1u);
     EXPECT_EQ(rows[0].motion, motion::flicker);
-    EXPECT_EQ(problems.size(), 4u);
+    EXPECT_TRUE(rows[0].overlay.empty());
+    EXPECT_EQ(problems.size(), 5u);
     EXPECT_EQ(problems[0].rfind("p/images.rows:2:", 0), 0u);
+}
+
+namespace {
+
+int count_of(const image& img, auto&& which) {
+    int n = 0;
+    for (const rgba& p : img.pixels()) n += which(p) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// A silhouette is drawn in its row's colours: a metal bar or a green stalk is no wooden stick.
+TEST(ImageRows, SilhouettesWearTheirRowsColours) {
+    const std::vector<rgba> own = {{30, 90, 200, 255}, {20, 60, 150, 255}, {80, 140, 240, 255}};
+    for (const std::string& name : silhouette_names()) {
+        const image_row row{.match = "s.png", .kind = pattern::silhouette, .silhouette = name, .colors = own};
+        const image img = draw(row, "s.png");
+        EXPECT_GT(count_of(img, [&](rgba p) { return std::ranges::find(own, p) != own.end(); }), 0) << name;
+    }
+}
+
+// A silhouette laid over a pattern: the whole face stays covered and shows the accent.
+TEST(ImageRows, OverlaysLieOverThePattern) {
+    const rgba brass{240, 200, 60, 255};
+    image_row boards{.match = "chest.png", .kind = pattern::planks, .colors = {{154, 110, 60, 255}}};
+    image_row chest = boards;
+    chest.colors = {{154, 110, 60, 255}, {110, 74, 42, 255}, {184, 135, 78, 255}, brass};
+    chest.overlay = "latch";
+    const image plain = draw(boards, "chest.png"), front = draw(chest, "chest.png");
+    EXPECT_EQ(count_of(front, [](rgba p) { return p.a < 255; }), 0);
+    EXPECT_GT(count_of(front, [&](rgba p) { return p == brass; }), 4);
+    EXPECT_FALSE(plain.pixels() == front.pixels());
+}
+
+// Spots lie over a stone: clusters with a soft shadow below them and clear between. Crystals
+// are laid out unlike lumps, so that gems and metals differ at a glance.
+TEST(ImageRows, SpotsAreShadowedMineralsWithClearBetween) {
+    const rgba gold{234, 176, 50, 255};
+    image_row lumps{.match = "m.png", .kind = pattern::spots, .colors = {gold}};
+    image_row crystals = lumps;
+    crystals.form = "crystal";
+    for (const image_row& row : {lumps, crystals}) {
+        const image img = draw(row, "m.png");
+        EXPECT_GT(count_of(img, [&](rgba p) { return p == gold; }), 8) << row.form;
+        EXPECT_GT(count_of(img, [](rgba p) { return p.a == 0; }), 128) << row.form;
+        EXPECT_GT(count_of(img, [](rgba p) { return p.a > 0 && p.a < 255; }), 8) << row.form;
+    }
+    auto mask = [](const image& img) {
+        std::vector<bool> m;
+        for (const rgba& p : img.pixels()) m.push_back(p.a == 255);
+        return m;
+    };
+    EXPECT_NE(mask(draw(lumps, "m.png")), mask(draw(crystals, "m.png")));
 }
 
 }  // namespace wh::assets

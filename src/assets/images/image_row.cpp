@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -17,6 +18,7 @@ namespace {
 const rgba wood_handle{0x8a, 0x5a, 0x2e, 255};
 const rgba outline{0x2a, 0x22, 0x1c, 255};
 const rgba clear{0, 0, 0, 0};
+const rgba spot_shadow{0x2a, 0x22, 0x1c, 120};
 
 const std::map<std::string_view, pattern> pattern_names = {
     {"solid", pattern::solid},   {"noise", pattern::noise},   {"cobble", pattern::cobble},
@@ -57,6 +59,34 @@ int stage_of(std::string_view name) {
         if (n > 99) return 0;
     }
     return n;
+}
+
+// What a mineral overlay holds at a pixel of its frame (wrapping, so that tiles meet).
+enum class spot { none, body, light, dark };
+
+spot spot_at(const image_row& r, std::uint64_t seed, int x, int y, int n) {
+    x = (x % n + n) % n;
+    y = (y % n + n) % n;
+    if (r.form != "crystal") {
+        if (grain(seed + 7, x / 2, y / 2) <= 0.72) return spot::none;
+        return (x + y) % 3 ? spot::body : spot::light;
+    }
+    // Small bright diamonds on a loose lattice, lit at the top and dark at the foot.
+    constexpr int cell = 4;
+    const int cells = n / cell;
+    for (int j = y / cell - 1; j <= y / cell + 1; ++j)
+        for (int i = x / cell - 1; i <= x / cell + 1; ++i) {
+            const int ci = (i % cells + cells) % cells, cj = (j % cells + cells) % cells;
+            if (grain(seed + 7, ci, cj) <= 0.5) continue;
+            const int cx = i * cell + int(grain(seed + 9, ci, cj) * 3.99);
+            const int cy = j * cell + int(grain(seed + 13, ci, cj) * 3.99);
+            const int radius = grain(seed + 17, ci, cj) > 0.8 ? 2 : 1;
+            const int dx = x - cx, dy = y - cy;
+            if (std::abs(dx) + std::abs(dy) > radius) continue;
+            if (dy < 0 || (dx == 0 && dy == 0)) return spot::light;
+            return dy == radius ? spot::dark : spot::body;
+        }
+    return spot::none;
 }
 
 rgba speckled(const image_row& r, std::uint64_t seed, int x, int y) {
@@ -133,10 +163,25 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     c = (x / 4 + fy / 4) % 2 ? r.color(0) : r.color(1);
                     if (x % 4 == 3 || fy % 4 == 3) c = r.color(2);
                     break;
-                case pattern::spots:
-                    // A mineral over whatever stone it is drawn on: clusters, the rest clear.
-                    c = grain(seed + 7, x / 2, fy / 2) > 0.72 ? ((x + fy) % 3 ? r.color(0) : r.color(2)) : clear;
+                case pattern::spots: {
+                    // A mineral over whatever stone it is drawn on: clusters (or crystals), each
+                    // with a shadow at its lower right so that it stands out of the stone; the
+                    // rest clear.
+                    const spot s = spot_at(r, seed, x, fy, n);
+                    if (s == spot::body)
+                        c = r.color(0);
+                    else if (s == spot::light)
+                        c = r.color(2);
+                    else if (s == spot::dark)
+                        c = r.color(1);
+                    else if (spot_at(r, seed, x - 1, fy - 1, n) != spot::none ||
+                             spot_at(r, seed, x, fy - 1, n) != spot::none ||
+                             spot_at(r, seed, x - 1, fy, n) != spot::none)
+                        c = spot_shadow;
+                    else
+                        c = clear;
                     break;
+                }
                 case pattern::hide: {
                     // Broad patches: a coarse lattice of grain, smoothed between its points.
                     constexpr int cell = 5;
@@ -308,6 +353,10 @@ std::optional<rgba> mask_color(const image_row& r, char c) {
             return r.color(2);
         case 'h':
             return r.colors.size() >= 4 ? r.color(3) : wood_handle;
+        case '5':
+            return r.colors.size() >= 5 ? r.color(4) : shade(r.color(0), 0.6);
+        case '6':
+            return r.colors.size() >= 6 ? r.color(5) : shade(r.color(0), 1.3);
         case 'k':
             return outline;
         default:
@@ -318,8 +367,8 @@ std::optional<rgba> mask_color(const image_row& r, char c) {
 // The mask in every frame of an animated image, each frame a step of the row's motion, so
 // that a tile which counts its frames visibly moves: a flame sways and glows, wings beat, a
 // light blinks. A handle and an outline stay where they are.
-void draw_silhouette(image& img, const image_row& r) {
-    const char* const* rows = silhouette_rows(r.silhouette);
+void draw_silhouette(image& img, const image_row& r, std::string_view mask) {
+    const char* const* rows = silhouette_rows(mask);
     if (!rows) return;
     const int frames = std::max(1, img.height() / 16);
     for (int f = 0; f < frames; ++f) {
@@ -448,13 +497,18 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
                 bad(e.key + " must be 1 to 256");
             else
                 (e.key == "width" ? row.width : row.height) = v;
+        } else if (e.key == "overlay") {
+            if (silhouette_rows(e.value))
+                row.overlay = e.value;
+            else
+                bad("unknown silhouette '" + e.value.substr(0, 16) + "'");
         } else if (e.key == "form") {
             static const std::vector<std::string_view> forms = {"grain", "leafy", "bush", "vine",
-                                                                "tall",  "bulb",  "pod"};
+                                                                "tall",  "bulb",  "pod",  "crystal"};
             if (std::ranges::find(forms, e.value) != forms.end())
                 row.form = e.value;
             else
-                bad("unknown crop form '" + e.value.substr(0, 16) + "'");
+                bad("unknown form '" + e.value.substr(0, 16) + "'");
         } else if (e.key == "stages") {
             int v = std::atoi(e.value.c_str());
             if (v >= 1 && v <= 99)
@@ -491,11 +545,12 @@ image draw(const image_row& row, std::string_view name) {
     image img(n, n * row.frames, rgba{0, 0, 0, 0});
     std::uint64_t seed = name_seed(name);
     if (row.kind == pattern::silhouette)
-        draw_silhouette(img, row);
+        draw_silhouette(img, row, row.silhouette);
     else if (row.kind == pattern::crop)
         draw_crop(img, row, stage_of(name), name_seed(name));
     else
         fill(img, row, seed);
+    if (!row.overlay.empty()) draw_silhouette(img, row, row.overlay);
     return img;
 }
 

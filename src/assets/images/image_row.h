@@ -37,6 +37,14 @@
 // default: a flame sways and glows), `flap` (wings beat about the middle) or `blink` (a light
 // fades and comes back).
 //
+// `spots` are a mineral laid over a stone, clear between its clusters: an overlay, never a
+// tile of its own. With `form = crystal` they are small bright diamonds rather than lumps.
+//
+//   [default_furnace_front.png]   # a silhouette laid over the pattern
+//   pattern = cobble
+//   overlay = hearth
+//   colors = 6a6660 4a4642 8a8680 3a3430 2a2420
+//
 // A `hide` is a creature's coat: the main colour with broad patches of the fourth and, where
 // given, hooves of the fifth along the bottom row (the rows above it, which legs wear, stay
 // unpatched) and horns of the sixth in the top-left pixel, which a body's horns wear.
@@ -88,8 +96,9 @@ struct image_row {
     enum motion motion = motion::flicker;  // how a silhouette's frames differ
     std::string text;                      // the words a button carries
     bool pressed = false;
-    std::string form;  // of a crop; empty: rows of stems
-    int stages = 8;    // of a crop: the stage that is drawn full grown
+    std::string form;     // of a crop (empty: rows of stems), or `crystal` for spots
+    std::string overlay;  // a silhouette laid over the pattern
+    int stages = 8;       // of a crop: the stage that is drawn full grown
 
     bool matches(std::string_view name) const;
     rgba color(std::size_t i) const;  // with the defaults above
