@@ -67,13 +67,13 @@ protected:
 
     // One frame of the screen over black, with the pointer where it is given; what it sent.
     std::optional<screen_result> frame(const screen& s, ImVec2 pointer = {-1, -1}, bool pressed = false,
-                                       const screen_backend& backend = {}) {
+                                       const screen_backend& backend = {}, int button = 0) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = {float(width), float(height)};
         io.MousePos = pointer;
-        io.MouseDown[0] = pressed;
+        for (int b = 0; b < 2; ++b) io.MouseDown[b] = pressed && b == button;
         ImGui::NewFrame();
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
@@ -202,6 +202,45 @@ TEST_F(ScreenPixels, ANodeInASlotIsABlockWithAShadedTopAndSides) {
             EXPECT_GT(count(int(x0), int(y0 + unit / 2), int(x0 + unit), int(y0 + unit), shade), inner * inner);
         } else {
             EXPECT_GT(corner, inner * inner / 8);
+        }
+    }
+}
+
+TEST_F(ScreenPixels, APickedStackLeavesWhatStaysInItsSlot) {
+    screen s = black_screen();
+    s.add(ui::list{.list_name = "main", .pos = {4, 1.5}, .width = 1, .height = 1});
+    // Two red items: the picture is red, the count white.
+    const screen_backend two_red{
+        .item_image = [](const std::string&) { return item_picture("tintwheel_white_square.png^[multiply:#ff0000"); },
+        .stacks = [](const inventory_location&,
+                     const std::string&) { return std::vector<item_stack>{item_stack("test:red", 2)}; },
+        .move = [](auto&&...) {}};
+    const int x0 = int(slot_left + 4 * unit), y0 = int(slot_top + 1.5f * unit), side = int(unit);
+    auto red = [](rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+    auto white = [](rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const ImVec2 on_slot{float(x0) + unit / 2, float(y0) + unit / 2}, away{4, 4};
+    struct row {
+        const char* what;
+        int button;
+        bool picture_stays;
+    };
+    for (const row& r : {row{"right takes one of two", 1, true}, row{"left takes both", 0, false}}) {
+        SCOPED_TRACE(r.what);
+        view_->reset();
+        show(s, away, two_red);
+        ASSERT_GT(count(x0, y0, x0 + side, y0 + side, red), side * side / 4);
+        ASSERT_GT(count(x0, y0, x0 + side, y0 + side, white), 10) << "the count of two";
+        frame(s, on_slot, false, two_red, r.button);
+        frame(s, on_slot, true, two_red, r.button);
+        frame(s, on_slot, false, two_red, r.button);
+        // With the pointer away, the slot shows only what stays in it: one item has no count.
+        show(s, away, two_red);
+        EXPECT_EQ(count(x0, y0, x0 + side, y0 + side, white), 0);
+        const int picture = count(x0, y0, x0 + side, y0 + side, red);
+        if (r.picture_stays) {
+            EXPECT_GT(picture, side * side / 4);
+        } else {
+            EXPECT_EQ(picture, 0);
         }
     }
 }

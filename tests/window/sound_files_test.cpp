@@ -1,11 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
+#include "app/common/menu_host.h"
 #include "app/window/sound_player.h"
+#include "builtin/mainmenu/main_tab.h"
+#include "engine/core/event_log.h"
+#include "engine/storage/settings_file.h"
 #include "support/test_support.h"
 
 namespace wh::window {
+namespace {
+
+// Half a second of silence as a plain 16-bit mono WAV file.
+void write_silence(const std::filesystem::path& p) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    const std::uint32_t rate = 22050, samples = rate / 2, data_bytes = samples * 2;
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + data_bytes);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(data_bytes);
+    for (std::uint32_t i = 0; i < samples; ++i) u16(0);
+}
+
+}  // namespace
 
 TEST(SoundFiles, NamedVariantsBelongToOneSound) {
     test::temp_dir dir;
@@ -21,6 +46,25 @@ TEST(SoundFiles, NamedVariantsBelongToOneSound) {
     EXPECT_TRUE(files.contains("pkg_v1")) << "a numbered variant, whatever the name holds before it";
     EXPECT_FALSE(files.contains("readme"));
     EXPECT_TRUE(index_sound_files(dir.path() / "missing").empty());
+}
+
+// The menu's click is heard once a file of its name is there; a sound without one stays silent.
+TEST(SoundFiles, TheMenuClickPlaysFromItsFile) {
+    // An audio device that plays into nothing, at the pace of a real one.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    test::temp_dir assets, home;
+    write_silence(assets.path() / "builtin/sounds/touchclick.wav");
+    sound_player sounds(assets.path());
+    engine::settings_file settings{home.path() / "wildhearth.conf"};
+    engine::event_log events;
+    app::menu_host menu{home.path() / "worlds", settings, events};
+    hear_menu(menu, sounds);
+    // Any event of the page clicks, a button or not.
+    builtin::handle_main_buttons(menu, {{"nothing_here", ""}});
+    EXPECT_EQ(events.take().sounds, std::vector<std::string>{"touchclick"});
+    EXPECT_TRUE(sounds.playing("touchclick"));
+    EXPECT_FALSE(sounds.play("ingame", 1, true));
+    EXPECT_FALSE(sounds.playing("ingame"));
 }
 
 }  // namespace wh::window

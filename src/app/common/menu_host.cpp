@@ -99,8 +99,10 @@ void menu_host::start_world(std::string_view name, bool) { start_request_ = std:
 
 std::optional<std::string> menu_host::take_start_request() { return std::exchange(start_request_, std::nullopt); }
 
-void menu_host::sound_play(const sound_spec& s, bool) {
-    if (!s.empty()) events_.sound(s.name);
+void menu_host::sound_play(const sound_spec& s, bool loop) {
+    if (s.empty()) return;
+    events_.sound(s.name);
+    if (sound_out_) sound_out_(s, loop);
 }
 
 void menu_host::show_named(std::string name, screen s) {

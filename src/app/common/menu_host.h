@@ -5,6 +5,7 @@
 // handler has returned.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,6 +52,10 @@ public:
     void show_message(std::string_view text) override;
     void open_privacy_policy() override;
 
+    // Where the menu's sounds are heard: a window plays them; the console only notes them.
+    using sound_out = std::function<void(const sound_spec& s, bool loop)>;
+    void play_sounds_through(sound_out out) { sound_out_ = std::move(out); }
+
     // The start that the menu asked for, taken once.
     std::optional<std::string> take_start_request();
     // The screen on show and its name: "main" for the tab's page.
@@ -74,6 +79,7 @@ private:
     std::optional<screen> shown_;
     std::string shown_name_;
     engine::event_log& events_;
+    sound_out sound_out_;
 };
 
 // The app's privacy policy, as the menu shows it.

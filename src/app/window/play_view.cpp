@@ -4,10 +4,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "app/console/world_session.h"
 #include "app/window/item_look.h"
@@ -258,7 +260,7 @@ void play_view::step_world(double dt) {
             const item_def* held = srv().items().find(p.wielded_item().name);
             const bool usable = held && held->on_use;
             if (pt && pt->is_object() && !usable)
-                pt->object.punch(p, 1.0, &srv().actions().capabilities_of(p.wielded_item()));
+                pt->object.punch(p, seconds_since_last_punch(), &srv().actions().capabilities_of(p.wielded_item()));
             else if (usable)
                 srv().actions().use_wielded(p, pt ? *pt : pointed_thing{});
             digging_ = true;
@@ -283,6 +285,14 @@ void play_view::step_world(double dt) {
     // A slow frame drops time rather than piling it up.
     if (steps == max_steps_a_frame) step_acc_ = 0;
     step_acc_ = std::min(step_acc_, max_steps_a_frame * step_s);
+}
+
+// In game time, which stands still while the game is paused. The first punch is a full one.
+double play_view::seconds_since_last_punch() {
+    const double now = srv().clock().game_time();
+    const double since = last_punch_s_ ? now - *last_punch_s_ : std::numeric_limits<double>::infinity();
+    last_punch_s_ = now;
+    return since;
 }
 
 camera play_view::make_camera(int w, int h) {
@@ -548,17 +558,32 @@ void play_view::draw_wielded(int w, int h, const sky_look& sky) {
 
 void play_view::draw_native(int w, int h) {
     engine::native_stub& native = srv().native();
-    // The app's shop button, top right; it can be pressed whenever the pointer is free.
-    ImGui::SetNextWindowPos({float(w) - 8, 8}, 0, {1, 0});
-    ImGui::Begin("##shop", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                     ImGuiWindowFlags_NoBackground);
+    // The app's shop button, top right; it can be pressed whenever the pointer is free. It is
+    // measured in the HUD's units, so that it grows and shrinks with the window as the hotbar does.
     const float ui = gui_scale(float(h));
+    const ImVec2 size{64 * ui, 26 * ui};
+    const float margin = 8 * ui;
+    ImGui::SetNextWindowPos({float(w) - margin - size.x, margin});
+    ImGui::SetNextWindowSize(size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin("##shop", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBackground);
     {
-        const scaled_text text(ui);
-        if (ImGui::Button("Shop")) native.press_shop();
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        if (ImGui::InvisibleButton("##shop_button", size)) native.press_shop();
+        const ImGuiCol look = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                              : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                       : ImGuiCol_Button;
+        ImDrawList* dl = ImGui::GetWindowDrawList();
+        dl->AddRectFilled(at, {at.x + size.x, at.y + size.y}, ImGui::GetColorU32(look), 4 * ui);
+        const float text_px = ImGui::GetIO().Fonts->Fonts[0]->FontSize * ui;
+        ImFont* font = gui_font(text_px);
+        const ImVec2 text = font->CalcTextSizeA(text_px, FLT_MAX, 0, "Shop");
+        dl->AddText(font, text_px, {at.x + (size.x - text.x) / 2, at.y + (size.y - text.y) / 2},
+                    ImGui::GetColorU32(ImGuiCol_Text), "Shop");
     }
     ImGui::End();
+    ImGui::PopStyleVar();
     if (!native.advert_running()) return;
     // The stand-in advert: a card that ends by itself, watched, or that the player skips.
     ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});

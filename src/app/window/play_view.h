@@ -55,6 +55,8 @@ private:
     void draw_wielded(int w, int h, const sky_look& sky);
     void draw_native(int w, int h);
     std::optional<pointed_thing> pointed();
+    // What a punch carries as the time since this player's last one.
+    double seconds_since_last_punch();
     screen_backend backend();
     void inventory_screen();
 
@@ -78,6 +80,7 @@ private:
     bool digging_ = false;
     std::optional<node_pos> dig_node_;  // the node being dug while the button is held
     double dig_time_ = 0;
+    std::optional<double> last_punch_s_;  // game time of the player's last punch at an object
     float dig_fraction_ = 0;
     double step_acc_ = 0;
     double clock_ = 0;

@@ -125,7 +125,7 @@ inventory_location own(const inventory_location& l, const std::string& self) {
 
 }  // namespace
 
-float gui_scale(float window_h) { return std::clamp(window_h / 540.0f, 1.0f, 3.0f); }
+float gui_scale(float window_h) { return std::clamp(window_h / usual_window_h, least_gui_scale, most_gui_scale); }
 
 void style_gui() {
     // Warm browns, the palette of the game's own art, for every widget the GUI library draws.
@@ -245,7 +245,10 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             extent.y = std::max(extent.y, l->pos.y + l->height * slot_units);
         }
     // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
-    const float unit = std::min(w / float(std::max(1.0, extent.x + 1)), h / float(std::max(1.0, extent.y + 2)));
+    auto unit_in = [&](float window_w, float window_h) {
+        return std::min(window_w / float(std::max(1.0, extent.x + 1)), window_h / float(std::max(1.0, extent.y + 2)));
+    };
+    const float unit = unit_in(w, h);
     const float sw = float(extent.x) * unit, sh = float(extent.y) * unit;
     scale sc{unit, (w - sw) / 2, (h - sh) / 2 + unit / 2};
     std::optional<screen_result> result;
@@ -261,8 +264,10 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     ImGui::Begin("##screen", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus);
-    // Text grows with the window as the elements do.
-    const float text_scale = gui_scale(h);
+    // Text grows and shrinks with the screen's elements: at the usual window size it has its
+    // usual size, whatever the screen's own size.
+    const float text_scale =
+        std::clamp(unit / unit_in(usual_window_w, usual_window_h), least_gui_scale, most_gui_scale);
     ImFont* font = gui_font(usual_text_px() * text_scale);
     const float font_scale = usual_text_px() * text_scale / font->FontSize;
     ImGui::PushFont(font);
@@ -496,18 +501,22 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         ImGui::SetCursorPos(p);
                         ImGui::InvisibleButton(("##slot" + std::to_string(index)).c_str(), z);
                         bool hovered = ImGui::IsItemHovered();
-                        if (index < int(stacks.size()) && !stacks[std::size_t(index)].empty()) {
-                            const item_stack& st = stacks[std::size_t(index)];
-                            if (backend.item_image)
-                                draw_item(dl, textures_, backend.item_image(st.name), {p.x + 3, p.y + 3},
-                                          {p.x + z.x - 3, p.y + z.y - 3});
-                            draw_stack_marks(dl, st, p, {p.x + z.x, p.y + z.y}, ImGui::GetFontSize());
-                            if (hovered && backend.description) show_tip(backend.description(st.name));
-                        }
-                        if (held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index)
-                            dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);
                         const bool here =
                             held_ && held_->loc == l.location && held_->list == l.list_name && held_->index == index;
+                        if (index < int(stacks.size()) && !stacks[std::size_t(index)].empty()) {
+                            // The slot a stack was picked from shows what stays in it: the items
+                            // held follow the pointer until they are put down.
+                            item_stack st = stacks[std::size_t(index)];
+                            if (here) st.count = std::max(0, st.count - held_->count);
+                            if (st.count > 0) {
+                                if (backend.item_image)
+                                    draw_item(dl, textures_, backend.item_image(st.name), {p.x + 3, p.y + 3},
+                                              {p.x + z.x - 3, p.y + z.y - 3});
+                                draw_stack_marks(dl, st, p, {p.x + z.x, p.y + z.y}, ImGui::GetFontSize());
+                                if (hovered && backend.description) show_tip(backend.description(st.name));
+                            }
+                        }
+                        if (here) dl->AddRect(p, {p.x + z.x, p.y + z.y}, IM_COL32(255, 230, 120, 255), 3, 0, 2);
                         // Dragging: a stack picked with the left button drops where the button is let go.
                         if (held_ && held_->dragged &&
                             ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&

@@ -39,7 +39,11 @@ struct screen_backend {
 
 class screen_models;
 
-// How much screens, the HUD and their text grow with the window: 1 up to 540 pixels high.
+// The window size at which screens, the HUD and their text have their usual size.
+inline constexpr float usual_window_w = 960, usual_window_h = 540;
+// How far they grow with the window: never below their usual size, where small text would blur.
+inline constexpr float least_gui_scale = 1.0f, most_gui_scale = 3.0f;
+// How much the HUD and its text grow with the window's height.
 float gui_scale(float window_h);
 
 // The GUI's colours, in the game's warm palette, and its font at the sizes that the window's
@@ -83,8 +87,10 @@ public:
     screen_view(const screen_view&) = delete;
     screen_view& operator=(const screen_view&) = delete;
 
-    // Call when a new screen is shown, so fields start from the screen's own texts.
+    // Call when a new screen is shown, so fields start from the screen's own texts, with
+    // nothing held.
     void reset() {
+        held_.reset();
         texts_.clear();
         checks_.clear();
         drops_.clear();

@@ -43,7 +43,10 @@ std::map<std::string, std::vector<std::filesystem::path>, std::less<>> index_sou
 sound_player::sound_player(const std::filesystem::path& assets_root) : files_(index_sound_files(assets_root)) {
     if (files_.empty()) return;  // nothing to hear: leave the audio device alone
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_AllocateChannels(channels);
     open_ = true;
 }
@@ -54,6 +57,7 @@ sound_player::~sound_player() {
     for (auto& [path, c] : chunks_)
         if (c) Mix_FreeChunk(c);
     Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* sound_player::chunk(const std::filesystem::path& p) {
@@ -79,7 +83,21 @@ bool sound_player::still_ours(const voice& v) {
     return v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
 }
 
-void sound_player::play(std::string_view name, double gain, bool loop) { start(name, gain, loop); }
+bool sound_player::play(std::string_view name, double gain, bool loop) {
+    const voice v = start(name, gain, loop);
+    if (v.channel < 0) return false;
+    own_voices_.insert_or_assign(std::string(name), v);
+    return true;
+}
+
+bool sound_player::playing(std::string_view name) const {
+    auto it = own_voices_.find(name);
+    return open_ && it != own_voices_.end() && still_ours(it->second);
+}
+
+void hear_menu(app::menu_host& menu, sound_player& sounds) {
+    menu.play_sounds_through([&sounds](const sound_spec& s, bool loop) { sounds.play(s.name, s.gain, loop); });
+}
 
 void sound_player::sync(const std::map<std::uint64_t, engine::effect_host::playing_sound>& playing) {
     if (!open_) return;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/menu_host.h"
 #include "engine/core/effect_host.h"
 
 struct Mix_Chunk;
@@ -31,8 +32,10 @@ public:
     bool has_file(std::string_view name) const { return files_.contains(name); }
     // Starts what began since the last call, follows fades, and stops what has ended.
     void sync(const std::map<std::uint64_t, engine::effect_host::playing_sound>& playing);
-    // A sound of the window's own (the menu's), not tied to the world.
-    void play(std::string_view name, double gain, bool loop);
+    // A sound of the window's own (the menu's), not tied to the world; true when it started.
+    bool play(std::string_view name, double gain, bool loop);
+    // Whether the last sound of the window's own by that name still plays.
+    bool playing(std::string_view name) const;
 
 private:
     struct voice {
@@ -47,8 +50,12 @@ private:
     bool open_ = false;
     std::map<std::string, std::vector<std::filesystem::path>, std::less<>> files_;
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
-    std::map<std::uint64_t, voice> voices_;  // by world sound id
+    std::map<std::uint64_t, voice> voices_;                 // by world sound id
+    std::map<std::string, voice, std::less<>> own_voices_;  // the window's own, by name
     std::mt19937 pick_{1};
 };
+
+// The main menu's sounds (its click) are heard through the window's sound player.
+void hear_menu(app::menu_host& menu, sound_player& sounds);
 
 }  // namespace wh::window

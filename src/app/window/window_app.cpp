@@ -126,11 +126,13 @@ int run_window(const app::launch_options& opts) {
         }
         app::launch_options window_opts = opts;
         window_opts.window = true;
+        // Made before the session, whose menu plays through it.
+        sound_player sounds(source_dir / "assets");
         app::console_session session(window_opts, *paths);
+        hear_menu(session.menu(), sounds);
         session.show_main_page();
         assets::image_maker maker(source_dir / "assets");
         assets::model_maker models(source_dir / "assets");
-        sound_player sounds(source_dir / "assets");
         gui_textures textures(maker);
         screen_view menu_view(textures);
         std::unique_ptr<play_view> play;
