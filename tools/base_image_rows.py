@@ -203,8 +203,13 @@ row("doors", "doors_door_glass.png", "glass", "d8eef8")
 row("doors", "doors_door_obsidian_glass.png", "glass", "3c3244")
 row("doors", "doors_trapdoor_steel*.png", "tiles", " ".join(METALS["steel"]))
 row("doors", "doors_trapdoor*.png", "planks", "9a6e3c")
-row("doors", "doors_item_*.png", "book", "9a6e3c 6e4a2a b8874e")
+# Door items: a panelled door of its own material, with a brass knob.
+for kind, col in [("wood", "9a6e3c 6e4a2a b8874e"), ("steel", " ".join(METALS["steel"])), ("glass", "c8e0ec a0c0d0 eaf6fc"),
+                  ("obsidian_glass", "3c3244 2a2230 56486a")]:
+    row("doors", f"doors_item_{kind}.png", "door", col + " f0c83a")
+row("doors", "doors_item_*.png", "door", "9a6e3c 6e4a2a b8874e f0c83a")
 row("doors", "doors_*.png", "planks", "9a6e3c")
+row("xpanes", "xpanes_bar*.png", "bars", "4e4a48 3a3634 6e6a66")
 row("xpanes", "xpanes_*.png", "glass", "d8eef8")
 row("carts", "carts_rail_*.png", "tiles", "8e969c 5a4a3e b8bec4")
 row("carts", "carts_cart_inv.png", "bucket", "6e767c 4a5258 8e969c")

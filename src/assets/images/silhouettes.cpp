@@ -181,6 +181,30 @@ const std::map<std::string, mask, std::less<>> masks = {
       "2h5h6hh5566h5h62", "2h5h6hh5566h5h62", "2222222222222222", "26h.5hh.665h.h52", "26h55hh6665hhh52",
       "26h55hh6665hhh52", "26h55hh6665hhh52", "26h55hh6665hhh52", "26h55hh6665hhh52", "2222222222222222",
       "2222222222222222"}},
+    // A panelled door with its knob in the fourth colour.
+    {"door",
+     {"...kkkkkkkkkk...", "..k1311111121k..", "..k1311111121k..", "..k1312222121k..", "..k1312113121k..",
+      "..k1312113121k..", "..k1312333121k..", "..k1311111h21k..", "..k1311111h21k..", "..k1312222121k..",
+      "..k1312113121k..", "..k1312113121k..", "..k1312333121k..", "..k1311111121k..", "..k1311111121k..",
+      "...kkkkkkkkkk..."}},
+    // Upright bars between two bands, clear between them.
+    {"bars",
+     {".31..31..31..31.", "3333333333333333", "2222222222222222", ".31..31..31..31.", ".31..31..31..31.",
+      ".31..31..31..31.", ".31..31..31..31.", ".31..31..31..31.", ".31..31..31..31.", ".31..31..31..31.",
+      ".31..31..31..31.", ".31..31..31..31.", ".31..31..31..31.", "3333333333333333", "2222222222222222",
+      ".31..31..31..31."}},
+    // A flat round food seen from a little above, its side below, bits of the fourth colour on top.
+    {"disc",
+     {"................", "................", ".....kkkkkk.....", "...kk111111kk...", "..k1111111111k..",
+      ".k1111111h1111k.", ".k111h11111111k.", "k1111111h111111k", ".k11111111h111k.", "k21111h11111112k",
+      ".k211111111112k.", ".k222111111222k.", "..k2222222222k..", "...kk222222kk...", ".....kkkkkk.....",
+      "................"}},
+    // Wire wound on a spool, whose flanges wear the fourth colour.
+    {"coil",
+     {"................", "................", "..kkkkkkkkkkkk..", ".khhhhhhhhhhhhk.", "..kk11211211kk..",
+      "...k33333333k...", "...k11211211k...", "...k33333333k...", "...k11211211k...", "...k33333333k...",
+      "...k11211211k...", "..kk33333333kk..", ".khhhhhhhhhhhhk.", "..kkkkkkkkkkkk..", "................",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",

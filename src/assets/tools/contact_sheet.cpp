@@ -1,4 +1,4 @@
-// Lays the stand-in looks out on pages, to judge them at a glance: each image at four times
+// Lays the stand-in looks out on pages, to judge them at a glance: each image at five times
 // its size with its name beneath, and each creature model as a posed box model seen from
 // its front left, as the window would draw it.
 //   contact_sheet ASSETS_DIR OUT_PREFIX < LIST
@@ -29,8 +29,8 @@ namespace {
 using wh::assets::image;
 using wh::assets::rgba;
 
-constexpr int columns = 6, rows_per_page = 11;
-constexpr int cell_w = 150, cell_h = 88, picture_side = 64;
+constexpr int columns = 6, rows_per_page = 9;
+constexpr int cell_w = 150, cell_h = 104, picture_side = 80;
 const rgba page_ground{0x4a, 0x44, 0x3e, 255}, cell_ground{0x5e, 0x57, 0x4f, 255}, ink{0xf4, 0xec, 0xd8, 255};
 
 struct cell {
