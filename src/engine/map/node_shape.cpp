@@ -9,6 +9,9 @@ namespace wh::engine {
 namespace {
 
 constexpr aabb full_cube = box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5);
+// The quarter turns about the upright axis that bring a box on the -x wall to the wall of each
+// wallmounted value (2 +x, 3 -x, 4 +z, 5 -z; the first two are the ceiling and the floor).
+constexpr int wall_side_turns[6] = {0, 0, 2, 0, 1, 3};
 // A leveled node's height is param2 / 64 of a node (param2 up to 127 reaches two nodes).
 constexpr double leveled_units = 64.0;
 
@@ -16,19 +19,17 @@ bool is_facedir(paramtype2 t) { return t == paramtype2::facedir || t == paramtyp
 bool is_four_dir(paramtype2 t) { return t == paramtype2::four_dir || t == paramtype2::colorfour_dir; }
 bool is_wallmounted(paramtype2 t) { return t == paramtype2::wallmounted || t == paramtype2::colorwallmounted; }
 
-int wallmounted_of(const item_def& def, node n) {
-    return def.paramtype2 == paramtype2::colorwallmounted ? n.param2 % 8 : n.param2;
-}
+int wallmounted_of(paramtype2 kind, node n) { return kind == paramtype2::colorwallmounted ? n.param2 % 8 : n.param2; }
 
-std::vector<aabb> turned(std::vector<aabb> boxes, const item_def& def, node n) {
-    if (is_facedir(def.paramtype2)) {
+std::vector<aabb> turned(std::vector<aabb> boxes, paramtype2 kind, node n) {
+    if (is_facedir(kind)) {
         int f = n.param2 % 32;
         if (f >= 24) f = 0;
         for (auto& b : boxes) b = rotate_box_facedir(b, f);
-    } else if (is_four_dir(def.paramtype2)) {
+    } else if (is_four_dir(kind)) {
         for (auto& b : boxes) b = rotate_box_facedir(b, n.param2 % 4);
-    } else if (is_wallmounted(def.paramtype2)) {
-        int w = wallmounted_of(def, n);
+    } else if (is_wallmounted(kind)) {
+        int w = wallmounted_of(kind, n);
         if (w > 5) w = 1;
         for (auto& b : boxes) b = rotate_box_wallmounted(b, w);
     }
@@ -63,17 +64,22 @@ std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connec
 }  // namespace
 
 std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects) {
+    return node_box_boxes(box, def.paramtype2, n, connects);
+}
+
+std::vector<aabb> node_box_boxes(const node_box& box, paramtype2 kind, node n, const connects_fn& connects) {
     switch (box.type) {
         case node_box::kind::regular:
             return {full_cube};
         case node_box::kind::fixed:
-            return turned(box.fixed, def, n);
+            return turned(box.fixed, kind, n);
         case node_box::kind::wallmounted: {
-            int w = wallmounted_of(def, n);
+            int w = wallmounted_of(kind, n);
             if (w == wallmounted::ceiling) return box.wall_top;
             if (w == wallmounted::floor || w > 5) return box.wall_bottom;
+            // The side form hangs on the -x wall; it turns about the upright axis to the others.
             auto side = box.wall_side;
-            for (auto& b : side) b = rotate_box_wallmounted(b, w);
+            for (auto& b : side) b = rotate_box_facedir(b, wall_side_turns[w]);
             return side;
         }
         case node_box::kind::connected:

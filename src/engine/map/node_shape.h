@@ -22,5 +22,8 @@ std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn
 // The boxes a node_box gives for one node, before any turn by param2 is applied to the
 // `fixed` kind (wallmounted and leveled boxes depend on param2 themselves).
 std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects);
+// The same from all that the boxes read of a definition, its kind of param2, for callers that
+// keep no definition at hand (the window's mesher, on a worker thread).
+std::vector<aabb> node_box_boxes(const node_box& box, paramtype2 kind, node n, const connects_fn& connects);
 
 }  // namespace wh::engine

@@ -131,6 +131,35 @@ TEST_F(Searches, RaysMeetTheArmsOfConnectedBoxesOnlyTowardWhatTheyConnectTo) {
     EXPECT_EQ(across_front_arm()[0].under, (node_pos{0, 0, 10}));
 }
 
+// A wall-mounted box hangs where its param2 says: on the ceiling, the floor or one of the four
+// walls (its side form, given against -x, turns about the upright axis), and a ray that skims
+// the inside of a wall meets it there alone.
+TEST_F(Searches, RaysMeetAWallMountedBoxOnlyOnTheWallItHangsOn) {
+    items.register_node("test:plate", {.drawtype = drawtype::nodebox,
+                                       .paramtype2 = paramtype2::wallmounted,
+                                       .node_box = {.type = node_box::kind::wallmounted,
+                                                    .wall_top = {box6(-0.4, 0.4, -0.3, 0.4, 0.5, 0.3)},
+                                                    .wall_bottom = {box6(-0.4, -0.5, -0.3, 0.4, -0.4, 0.3)},
+                                                    .wall_side = {box6(-0.5, -0.3, -0.4, -0.4, 0.3, 0.4)}}});
+    begin();
+    const node_pos at{0, 0, 20};
+    // Per wallmounted value: a point just inside that wall, and a direction along the wall.
+    const struct {
+        vec3 inside, along;
+    } walls[6] = {{{0, 0.45, 0}, {1, 0, 0}},  {{0, -0.45, 0}, {1, 0, 0}}, {{0.45, 0, 0}, {0, 0, 1}},
+                  {{-0.45, 0, 0}, {0, 0, 1}}, {{0, 0, 0.45}, {1, 0, 0}},  {{0, 0, -0.45}, {1, 0, 0}}};
+    for (int mounted = 0; mounted < 6; ++mounted) {
+        map->swap_node(at, node{items.id("test:plate"), 0, std::uint8_t(mounted)});
+        for (int probe = 0; probe < 6; ++probe) {
+            SCOPED_TRACE("mounted " + std::to_string(mounted) + ", skimming wall " + std::to_string(probe));
+            const vec3 through = at.center() + walls[probe].inside;
+            const auto hits =
+                map->raycast(through - walls[probe].along * 3, through + walls[probe].along * 3, false, false);
+            EXPECT_EQ(hits.size(), probe == mounted ? 1u : 0u);
+        }
+    }
+}
+
 TEST_F(Searches, LineOfSightIsBlockedByAnythingButAirAndNamesTheBlocker) {
     begin();
     EXPECT_TRUE(map->line_of_sight({0, 0, 0}, {10, 3, 2}).clear);
