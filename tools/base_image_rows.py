@@ -211,7 +211,12 @@ row("doors", "doors_item_*.png", "door", "9a6e3c 6e4a2a b8874e f0c83a")
 row("doors", "doors_*.png", "planks", "9a6e3c")
 row("xpanes", "xpanes_bar*.png", "bars", "4e4a48 3a3634 6e6a66")
 row("xpanes", "xpanes_*.png", "glass", "d8eef8")
-row("carts", "carts_rail_*.png", "tiles", "8e969c 5a4a3e b8bec4")
+# Rails on sleepers, one image a shape, each kind on sleepers of its own: plain wood, the
+# powered rail's mese yellow and the brake rail's coal.
+for kind, sleepers in [("", "7a5434"), ("pwr", "c8a83a"), ("brk", "3a3430")]:
+    for shape in ["straight", "curved", "t_junction", "crossing"]:
+        row("carts", f"carts_rail_{shape}{kind}.png", f"rail_{shape}", f"a8aeb4 5e646a d0d4d8 {sleepers}")
+row("carts", "carts_rail_*.png", "rail_straight", "a8aeb4 5e646a d0d4d8 7a5434")
 row("carts", "carts_cart_inv.png", "bucket", "6e767c 4a5258 8e969c")
 row("carts", "carts_*.png", "tiles", "8e969c 5a4a3e b8bec4")
 row("screwdriver", "screwdriver.png", "stick", "c8302e")
@@ -241,7 +246,8 @@ row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e07
 row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
 
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
-               "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow", "ladder", "pad"}
+               "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow", "ladder", "pad",
+               "rail_straight", "rail_curved", "rail_t_junction", "rail_crossing"}
 for pkg, entries in rows.items():
     path = os.path.join(root, pkg, "images.rows")
     os.makedirs(os.path.dirname(path), exist_ok=True)

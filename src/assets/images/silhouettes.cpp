@@ -232,6 +232,28 @@ const std::map<std::string, mask, std::less<>> masks = {
       ".k331111111112k.", "k31111111111112k", "k11111111111122k", ".kkkkkhhhhkkkkk.", "......hhhh......",
       "......hhhh......", "......hhhh......", "......hhhh......", ".....hhhhhh.....", "................",
       "................"}},
+    // Rails on sleepers, as seen from above: straight from top to bottom, curved from the
+    // bottom edge to the right, a junction of left, right and bottom, and a crossing.
+    {"rail_straight",
+     {"...32......32...", ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.", "...32......32...", "...32......32...",
+      ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.", "...32......32...", "...32......32...", ".hh32hhhhhh32hh.",
+      ".hh32hhhhhh32hh.", "...32......32...", "...32......32...", ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.",
+      "...32......32..."}},
+    {"rail_curved",
+     {"................", "................", "............hhh.", "...........22222", ".......hh2233333",
+      ".......h233..hh.", "......2233h..hh.", "....hh23.hhh.hh.", "....h23...hh..h.", "....233h..hhh.h.",
+      "....23hhhh.hh.hh", "...23..hhhh.h222", "..h23....hhh2333", "..h23hhh...233hh", "..h23hhhhhh23h..",
+      "...23.....h23h.."}},
+    {"rail_t_junction",
+     {"................", ".hh..hh..hh..hh.", ".hh..hh..hh..hh.", "3333333333322222", "2222222222233333",
+      ".hh..hh.233..hh.", ".hh..h2233h..hh.", ".hh..h23.hh..hh.", ".hh..23..hh..hh.", ".hh.233..hh..hh.",
+      ".hh.23h..hh..hh.", "3332333333333222", "2222322222222333", ".hh23hh..hh233h.", ".hh23hh..hh23hh.",
+      "...23......23..."}},
+    {"rail_crossing",
+     {"...32......32...", ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.", "3333333333333333", "2222222222222222",
+      ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.", "...32......32...", "...32......32...", ".hh32hhhhhh32hh.",
+      ".hh32hhhhhh32hh.", "3333333333333333", "2222222222222222", ".hh32hhhhhh32hh.", ".hh32hhhhhh32hh.",
+      "...32......32..."}},
 };
 
 }  // namespace
