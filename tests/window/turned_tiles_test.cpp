@@ -26,7 +26,7 @@ look_table looks_with(drawtype draw, paramtype2 kind) {
     l.draw = draw;
     l.param2_kind = kind;
     for (int f = 0; f < 6; ++f) l.tile[std::size_t(f)] = tile_base + f;
-    if (draw == drawtype::nodebox) l.boxes = {box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)};
+    if (draw == drawtype::nodebox) l.shape = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)});
     return looks;
 }
 

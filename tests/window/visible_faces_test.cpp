@@ -21,7 +21,9 @@ look_table fixture_looks() {
     t[stone] = {.draw = drawtype::normal, .tile = {1, 1, 1, 1, 1, 1}};
     t[leaves] = {.draw = drawtype::allfaces_optional, .tile = {2, 2, 2, 2, 2, 2}, .waving = 2};
     t[other_leaves] = {.draw = drawtype::allfaces, .tile = {3, 3, 3, 3, 3, 3}};
-    t[slab] = {.draw = drawtype::nodebox, .tile = {4, 4, 4, 4, 4, 4}, .boxes = {box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5)}};
+    t[slab] = {.draw = drawtype::nodebox,
+               .tile = {4, 4, 4, 4, 4, 4},
+               .shape = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5)})};
     t[grass] = {.draw = drawtype::plantlike, .tile = {5, 5, 5, 5, 5, 5}};
     return t;
 }

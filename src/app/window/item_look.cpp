@@ -1,6 +1,7 @@
 #include "app/window/item_look.h"
 
 #include "app/window/screen_view.h"
+#include "engine/map/node_shape.h"
 
 #include <algorithm>
 #include <array>
@@ -24,8 +25,8 @@ std::string hex_colour(std::uint32_t argb) {
 }
 
 // One face's picture: its tile in its own colour (else the node's), its overlay over it.
-std::string face_picture(const item_def& d, std::size_t face) {
-    const tile& base = d.tiles[std::min(face, d.tiles.size() - 1)];
+std::string face_picture(const item_def& d, const assets::model_row* row, std::size_t face) {
+    const tile& base = d.tiles[face_tile(d, row, face)];
     std::string pic = still_tile(base);
     if (!base.color && d.color) pic += "^[multiply:" + hex_colour(*d.color);
     if (!d.overlay_tiles.empty()) {
@@ -44,6 +45,20 @@ ImTextureID texture_id(const gui_texture& t) { return (ImTextureID)(intptr_t)t.i
 
 }  // namespace
 
+std::size_t face_tile(const item_def& d, const assets::model_row* row, std::size_t face) {
+    const std::size_t last = std::max<std::size_t>(d.tiles.size(), 1) - 1;
+    if (d.drawtype != drawtype::mesh) return std::min(face, last);
+    if (!row || row->tiles.empty()) return 0;
+    return std::min(std::size_t(std::max(row->tiles[std::min(face, row->tiles.size() - 1)] - 1, 0)), last);
+}
+
+const node_box* drawn_box(const item_def& d) {
+    if (d.drawtype == drawtype::nodebox) return &d.node_box;
+    if (d.drawtype != drawtype::mesh) return nullptr;
+    if (d.selection_box) return &*d.selection_box;
+    return d.collision_box ? &*d.collision_box : nullptr;
+}
+
 bool drawn_as_block(const item_def& d) {
     if (d.type != item_type::node || d.tiles.empty() || !d.inventory_image.empty()) return false;
     switch (d.drawtype) {
@@ -55,6 +70,7 @@ bool drawn_as_block(const item_def& d) {
         case drawtype::glasslike_framed_optional:
         case drawtype::liquid:
         case drawtype::nodebox:
+        case drawtype::mesh:
             return true;
         default:
             return false;
@@ -74,14 +90,19 @@ std::string item_look(const item_def& d) {
     return d.name + ".png";
 }
 
-item_picture picture_of(const item_def& d) {
+item_picture picture_of(const item_def& d, const assets::model_maker* models) {
     item_picture pic(item_look(d));
     if (!drawn_as_block(d)) return pic;
-    block_look b{
-        .top = face_picture(d, top_tile), .front = face_picture(d, front_tile), .right = face_picture(d, right_tile)};
-    // A node of boxes shows them (a slab is half a block, stairs a step); other kinds of box
-    // turn or connect in the world, and stand as a whole block here.
-    if (d.drawtype == drawtype::nodebox && d.node_box.type == node_box::kind::fixed) b.boxes = d.node_box.fixed;
+    const assets::model_row* row = models && d.drawtype == drawtype::mesh ? models->find(d.mesh) : nullptr;
+    block_look b{.top = face_picture(d, row, top_tile),
+                 .front = face_picture(d, row, front_tile),
+                 .right = face_picture(d, row, right_tile)};
+    // A node of boxes shows them as it stands on the floor, unturned and alone (a slab is half
+    // a block, stairs a step, a model its own extent); boxes that join their neighbours or take
+    // their height from param2 stand as a whole block here.
+    const node_box* box = drawn_box(d);
+    if (box && box->type != node_box::kind::connected && box->type != node_box::kind::leveled)
+        b.boxes = engine::node_box_boxes(*box, paramtype2::none, node{content_air, 0, wallmounted::floor}, {});
     if (b.boxes.empty()) b.boxes = {box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)};
     pic.block = std::move(b);
     return pic;

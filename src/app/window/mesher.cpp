@@ -1,8 +1,10 @@
 #include "app/window/mesher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "engine/map/node_shape.h"
 #include "platform/actions.h"
 
 namespace wh::window {
@@ -126,6 +128,37 @@ const face_turn& turn_of(facing f) {
     }
 }
 
+// The shapes of a rail, in the order of its tiles.
+enum class rail_kind { straight, curved, junction, crossing };
+
+struct rail_shape {
+    rail_kind kind = rail_kind::straight;
+    int quarter_turns = 0;  // of its image, counter-clockwise seen from above
+};
+
+// The sides a rail joins, as bits: +z (the top of its image), +x (the image's right), -z, -x.
+// A quarter turn of the image counter-clockwise brings each side to the one before it.
+constexpr int turn_sides(int sides) { return ((sides >> 1) | (sides << 3)) & 15; }
+
+// The shape and turn of a rail that joins these sides. The images as drawn: straight from top
+// to bottom, curved from the bottom to the right, a junction joining left, right and bottom.
+rail_shape rail_shape_of(int joined) {
+    const int count = std::popcount(unsigned(joined));
+    rail_shape shape;
+    int drawn = 0b0101;
+    if (count == 0) joined = 0b0101;
+    if (count == 1) joined |= turn_sides(turn_sides(joined));  // an end runs on straight
+    if (count == 2 && joined != 0b0101 && joined != 0b1010) shape.kind = rail_kind::curved, drawn = 0b0110;
+    if (count == 3) shape.kind = rail_kind::junction, drawn = 0b1110;
+    if (count == 4) return {rail_kind::crossing, 0};
+    for (int t = 0; t < 4; ++t, drawn = turn_sides(drawn))
+        if (drawn == joined) {
+            shape.quarter_turns = t;
+            break;
+        }
+    return shape;
+}
+
 }  // namespace
 
 int palette_index(paramtype2 kind, std::uint8_t param2) {
@@ -203,8 +236,11 @@ private:
             case drawtype::flowingliquid:
                 cube(x, y, z, l, n, float((n.param2 & 7) + 1) / 8.0f);
                 return;
-            case drawtype::plantlike:
             case drawtype::plantlike_rooted:
+                cube(x, y, z, l, n, 1.0f);
+                rooted_plant(x, y, z, l, n);
+                return;
+            case drawtype::plantlike:
             case drawtype::firelike:
                 cross(x, y, z, l, n, l.draw == drawtype::firelike ? 1.0f : 0.9f);
                 return;
@@ -212,8 +248,10 @@ private:
                 cross(x, y, z, l, n, 0.6f);
                 return;
             case drawtype::signlike:
-            case drawtype::raillike:
                 flat(x, y, z, l, n);
+                return;
+            case drawtype::raillike:
+                rail(x, y, z, l, n);
                 return;
             case drawtype::fencelike:
                 fence(x, y, z, l, n);
@@ -294,8 +332,10 @@ private:
 
     void cube(int x, int y, int z, const node_look& l, const node& n, float height) {
         const bool liquid = l.draw == drawtype::liquid || l.draw == drawtype::flowingliquid;
+        // The block a plant is rooted in is an opaque cube that stays still while its plant waves.
+        const bool rooted = l.draw == drawtype::plantlike_rooted;
         const bool clear = liquid || (l.draw != drawtype::normal && l.draw != drawtype::allfaces &&
-                                      l.draw != drawtype::allfaces_optional);
+                                      l.draw != drawtype::allfaces_optional && !rooted);
         const bool leafy = l.draw == drawtype::allfaces || l.draw == drawtype::allfaces_optional;
         const face_turn& turn = turn_of(facing_of(l.param2_kind, n.param2));
         for (int f = 0; f < 6; ++f) {
@@ -315,7 +355,7 @@ private:
             const auto li = face_light(x, y, z, f);
             const int own = turn.from[std::size_t(f)];
             const auto& uv = turn.corner[std::size_t(f)];
-            const auto wave = std::uint8_t(l.waving | (l.opaque_tiles ? opaque_face : 0));
+            const auto wave = std::uint8_t((rooted ? 0 : l.waving) | (l.opaque_tiles ? opaque_face : 0));
             quad(into, p, l.tile[std::size_t(own)], d.shade, li, face_color(l, n, own), wave, false, uv);
             if (l.overlay[std::size_t(own)] >= 0)
                 quad(into, p, l.overlay[std::size_t(own)], d.shade, li, overlay_color(l, n, own), 0, false, uv);
@@ -323,7 +363,8 @@ private:
     }
 
     std::array<std::pair<std::uint8_t, std::uint8_t>, 4> own_light(int x, int y, int z) const {
-        std::uint8_t lv = light(x, y, z);
+        // Cells above the block's neighbours (a tall plant's) take the light of the top one.
+        std::uint8_t lv = light(x, std::min(y, block_size), z);
         std::pair<std::uint8_t, std::uint8_t> v{std::uint8_t((lv >> 4) * 17), std::uint8_t((lv & 15) * 17)};
         return {v, v, v, v};
     }
@@ -348,17 +389,38 @@ private:
         }
     }
 
-    void cross(int x, int y, int z, const node_look& l, const node& n, float scale, vec3 shift = {}) {
-        const float a = 0.5f - 0.5f * scale * 0.9f, b = 1.0f - a, h = scale;
-        auto li = own_light(x, y, z);
-        const std::uint32_t color = face_color(l, n, 0);
-        const double x0 = x + shift.x, y0 = y + shift.y, z0 = z + shift.z;
+    // Two crossed quads of one tile, from `a` to `b` across the cell and `h` high from its foot.
+    void cross_quads(vec3 foot, float a, float b, float h, int layer,
+                     const std::array<std::pair<std::uint8_t, std::uint8_t>, 4>& li, std::uint32_t color, int waving) {
+        const double x0 = foot.x, y0 = foot.y, z0 = foot.z;
         quad(out_.groups[any_facing_group],
              {vec3{x0 + a, y0, z0 + a}, {x0 + a, y0 + h, z0 + a}, {x0 + b, y0 + h, z0 + b}, {x0 + b, y0, z0 + b}},
-             l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
+             layer, 230, li, color, std::uint8_t(waving), true);
         quad(out_.groups[any_facing_group],
              {vec3{x0 + a, y0, z0 + b}, {x0 + a, y0 + h, z0 + b}, {x0 + b, y0 + h, z0 + a}, {x0 + b, y0, z0 + a}},
-             l.tile[0], 230, li, color, std::uint8_t(l.waving), true);
+             layer, 230, li, color, std::uint8_t(waving), true);
+    }
+
+    void cross(int x, int y, int z, const node_look& l, const node& n, float scale, vec3 shift = {}) {
+        const float a = 0.5f - 0.5f * scale * 0.9f, b = 1.0f - a;
+        cross_quads(vec3{x + shift.x, y + shift.y, z + shift.z}, a, b, scale, l.tile[0], own_light(x, y, z),
+                    face_color(l, n, 0), l.waving);
+    }
+
+    // A plant rooted in its block rises from the block's top: one node high, or as many
+    // sixteenths as a levelled param2 gives (kelp reaches up through the water), a node of its
+    // tile at a time in the light of the cell it stands in.
+    void rooted_plant(int x, int y, int z, const node_look& l, const node& n) {
+        if (l.special < 0) return;
+        constexpr double sixteenths = 16;
+        const double height = l.param2_kind == paramtype2::leveled ? n.param2 / sixteenths : 1.0;
+        const std::uint32_t color = l.special_color.value_or(color_of(l, n));
+        const float a = 0.5f - 0.5f * 0.9f * 0.9f, b = 1.0f - a;
+        for (int k = 0; k < height; ++k) {
+            const float h = float(std::min(1.0, height - k));
+            cross_quads(vec3{double(x), double(y + 1 + k), double(z)}, a, b, h, l.special, own_light(x, y + 1 + k, z),
+                        color, l.waving);
+        }
     }
 
     void flat(int x, int y, int z, const node_look& l, const node& n) {
@@ -409,6 +471,47 @@ private:
         quad(out_.groups[any_facing_group], p, l.tile[0], 255, li, face_color(l, n, 0), 0, true);
     }
 
+    // Whether the rail in a cell is one that a rail of look `l` and id `id` joins.
+    bool joins_rail(const node_look& l, content_id id, int x, int y, int z) const {
+        const node_look& o = look(x, y, z);
+        if (o.draw != drawtype::raillike) return false;
+        return l.rail_group ? o.rail_group == l.rail_group : raw(x, y, z).id == id;
+    }
+
+    // A rail lies on the floor and takes its shape from the rails it joins beside it, level
+    // or a node up or down: straight (also alone or at an end), curved, a junction of three
+    // or a crossing of four, wearing its first to fourth tile turned to fit. A straight rail
+    // that meets a rail a node up rises to it.
+    void rail(int x, int y, int z, const node_look& l, const node& n) {
+        const int sides[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+        int joined = 0, rising = -1;
+        for (int s = 0; s < 4; ++s) {
+            const int sx = x + sides[s][0], sz = z + sides[s][1];
+            const bool level = joins_rail(l, n.id, sx, y, sz);
+            const bool up = !level && joins_rail(l, n.id, sx, y + 1, sz);
+            if (level || up || joins_rail(l, n.id, sx, y - 1, sz)) joined |= 1 << s;
+            if (up && rising < 0) rising = s;
+        }
+        const rail_shape shape = rail_shape_of(joined);
+        const bool sloped = shape.kind == rail_kind::straight && rising >= 0;
+        const float e = 1.0f / 32;
+        // The corners, counter-clockwise from above from the -x -z one, and how high each
+        // lies: a sloped rail is a node higher along the side it rises toward.
+        const int foot[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        std::array<vec3, 4> p;
+        for (int i = 0; i < 4; ++i) {
+            const int cx = foot[i][0], cz = foot[i][1];
+            const bool raised = sloped && (sides[rising][0] ? (cx == 1) == (sides[rising][0] > 0)
+                                                            : (cz == 1) == (sides[rising][1] > 0));
+            p[std::size_t(i)] = {double(x + cx), y + e + (raised ? 1.0 : 0.0), double(z + cz)};
+        }
+        const int t = shape.quarter_turns;
+        const std::array<std::uint8_t, 4> uv = {std::uint8_t(t % 4), std::uint8_t((t + 1) % 4),
+                                                std::uint8_t((t + 2) % 4), std::uint8_t((t + 3) % 4)};
+        quad(out_.groups[any_facing_group], p, l.tile[std::size_t(shape.kind)], 255, own_light(x, y, z),
+             face_color(l, n, 0), 0, true, uv);
+    }
+
     // One box, already turned; `turn` says which of the node's tiles each of its faces wears.
     void box(int x, int y, int z, aabb b, const node_look& l, const node& n, const face_turn& turn) {
         auto li = own_light(x, y, z);
@@ -430,20 +533,23 @@ private:
     }
 
     static bool slender(const node_look& l) {
-        if (l.boxes.empty()) return false;
-        for (const aabb& b : l.boxes)
+        if (l.shape.type != node_box::kind::fixed || l.shape.fixed.empty()) return false;
+        for (const aabb& b : l.shape.fixed)
             if (b.max.x - b.min.x > 0.3 || b.max.z - b.min.z > 0.3) return false;
         return true;
     }
 
+    // The engine's own boxes of the node (turned, mounted, joined or levelled by its param2 and
+    // its neighbours), so that what is drawn is what collides; a model whose boxes come out
+    // empty still shows as a block.
     void boxes(int x, int y, int z, const node_look& l, const node& n) {
-        const facing how = facing_of(l.param2_kind, n.param2);
-        const face_turn& turn = turn_of(how);
-        if (l.boxes.empty()) {
-            box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n, turn);
-            return;
-        }
-        for (const aabb& b : l.boxes) box(x, y, z, turn_box(how, b), l, n, turn);
+        const face_turn& turn = turn_of(facing_of(l.param2_kind, n.param2));
+        engine::connects_fn joins;
+        if (l.shape.type == node_box::kind::connected)
+            joins = [&](node_pos d) { return l.connects_to.contains(raw(x + d.x, y + d.y, z + d.z).id); };
+        const std::vector<aabb> shape = engine::node_box_boxes(l.shape, l.param2_kind, n, joins);
+        if (shape.empty() && l.draw == drawtype::mesh) box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n, turn);
+        for (const aabb& b : shape) box(x, y, z, b, l, n, turn);
     }
 
     void fence(int x, int y, int z, const node_look& l, const node& n) {
@@ -470,7 +576,7 @@ private:
 }  // namespace
 
 bool node_look::hides_neighbour_face(const node_look& other) const {
-    if (draw == drawtype::normal) return true;
+    if (draw == drawtype::normal || draw == drawtype::plantlike_rooted) return true;
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Turns one block of nodes into triangles: cubes with hidden faces left out, see-through
-// nodes, liquids, plants, boxes, torches, signs, rails, fences and fire; cubes and boxes turned
-// by param2 wear their tiles turned with them.
+// nodes, liquids, plants (also rooted in a block of their own), boxes, torches, signs, rails,
+// fences and fire; cubes and boxes turned by param2 wear their tiles turned with them. Node
+// boxes are the engine's own, so what is drawn is what a body bumps into and a ray points at:
+// turned, on a wall, joined to their neighbours or as high as their level.
 // Pure work over a copy of the block and its neighbours, so it may run on a worker thread.
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/content_set.h"
 #include "platform/item.h"
 #include "platform/math.h"
 #include "platform/node.h"
@@ -28,7 +31,16 @@ struct node_look {
     // node's colour or its palette's.
     std::array<std::optional<std::uint32_t>, 6> tile_color{};
     std::array<std::optional<std::uint32_t>, 6> overlay_color{};
-    std::vector<aabb> boxes;  // node boxes, in node units around the centre
+    // The boxes a node box or a mesh is drawn as (a mesh's selection box, else its collision
+    // box), in node units around the centre, before param2 turns or levels them.
+    node_box shape;
+    content_set connects_to;  // what connected boxes join
+    // The plant rising from a rooted node's top.
+    int special = -1;
+    std::optional<std::uint32_t> special_color;
+    // Rails join the rails of their own group (a rating of connect_to_raillike), or without
+    // one, rails of their own kind.
+    int rail_group = 0;
     std::uint32_t color = 0xFFFFFFFF;
     bool has_palette = false;
     std::vector<std::uint32_t> palette;  // the palette image's pixels, row after row (0xAARRGGBB)
@@ -38,6 +50,8 @@ struct node_look {
     // definition asks for their alpha).
     bool opaque_tiles = false;
     bool solid() const { return draw == drawtype::normal; }
+    // Whether this node hides the face of a neighbour that lies against it: a cube does, and
+    // so does the block a plant is rooted in.
     bool hides_neighbour_face(const node_look& other) const;
 };
 

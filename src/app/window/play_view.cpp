@@ -115,6 +115,7 @@ play_view::play_view(app::console_session& session, SDL_Window* window, const as
     : session_(session),
       window_(window),
       textures_(textures),
+      models_(models),
       sounds_(sounds),
       tiles_(maker),
       screen_view_(textures, &models) {
@@ -394,9 +395,9 @@ screen_backend play_view::backend() {
     };
     return {
         .item_image =
-            [&host](const std::string& item) {
+            [&host, models = &models_](const std::string& item) {
                 const item_def* d = host.items().find(item);
-                return d ? picture_of(*d) : item_picture(item + ".png");
+                return d ? picture_of(*d, models) : item_picture(item + ".png");
             },
         .stacks =
             [&host, p](const inventory_location& loc, const std::string& list) {

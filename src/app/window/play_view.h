@@ -63,6 +63,7 @@ private:
     app::console_session& session_;
     SDL_Window* window_;
     gui_textures& textures_;
+    const assets::model_maker& models_;
     sound_player& sounds_;
     tile_textures tiles_;
     std::unique_ptr<world_view> world_;

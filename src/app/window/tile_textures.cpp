@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/item_look.h"
 #include "assets/images/image_expression.h"
 
 namespace wh::window {
@@ -101,8 +102,13 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         l.param2_kind = def->paramtype2;
         l.light_source = def->light_source;
         l.waving = def->waving;
-        l.opaque_tiles =
-            def->drawtype == drawtype::normal && def->use_texture_alpha != "clip" && def->use_texture_alpha != "blend";
+        l.opaque_tiles = (def->drawtype == drawtype::normal || def->drawtype == drawtype::plantlike_rooted) &&
+                         def->use_texture_alpha != "clip" && def->use_texture_alpha != "blend";
+        l.rail_group = def->group("connect_to_raillike");
+        if (!def->special_tiles.empty()) {
+            l.special = tile_layer(def->special_tiles.front());
+            l.special_color = def->special_tiles.front().color;
+        }
         l.has_palette = !def->palette.empty();
         if (def->color) l.color = *def->color;
         // Tiles fill the six faces: the last given repeats (top, bottom, then sides). A mesh's
@@ -113,11 +119,7 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         if (faces.empty()) faces.push_back(layer_of(def->name));
         const assets::model_row* row = models && def->drawtype == drawtype::mesh ? models->find(def->mesh) : nullptr;
         for (std::size_t f = 0; f < 6; ++f) {
-            std::size_t given = std::min(f, faces.size() - 1);
-            if (def->drawtype == drawtype::mesh)
-                given =
-                    row && !row->tiles.empty() ? std::size_t(row->tiles[std::min(f, row->tiles.size() - 1)] - 1) : 0;
-            given = std::min(given, faces.size() - 1);
+            const std::size_t given = std::min(face_tile(*def, row, f), faces.size() - 1);
             l.tile[f] = faces[given];
             if (given < def->tiles.size()) l.tile_color[f] = def->tiles[given].color;
         }
@@ -139,12 +141,9 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
                     }
             }
         }
-        if (def->drawtype == drawtype::nodebox || def->drawtype == drawtype::mesh) {
-            const wh::node_box* box = def->drawtype == drawtype::mesh
-                                          ? (def->selection_box ? &*def->selection_box
-                                                                : (def->collision_box ? &*def->collision_box : nullptr))
-                                          : &def->node_box;
-            if (box) l.boxes = box->fixed;
+        if (const wh::node_box* box = drawn_box(*def)) {
+            l.shape = *box;
+            if (l.shape.type == node_box::kind::connected) l.connects_to = reg.ids(def->connects_to);
         }
     }
     return table;
