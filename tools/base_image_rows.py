@@ -98,6 +98,9 @@ row("default", "default_papyrus.png", "grass", "7aa83a 5e8a2e 98c452")
 row("default", "default_cactus_side.png", "log", "4e8a34 3e7028 62a042")
 row("default", "default_cactus_top.png", "rings", "5e9a3e 3e7028 72b04e 3e7028")
 row("default", "default_kelp.png", "grass", "3e6a2e 2e5222 528a3e")
+for coral, col in [("brown", "8e5e3a 74492c a8764e"), ("cyan", "3aa8b0 2a8890 5ac4ca"), ("green", "5aa04a 46843a 76ba62"),
+                   ("orange", "e07a30 c06222 f09a52"), ("pink", "d86a7a b8505e ec8a98")]:
+    row("default", f"default_coral_{coral}.png", "noise", col)
 row("default", "default_coral_*.png", "noise", "d86a7a b8505e ec8a98")
 row("default", "default_coral_skeleton.png", "noise", "e8e0d0 d0c8b8 f4eee4")
 row("default", "default_blueberries.png", "seeds", "3a4aa8 2a3488 5a6ac8")
@@ -196,6 +199,12 @@ for part, col in [("top", "c8302e"), ("bottom", "8a2420"), ("side", "b82e2a"), (
     row("tnt", f"tnt_{part}.png", "frame", f"{col} 3a2a22 e8d8b0")
 row("tnt", "tnt_gunpowder_inventory.png", "seeds", "3a3634 2a2624 56524e")
 row("tnt", "tnt_*.png", "frame", "c8302e 3a2a22")
+# A red blanket over a cream mattress on a wooden frame, with a white pillow at the head.
+BED = "b83a3a 8e2a2a d05050 9a6e3c f4f0e6 e0d4bc"
+row("beds", "beds_bed.png", "bed", BED)
+row("beds", "beds_bed_top_top.png", "wool", BED, overlay="pillow")
+row("beds", "beds_bed_side_*.png", "wool", BED, overlay="bedside")
+row("beds", "beds_bed_under.png", "planks", "9a6e3c 6e4a2a b8874e")
 row("beds", "beds_*.png", "wool", "b83a3a 8e2a2a d05050")
 row("doors", "doors_door_wood.png", "planks", "9a6e3c")
 row("doors", "doors_door_steel.png", "tiles", " ".join(METALS["steel"]))
@@ -236,8 +245,8 @@ row("default", "default_stones.png", "spots", "8c8680 716c66 a39d96")
 row("default", "default_stones_side.png", "spots", "8c8680 716c66 a39d96")
 row("default", "unknown_node.png", "frame", "c83a8e 3a2a22")
 for colour, col in [("red", "d0402e"), ("violet", "8a4ac8"), ("white", "f4f2ec")]:
-    row("butterflies", f"butterflies_butterfly_{colour}.png", "flower", f"{col} 2a2224 {col}")
-    row("butterflies", f"butterflies_butterfly_{colour}_animated.png", "flower", f"{col} 2a2224 {col}", frames=3,
+    row("butterflies", f"butterflies_butterfly_{colour}.png", "butterfly", f"{col} 2a2224")
+    row("butterflies", f"butterflies_butterfly_{colour}_animated.png", "butterfly", f"{col} 2a2224", frames=3,
         motion="flap")
 row("fireflies", "fireflies_firefly.png", "seeds", "f0e070 c8b840 fff8a0")
 row("fireflies", "fireflies_firefly_animated.png", "seeds", "f0e070 c8b840 fff8a0", frames=4, motion="blink")

@@ -205,6 +205,32 @@ const std::map<std::string, mask, std::less<>> masks = {
       "...k33333333k...", "...k11211211k...", "...k33333333k...", "...k11211211k...", "...k33333333k...",
       "...k11211211k...", "..kk33333333kk..", ".khhhhhhhhhhhhk.", "..kkkkkkkkkkkk..", "................",
       "................"}},
+    // A bed seen from its side: headboard and frame of the fourth colour, a pillow of the fifth, a
+    // mattress of the sixth, and the blanket.
+    {"bed",
+     {"................", "................", "................", ".kkk............", ".khk............",
+      ".khk............", ".khkkkkkkkkkkkk.", ".khk5553333333k.", ".khk5551111111k.", ".khk1111111111k.",
+      ".khk2222222222k.", ".khk6666666666k.", ".khhhhhhhhhhhhk.", ".khkkkkkkkkkhkk.", ".khk.......khk..",
+      ".kkk.......kkk.."}},
+    // Laid over a blanket: a pillow of the fifth colour across its head.
+    {"pillow",
+     {"................", "..kkkkkkkkkkkk..", ".k555555555555k.", ".k556555555655k.", ".k555555555555k.",
+      ".k555555555555k.", ".k666666666666k.", "..kkkkkkkkkkkk..", "2222222222222222", "................",
+      "................", "................", "................", "................", "................",
+      "................"}},
+    // Laid over a blanket: its hem, the mattress (sixth and fifth colours) and the frame of the fourth
+    // along the bottom.
+    {"bedside",
+     {"................", "................", "................", "................", "................",
+      "................", "................", "................", "................", "2222222222222222",
+      "6666666666666666", "5555555555555555", "kkkkkkkkkkkkkkkk", "hhhhhhhhhhhhhhhh", "hhhhhhhhhhhhhhhh",
+      "kkkkkkkkkkkkkkkk"}},
+    // A butterfly from above: two pairs of wings on a dark body, its feelers up.
+    {"butterfly",
+     {"................", ".....2....2.....", "..kkkk2..2kkkk..", ".k1111k22k1111k.", "k11131122113111k",
+      "k11333122133311k", "k11333122133311k", "k11111122111111k", ".kk111k22k111kk.", "..k1111221111k..",
+      "..k1331221331k..", "..k1111221111k..", "...k11k22k11k...", "....kk....kk....", "................",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
