@@ -231,6 +231,24 @@ const std::map<std::string, mask, std::less<>> masks = {
       "k11333122133311k", "k11333122133311k", "k11111122111111k", ".kk111k22k111kk.", "..k1111221111k..",
       "..k1331221331k..", "..k1111221111k..", "...k11k22k11k...", "....kk....kk....", "................",
       "................"}},
+    // A round face of the main colour in a rim of the dark, with its ticks and two hands.
+    {"clock",
+     {".....kkkkkk.....", "....k222222k....", "...k22211222k...", "..k2211221122k..", ".k22111k111122k.",
+      "k221111k1111122k", "k221111k1111122k", "k212111k1111212k", "k212111kkkk1212k", "k22111111111122k",
+      "k22111111111122k", ".k221111111122k.", "..k2211221122k..", "...k22211222k...", "....k222222k....",
+      ".....kkkkkk....."}},
+    // A fan's four blades about its hub.
+    {"fan",
+     {"................", "...kkk....kkk...", "..k133k..k111k..", ".k11133kk11111k.", ".k11133kk11113k.",
+      ".k11113kk11333k.", "..k1111221333k..", "...kkk2222kkk...", "...kkk2222kkk...", "..k3331221111k..",
+      ".k33311kk31111k.", ".k31111kk33111k.", ".k11111kk33111k.", "..k111k..k331k..", "...kkk....kkk...",
+      "................"}},
+    // A wall plate with a toggle and two screws: a switch.
+    {"plate",
+     {"................", "....kkkkkkkk....", "...k11111111k...", "...k11121111k...", "...k11111111k...",
+      "...k11122111k...", "...k11122111k...", "...k11122111k...", "...k11122111k...", "...k11122111k...",
+      "...k11122111k...", "...k11111111k...", "...k11121111k...", "...k11111111k...", "....kkkkkkkk....",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
