@@ -1,5 +1,6 @@
-// Meshing one surface block: ground with a grass top, some plants and a pond; and the same
-// ground under two trees, whose leaves show every face.
+// Meshing one surface block: ground with a grass top, some plants and a pond; the same ground
+// under two trees, whose leaves show every face; and the same ground built on, with fences
+// that join, a loop of rails, signs on a wall and kelp rooted in the pond's floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +12,8 @@ namespace {
 using namespace wh;
 using namespace wh::window;
 
-constexpr content_id stone = 1, dirt = 2, grass = 3, water = 4, plant = 5, trunk = 6, leaves = 7;
+constexpr content_id stone = 1, dirt = 2, grass = 3, water = 4, plant = 5, trunk = 6, leaves = 7, fence = 8, rail = 9,
+                     sign = 10, kelp = 11;
 
 look_table surface_looks() {
     look_table t(256);
@@ -22,6 +24,30 @@ look_table surface_looks() {
     t[plant] = {.draw = drawtype::plantlike, .tile = {6, 6, 6, 6, 6, 6}, .waving = 1};
     t[trunk] = {.draw = drawtype::normal, .tile = {7, 7, 8, 8, 8, 8}};
     t[leaves] = {.draw = drawtype::allfaces_optional, .tile = {9, 9, 9, 9, 9, 9}, .waving = 2};
+    t[fence] = {.draw = drawtype::nodebox,
+                .tile = {10, 10, 10, 10, 10, 10},
+                .shape = {.type = node_box::kind::connected,
+                          .fixed = {box6(-0.125, -0.5, -0.125, 0.125, 0.5, 0.125)},
+                          .connect_front = {box6(-0.0625, 0.2, -0.5, 0.0625, 0.3, -0.125)},
+                          .connect_left = {box6(-0.5, 0.2, -0.0625, -0.125, 0.3, 0.0625)},
+                          .connect_back = {box6(-0.0625, 0.2, 0.125, 0.0625, 0.3, 0.5)},
+                          .connect_right = {box6(0.125, 0.2, -0.0625, 0.5, 0.3, 0.0625)}}};
+    t[fence].connects_to.add(fence);
+    t[fence].connects_to.add(stone);
+    t[rail] = {.draw = drawtype::raillike, .tile = {11, 12, 13, 14, 14, 14}, .rail_group = 1};
+    t[sign] = {.draw = drawtype::nodebox,
+               .param2_kind = paramtype2::wallmounted,
+               .tile = {15, 15, 15, 15, 15, 15},
+               .shape = {.type = node_box::kind::wallmounted,
+                         .wall_top = {box6(-0.4, 0.45, -0.3, 0.4, 0.5, 0.3)},
+                         .wall_bottom = {box6(-0.4, -0.5, -0.3, 0.4, -0.45, 0.3)},
+                         .wall_side = {box6(-0.5, -0.3, -0.4, -0.45, 0.3, 0.4)}}};
+    t[kelp] = {.draw = drawtype::plantlike_rooted,
+               .param2_kind = paramtype2::leveled,
+               .tile = {16, 16, 16, 16, 16, 16},
+               .special = 17,
+               .waving = 1,
+               .opaque_tiles = true};
     return t;
 }
 
@@ -64,6 +90,31 @@ mesh_input forest_block() {
     return in;
 }
 
+// The surface built on: a fence round two sides, a loop of rails with a branch, signs on a
+// stone wall and kelp in the pond's floor.
+mesh_input built_block() {
+    mesh_input in = surface_block();
+    auto ground = [](int x, int z) { return 6 + ((x * 7 + z * 3) / 5) % 3; };
+    auto put = [&](int x, int y, int z, content_id id, std::uint8_t param2 = 0) {
+        in.nodes[std::size_t(mesh_input::index(x, y, z))] = {id, 0, param2};
+    };
+    for (int i = 0; i < block_size; ++i) {
+        put(i, ground(i, 0) + 1, 0, fence);
+        put(0, ground(0, i) + 1, i, fence);
+    }
+    for (int i = 3; i <= 8; ++i)
+        for (const int z : {3, 8}) put(i, ground(i, z) + 1, z, rail);
+    for (int z = 4; z <= 7; ++z)
+        for (const int x : {3, 8}) put(x, ground(x, z) + 1, z, rail);
+    for (int x = 9; x <= 10; ++x) put(x, ground(x, 5) + 1, 5, rail);
+    for (int y = 9; y <= 11; ++y) {
+        put(14, y, 4, stone);
+        put(13, y, 4, sign, 2);
+    }
+    for (int x = 12; x < block_size; x += 2) put(x, ground(x, 13) - 1, 13, kelp, 32);
+    return in;
+}
+
 void mesh(benchmark::State& state, const mesh_input& in) {
     const look_table looks = surface_looks();
     block_mesh out;
@@ -76,6 +127,8 @@ void mesh(benchmark::State& state, const mesh_input& in) {
 void BM_mesh_surface_block(benchmark::State& state) { mesh(state, surface_block()); }
 void BM_mesh_forest_block(benchmark::State& state) { mesh(state, forest_block()); }
 BENCHMARK(BM_mesh_surface_block)->Unit(benchmark::kMicrosecond);
+void BM_mesh_built_block(benchmark::State& state) { mesh(state, built_block()); }
 BENCHMARK(BM_mesh_forest_block)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_mesh_built_block)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
