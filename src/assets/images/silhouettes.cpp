@@ -249,6 +249,12 @@ const std::map<std::string, mask, std::less<>> masks = {
       "...k11122111k...", "...k11122111k...", "...k11122111k...", "...k11122111k...", "...k11122111k...",
       "...k11122111k...", "...k11111111k...", "...k11121111k...", "...k11111111k...", "....kkkkkkkk....",
       "................"}},
+    // A bowl of the fourth colour heaped with food.
+    {"bowl",
+     {"................", "................", "................", "................", ".....kkkkkk.....",
+      "...kk333311kk...", "..k1333333211k..", ".kk1113321111kk.", "khhhhhhhhhhhhhhk", "khhhhhhhhhhhhhhk",
+      ".khhhhhhhhhhhhk.", "..khhhhhhhhhhk..", "...khhhhhhhhk...", "....kkhhhhkk....", "......kkkk......",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
