@@ -33,6 +33,9 @@ xdotool mousemove 230 280 click 1
 # The world starts behind a progress bar; wait until it is shown.
 for _ in $(seq 600); do grep -q "The world is ready" "$home/window.log" 2>/dev/null && break; sleep 0.2; done
 grep -q "The world is ready" "$home/window.log" || { echo "window test: the world never started"; tail -20 "$home/window.log"; exit 1; }
+# However quick the start, the player saw the progress bar.
+frames=$(sed -n 's/.*The world is ready after .* s, \([0-9]*\) frames behind the progress bar.*/\1/p' "$home/window.log")
+[ "${frames:-0}" -ge 2 ] || { echo "window test: the progress bar was drawn ${frames:-0} times"; exit 1; }
 sleep 1
 
 xdotool keydown w; sleep 1; xdotool keyup w

@@ -58,6 +58,7 @@ public:
 
     // The start that the menu asked for, taken once.
     std::optional<std::string> take_start_request();
+    bool start_requested() const { return start_request_.has_value(); }
     // The screen on show and its name: "main" for the tab's page.
     void show_named(std::string name, screen s);
     const std::optional<screen>& shown_screen() const { return shown_; }

@@ -111,14 +111,15 @@ void draw_progress(int w, int h, const char* caption, float fraction) {
 }
 
 play_view::play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-                     const assets::model_maker& models, gui_textures& textures, sound_player& sounds)
+                     const assets::model_maker& models, gui_textures& textures, sound_player& sounds, world_start start)
     : session_(session),
       window_(window),
       textures_(textures),
       models_(models),
       sounds_(sounds),
       tiles_(maker),
-      screen_view_(textures, &models) {
+      screen_view_(textures, &models),
+      start_(start) {
     look_table looks = tiles_.looks(srv().items(), &models);
     tiles_.upload();
     world_ = std::make_unique<world_view>(srv().map(), tiles_, std::move(looks));
@@ -296,6 +297,32 @@ double play_view::seconds_since_last_punch() {
     return since;
 }
 
+bool play_view::start_frame(int w, int h) {
+    // The world starts behind the progress bar until the blocks around the player are there and
+    // the window has meshed as many, nearest first, so that the first frame of the world shows
+    // the ground rather than an empty sky. Meshing now costs the start nothing: it would take
+    // the first frames of the world otherwise.
+    constexpr int near_x = 2, near_y = 1, near_z = 2;
+    constexpr int near_blocks = (2 * near_x + 1) * (2 * near_y + 1) * (2 * near_z + 1);
+    constexpr double give_up_s = 20;  // a start that takes longer shows what there is
+    srv().step();
+    const node_pos at = engine::block_of(round_node(player().pos_or({})));
+    int loaded = 0;
+    for (int dz = -near_z; dz <= near_z; ++dz)
+        for (int dy = -near_y; dy <= near_y; ++dy)
+            for (int dx = -near_x; dx <= near_x; ++dx)
+                loaded += srv().map().loaded_block(at + node_pos{dx, dy, dz}) != nullptr;
+    world_->update(make_camera(w, h), view_range_, 2 * mesh_budget_ms);
+    const int meshed = std::min(world_->meshed_blocks(), near_blocks);
+    const float fraction =
+        world_start::view_made + (1 - world_start::view_made) * float(loaded + meshed) / float(2 * near_blocks);
+    // Shown in this frame: the bar is seen for at least a frame, however quick the start.
+    draw_progress(w, h, "Starting the world...", fraction);
+    ++start_.frames_shown;
+    const bool ready = loaded == near_blocks && meshed == near_blocks;
+    return (ready && start_.frames_shown >= 2) || clock_ > give_up_s;
+}
+
 camera play_view::make_camera(int w, int h) {
     player_ref p = player();
     camera cam;
@@ -310,23 +337,13 @@ camera play_view::make_camera(int w, int h) {
 void play_view::frame(double dt, int w, int h) {
     clock_ += dt;
     if (loading_) {
-        // The world starts behind a progress bar until the ground around the player is there.
-        srv().step();
-        vec3 at = player().pos_or({});
-        int loaded = 0, wanted = 0;
-        for (int dz = -2; dz <= 2; ++dz)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -2; dx <= 2; ++dx) {
-                    ++wanted;
-                    loaded +=
-                        srv().map().loaded_block(engine::block_of(round_node(at)) + node_pos{dx, dy, dz}) != nullptr;
-                }
-        draw_progress(w, h, "Starting the world...", float(loaded) / float(wanted));
-        if (loaded == wanted || clock_ > 20) {
-            loading_ = false;
-            srv().api().log.action("The world is ready");
-        }
-        return;
+        if (!start_frame(w, h)) return;
+        loading_ = false;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_.since).count();
+        char line[128];
+        std::snprintf(line, sizeof line, "The world is ready after %.2f s, %d frames behind the progress bar", seconds,
+                      start_.frames_shown);
+        srv().api().log.action(line);
     }
     using trace_clock = std::chrono::steady_clock;
     auto ms_since = [](trace_clock::time_point t) {

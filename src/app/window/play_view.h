@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -32,10 +33,19 @@ sky_look sky_at(double time_of_day, const sky_params& sky);
 // Draws a centred progress bar with a caption, for a world that is starting.
 void draw_progress(int w, int h, const char* caption, float fraction = 0.0f);
 
+// A world's start as the player watches it: from the press of its button until the ground
+// around the player is drawn, with the frames that showed the progress bar meanwhile.
+struct world_start {
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+    int frames_shown = 0;
+    // How far the start has come, 0 .. 1: the world is made, then its view, then the ground.
+    static constexpr float world_made = 0.3f, view_made = 0.4f;
+};
+
 class play_view {
 public:
     play_view(app::console_session& session, SDL_Window* window, const assets::image_maker& maker,
-              const assets::model_maker& models, gui_textures& textures, sound_player& sounds);
+              const assets::model_maker& models, gui_textures& textures, sound_player& sounds, world_start start);
     ~play_view();
 
     void handle_event(const SDL_Event& ev);
@@ -47,6 +57,8 @@ private:
     player_ref player();
     void apply_controls();
     void step_world(double dt);
+    // A frame of the start: true once the ground around the player is there and drawn.
+    bool start_frame(int w, int h);
     camera make_camera(int w, int h);
     void draw_hud(int w, int h);
     void draw_open_screen(int w, int h);
@@ -72,6 +84,7 @@ private:
     screen_view screen_view_;
     std::optional<std::string> last_screen_;  // the name of the screen open at the last frame
     bool loading_ = true;
+    world_start start_;
     bool paused_ = false;
     bool chatting_ = false;
     bool swallow_text_ = false;  // the chat key's own character is still to come

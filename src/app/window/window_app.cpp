@@ -97,6 +97,25 @@ struct sdl_window {
     ~sdl_window() { close(); }
 };
 
+constexpr const char* starting_caption = "Starting the world...";
+
+void begin_frame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+// A frame that shows only the progress bar, on the screen at once, for the work that follows.
+void present_progress(SDL_Window* window, int w, int h, float fraction, world_start& start) {
+    begin_frame();
+    draw_progress(w, h, starting_caption, fraction);
+    ImGui::Render();
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window);
+    ++start.frames_shown;
+}
+
 }  // namespace
 
 int run_window(const app::launch_options& opts) {
@@ -136,6 +155,7 @@ int run_window(const app::launch_options& opts) {
         gui_textures textures(maker);
         screen_view menu_view(textures);
         std::unique_ptr<play_view> play;
+        world_start start;
 
         bool running = true;
         auto last = std::chrono::steady_clock::now();
@@ -168,7 +188,10 @@ int run_window(const app::launch_options& opts) {
             // At the menu there is no world to save: a signal only closes the window.
             if (!session.in_world() && engine::quit_signal_received()) running = false;
             if (session.in_world()) {
-                if (!play) play = std::make_unique<play_view>(session, win.window, maker, models, textures, sounds);
+                if (!play) {
+                    // Making the world's view holds the window too: the bar stays on the screen.
+                    play = std::make_unique<play_view>(session, win.window, maker, models, textures, sounds, start);
+                }
                 play->frame(dt, w, h);
                 if (play->wants_menu()) {
                     play.reset();
@@ -191,16 +214,18 @@ int run_window(const app::launch_options& opts) {
                             session.show_main_page();
                         } else if (!r->fields.contains("quit")) {
                             builtin::handle_main_buttons(menu, r->fields);
-                            // A world starts behind a progress bar.
-                            ImGui::Render();
-                            glClear(GL_COLOR_BUFFER_BIT);
-                            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-                            SDL_GL_SwapWindow(win.window);
-                            ImGui_ImplOpenGL3_NewFrame();
-                            ImGui_ImplSDL2_NewFrame();
-                            ImGui::NewFrame();
-                            draw_progress(w, h, "Starting the world...");
-                            session.start_requested_world();
+                            if (menu.start_requested()) {
+                                // The world starts behind the progress bar, which is on the
+                                // screen before making the world holds the window.
+                                ImGui::EndFrame();
+                                start = world_start{};
+                                present_progress(win.window, w, h, 0, start);
+                                if (app::reply made = session.start_requested_world(); !made.ok())
+                                    std::fprintf(stderr, "The world did not start: %s\n", made.error.c_str());
+                                begin_frame();
+                                draw_progress(w, h, starting_caption, world_start::world_made);
+                                ++start.frames_shown;
+                            }
                         }
                     }
                 }
