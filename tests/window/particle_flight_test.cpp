@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/window/particle_flight.h"
 #include "engine/core/world_fixture.h"
 
@@ -62,6 +64,46 @@ TEST_F(particle_flight, ADropFromTheTapsFallsIntoTheBasin) {
     EXPECT_LT(lasted, 3.9) << "it hits the basin";
     EXPECT_LT(p.pos.y, 1.5) << "inside the basin";
     EXPECT_GT(p.pos.y, 1.0 + 5.0 / 16 - 0.01);
+}
+
+// A raindrop (0.28 nodes) in a window 540 pixels high with the usual field of view.
+TEST(particle_looks, AFarParticleKeepsAFewPixelsButADistantOneStaysSmall) {
+    const double px_per_node_at_one = 540 / (2 * std::tan(0.6));
+    const struct {
+        double distance, screen_h;
+        double side;  // nodes
+    } cases[] = {
+        {2, 540, 0.28},                                           // near: its own size
+        {15, 540, least_particle_px * 15 / px_per_node_at_one},   // far: a few pixels
+        {15, 1080, least_particle_px * 15 / px_per_node_at_one},  // the same look in a larger window
+        {90, 540, 0.28 * most_particle_growth},                   // very far: a few times its size at most
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_NEAR(drawn_particle_side(0.28, c.distance, px_per_node_at_one * c.screen_h / 540, c.screen_h), c.side,
+                    1e-9);
+    }
+}
+
+TEST(particle_looks, InTheOpenAParticleShowsAgainstItsSkyAndUnderCoverOnlyItsLightCounts) {
+    const struct {
+        const char* what;
+        float lit, open_sky, sky;
+        float least, most;
+    } cases[] = {
+        {"noon", 1.0f, 1.0f, 0.8f, 1.0f, 1.0f},
+        {"clear night", 0.1f, 1.0f, 0.05f, 0.2f, 0.3f},
+        {"overcast night", 0.1f, 1.0f, 0.15f, 0.3f, 0.4f},
+        {"dark cave", 0.0f, 0.0f, 0.05f, 0.0f, 0.0f},
+        {"cave by a torch", 0.8f, 0.0f, 0.05f, 0.8f, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float l = particle_light(c.lit, c.open_sky, c.sky);
+        EXPECT_GE(l, c.least);
+        EXPECT_LE(l, c.most);
+        if (c.open_sky > 0) { EXPECT_GT(l, c.sky) << "brighter than the sky behind it"; }
+    }
 }
 
 }  // namespace

@@ -322,17 +322,28 @@ void object_view::step_particles(const frame_input& in) {
     }
     spawner_due_ = std::move(due);
     std::erase_if(particles_, [&](flying_particle& p) { return !fly(p, in.dt, map, srv_.items()); });
-    for (const auto& p : particles_)
-        add_billboard(p.texture, p.pos, float(p.size / 10), float(p.size / 10), false,
-                      std::max(light_at(p.pos, in.sky), float(p.glow) / 15.0f), in);
+    for (const auto& p : particles_) add_particle(p.texture, p.pos, p.size, false, p.glow, in);
+    particles_drawn_ = int(particles_.size() + fx.particles().size());
     // Single particles: where their flight has brought them by now.
     for (const auto& lp : fx.particles()) {
         const auto& d = lp.def;
         double age = std::max(0.0, d.expirationtime - lp.left_s + in.alpha * step_s);
         vec3 pos = d.pos + d.velocity * age + d.acceleration * (0.5 * age * age);
-        add_billboard(d.texture, pos, float(d.size / 10), float(d.size / 10), d.vertical,
-                      std::max(light_at(pos, in.sky), float(d.glow) / 15.0f), in);
+        add_particle(d.texture, pos, d.size, d.vertical, d.glow, in);
     }
+}
+
+void object_view::add_particle(const std::string& texture, vec3 at, double size, bool upright, int glow,
+                               const frame_input& in) {
+    // A particle's size is in tenths of a node.
+    const double px_per_node_at_one = double(in.screen_h) / (2 * std::tan(in.cam.fov_y / 2));
+    const float side =
+        float(drawn_particle_side(size / 10, (at - in.cam.eye).length(), px_per_node_at_one, in.screen_h));
+    const int open = srv_.map().natural_light(round_node(at + vec3{0, 0.5, 0}), 0.5).value_or(15);
+    const float sky_brightness = 0.3f * in.sky.r + 0.59f * in.sky.g + 0.11f * in.sky.b;
+    const float lit = std::max(light_at(at, in.sky), float(glow) / 15.0f);
+    add_billboard(texture, at, side, side, upright,
+                  particle_light(lit, brightness(sun_curve(), float(open)), sky_brightness), in);
 }
 
 void object_view::add_outline(const frame_input& in) {

@@ -46,10 +46,13 @@ public:
         std::optional<object_id> hidden;  // the local player's own body in first person
         std::optional<node_pos> pointed;  // the node under the crosshair
         float dig_fraction = 0;           // 0 .. 1 while digging it
+        int screen_h = 540;               // the window's height in pixels
     };
     void draw(const frame_input& in);
     // How lit something at `p` looks, 0 .. 1.
     float light_at(vec3 p, const sky_look& sky) const;
+    // How many particles the last frame drew.
+    int particles_drawn() const { return particles_drawn_; }
     // Name tags over heads, drawn after the world as text on the screen.
     void draw_labels(const frame_input& in, int w, int h);
 
@@ -67,6 +70,7 @@ private:
     void add_billboard(const std::string& texture, vec3 at, float w, float h, bool upright, float light,
                        const frame_input& in, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
     void step_particles(const frame_input& in);
+    void add_particle(const std::string& texture, vec3 at, double size, bool upright, int glow, const frame_input& in);
     void add_outline(const frame_input& in);
     void flush(const frame_input& in);
 
@@ -84,6 +88,7 @@ private:
     std::unordered_map<std::uint64_t, double> spawner_due_;
     std::vector<flying_particle> particles_;  // emitted here by the spawners
     std::mt19937 random_{7};
+    int particles_drawn_ = 0;
 };
 
 }  // namespace wh::window

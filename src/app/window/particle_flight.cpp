@@ -20,6 +20,19 @@ bool inside_solid(vec3 p, const engine::world_map& map, const engine::item_regis
 
 }  // namespace
 
+double drawn_particle_side(double size, double distance, double px_per_node_at_one, double screen_h) {
+    if (!(distance > 0) || !(px_per_node_at_one > 0)) return size;
+    constexpr double usual_screen_h = 540;
+    const double least = least_particle_px * screen_h / usual_screen_h * distance / px_per_node_at_one;
+    return std::clamp(least, size, size * most_particle_growth);
+}
+
+float particle_light(float lit, float open_sky, float sky_brightness) {
+    // How much brighter than its sky a particle in the open looks.
+    constexpr float above_the_sky = 0.2f;
+    return std::clamp(std::max(lit, open_sky * (sky_brightness + above_the_sky)), 0.0f, 1.0f);
+}
+
 bool fly(flying_particle& p, double dt, const engine::world_map& map, const engine::item_registry& items) {
     p.left_s -= dt;
     if (p.left_s <= 0) return false;

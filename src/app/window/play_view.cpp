@@ -372,7 +372,8 @@ void play_view::frame(double dt, int w, int h) {
                                      .self = player().id(),
                                      .hidden = third_person_ ? std::nullopt : std::optional(player().id()),
                                      .pointed = std::nullopt,
-                                     .dig_fraction = digging_ ? dig_fraction_ : 0.0f};
+                                     .dig_fraction = digging_ ? dig_fraction_ : 0.0f,
+                                     .screen_h = h};
     if (auto pt = pointed(); pt && pt->is_node()) objects.pointed = pt->under;
     objects_->draw(objects);
     sounds_.sync(srv().effects().sounds());
@@ -385,10 +386,10 @@ void play_view::frame(double dt, int w, int h) {
         if (std::getenv("WH_WINDOW_TRACE"))
             std::fprintf(stderr,
                          "%.1f frames a second, longest %.0f ms (steps %.0f ms, meshing %.0f ms), %d blocks meshed, "
-                         "%d draws of %ld triangles, eye %.1f %.1f %.1f\n",
+                         "%d draws of %ld triangles, %d particles, eye %.1f %.1f %.1f\n",
                          trace_frames_ / trace_s_, trace_longest_ * 1000, trace_step_ms_, trace_mesh_ms_,
-                         world_->meshed_blocks(), world_->stats().draws, world_->stats().triangles, cam.eye.x,
-                         cam.eye.y, cam.eye.z);
+                         world_->meshed_blocks(), world_->stats().draws, world_->stats().triangles,
+                         objects_->particles_drawn(), cam.eye.x, cam.eye.y, cam.eye.z);
         trace_s_ = 0;
         trace_frames_ = 0;
         trace_longest_ = trace_step_ms_ = trace_mesh_ms_ = 0;
