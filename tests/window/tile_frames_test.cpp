@@ -172,19 +172,40 @@ TEST(NodeColours, TileColourPaletteAndOverlayColourTheirFaces) {
     block_mesh out;
     build_mesh(in, looks, out);
 
-    // Each face is two quads of four vertices, the tile's and then the overlay's.
+    // Each face is two quads of four vertices, the tile's and the overlay's, drawn in that order
+    // whichever side the eye is on, since the overlay lies exactly on the tile.
     ASSERT_EQ(out.opaque.size(), std::size_t(6 * 2 * 4));
-    std::map<std::string, std::uint32_t> seen;
-    for (std::size_t q = 0; q < out.opaque.size(); q += 4) {
-        const vertex& v = out.opaque[q];
-        const bool overlay = (q / 4) % 2 == 1;
-        const bool up = out.opaque[q].y == out.opaque[q + 1].y && out.opaque[q + 1].y == out.opaque[q + 2].y &&
-                        out.opaque[q].y > 4.5f;
-        SCOPED_TRACE(std::to_string(q / 8));
-        if (overlay)
-            EXPECT_EQ(v.color, grout_colour);
-        else
-            EXPECT_EQ(v.color, up ? top_colour : palette_colour);
+    // An eye far out along each axis, and the face toward it: its axis and where it lies.
+    struct side {
+        int axis;
+        float plane;
+    };
+    const side sides[] = {{1, 5}, {1, 4}, {0, 5}, {0, 4}, {2, 5}, {2, 4}};
+    for (const side& sd : sides) {
+        double eye[3] = {4.5, 4.5, 4.5};
+        eye[sd.axis] = sd.plane > 4.5f ? 20 : -20;
+        std::vector<quad_run> runs;
+        visible_runs(out.layout, vec3{eye[0], eye[1], eye[2]}, runs);
+        auto on_face = [&](std::uint32_t q) {
+            for (int i = 0; i < 4; ++i) {
+                const vertex& w = out.opaque[4 * q + std::uint32_t(i)];
+                if ((sd.axis == 0 ? w.x : (sd.axis == 1 ? w.y : w.z)) != sd.plane) return false;
+            }
+            return true;
+        };
+        std::vector<std::uint32_t> drawn;
+        for (const quad_run& r : runs)
+            for (std::uint32_t k = 0; k < r.count; ++k) {
+                const std::uint32_t q = r.last_first ? r.first + r.count - 1 - k : r.first + k;
+                if (on_face(q)) drawn.push_back(q);
+            }
+        ASSERT_EQ(drawn.size(), 2u) << "the face toward the eye, tile and overlay";
+        const bool up = sd.axis == 1 && sd.plane > 4.5f;
+        const vertex& tile_quad = out.opaque[4 * drawn[0]];
+        const vertex& overlay_quad = out.opaque[4 * drawn[1]];
+        SCOPED_TRACE(std::to_string(eye[0]) + "," + std::to_string(eye[1]) + "," + std::to_string(eye[2]));
+        EXPECT_EQ(tile_quad.color, up ? top_colour : palette_colour);
+        EXPECT_EQ(overlay_quad.color, grout_colour);
     }
 }
 

@@ -580,11 +580,187 @@ bool node_look::hides_neighbour_face(const node_look& other) const {
     return false;
 }
 
+// Faces that lie side by side in one plane and look alike become one quad: fewer vertices to
+// transform for the same pixels. Only whole faces of cells merge, each lit evenly at its four
+// corners, untouched by turning, and alike in tile, colour, shade, light and waving; their
+// tiles repeat over the merged quad just as they lay on each face. Waving bends a face by its
+// height and depth alone, so waving faces merge along x only, where every point of a merged
+// quad moves as the faces under it would have.
+namespace {
+
+float coord(const vertex& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+
+// A face whose corners are lit unevenly merges with none.
+bool evenly_lit(const vertex* v) {
+    for (int i = 1; i < 4; ++i)
+        if (v[i].sun != v[0].sun || v[i].lamp != v[0].lamp) return false;
+    return true;
+}
+
+bool drawn_alike(const vertex& a, const vertex& b) {
+    return a.layer == b.layer && a.sun == b.sun && a.lamp == b.lamp && a.shade == b.shade && a.wave == b.wave &&
+           a.color == b.color;
+}
+
+bool waving(const vertex& v) { return (v.wave & ~opaque_face) != 0; }
+
+}  // namespace
+
+face_merger::face_merger() { grid_.fill(none); }
+
+void face_merger::run(std::vector<vertex>& quads, int direction) {
+    direction_ = direction;
+    const int plane_axis = direction / 2 == 0 ? 1 : (direction / 2 == 1 ? 0 : 2);  // y, x, z
+    // The in-plane axes, x first wherever the plane has it.
+    axis_a_ = plane_axis == 0 ? 2 : 0;
+    axis_b_ = plane_axis == 1 ? 2 : 1;
+    for (int k = 0; k < 2; ++k) uv_axis_[k] = uv_axis(k);
+    // The other quads come first, as they were; the whole faces follow them merged, plane after
+    // plane along the direction's axis.
+    out_.clear();
+    faces_.clear();
+    std::array<std::uint32_t, block_size + 1> plane_start{};
+    for (std::size_t q = 0; q < quads.size(); q += 4) {
+        const vertex* v = &quads[q];
+        int cell[3];
+        if (!whole_face(v, cell)) {
+            out_.insert(out_.end(), v, v + 4);
+            continue;
+        }
+        ++plane_start[std::size_t(cell[plane_axis]) + 1];
+        faces_.push_back({std::uint32_t(q), std::uint8_t(cell[axis_a_]), std::uint8_t(cell[axis_b_]),
+                          std::uint8_t(cell[plane_axis])});
+    }
+    if (faces_.empty()) return;
+    for (std::size_t i = 1; i < plane_start.size(); ++i) plane_start[i] += plane_start[i - 1];
+    sorted_.resize(faces_.size());
+    {
+        auto next = plane_start;
+        for (const placed& f : faces_) sorted_[next[f.plane]++] = f;
+    }
+    whole_ = &quads;
+    for (int p = 0; p < block_size; ++p) {
+        const std::uint32_t from = plane_start[std::size_t(p)], to = plane_start[std::size_t(p) + 1];
+        if (from != to) merge_plane(from, to, out_);
+    }
+    quads.swap(out_);
+}
+
+// Whether the quad is exactly the face of one cell in this direction, untouched by turning:
+// then `cell` is that cell's lowest corner.
+bool face_merger::whole_face(const vertex* v, int cell[3]) const {
+    const float* c0 = corners[direction_][0];
+    for (int k = 0; k < 3; ++k) {
+        const float at = coord(v[0], k) - c0[k];
+        if (!(at >= 0 && at < block_size) || float(int(at)) != at) return false;
+        cell[k] = int(at);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float* c = corners[direction_][i];
+        for (int k = 0; k < 3; ++k)
+            if (coord(v[i], k) != float(cell[k]) + c[k]) return false;
+        if (v[i].u != std::uint8_t(uvs[i][0]) || v[i].v != std::uint8_t(uvs[i][1])) return false;
+    }
+    return true;
+}
+
+// Greedy merging over the cells of one plane. A cell may hold a tile and its overlay; those are
+// merged in turn, the tiles first, so that each overlay is drawn after its tile: in the
+// directions that are drawn from the last quad to the first, the overlays go first.
+void face_merger::merge_plane(std::uint32_t from, std::uint32_t to, std::vector<vertex>& out) {
+    const std::size_t plane_start = out.size();
+    left_.assign(sorted_.begin() + from, sorted_.begin() + to);
+    while (!left_.empty()) {
+        round_.clear();
+        later_.clear();
+        for (const placed& f : left_) {
+            std::uint32_t& slot = at(f.a, f.b);
+            if (slot == none) {
+                slot = f.quad;
+                round_.push_back(f);
+            } else {
+                later_.push_back(f);
+            }
+        }
+        const std::size_t round_start = out.size();
+        merge_round(out);
+        if (direction_ % 2 == 0 && round_start > plane_start)
+            std::rotate(out.begin() + std::ptrdiff_t(plane_start), out.begin() + std::ptrdiff_t(round_start),
+                        out.end());
+        left_.swap(later_);
+    }
+}
+
+// Each face of the round not yet taken grows along the first in-plane axis, then row by row
+// along the second, over faces drawn alike; the grid is empty again afterwards.
+void face_merger::merge_round(std::vector<vertex>& out) {
+    for (const placed& f : round_) {
+        if (at(f.a, f.b) != f.quad) continue;  // taken into a quad before it
+        const vertex* v = &(*whole_)[f.quad];
+        int wide = 1, high = 1;
+        if (evenly_lit(v)) {
+            auto joins = [&](int ja, int jb) {
+                const std::uint32_t o = at(ja, jb);
+                return o != none && drawn_alike((*whole_)[o], v[0]) && evenly_lit(&(*whole_)[o]);
+            };
+            const bool along_a = !waving(v[0]) || axis_a_ == 0;
+            const bool along_b = !waving(v[0]);
+            while (along_a && f.a + wide < block_size && joins(f.a + wide, f.b)) ++wide;
+            while (along_b && f.b + high < block_size) {
+                bool row = true;
+                for (int i = 0; i < wide && row; ++i) row = joins(f.a + i, f.b + high);
+                if (!row) break;
+                ++high;
+            }
+        }
+        for (int j = 0; j < high; ++j)
+            for (int i = 0; i < wide; ++i) at(f.a + i, f.b + j) = none;
+        emit(v, wide, high, out);
+    }
+}
+
+// The face `v` grown to `wide` cells along the first in-plane axis and `high` along the second.
+void face_merger::emit(const vertex* v, int wide, int high, std::vector<vertex>& out) const {
+    float extent[3] = {1, 1, 1};
+    extent[axis_a_] = float(wide);
+    extent[axis_b_] = float(high);
+    const float* c0 = corners[direction_][0];
+    const float base[3] = {v[0].x - c0[0], v[0].y - c0[1], v[0].z - c0[2]};
+    for (int i = 0; i < 4; ++i) {
+        const float* c = corners[direction_][i];
+        vertex w = v[i];
+        w.x = base[0] + c[0] * extent[0];
+        w.y = base[1] + c[1] * extent[1];
+        w.z = base[2] + c[2] * extent[2];
+        // Each texture coordinate follows one in-plane axis; scaled by the extent along it, the
+        // tile repeats once a cell.
+        w.u = std::uint8_t(uvs[i][0] * extent[uv_axis_[0]]);
+        w.v = std::uint8_t(uvs[i][1] * extent[uv_axis_[1]]);
+        out.push_back(w);
+    }
+}
+
+// The in-plane axis along which texture coordinate `k` (0 u, 1 v) changes on this direction's
+// faces.
+int face_merger::uv_axis(int k) const {
+    for (int axis : {axis_a_, axis_b_}) {
+        bool with = true, against = true;
+        for (int i = 0; i < 4; ++i) {
+            const float c = corners[direction_][i][axis];
+            with = with && uvs[i][k] == c;
+            against = against && uvs[i][k] == 1 - c;
+        }
+        if (with || against) return axis;
+    }
+    return axis_a_;
+}
+
 void build_mesh(const mesh_input& in, const look_table& looks, block_mesh& out) {
     out.opaque.clear();
     out.transparent.clear();
     for (auto& g : out.groups) g.clear();
     block_mesher(in, looks, out).run();
+    for (int g = 1; g < quad_group_count; ++g) out.merger.run(out.groups[std::size_t(g)], (g - 1) / 2);
     std::size_t total = 0;
     for (const auto& g : out.groups) total += g.size();
     out.opaque.resize(total);

@@ -104,6 +104,37 @@ struct quad_layout {
     std::array<std::array<std::uint32_t, sorted_planes + 1>, quad_group_count - 1> plane_start{};
 };
 
+// Merges the faces of one direction that lie side by side and are drawn alike into larger
+// quads, keeping its room from one block to the next.
+class face_merger {
+public:
+    face_merger();
+    // The quads of one direction's group (in the order of node_look::tile), merged in place.
+    void run(std::vector<vertex>& quads, int direction);
+
+private:
+    struct placed {
+        std::uint32_t quad;  // its first vertex
+        std::uint8_t a, b;   // its cell along the two in-plane axes
+        std::uint8_t plane;  // and along the plane's own axis
+    };
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
+    bool whole_face(const vertex* v, int cell[3]) const;
+    void merge_plane(std::uint32_t from, std::uint32_t to, std::vector<vertex>& out);
+    void merge_round(std::vector<vertex>& out);
+    void emit(const vertex* v, int wide, int high, std::vector<vertex>& out) const;
+    int uv_axis(int k) const;
+    std::uint32_t& at(int a, int b) { return grid_[std::size_t(b) * block_size + std::size_t(a)]; }
+
+    int direction_ = 0, axis_a_ = 0, axis_b_ = 0;
+    int uv_axis_[2] = {0, 0};
+    const std::vector<vertex>* whole_ = nullptr;  // the quads as they came
+    std::vector<vertex> out_;
+    std::vector<placed> faces_, sorted_, left_, later_, round_;
+    // The face on each cell of the plane being merged; `none` between planes.
+    std::array<std::uint32_t, block_size * block_size> grid_{};
+};
+
 struct block_mesh {
     // Four vertices a quad, counter-clockwise seen from the side that shows; two triangles,
     // 0 1 2 and 0 2 3.
@@ -112,6 +143,7 @@ struct block_mesh {
     quad_layout layout;
     // The quads of each group while meshing, kept for their room.
     std::array<std::vector<vertex>, quad_group_count> groups;
+    face_merger merger;
     bool empty() const { return opaque.empty() && transparent.empty(); }
 };
 
