@@ -255,6 +255,12 @@ const std::map<std::string, mask, std::less<>> masks = {
       "...kk333311kk...", "..k1333333211k..", ".kk1113321111kk.", "khhhhhhhhhhhhhhk", "khhhhhhhhhhhhhhk",
       ".khhhhhhhhhhhhk.", "..khhhhhhhhhhk..", "...khhhhhhhhk...", "....kkhhhhkk....", "......kkkk......",
       "................"}},
+    // A loaf with a scored, lighter crust on top and a darker foot.
+    {"loaf",
+     {"................", "................", "................", "................", ".....kkkkkk.....",
+      "...kk111111kk...", "..k3332333211k..", ".k333233323311k.", "k11123332311211k", "k11111111111111k",
+      ".k111111111111k.", ".k222222222222k.", "..kk22222222kk..", "....kkkkkkkk....", "................",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
