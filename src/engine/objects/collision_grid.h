@@ -1,7 +1,9 @@
 #pragma once
 // The boxes of the objects, by small cells of their origins, for the few neighbours a moving
-// box can touch in one step. A cell keeps its members' boxes beside them, and the table keeps
-// each cell beside its key, so a look-up reads the table's line and then the boxes in a row.
+// box can touch in one step. The table holds only keys and cell numbers, small enough to stay
+// in the cache; a cell keeps its first members' boxes in itself, so a look-up reads a line of
+// the table and then one cell. The cells lie in the order z, y, x of their keys since they
+// were last sorted, so the cells around one box lie near each other.
 
 #include <algorithm>
 #include <cmath>
@@ -26,13 +28,13 @@ public:
     };
     // Where a member sits, kept by the caller beside the object so that removal is O(1).
     struct place {
-        std::uint32_t entry = no_slot;  // the cell's entry in the table
+        std::uint32_t entry = no_slot;  // the cell's number
         std::uint32_t index = no_slot;  // index among the cell's members; no_slot when not placed
         std::int64_t key = 0;
     };
 
     // cell_size in nodes; place_of tells where a member's place is kept, since members move
-    // within their cell and the cells within the table.
+    // within their cell and the cells among themselves.
     collision_grid(double cell_size, std::function<place&(std::uint32_t slot)> place_of)
         : per_cell_(1.0 / cell_size), place_of_(std::move(place_of)) {}
 
@@ -46,8 +48,10 @@ public:
             insert(m, origin, where);
             return;
         }
-        table_[where.entry].members[where.index] = m;
+        cells_[where.entry].at(where.index) = m;
     }
+    // Lays the cells out again in the order of their keys, leaving the empty ones out.
+    void sort_cells();
 
     // Calls f(member) for every member whose origin's cell touches the box, cells in the order
     // z, y, x and members in their cell's order, however many cells are occupied elsewhere.
@@ -61,33 +65,58 @@ public:
             // A wide box over few objects: the occupied cells inside it, sorted.
             std::vector<std::pair<std::int64_t, std::uint32_t>>& found = scratch_;
             found.clear();
-            for (std::uint32_t e = 0; e < table_.size(); ++e) {
-                const entry& c = table_[e];
-                if (c.key == free_key || c.members.empty()) continue;
+            for (std::uint32_t e = 0; e < cells_.size(); ++e) {
+                const cell& c = cells_[e];
+                if (c.count == 0) continue;
                 int x, y, z;
                 unpack(c.key, x, y, z);
                 if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1)
                     found.push_back({order_key(x, y, z), e});
             }
             std::sort(found.begin(), found.end());
-            for (const auto& [order, e] : found)
-                for (const member& m : table_[e].members) f(m);
+            for (const auto& [order, e] : found) cells_[e].for_each(f);
             return;
         }
         for (int z = z0; z <= z1; ++z)
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x)
-                    if (const entry* c = find(key(x, y, z)))
-                        for (const member& m : c->members) f(m);
+                    if (const cell* c = find(key(x, y, z))) c->for_each(f);
     }
 
 private:
     static constexpr std::int64_t free_key = -1;
     static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
     static constexpr int coord_limit = (1 << 20) - 1;
-    struct entry {
+    // A cell's members in their order: the first few in the cell itself, the rest beside it.
+    // Removing one moves the last into its place.
+    static constexpr std::uint32_t kept_inside = 2;
+    struct cell {
+        std::int64_t key = 0;
+        std::uint32_t count = 0;
+        member first[kept_inside];
+        std::vector<member> more;
+
+        member& at(std::uint32_t i) { return i < kept_inside ? first[i] : more[i - kept_inside]; }
+        void push(const member& m) {
+            if (count < kept_inside)
+                first[count] = m;
+            else
+                more.push_back(m);
+            ++count;
+        }
+        void pop() {
+            if (--count >= kept_inside) more.pop_back();
+        }
+        template <class F>
+        void for_each(F&& f) const {
+            const std::uint32_t inside = std::min(count, kept_inside);
+            for (std::uint32_t i = 0; i < inside; ++i) f(first[i]);
+            for (std::uint32_t i = kept_inside; i < count; ++i) f(more[i - kept_inside]);
+        }
+    };
+    struct table_entry {
         std::int64_t key = free_key;
-        std::vector<member> members;
+        std::uint32_t cell = no_slot;
     };
 
     static std::int64_t key(int x, int y, int z) {
@@ -110,26 +139,35 @@ private:
     }
     std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
 
-    // Open addressing, probed linearly, at most half full. Emptied cells stay until it grows.
+    // Open addressing, probed linearly, at most half full. Emptied cells stay until the cells
+    // are sorted or the table grows.
+    // Cells side by side along x take neighbouring entries, so that a row of cells is one or
+    // two lines of the table: y and z are hashed, and x is added.
     size_t slot_of(std::int64_t k) const {
-        return size_t((std::uint64_t(k) * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_));
+        const std::uint64_t yz = std::uint64_t(k) & ((std::uint64_t(1) << 42) - 1);
+        const std::uint64_t x = std::uint64_t(k) >> 42;
+        return size_t(((yz * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_)) + x) & (table_.size() - 1);
     }
-    const entry* find(std::int64_t k) const {
+    const cell* find(std::int64_t k) const {
         if (table_.empty()) return nullptr;
         for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
-            const entry& e = table_[i];
-            if (e.key == k) return e.members.empty() ? nullptr : &e;
+            const table_entry& e = table_[i];
+            if (e.key == k) {
+                const cell& c = cells_[e.cell];
+                return c.count == 0 ? nullptr : &c;
+            }
             if (e.key == free_key) return nullptr;
         }
     }
     std::uint32_t find_or_add(std::int64_t k);
-    void rebuild(int bits);
+    // Keeps the occupied cells in their order, or sorted by key, and makes the table anew.
+    void rebuild(int bits, bool sorted);
 
     double per_cell_;  // 1 / cell size: a multiply where a divide would be
     std::function<place&(std::uint32_t slot)> place_of_;
-    std::vector<entry> table_;
+    std::vector<table_entry> table_;
+    std::vector<cell> cells_;
     int table_bits_ = 0;
-    size_t used_ = 0;      // entries that hold a key
     size_t occupied_ = 0;  // cells with members
     mutable std::vector<std::pair<std::int64_t, std::uint32_t>> scratch_;
 };

@@ -283,6 +283,8 @@ void object_world::rebuild_step_order() {
     step_order_.clear();
     for (const keyed& k : order) step_order_.push_back(k.id);
     steps_since_order_ = 0;
+    // The collision cells follow, so that neighbours in the step look at neighbouring cells.
+    near_.sort_cells();
 }
 
 void object_world::step(double dtime) {

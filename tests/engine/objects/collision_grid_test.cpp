@@ -1,9 +1,14 @@
-// The collision index against a plain list: members that come, move across cells and go in
-// a shuffled order are found exactly where their origins lie, whatever the table did meanwhile.
+// The collision index against a plain model: members that come, move across cells and go in
+// a shuffled order are found exactly where their origins lie, in the order of their cells and,
+// within a cell, in the order that adding at the end and moving the last into a gap gives,
+// whatever the table did meanwhile (growing, sorting its cells, crowded cells).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/objects/collision_grid.h"
@@ -20,34 +25,55 @@ struct tracked {
 TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) {
     std::vector<tracked> all(600);
     collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return all[s].where; });
+    // The model: each cell's members in order, cells by (z, y, x).
+    using cell_key = std::tuple<int, int, int>;
+    std::map<cell_key, std::vector<std::uint32_t>> model;
+    auto cell = [](double v) { return int(std::floor(v / 2.0)); };
+    auto key_of = [&](vec3 o) { return cell_key{cell(o.z), cell(o.y), cell(o.x)}; };
+    auto model_add = [&](std::uint32_t s) { model[key_of(all[s].origin)].push_back(s); };
+    auto model_remove = [&](std::uint32_t s) {
+        std::vector<std::uint32_t>& members = model[key_of(all[s].origin)];
+        auto it = std::find(members.begin(), members.end(), s);
+        *it = members.back();
+        members.pop_back();
+    };
     std::mt19937 random(7);
     auto coord = [&](double span) { return std::uniform_real_distribution<double>(-span, span)(random); };
     auto member_of = [&](std::uint32_t s) {
         vec3 o = all[s].origin;
         return collision_grid::member{aabb{o, o}, s, 1, true};
     };
-    for (int round = 0; round < 2000; ++round) {
+    // A member that stays in its cell keeps its place there.
+    auto move_to = [&](std::uint32_t s, vec3 to) {
+        tracked& t = all[s];
+        const bool same_cell = t.placed && key_of(to) == key_of(t.origin);
+        if (t.placed && !same_cell) model_remove(s);
+        t.origin = to;
+        if (t.placed)
+            grid.update(member_of(s), t.origin, t.where);
+        else
+            grid.insert(member_of(s), t.origin, t.where);
+        if (!same_cell) model_add(s);
+        t.placed = true;
+    };
+    for (int round = 0; round < 3000; ++round) {
         std::uint32_t s = std::uint32_t(random() % all.size());
         tracked& t = all[s];
-        switch (random() % 3) {
+        switch (random() % 4) {
             case 0:  // comes, or moves anywhere
-                t.origin = {coord(20), coord(4), coord(20)};
-                if (t.placed)
-                    grid.update(member_of(s), t.origin, t.where);
-                else
-                    grid.insert(member_of(s), t.origin, t.where);
-                t.placed = true;
+            case 1:  // or into a crowd of a few members a cell
+                move_to(s, random() % 2 ? vec3{coord(20), coord(4), coord(20)} : vec3{coord(6), coord(1), coord(6)});
                 break;
-            case 1:  // steps a little, often into the next cell
-                if (!t.placed) break;
-                t.origin += vec3{coord(1), coord(0.5), coord(1)};
-                grid.update(member_of(s), t.origin, t.where);
+            case 2:  // steps a little, often into the next cell
+                if (t.placed) move_to(s, t.origin + vec3{coord(1), coord(0.5), coord(1)});
                 break;
             default:  // goes
                 if (!t.placed) break;
+                model_remove(s);
                 grid.erase(t.where);
                 t.placed = false;
         }
+        if (round % 97 == 0) grid.sort_cells();
         if (round % 50 != 0) continue;
         // A small box (the cells one by one) and a wide one (the occupied cells, sorted).
         for (double half : {1.5, 30.0}) {
@@ -58,15 +84,13 @@ TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) 
                 EXPECT_EQ(m.box.min, all[m.slot].origin) << "a member's box is out of date";
                 found.push_back(m.slot);
             });
-            auto cell = [](double v) { return std::floor(v / 2.0); };
             std::vector<std::uint32_t> expected;
-            for (std::uint32_t i = 0; i < all.size(); ++i) {
-                vec3 o = all[i].origin;
-                if (all[i].placed && cell(o.x) >= cell(lo.x) && cell(o.x) <= cell(hi.x) && cell(o.y) >= cell(lo.y) &&
-                    cell(o.y) <= cell(hi.y) && cell(o.z) >= cell(lo.z) && cell(o.z) <= cell(hi.z))
-                    expected.push_back(i);
+            for (const auto& [k, members] : model) {
+                const auto [z, y, x] = k;
+                if (x >= cell(lo.x) && x <= cell(hi.x) && y >= cell(lo.y) && y <= cell(hi.y) && z >= cell(lo.z) &&
+                    z <= cell(hi.z))
+                    expected.insert(expected.end(), members.begin(), members.end());
             }
-            std::sort(found.begin(), found.end());
             ASSERT_EQ(found, expected) << "round " << round << ", half " << half;
         }
     }
