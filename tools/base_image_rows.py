@@ -206,11 +206,12 @@ row("beds", "beds_bed_top_top.png", "wool", BED, overlay="pillow")
 row("beds", "beds_bed_side_*.png", "wool", BED, overlay="bedside")
 row("beds", "beds_bed_under.png", "planks", "9a6e3c 6e4a2a b8874e")
 row("beds", "beds_*.png", "wool", "b83a3a 8e2a2a d05050")
-row("doors", "doors_door_wood.png", "planks", "9a6e3c")
+row("doors", "doors_door_wood.png", "planks", "9a6e3c 6e4a2a b8874e", overlay="panel")
 row("doors", "doors_door_steel.png", "tiles", " ".join(METALS["steel"]))
 row("doors", "doors_door_glass.png", "glass", "d8eef8")
 row("doors", "doors_door_obsidian_glass.png", "glass", "3c3244")
 row("doors", "doors_trapdoor_steel*.png", "tiles", " ".join(METALS["steel"]))
+row("doors", "doors_trapdoor.png", "planks", "9a6e3c 6e4a2a b8874e", overlay="panel")
 row("doors", "doors_trapdoor*.png", "planks", "9a6e3c")
 # Door items: a panelled door of its own material, with a brass knob.
 for kind, col in [("wood", "9a6e3c 6e4a2a b8874e"), ("steel", " ".join(METALS["steel"])), ("glass", "c8e0ec a0c0d0 eaf6fc"),

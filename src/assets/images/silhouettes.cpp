@@ -261,6 +261,12 @@ const std::map<std::string, mask, std::less<>> masks = {
       "...kk111111kk...", "..k3332333211k..", ".k333233323311k.", "k11123332311211k", "k11111111111111k",
       ".k111111111111k.", ".k222222222222k.", "..kk22222222kk..", "....kkkkkkkk....", "................",
       "................"}},
+    // Laid over boards: a frame and a sunken panel, for doors and hatches.
+    {"panel",
+     {"2222222222222222", "2..............2", "2.222222222222.2", "2.2..........3.2", "2.2..........3.2",
+      "2.2..........3.2", "2.2..........3.2", "2.2..........3.2", "2.2..........3.2", "2.2..........3.2",
+      "2.2..........3.2", "2.2..........3.2", "2.2..........3.2", "2.333333333333.2", "2..............2",
+      "2222222222222222"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
