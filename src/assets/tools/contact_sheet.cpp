@@ -6,6 +6,7 @@
 //   image LABEL EXPRESSION
 //   model LABEL MESH TEXTURE X0 Y0 Z0 X1 Y1 Z1      (the collision box; MESH may be "-")
 // Pages are written as OUT_PREFIX-01.png, OUT_PREFIX-02.png and so on.
+// tools/contact_sheet_lists.py writes such lists of every item and creature of the game.
 
 #include <algorithm>
 #include <array>
