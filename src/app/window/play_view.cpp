@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "app/console/world_session.h"
 #include "app/window/item_look.h"
@@ -151,6 +152,9 @@ void play_view::handle_event(const SDL_Event& ev) {
         int i = p.wield_index() - (ev.wheel.y > 0 ? 1 : -1);
         p.set_wield_index((i + hotbar_slots - 1) % hotbar_slots + 1);
     }
+    // A click that is over before the next frame looks at the button still digs, punches or uses.
+    if (ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetRelativeMouseMode() && ev.button.button == SDL_BUTTON_LEFT)
+        clicked_ = true;
     if (ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetRelativeMouseMode() && ev.button.button == SDL_BUTTON_RIGHT) {
         auto pt = pointed();
         srv().actions().place_wielded(player(), pt ? *pt : pointed_thing{});
@@ -238,7 +242,9 @@ void play_view::step_world(double dt) {
     apply_controls();
     player_ref p = player();
     // Digging: hold the left button on a node for as long as the wielded item needs.
-    if (p.controls().dig) {
+    const bool clicked = std::exchange(clicked_, false);
+    const bool dig = p.controls().dig || clicked;
+    if (dig) {
         auto pt = pointed();
         if (pt && pt->is_node()) {
             // Each node is dug from the start: turning to another one punches it and starts again.

@@ -92,6 +92,7 @@ private:
     bool third_person_ = false;
     bool exit_to_menu_ = false;
     bool digging_ = false;
+    bool clicked_ = false;              // the left button went down since the last step
     std::optional<node_pos> dig_node_;  // the node being dug while the button is held
     double dig_time_ = 0;
     std::optional<double> last_punch_s_;  // game time of the player's last punch at an object
