@@ -2,11 +2,13 @@
 
 #include "app/window/item_look.h"
 #include "app/window/light_curve.h"
+#include "app/window/screen_view.h"
 
 #include <imgui.h>
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <glm/glm.hpp>
@@ -424,6 +426,9 @@ void object_view::draw_labels(const frame_input& in, int w, int h) {
     const glm::mat4 vp = in.cam.view_projection(gv(in.cam.eye), 0.05f, 1000.0f);
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     constexpr double tag_range = 32;
+    // Tags grow with the window as the rest of the HUD does.
+    const float ui = gui_scale(float(h)), text_px = ImGui::GetIO().Fonts->Fonts[0]->FontSize * ui;
+    ImFont* font = gui_font(text_px);
     srv_.objects().for_each_sight(in.cam.eye, tag_range, [&](const engine::object_world::sight& s) {
         if (!s.props.is_visible || (in.self && s.id == *in.self)) return;
         std::string text = s.props.nametag;
@@ -433,12 +438,13 @@ void object_view::draw_labels(const frame_input& in, int w, int h) {
         glm::vec4 clip = vp * glm::vec4(gv(top - in.cam.eye), 1);
         if (clip.w <= 0.1f) return;
         float sx = (clip.x / clip.w * 0.5f + 0.5f) * float(w), sy = (0.5f - clip.y / clip.w * 0.5f) * float(h);
-        ImVec2 size = ImGui::CalcTextSize(text.c_str());
-        ImVec2 a{sx - size.x / 2 - 3, sy - size.y - 2}, b{sx + size.x / 2 + 3, sy};
+        const ImVec2 size = font->CalcTextSizeA(text_px, FLT_MAX, 0, text.c_str());
+        const float pad = 3 * ui;
+        ImVec2 a{sx - size.x / 2 - pad, sy - size.y - 2 * ui}, b{sx + size.x / 2 + pad, sy};
         dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 110));
         const std::uint32_t c = s.props.nametag_color;  // ARGB
-        dl->AddText({a.x + 3, a.y + 1}, IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, std::max(80u, c >> 24)),
-                    text.c_str());
+        dl->AddText(font, text_px, {a.x + pad, a.y + ui},
+                    IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, std::max(80u, c >> 24)), text.c_str());
     });
 }
 
