@@ -285,6 +285,12 @@ const std::map<std::string, mask, std::less<>> masks = {
       "..k3333111111k..", ".kk3331kk1111kk.", "k33331k..k11222k", "k33311k..k12222k", ".kk1111kk1222kk.",
       "..k1111112222k..", "..k1111122222k..", ".k111112222222k.", "..k1kkk22kkk2k..", "...k..k22k..k...",
       ".......kk......."}},
+    // A curved fruit with its stalk of the fourth colour: a banana.
+    {"banana",
+     {"................", "............kkk.", "...........k332k", "...........k3hhk", "...........k3h2k",
+      "..........k312k.", ".........k3312k.", "........k33122k.", "......kk33112k..", "..kkkk333112k...",
+      ".k333331122k....", ".k11111222k.....", ".k22222kkk......", "..kkkkk.........", "................",
+      "................"}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
