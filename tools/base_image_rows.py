@@ -253,7 +253,7 @@ row("fireflies", "fireflies_firefly.png", "seeds", "f0e070 c8b840 fff8a0")
 row("fireflies", "fireflies_firefly_animated.png", "seeds", "f0e070 c8b840 fff8a0", frames=4, motion="blink")
 row("fireflies", "fireflies_bottle.png", "bottle", "c8e0ec a0c0d0 f0e070")
 row("fireflies", "fireflies_bottle_animated.png", "bottle", "c8e0ec a0c0d0 f0e070")
-row("fireflies", "fireflies_bugnet.png", "stick", "d8d0b8")
+row("fireflies", "fireflies_bugnet.png", "net", "d8d0b8 b0a890 ece6d4")
 
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
                "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow", "ladder", "pad",

@@ -291,6 +291,18 @@ const std::map<std::string, mask, std::less<>> masks = {
       "..........k312k.", ".........k3312k.", "........k33122k.", "......kk33112k..", "..kkkk333112k...",
       ".k333331122k....", ".k11111222k.....", ".k22222kkk......", "..kkkkk.........", "................",
       "................"}},
+    // Two crossed blades above their round grips of the fourth colour.
+    {"shears",
+     {"....k......k....", "...k1k....k3k...", "...k11k..k33k...", "....k1k..k3k....", "....k11kk33k....",
+      ".....k1133k.....", ".....k1133k.....", "......k11k......", "...kkkh22hkkk...", "..khhhkkkkhhhk..",
+      ".khhhhhkkhhhhhk.", ".khkkkhkkhkkkhk.", ".khkkkhkkhkkkhk.", ".khhhhhkkhhhhhk.", "..khhhk..khhhk..",
+      "...kkk....kkk..."}},
+    // A hoop of mesh on a handle.
+    {"net",
+     {"........kkkk....", "......kk1111k...", ".....k11kkkk1k..", "....k11k.2..k1k.", "....k1k22.22k11k",
+      "....k1k22.22.k1k", "....k1k..2..2k1k", "....k1k22.22k11k", "....k11k2.22k1k.", "....kh11kkkk1k..",
+      "...khhkk1111k...", "..khhk..kkkk....", ".khhk...........", "khhk............", "khk.............",
+      ".k.............."}},
     // Cave shapes: a column of rock seen from the side, its point standing or hanging, a
     // strand that hangs the whole height, and a mushroom on its stem.
     {"column",
