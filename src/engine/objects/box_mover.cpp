@@ -84,18 +84,6 @@ hit sweep(const aabb& b, vec3 d, const aabb& o) {
 
 }  // namespace
 
-aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
-    aabb b = box.offset(pos);
-    aabb out = b;
-    out.min = {std::min(b.min.x, b.min.x + move.x), std::min(b.min.y, b.min.y + move.y),
-               std::min(b.min.z, b.min.z + move.z)};
-    out.max = {std::max(b.max.x, b.max.x + move.x), std::max(b.max.y, b.max.y + move.y),
-               std::max(b.max.z, b.max.z + move.z)};
-    out.min -= vec3{margin, margin, margin};
-    out.max += vec3{margin, margin, margin};
-    return out;
-}
-
 void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
               std::vector<std::uint8_t>& ignored, move_result& result) {
     result.collides = false;

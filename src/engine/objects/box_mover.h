@@ -6,6 +6,7 @@
 // also while floating; a box that starts inside an obstacle can leave upward and does not
 // sink; an object that the box starts inside (a thrower and his projectile) is no obstacle.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,16 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.
-aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin);
+inline aabb swept_bounds(const aabb& box, vec3 pos, vec3 move, double margin) {
+    aabb b = box.offset(pos);
+    aabb out = b;
+    out.min = {std::min(b.min.x, b.min.x + move.x), std::min(b.min.y, b.min.y + move.y),
+               std::min(b.min.z, b.min.z + move.z)};
+    out.max = {std::max(b.max.x, b.max.x + move.x), std::max(b.max.y, b.max.y + move.y),
+               std::max(b.max.z, b.max.z + move.z)};
+    out.min -= vec3{margin, margin, margin};
+    out.max += vec3{margin, margin, margin};
+    return out;
+}
 
 }  // namespace wh::engine

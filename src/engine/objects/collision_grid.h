@@ -130,7 +130,7 @@ private:
         y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
         z = int(k & 0x1FFFFF) - int(coord_bias);
     }
-    int cell_coord(double v) const {
+    [[gnu::always_inline]] int cell_coord(double v) const {
         const double scaled = v * per_cell_;
         if (std::abs(scaled) < double(coord_limit)) return floor_int(scaled);
         double c = std::floor(scaled);

@@ -25,7 +25,7 @@ constexpr int steps_between_reorders = 20;
 constexpr double max_speed = 1000;                                         // nodes a second
 constexpr double max_acceleration = max_speed / game_clock::step_seconds;  // nodes a second squared
 
-vec3 bounded(vec3 v, double limit) {
+[[gnu::always_inline]] inline vec3 bounded(vec3 v, double limit) {
     return {std::clamp(v.x, -limit, limit), std::clamp(v.y, -limit, limit), std::clamp(v.z, -limit, limit)};
 }
 
@@ -256,7 +256,7 @@ void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle
 
 // An object that would leave the world stops at its last place inside; nothing outside it
 // could hold it when its block is stored.
-void object_world::stay_in_world(slot& s, vec3 to) {
+inline void object_world::stay_in_world(slot& s, vec3 to) {
     if (round_node_fast(to).in_world()) {
         s.pos = to;
         return;

@@ -43,8 +43,6 @@ void object_world::register_builtin_entities() {
     items_.register_entity(falling_node::entity_name, falling_node::type(*this));
 }
 
-node_pos object_world::block_of(vec3 pos) { return engine::block_of(round_node_fast(pos)); }
-
 void object_world::note_box(const aabb& b) {
     aabb& e = object_extent_;
     e.min = {std::min({e.min.x, b.min.x, b.max.x}), std::min({e.min.y, b.min.y, b.max.y}),
@@ -60,13 +58,6 @@ void object_world::index(std::uint32_t i) {
     near_.insert(obstacle_of(i), s.pos, s.near_place);
 }
 
-// Riders block nothing, and neither does what is neither physical nor a player.
-collision_grid::member object_world::obstacle_of(std::uint32_t i) const {
-    const slot& s = slots_[i];
-    return {s.body.box.offset(s.pos), i, s.generation,
-            s.live && !s.removed && !s.attached && (s.body.physical || s.player)};
-}
-
 void object_world::refresh_obstacle(std::uint32_t i) {
     near_.update(obstacle_of(i), slots_[i].pos, slots_[i].near_place);
 }
@@ -80,7 +71,7 @@ void object_world::unindex(std::uint32_t i) {
 void object_world::moved(std::uint32_t index) {
     slot& s = slots_[index];
     grid_.update(index, s.type_index, s.pos, s.place);
-    refresh_obstacle(index);
+    near_.update(obstacle_of(s, index), s.pos, s.near_place);
     if (s.player) return;
     node_pos b = block_of(s.pos);
     if (b == s.block) return;

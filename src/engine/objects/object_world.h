@@ -19,6 +19,7 @@
 #include "engine/map/world_map.h"
 #include "engine/objects/box_mover.h"
 #include "engine/objects/collision_grid.h"
+#include "engine/objects/fast_floor.h"
 #include "engine/objects/node_boxes.h"
 #include "engine/objects/spatial_grid.h"
 #include "engine/objects/stored_object.h"
@@ -96,7 +97,7 @@ public:
 
     const node_boxes& boxes() const { return boxes_; }
     // The block (16 nodes a side, in block coordinates) that holds a position.
-    static node_pos block_of(vec3 pos);
+    static node_pos block_of(vec3 pos) { return engine::block_of(round_node_fast(pos)); }
     registry& items() { return items_; }
     node_map& map() { return map_; }
     random_source& random() { return random_; }
@@ -264,7 +265,7 @@ private:
     void follow_parent(std::uint32_t index);
     // After an object's position changed: the spatial indexes, and the blocks it left.
     void moved(std::uint32_t index);
-    void stay_in_world(slot& s, vec3 to);
+    inline void stay_in_world(slot& s, vec3 to);  // in the step's own file
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
     void note_box(const aabb& box);
@@ -277,8 +278,13 @@ private:
     bool boxes_reach_out(map_block& b) const;
     bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                       std::vector<obstacle>& obstacles);
-    // What a moving box needs to know of another object, kept in the collision grid.
-    collision_grid::member obstacle_of(std::uint32_t index) const;
+    // What a moving box needs to know of another object, kept in the collision grid. Riders
+    // block nothing, and neither does what is neither physical nor a player.
+    collision_grid::member obstacle_of(std::uint32_t index) const { return obstacle_of(slots_[index], index); }
+    static collision_grid::member obstacle_of(const slot& s, std::uint32_t index) {
+        return {s.body.box.offset(s.pos), index, s.generation,
+                s.live && !s.removed && !s.attached && (s.body.physical || s.player)};
+    }
     void refresh_obstacle(std::uint32_t index);
     int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;
     const tool_capabilities& hand_caps() const;
@@ -295,7 +301,24 @@ private:
     node_boxes boxes_;
     std::uint64_t content_version_ = 0;  // bumped whenever the table of node boxes is built
 
-    std::deque<slot> slots_;  // a deque: a callback that adds an object keeps our references valid
+    // The slots never move (a callback that adds an object keeps our references valid), and
+    // a number reaches its slot in one read of a table beside them.
+    class slot_store {
+    public:
+        slot& operator[](size_t i) { return *at_[i]; }
+        const slot& operator[](size_t i) const { return *at_[i]; }
+        size_t size() const { return at_.size(); }
+        void emplace_back() { at_.push_back(&store_.emplace_back()); }
+        auto begin() { return store_.begin(); }
+        auto end() { return store_.end(); }
+        auto begin() const { return store_.begin(); }
+        auto end() const { return store_.end(); }
+
+    private:
+        std::deque<slot> store_;
+        std::vector<slot*> at_;
+    };
+    slot_store slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;
     // Two indexes over the same objects: blocks-sized cells for radius queries and counts, and

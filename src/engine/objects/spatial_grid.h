@@ -89,7 +89,7 @@ private:
                (std::int64_t(cz) + coord_bias);
     }
     static void unpack(std::int64_t k, int& x, int& y, int& z);
-    int cell_coord(double v) const {
+    [[gnu::always_inline]] int cell_coord(double v) const {
         const double scaled = v * per_cell_;
         if (std::abs(scaled) < double(coord_limit)) return floor_int(scaled);
         double c = std::floor(scaled);
