@@ -106,21 +106,47 @@ constexpr float block_radius = 13.9f;
 
 }  // namespace
 
+// At most this many blocks are out with the worker at once, so that the nearest ones of the
+// frame go first when the eye moves on; enough that the worker never waits for a frame.
+constexpr std::size_t most_in_flight = 32;
+
 world_view::world_view(engine::world_map& map, tile_textures& tiles, look_table looks)
-    : map_(map), tiles_(tiles), looks_(std::move(looks)), program_(vertex_src, fragment_src) {}
+    : map_(map),
+      tiles_(tiles),
+      looks_(std::move(looks)),
+      program_(vertex_src, fragment_src),
+      worker_(std::make_unique<mesh_worker>(looks_)) {}
 
 world_view::~world_view() {
+    worker_.reset();
     for (auto& [pos, m] : meshes_) release(m);
     if (quad_indices_) glDeleteBuffers(1, &quad_indices_);
 }
 
-std::uint64_t world_view::neighbourhood_version(node_pos block) const {
+void world_view::read_versions(node_pos center, int r) {
+    // One more block each way, for the neighbours of the blocks at the edge.
+    versions_side_ = 2 * r + 3;
+    versions_low_ = center - node_pos{r + 1, r + 1, r + 1};
+    versions_.resize(std::size_t(versions_side_) * versions_side_ * versions_side_);
+    std::size_t i = 0;
+    for (int z = 0; z < versions_side_; ++z)
+        for (int y = 0; y < versions_side_; ++y)
+            for (int x = 0; x < versions_side_; ++x) {
+                const auto* b = map_.loaded_block(versions_low_ + node_pos{x, y, z});
+                versions_[i++] = b ? b->version + b->light_version + 1 : 0;
+            }
+}
+
+// A version of a block and its 26 neighbours together, from the block's place in the cube.
+std::uint64_t world_view::neighbourhood_version(node_pos at) const {
     std::uint64_t v = 0;
     for (int dz = -1; dz <= 1; ++dz)
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
-                auto* b = map_.loaded_block(block + node_pos{dx, dy, dz});
-                v = v * 1099511628211ull + (b ? b->version + b->light_version + 1 : 0);
+                const std::size_t i =
+                    (std::size_t(at.z + dz) * versions_side_ + std::size_t(at.y + dy)) * versions_side_ +
+                    std::size_t(at.x + dx);
+                v = v * 1099511628211ull + versions_[i];
             }
     return v;
 }
@@ -132,25 +158,28 @@ void world_view::fill_input(node_pos block, mesh_input& in) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 around[dz + 1][dy + 1][dx + 1] = map_.loaded_block(block + node_pos{dx, dy, dz});
+    // Row by row along x: the last cell of the block before, the sixteen of the block itself
+    // and the first of the block after. A block that is not loaded reads as ignore, lit.
+    auto copy = [&](const engine::map_block* b, int cell, int count, std::size_t to) {
+        if (!b) {
+            std::fill_n(in.nodes.begin() + std::ptrdiff_t(to), count, node{content_ignore, 0, 0});
+            std::fill_n(in.light.begin() + std::ptrdiff_t(to), count, std::uint8_t(0xF0));
+            return;
+        }
+        const node* from = &b->nodes[std::size_t(cell)];
+        std::copy_n(from, count, in.nodes.begin() + std::ptrdiff_t(to));
+        for (int i = 0; i < count; ++i) in.light[to + std::size_t(i)] = from[i].param1;
+    };
     for (int z = -1; z <= block_size; ++z)
-        for (int y = -1; y <= block_size; ++y)
-            for (int x = -1; x <= block_size; ++x) {
-                int bx = x < 0 ? 0 : (x >= block_size ? 2 : 1);
-                int by = y < 0 ? 0 : (y >= block_size ? 2 : 1);
-                int bz = z < 0 ? 0 : (z >= block_size ? 2 : 1);
-                const engine::map_block* b = around[bz][by][bx];
-                std::size_t i = std::size_t(mesh_input::index(x, y, z));
-                if (!b) {
-                    in.nodes[i] = node{content_ignore, 0, 0};
-                    in.light[i] = 0xF0;
-                    continue;
-                }
-                node_pos cell{(x + block_size) % block_size, (y + block_size) % block_size,
-                              (z + block_size) % block_size};
-                const node& n = b->nodes[std::size_t(engine::cell_index(cell))];
-                in.nodes[i] = n;
-                in.light[i] = n.param1;
-            }
+        for (int y = -1; y <= block_size; ++y) {
+            const int by = y < 0 ? 0 : (y >= block_size ? 2 : 1);
+            const int bz = z < 0 ? 0 : (z >= block_size ? 2 : 1);
+            const int row = engine::cell_index(node_pos{0, y, z});
+            const std::size_t to = std::size_t(mesh_input::index(-1, y, z));
+            copy(around[bz][by][0], row + block_size - 1, 1, to);
+            copy(around[bz][by][1], row, block_size, to + 1);
+            copy(around[bz][by][2], row, 1, to + 1 + block_size);
+        }
 }
 
 void world_view::ensure_quad_indices(std::size_t quads) {
@@ -174,10 +203,13 @@ void world_view::ensure_quad_indices(std::size_t quads) {
     index_quads_ = room;
 }
 
-void world_view::upload(gpu_mesh& m, const block_mesh& mesh) {
-    const std::vector<vertex>* parts[2] = {&mesh.opaque, &mesh.transparent};
-    ensure_quad_indices(std::max(mesh.opaque.size(), mesh.transparent.size()) / 4);
+void world_view::upload(gpu_mesh& m, const std::vector<vertex>& opaque, const std::vector<vertex>& transparent,
+                        const quad_layout& layout) {
+    const std::vector<vertex>* parts[2] = {&opaque, &transparent};
+    ensure_quad_indices(std::max(opaque.size(), transparent.size()) / 4);
     for (int k = 0; k < 2; ++k) {
+        // Air and solid ground make empty meshes: those need nothing on the graphics side.
+        if (parts[k]->empty() && !m.vao[k]) continue;
         if (!m.vao[k]) {
             glGenVertexArrays(1, &m.vao[k]);
             glGenBuffers(1, &m.vbo[k]);
@@ -199,7 +231,7 @@ void world_view::upload(gpu_mesh& m, const block_mesh& mesh) {
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(parts[k]->size() * sizeof(vertex)), parts[k]->data(), GL_STATIC_DRAW);
         m.count[k] = GLsizei(parts[k]->size() / 4);
     }
-    m.layout = mesh.layout;
+    m.layout = layout;
     glBindVertexArray(0);
 }
 
@@ -212,8 +244,10 @@ void world_view::release(gpu_mesh& m) {
 }
 
 void world_view::update(const camera& cam, int view_range, double budget_ms) {
-    const auto start = std::chrono::steady_clock::now();
-    node_pos center = engine::block_of(round_node(cam.eye));
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double, std::milli>(budget_ms));
+    const node_pos center = engine::block_of(round_node(cam.eye));
     const int r = std::max(1, view_range / block_size + 1);
     // Drop meshes that fell out of range.
     for (auto it = meshes_.begin(); it != meshes_.end();) {
@@ -224,28 +258,69 @@ void world_view::update(const camera& cam, int view_range, double budget_ms) {
             ++it;
         }
     }
-    // Only blocks that reach into the view range: beyond it the fog hides everything.
-    wanted_.clear();
-    for (int z = -r; z <= r; ++z)
-        for (int y = -r; y <= r; ++y)
-            for (int x = -r; x <= r; ++x) {
-                const node_pos block = center + node_pos{x, y, z};
-                if (block_distance(block, cam.eye) <= view_range) wanted_.push_back({x * x + y * y + z * z, block});
-            }
-    std::sort(wanted_.begin(), wanted_.end());
-    auto& wanted = wanted_;
-    for (const auto& [d2, block] : wanted) {
-        if (!map_.loaded_block(block)) continue;
-        std::uint64_t v = neighbourhood_version(block);
+    // Only blocks that reach into the view range: beyond it the fog hides everything. The
+    // list changes only when the eye enters another block.
+    if (center != wanted_center_ || view_range != wanted_range_) {
+        const node_pos o = engine::block_origin(center);
+        const vec3 middle{o.x + 7.5, o.y + 7.5, o.z + 7.5};
+        wanted_.clear();
+        for (int z = -r; z <= r; ++z)
+            for (int y = -r; y <= r; ++y)
+                for (int x = -r; x <= r; ++x) {
+                    const node_pos block = center + node_pos{x, y, z};
+                    if (block_distance(block, middle) <= view_range + block_size)
+                        wanted_.push_back({x * x + y * y + z * z, block});
+                }
+        std::sort(wanted_.begin(), wanted_.end());
+        wanted_center_ = center;
+        wanted_range_ = view_range;
+    }
+    read_versions(center, r);
+    take_meshes(cam, view_range, until);
+    hand_over(cam, view_range, until);
+}
+
+void world_view::take_meshes(const camera& cam, int view_range, std::chrono::steady_clock::time_point until) {
+    worker_->take_finished(arrived_);
+    std::size_t done = 0;
+    for (; done < arrived_.size(); ++done) {
+        if (done > 0 && std::chrono::steady_clock::now() > until) break;
+        mesh_worker::result& r = arrived_[done];
+        in_flight_.erase(r.block);
+        spare_inputs_.push_back(std::move(r.input));
+        // The eye may have gone on meanwhile.
+        if (block_distance(r.block, cam.eye) > view_range + keep_beyond_view) continue;
+        gpu_mesh& m = meshes_[r.block];
+        upload(m, r.opaque, r.transparent, r.layout);
+        // Changed since the copy, it is handed over again; till then it shows as it was.
+        m.versions = r.versions;
+    }
+    arrived_.erase(arrived_.begin(), arrived_.begin() + std::ptrdiff_t(done));
+}
+
+void world_view::hand_over(const camera& cam, int view_range, std::chrono::steady_clock::time_point until) {
+    const node_pos cube_center{versions_side_ / 2, versions_side_ / 2, versions_side_ / 2};
+    for (const auto& [d2, block] : wanted_) {
+        if (in_flight_.size() >= most_in_flight || std::chrono::steady_clock::now() > until) break;
+        const node_pos at = block - wanted_center_ + cube_center;
+        if (versions_[(std::size_t(at.z) * versions_side_ + std::size_t(at.y)) * versions_side_ + std::size_t(at.x)] ==
+            0)
+            continue;  // not loaded
+        if (block_distance(block, cam.eye) > view_range) continue;
+        if (in_flight_.contains(block)) continue;
+        const std::uint64_t v = neighbourhood_version(at);
         auto it = meshes_.find(block);
         if (it != meshes_.end() && it->second.versions == v) continue;
-        fill_input(block, input_);
-        build_mesh(input_, looks_, scratch_);
-        gpu_mesh& m = meshes_[block];
-        upload(m, scratch_);
-        m.versions = v;
-        double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (spent > budget_ms) break;
+        std::unique_ptr<mesh_input> in;
+        if (spare_inputs_.empty()) {
+            in = std::make_unique<mesh_input>();
+        } else {
+            in = std::move(spare_inputs_.back());
+            spare_inputs_.pop_back();
+        }
+        fill_input(block, *in);
+        in_flight_[block] = v;
+        worker_->submit({.block = block, .versions = v, .input = std::move(in)});
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The world as the window draws it: one mesh a loaded block within the view range, rebuilt
 // when the block or a neighbour changes, drawn with sun and lamp light, day and night, and fog.
+// Blocks are meshed on a worker thread, nearest first; a frame only copies blocks out for it
+// and uploads the meshes that came back.
 
 #include <epoxy/gl.h>
 
 #include <array>
+#include <chrono>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
 
 #include "app/window/gl_program.h"
+#include "app/window/mesh_worker.h"
 #include "app/window/mesher.h"
 #include "app/window/tile_textures.h"
 #include "engine/map/world_map.h"
@@ -51,7 +55,8 @@ public:
     world_view(const world_view&) = delete;
     world_view& operator=(const world_view&) = delete;
 
-    // Builds or rebuilds meshes near the camera for at most `budget_ms` of this frame.
+    // Uploads the meshes that came back, for at most `budget_ms` of this frame, and hands the
+    // nearest blocks that are new or changed over to be meshed.
     void update(const camera& cam, int view_range_nodes, double budget_ms);
     void draw(const camera& cam, const sky_look& sky, int view_range_nodes, double time_s);
 
@@ -82,9 +87,14 @@ private:
               fog_end = -1, time = -1, tiles = -1, alpha_pass = -1, origin = -1;
         bool found = false;
     };
-    std::uint64_t neighbourhood_version(node_pos block) const;
+    // The versions of the blocks around the eye's, and of each block with its neighbours.
+    void read_versions(node_pos center, int r);
+    std::uint64_t neighbourhood_version(node_pos offset) const;
     void fill_input(node_pos block, mesh_input& in) const;
-    void upload(gpu_mesh& m, const block_mesh& mesh);
+    void upload(gpu_mesh& m, const std::vector<vertex>& opaque, const std::vector<vertex>& transparent,
+                const quad_layout& layout);
+    void take_meshes(const camera& cam, int view_range, std::chrono::steady_clock::time_point until);
+    void hand_over(const camera& cam, int view_range, std::chrono::steady_clock::time_point until);
     void release(gpu_mesh& m);
     void ensure_quad_indices(std::size_t quads);
     void draw_opaque(const gpu_mesh& m, node_pos origin, vec3 eye);
@@ -95,9 +105,19 @@ private:
     look_table looks_;
     gl_program program_;
     std::map<node_pos, gpu_mesh> meshes_;
-    std::vector<std::pair<int, node_pos>> wanted_;  // blocks to mesh, nearest first
-    mesh_input input_;
-    block_mesh scratch_;
+    // Blocks to mesh, nearest first, around the block of the eye as of the last frame.
+    std::vector<std::pair<int, node_pos>> wanted_;
+    node_pos wanted_center_{0, 0, 0};
+    int wanted_range_ = -1;
+    // A version of each block of the cube around the eye's block, x fastest.
+    std::vector<std::uint64_t> versions_;
+    node_pos versions_low_{0, 0, 0};
+    int versions_side_ = 0;
+    // Blocks handed over and not back, with the versions they were copied at.
+    std::map<node_pos, std::uint64_t> in_flight_;
+    std::vector<std::unique_ptr<mesh_input>> spare_inputs_;
+    std::vector<mesh_worker::result> arrived_;  // back from the worker, not yet uploaded
+    std::unique_ptr<mesh_worker> worker_;
     draw_stats stats_;
     uniform_places uniforms_;
     std::vector<block_in_view> in_view_;
