@@ -213,7 +213,9 @@ struct item_def {
     wh::node_box node_box;
     std::optional<wh::node_box> selection_box, collision_box;  // absent: from node_box or a full cube
     std::vector<std::string> connects_to;                      // names and "group:" entries
-    std::vector<int> connect_sides;                            // unused by the engine, kept for packages
+    // Where other connected boxes may join this node, in its own frame before its facedir turn:
+    // "top", "bottom", "front", "left", "back", "right". Empty: on every side.
+    std::vector<std::string> connect_sides;
     drop_spec drop;
     node_sounds sounds;
     bool legacy_wallmounted = false;

@@ -546,7 +546,11 @@ private:
         const face_turn& turn = turn_of(facing_of(l.param2_kind, n.param2));
         engine::connects_fn joins;
         if (l.shape.type == node_box::kind::connected)
-            joins = [&](node_pos d) { return l.connects_to.contains(raw(x + d.x, y + d.y, z + d.z).id); };
+            joins = [&](node_pos d) {
+                const node m = raw(x + d.x, y + d.y, z + d.z);
+                const node_look& o = look(x + d.x, y + d.y, z + d.z);
+                return l.connects_to.contains(m.id) && engine::joinable_from(o.join_sides, o.param2_kind, m, d);
+            };
         const std::vector<aabb> shape = engine::node_box_boxes(l.shape, l.param2_kind, n, joins);
         if (shape.empty() && l.draw == drawtype::mesh) box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n, turn);
         for (const aabb& b : shape) box(x, y, z, b, l, n, turn);

@@ -34,7 +34,8 @@ struct node_look {
     // The boxes a node box or a mesh is drawn as (a mesh's selection box, else its collision
     // box), in node units around the centre, before param2 turns or levels them.
     node_box shape;
-    content_set connects_to;  // what connected boxes join
+    content_set connects_to;         // what connected boxes join
+    std::uint8_t join_sides = 0x3F;  // where connected boxes may join it, in its own frame
     // The plant rising from a rooted node's top.
     int special = -1;
     std::optional<std::uint32_t> special_color;

@@ -5,6 +5,7 @@
 
 #include "app/window/item_look.h"
 #include "assets/images/image_expression.h"
+#include "engine/map/node_shape.h"
 
 namespace wh::window {
 namespace {
@@ -144,6 +145,7 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         if (const wh::node_box* box = drawn_box(*def)) {
             l.shape = *box;
             if (l.shape.type == node_box::kind::connected) l.connects_to = reg.ids(def->connects_to);
+            l.join_sides = engine::join_sides(*def);
         }
     }
     return table;

@@ -102,7 +102,7 @@ void xpanes_package::register_pane(std::string_view raw_name, pane_def def) {
         .is_ground_content = false,
         .node_box = node_box::boxes({box6(-0.5, -0.5, -t, 0.5, 0.5, t)}),
         .selection_box = node_box::boxes({box6(-0.5, -0.5, -t, 0.5, 0.5, t)}),
-        .connect_sides = {2, 3},  // left and right
+        .connect_sides = {"left", "right"},
         .drop = flat,
         .sounds = def.sounds,
         .on_construct =

@@ -125,7 +125,10 @@ std::vector<pointed_thing> world_map::raycast(vec3 from, vec3 to, bool objects, 
         connects_fn connects;
         if (def.node_box.type == node_box::kind::connected || def.selection_box) {
             const content_set& to_ids = content_.connects_to(n.id);
-            connects = [this, q, &to_ids](node_pos dir) { return to_ids.contains(get_node(q + dir).id); };
+            connects = [this, q, &to_ids](node_pos dir) {
+                const node m = get_node(q + dir);
+                return to_ids.contains(m.id) && joinable_from(items_.def(m.id), m, dir);
+            };
         }
         std::optional<box_hit> best;
         for (const aabb& b : selection_boxes(def, n, connects)) {

@@ -1,6 +1,8 @@
 #include "engine/map/node_shape.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/actions.h"
 
@@ -61,7 +63,46 @@ std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connec
     return out;
 }
 
+// The six sides in the order of the join bits, by name and by the direction they face.
+struct named_side {
+    const char* name;
+    node_pos dir;
+};
+constexpr named_side named_sides[6] = {{"top", {0, 1, 0}},   {"bottom", {0, -1, 0}}, {"front", {0, 0, -1}},
+                                       {"left", {-1, 0, 0}}, {"back", {0, 0, 1}},    {"right", {1, 0, 0}}};
+constexpr std::uint8_t all_sides = 0x3F;
+
 }  // namespace
+
+std::uint8_t join_sides(const item_def& def) {
+    if (def.connect_sides.empty()) return all_sides;
+    std::uint8_t bits = 0;
+    for (const std::string& s : def.connect_sides)
+        for (int i = 0; i < 6; ++i)
+            if (s == named_sides[i].name) bits |= std::uint8_t(1 << i);
+    return bits;
+}
+
+bool joinable_from(std::uint8_t sides, paramtype2 kind, node n, node_pos dir) {
+    if (sides == all_sides) return true;
+    const node_pos back{-dir.x, -dir.y, -dir.z};
+    for (int i = 0; i < 6; ++i) {
+        if (!(sides & (1 << i))) continue;
+        // A side is turned as a point of its box would be: a flat box at the face's centre.
+        const node_pos d = named_sides[i].dir;
+        const vec3 c{d.x * 0.5, d.y * 0.5, d.z * 0.5};
+        const aabb face = turned({aabb{c, c}}, kind, n).front();
+        const vec3 t = (face.min + face.max) * 0.5;
+        if (int(std::lround(t.x * 2)) == back.x && int(std::lround(t.y * 2)) == back.y &&
+            int(std::lround(t.z * 2)) == back.z)
+            return true;
+    }
+    return false;
+}
+
+bool joinable_from(const item_def& def, node n, node_pos dir) {
+    return def.connect_sides.empty() || joinable_from(join_sides(def), def.paramtype2, n, dir);
+}
 
 std::vector<aabb> node_box_boxes(const node_box& box, const item_def& def, node n, const connects_fn& connects) {
     return node_box_boxes(box, def.paramtype2, n, connects);

@@ -3,6 +3,7 @@
 // points at (selection) and what a body bumps into (collision). Boxes may be empty, may
 // connect to neighbours, and may reach out of their own cell.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -15,6 +16,15 @@ namespace wh::engine {
 // For connected boxes: whether the neighbour in a direction (one of the six unit steps)
 // is one this node connects to. Absent: nothing connects.
 using connects_fn = std::function<bool(node_pos dir)>;
+
+// The sides of a node, in its own frame, at which connected boxes may join it, as bits in the
+// order top, bottom, front (-z), left (-x), back (+z), right (+x); all six unless its
+// definition names some.
+std::uint8_t join_sides(const item_def& def);
+// Whether a connected box reaching out along `dir` may join the neighbour `n` there: the side of
+// `n` facing back along `dir`, turned by its facedir, is one of its join sides.
+bool joinable_from(std::uint8_t sides, paramtype2 kind, node n, node_pos dir);
+bool joinable_from(const item_def& def, node n, node_pos dir);
 
 std::vector<aabb> selection_boxes(const item_def& def, node n, const connects_fn& connects = {});
 std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn& connects = {});

@@ -105,7 +105,10 @@ void node_boxes::append(const node_map& map, node_pos p, node n, std::vector<aab
     connects_fn connects;
     if (e.connected) {
         const content_set& to = connects_to_[n.id];
-        connects = [&](node_pos dir) { return to.contains(map.get_node(p + dir).id); };
+        connects = [&](node_pos dir) {
+            const node m = map.get_node(p + dir);
+            return to.contains(m.id) && joinable_from(items_->def(m.id), m, dir);
+        };
     }
     for (const aabb& b : collision_boxes(items_->def(n.id), n, connects)) out.push_back(b.offset(c));
 }
