@@ -57,7 +57,16 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
 
 double animation_pace(double frames_per_s) { return std::clamp(frames_per_s / 30.0, 0.3, 3.0); }
 
-std::string worn_texture(const std::vector<std::string>& textures) {
+std::string worn_texture(const std::vector<std::string>& textures, const assets::model_row* row) {
+    auto blank = [](const std::string& t) { return t.empty() || t == "blank.png"; };
+    if (row && !row->wears.empty()) {
+        std::string worn;
+        for (int layer : row->wears) {
+            if (std::size_t(layer) > textures.size() || blank(textures[std::size_t(layer) - 1])) continue;
+            worn += (worn.empty() ? "" : "^") + textures[std::size_t(layer) - 1];
+        }
+        if (!worn.empty()) return worn;
+    }
     for (const auto& t : textures)
         if (!t.empty() && t != "blank.png") return t;
     return "unknown_object.png";

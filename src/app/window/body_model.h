@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/models/body_plan.h"
+#include "assets/models/model_row.h"
 
 namespace wh::window {
 
@@ -56,7 +57,8 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
 // How fast a pose moves for an animation of `frames_per_s`: 30 is the usual pace.
 double animation_pace(double frames_per_s);
 
-// The layer of a model's textures that it wears: the first that is not blank.
-std::string worn_texture(const std::vector<std::string>& textures);
+// What a model's body wears of its texture layers: those its row names, laid over each other,
+// else the first that is not blank.
+std::string worn_texture(const std::vector<std::string>& textures, const assets::model_row* row = nullptr);
 
 }  // namespace wh::window

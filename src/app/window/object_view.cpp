@@ -236,7 +236,7 @@ void object_view::add_model(const engine::object_world::sight& s, vec3 at, float
     }
     if (s.attached && pose == assets::pose::stand && plan == assets::body_plan::two_legged) pose = assets::pose::sit;
 
-    std::string texture = worn_texture(s.props.textures);
+    std::string texture = worn_texture(s.props.textures, row);
     if (!s.texture_mod.empty()) texture += s.texture_mod;
     const gui_texture& gt = textures_.get(texture);
 

@@ -107,7 +107,7 @@ GLuint screen_models::draw(int slot, const ui::model& m, std::optional<assets::b
     // The frame range names the pose, as in the world; a speed of 0 holds its first frame.
     if (row) look.pose = row->pose_at(m.frames.x, m.frames.y).value_or(assets::pose::stand);
     const double t = m.animation_speed > 0 ? time_s * animation_pace(m.animation_speed) : 0;
-    const std::string texture = worn_texture(m.textures);
+    const std::string texture = worn_texture(m.textures, row);
     const gui_texture& gt = textures_.get(texture);
     look.square_skin = gt.width == gt.height;
 

@@ -88,6 +88,26 @@ std::optional<pose> model_row::pose_at(double from, std::optional<double> to) co
     return std::nullopt;
 }
 
+namespace {
+
+// One to six whole numbers from 1, apart by spaces; none for anything else.
+std::optional<std::vector<int>> read_picks(std::string_view rest) {
+    std::vector<int> picks;
+    while (true) {
+        while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+        if (rest.empty()) break;
+        int n = 0;
+        auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
+        if (ec != std::errc{} || n < 1) return std::nullopt;
+        picks.push_back(n);
+        rest.remove_prefix(std::size_t(end - rest.data()));
+    }
+    if (picks.empty() || picks.size() > 6) return std::nullopt;
+    return picks;
+}
+
+}  // namespace
+
 std::vector<model_row> parse_model_rows(std::string_view text, std::string_view file_name,
                                         std::vector<std::string>& problems) {
     auto file = parse_keyvalue(text, file_name);
@@ -113,22 +133,15 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
             else
                 bad("a box is six numbers, each minimum not above its maximum");
         } else if (e.key == "tiles") {
-            std::vector<int> picks;
-            std::string_view rest = e.value;
-            bool good = true;
-            while (good) {
-                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-                if (rest.empty()) break;
-                int n = 0;
-                auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), n);
-                good = ec == std::errc{} && n >= 1;
-                picks.push_back(n);
-                rest.remove_prefix(std::size_t(end - rest.data()));
-            }
-            if (good && !picks.empty() && picks.size() <= 6)
-                row.tiles = std::move(picks);
+            if (auto picks = read_picks(e.value))
+                row.tiles = std::move(*picks);
             else
                 bad("tiles are one to six numbers from 1");
+        } else if (e.key == "wears") {
+            if (auto picks = read_picks(e.value))
+                row.wears = std::move(*picks);
+            else
+                bad("wears is one to six numbers from 1");
         } else if (e.key == "legs") {
             float v[2];
             if (read_numbers(e.value, v) && v[0] > 0 && v[0] <= 0.5f && v[1] > 0 && v[1] <= 0.7f)

@@ -76,6 +76,10 @@ struct model_row {
     // each face wears, counted from 1, top, bottom, then the sides (the last repeats). Empty:
     // the first on every face.
     std::vector<int> tiles;
+    // The layers of an object's textures that its body wears, counted from 1, each laid over
+    // the one before (a weapon or a saddle in another layer is not the hide). Empty: the first
+    // layer that is not blank.
+    std::vector<int> wears;
 
     bool matches(std::string_view name) const;
     // The pose of an animation over frames `from` to `to`: the narrowest range that holds
