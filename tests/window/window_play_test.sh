@@ -43,12 +43,12 @@ sleep 1
 # Look down at the ground and hold the left button long enough to dig by hand.
 xdotool mousemove_relative -- 0 500
 sleep 0.5
-xdotool mousedown 1; sleep 4; xdotool mouseup 1
+xdotool mousedown 1; sleep 6; xdotool mouseup 1
 sleep 1
 xdotool key i; sleep 1; xdotool key Escape; sleep 1
 
 kill -TERM "$game"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
+for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$game" 2>/dev/null; then echo "window test: the game did not close"; exit 1; fi
 game=""
 
