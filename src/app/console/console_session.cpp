@@ -13,7 +13,7 @@ console_session::console_session(const launch_options& opts, engine::paths paths
       paths_(std::move(paths)),
       settings_(paths_.settings_file()),
       menu_(paths_.worlds_dir(), settings_, events_),
-      tab_(builtin::make_main_tab(menu_texts_)) {
+      tab_(builtin::tab_simple_main(menu_texts_)) {
     for (const auto& problem : settings_.problems()) {
         std::cerr << problem << '\n';
         events_.log(problem);

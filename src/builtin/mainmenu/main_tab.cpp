@@ -2,7 +2,7 @@
 
 namespace wh::builtin {
 
-menu_tab make_main_tab(const translations& tr) {
+menu_tab tab_simple_main(const translations& tr) {
     translator t(&tr, "__builtin");
     return {.name = "main",
             .caption = t("Main"),

@@ -41,7 +41,8 @@ struct menu_tab {
     std::function<void(menu_env&, tab_change)> on_change;
 };
 
-menu_tab make_main_tab(const translations& tr);
+// The main menu's one tab, named "main", as the menu environment hosts it.
+menu_tab tab_simple_main(const translations& tr);
 
 screen build_main_page();
 
