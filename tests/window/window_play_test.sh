@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the game in a real window under Xvfb: presses "Survival" with a mouse click, walks,
-# digs a node, opens the inventory, closes the window, and finds the dug item in the saved
-# world through the console.
+# digs a node, opens the inventory, pauses, closes the window, and finds the dug item in the
+# saved world through the console.
 #   window_play_test.sh WILDHEARTH_BINARY
 set -euo pipefail
 bin=$1
@@ -46,6 +46,8 @@ sleep 0.5
 xdotool mousedown 1; sleep 6; xdotool mouseup 1
 sleep 1
 xdotool key i; sleep 1; xdotool key Escape; sleep 1
+# Closed while paused, when no step of the world runs to take the signal, the game still saves.
+xdotool key Escape; sleep 1
 
 kill -TERM "$game"
 for _ in $(seq 300); do kill -0 "$game" 2>/dev/null || break; sleep 0.2; done

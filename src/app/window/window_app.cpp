@@ -183,10 +183,11 @@ int run_window(const app::launch_options& opts) {
             ImGui::NewFrame();
             glViewport(0, 0, w, h);
 
-            // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button.
+            // A signal (SIGINT, SIGTERM) saves the world and closes the window like its own button,
+            // also while the game is paused and no step runs to take the signal; at the menu there
+            // is no world to save.
+            if (engine::quit_signal_received()) running = false;
             if (session.in_world() && session.world().server().quit_requested()) running = false;
-            // At the menu there is no world to save: a signal only closes the window.
-            if (!session.in_world() && engine::quit_signal_received()) running = false;
             if (session.in_world()) {
                 if (!play) {
                     // Making the world's view holds the window too: the bar stays on the screen.
