@@ -267,12 +267,59 @@ TEST_F(ScreenPixels, AFieldLongerThanItsRoomIsSentWhole) {
     s.add(ui::field{.pos = {0, 3.5}, .size = {4, 0.8}, .name = "words", .text = long_text});
     // A click on the button, which covers the middle of the window.
     const ImVec2 middle{width / 2.0f, height / 2.0f};
+    // The form opens with its field ready for typing, a frame after it is first drawn.
+    frame(s, middle);
     frame(s, middle);
     frame(s, middle, true);
     const auto sent = frame(s, middle);
     ASSERT_TRUE(sent);
     EXPECT_TRUE(sent->fields.contains("go"));
     EXPECT_EQ(sent->fields.at("words"), long_text);
+}
+
+TEST_F(ScreenPixels, AFormTakesTypingAtOnceAndEnterSendsItsField) {
+    screen s = black_screen();
+    s.add(ui::field{.pos = {1, 1}, .size = {7, 0.8}, .name = "text", .text = "a"});
+    s.add(ui::text_area{.pos = {1, 2.5}, .size = {7, 1}, .name = "notes", .text = "shown", .readonly = true});
+    view_->reset();
+    frame(s);
+    frame(s);
+    // No click on the field first: the form opened ready to type into it.
+    ImGui::GetIO().AddInputCharactersUTF8("bc");
+    frame(s);
+    // A tap of Enter that is over before the frame, as the window hears it from the key's event.
+    view_->press_enter();
+    const auto sent = frame(s);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->fields.at("key_enter"), "text");
+    EXPECT_EQ(sent->fields.at("text"), "abc");
+    EXPECT_TRUE(sent->close);
+    // A read-only area is never sent back: the world would refuse the whole submission.
+    EXPECT_FALSE(sent->fields.contains("notes"));
+    EXPECT_FALSE(frame(s)) << "Enter is sent once";
+}
+
+TEST_F(ScreenPixels, AnImageButtonShowsItsPressedImageAndActsWhenLetGo) {
+    screen s = black_screen();
+    s.add(ui::button{.pos = {0, 0},
+                     .size = {9, 4},
+                     .name = "go",
+                     .type = ui::button::kind::image,
+                     .image = "tintwheel_white_square.png^[multiply:#0000ff",
+                     .pressed_image = "tintwheel_white_square.png^[multiply:#ff0000",
+                     .border = false});
+    const ImVec2 middle{width / 2.0f, height / 2.0f};
+    auto red = [](rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+    view_->reset();
+    frame(s, middle);
+    EXPECT_FALSE(frame(s, middle, true)) << "nothing is sent while the button is held";
+    frame(s, middle, true);
+    pixels_.assign(std::size_t(width * height * 4), 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+    EXPECT_GT(count(width / 2 - 20, height / 2 - 20, width / 2 + 20, height / 2 + 20, red), 1000);
+    const auto sent = frame(s, middle);
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->fields.contains("go"));
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ void play_view::handle_event(const SDL_Event& ev) {
         return;
     }
     if (screen_open || paused_) {
+        if (screen_open && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) screen_view_.press_enter();
         if (key == SDLK_ESCAPE && paused_)
             paused_ = false;
         else if (key == SDLK_ESCAPE)
@@ -490,7 +491,8 @@ void play_view::draw_open_screen(int w, int h) {
     }
     std::vector<engine::screen_host::sent_field> sent;
     for (const auto& [k, v] : result->fields) sent.push_back({.name = k, .value = v});
-    srv().screens().submit(name, sent);
+    // What the window sends is what the screen holds; a refusal is a fault of the window's own.
+    if (auto refused = srv().screens().submit(name, sent)) srv().api().log.warning("The screen refused: " + *refused);
 }
 
 void play_view::draw_hud(int w, int h) {

@@ -224,7 +224,8 @@ screen_fields screen_view::current_fields(const screen& s) const {
             f[fld->name] = it != texts_.end() ? it->second : fld->text;
         } else if (auto* ta = std::get_if<ui::text_area>(&e)) {
             auto it = texts_.find(ta->name);
-            if (!ta->name.empty()) f[ta->name] = it != texts_.end() ? it->second : ta->text;
+            // A read-only area is shown, never sent: the screen's handler wrote it.
+            if (!ta->name.empty() && !ta->readonly) f[ta->name] = it != texts_.end() ? it->second : ta->text;
         } else if (auto* dd = std::get_if<ui::dropdown>(&e)) {
             auto it = drops_.find(dd->name);
             int sel = it != drops_.end() ? it->second : dd->selected;
@@ -273,10 +274,12 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     ImGui::PushFont(font);
     ImGui::SetWindowFontScale(font_scale);
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    bool has_background = false;
-    for (const auto& e : s.elements)
+    bool has_background = false, has_lists = false;
+    for (const auto& e : s.elements) {
         if (std::holds_alternative<ui::background>(e) || std::holds_alternative<ui::background_color>(e))
             has_background = true;
+        has_lists = has_lists || std::holds_alternative<ui::list>(e);
+    }
     // Without a background of its own, a screen dims the world and stands on a plain panel.
     if (!has_background) {
         dl->AddRectFilled({0, 0}, {w, h}, IM_COL32(0, 0, 0, 90));
@@ -314,6 +317,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
         ImGui::SetCursorPos(at);
     };
 
+    // A click while a field is being typed in ends the typing first, so that it reaches what it
+    // lands on at once, a button drawn before the field included.
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left) && ImGui::GetIO().WantTextInput) ImGui::SetWindowFocus(nullptr);
     int id = 0;
     for (const auto& e : s.elements) {
         ImGui::PushID(id++);
@@ -412,8 +418,9 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {0, 0});
                         if (!b.border) ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0, 0, 0, 0));
                         ImVec2 p = ImGui::GetCursorScreenPos();
-                        ImGui::InvisibleButton(("##" + b.name + std::to_string(id)).c_str(), sc.size(b.size));
-                        pressed = ImGui::IsItemClicked();
+                        // Pressed when the button is let go over it, as plain buttons are, so
+                        // that its pressed image shows while it is held.
+                        pressed = ImGui::InvisibleButton(("##" + b.name + std::to_string(id)).c_str(), sc.size(b.size));
                         bool held = ImGui::IsItemActive() && !b.pressed_image.empty();
                         ImVec2 z = sc.size(b.size);
                         if (b.border) {
@@ -441,6 +448,11 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 },
                 [&](const ui::field& f) {
                     label_above(f.pos, f.label);
+                    if (focus_first_field_ && !has_lists) {
+                        ImGui::SetKeyboardFocusHere();
+                        caret_to_end_ = true;
+                    }
+                    focus_first_field_ = false;
                     std::string& text = texts_.try_emplace(f.name, f.text).first->second;
                     // Room to type, beyond whatever the field already holds: a long text is never cut.
                     std::vector<char> buf(text.size() + 1024, 0);
@@ -448,10 +460,24 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     ImGui::SetNextItemWidth(sc.size(f.size).x);
                     ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
                     if (f.password) flags |= ImGuiInputTextFlags_Password;
-                    bool enter = ImGui::InputText(("##" + f.name).c_str(), buf.data(), buf.size(), flags);
+                    // A field focused for the player goes on from the end of its text, rather than
+                    // with all of it chosen, where the first key typed would replace it.
+                    if (caret_to_end_) flags |= ImGuiInputTextFlags_CallbackAlways;
+                    bool enter = ImGui::InputText(("##" + f.name).c_str(), buf.data(), buf.size(), flags,
+                                                  [](ImGuiInputTextCallbackData* d) {
+                                                      bool& once = *static_cast<bool*>(d->UserData);
+                                                      if (once)
+                                                          d->SelectionStart = d->SelectionEnd = d->CursorPos =
+                                                              d->BufTextLen;
+                                                      once = false;
+                                                      return 0;
+                                                  },
+                                                  &caret_to_end_);
+                    enter = enter || (enter_pressed_ && ImGui::IsItemActive());
                     text = buf.data();
                     tip(f.name);
-                    if (enter) send("key_enter_field", f.name, f.close_on_enter);
+                    // The world's screens hear which field Enter was pressed in.
+                    if (enter) send("key_enter", f.name, f.close_on_enter);
                 },
                 [&](const ui::text_area& t) {
                     label_above(t.pos, t.label);
@@ -588,6 +614,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
             tip_text.reset();
         }
     }
+    enter_pressed_ = false;
     ImGui::PopFont();
     ImGui::End();
     ImGui::PopStyleVar();

@@ -95,7 +95,12 @@ public:
         checks_.clear();
         drops_.clear();
         turns_.clear();
+        focus_first_field_ = true;
+        enter_pressed_ = false;
     }
+    // Enter was pressed: the field being typed in sends it at the next frame. Taken from the
+    // key's own event, since the GUI library misses a tap that is over within a frame.
+    void press_enter() { enter_pressed_ = true; }
     // Draws the screen centred in a window of that size; a result when the player sent something.
     std::optional<screen_result> draw(const screen& s, float window_w, float window_h, const screen_backend& backend,
                                       const std::string& self);
@@ -110,6 +115,9 @@ private:
     std::map<std::string, std::string> texts_;
     std::map<std::string, bool> checks_;
     std::map<std::string, int> drops_;
+    bool focus_first_field_ = true;  // a form opens ready to type into its first field
+    bool enter_pressed_ = false;
+    bool caret_to_end_ = false;
     // A stack picked up by a click, waiting for the slot it goes to.
     struct held_stack {
         inventory_location loc;
