@@ -141,7 +141,7 @@ void object_world::step_move(std::uint32_t i, double dtime) {
 void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
     std::vector<obstacle>& obstacles = scratch_obstacles_;
     obstacles.clear();
-    gather_node_obstacles(reach, obstacles);
+    gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
     if (!with_objects) return;
     // Only objects whose origin lies where their box could reach into the swept box.
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
@@ -164,23 +164,56 @@ bool object_world::boxes_reach_out(map_block& b) const {
     return b.collision_boxes_reach_out;
 }
 
+inline map_block* object_world::near_block(node_pos block) const {
+    near_block_entry& e = near_blocks_[size_t((block.x & 3) | (block.y & 3) << 2 | (block.z & 3) << 4)];
+    if (e.pos != block) e = {block, map_.loaded_block(block)};
+    return e.block;
+}
+
 // The common case: surroundings inside the world that span at most two blocks along each
 // axis. The blocks are found once, and each node is one read. As below, the ring of `widen`
 // around the swept cells counts only for nodes whose boxes reach out as far, and it is left
 // out where no block around holds such a node: it would add nothing there.
 bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
-                                                std::vector<obstacle>& obstacles) {
+                                                std::vector<obstacle>& obstacles, cube_cache& cubes) {
     const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
     if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
-    const node* blocks[2][2][2] = {};  // [z][y][x] from b0; null where not loaded
-    bool reaching = false;
+    if (near_blocks_set_ != map_.block_set_version()) {
+        near_blocks_.fill({});
+        near_blocks_set_ = map_.block_set_version();
+    }
+    map_block* blocks[2][2][2] = {};  // [z][y][x] from b0; null where not loaded
+    std::uint64_t versions = 0;
     for (int bz = b0.z; bz <= b1.z; ++bz)
         for (int by = b0.y; by <= b1.y; ++by)
             for (int bx = b0.x; bx <= b1.x; ++bx)
-                if (map_block* b = map_.loaded_block({bx, by, bz})) {
-                    blocks[bz - b0.z][by - b0.y][bx - b0.x] = b->nodes.data();
-                    reaching = reaching || (widen > 0 && boxes_reach_out(*b));
+                if (map_block* b = near_block({bx, by, bz})) {
+                    blocks[bz - b0.z][by - b0.y][bx - b0.x] = b;
+                    versions += b->version;
                 }
+    // The same nodes as last time, all of them cubes: only the test against the reach is new.
+    if (cubes.held && cubes.lo == lo && cubes.hi == hi && cubes.blocks == versions &&
+        cubes.block_set == near_blocks_set_ && cubes.content == content_version_) {
+        for (int i = 0; i < cubes.count; ++i) {
+            const int c = cubes.cubes[size_t(i)];
+            const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
+            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+            if (box.intersects(reach)) obstacles.push_back({box, false, {x, y, z}, {}});
+        }
+        return true;
+    }
+    cubes = {.held = true,
+             .lo = lo,
+             .hi = hi,
+             .blocks = versions,
+             .block_set = near_blocks_set_,
+             .content = content_version_};
+    const node_pos from = lo;
+    bool reaching = false;
+    if (widen > 0)
+        for (auto& plane : blocks)
+            for (auto& row : plane)
+                for (map_block* b : row) reaching = reaching || (b && boxes_reach_out(*b));
     if (widen > 0 && !reaching) {
         lo = lo + node_pos{widen, widen, widen};
         hi = hi - node_pos{widen, widen, widen};
@@ -190,11 +223,12 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
     for (int z = lo.z; z <= hi.z; ++z) {
         const int iz = (z >> 4) - b0.z, cz = (z & 15) * 256;
         for (int y = lo.y; y <= hi.y; ++y) {
-            const node* const* row = blocks[iz][(y >> 4) - b0.y];
+            map_block* const* row = blocks[iz][(y >> 4) - b0.y];
             const int cy = cz + (y & 15) * 16;
             for (int x = lo.x; x <= hi.x; ++x) {
-                const node* b = row[(x >> 4) - b0.x];
-                const node n = b ? b[cy + (x & 15)] : node{.id = content_ignore};  // unloaded nodes are solid
+                const map_block* b = row[(x >> 4) - b0.x];
+                const node n =
+                    b ? b->nodes[size_t(cy + (x & 15))] : node{.id = content_ignore};  // unloaded nodes are solid
                 const node_boxes::shape k = boxes_.shape_of(n.id);
                 if (k == node_boxes::shape::none) continue;
                 const node_pos p{x, y, z};
@@ -204,10 +238,17 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
                     if (ring > boxes_.reach_of(n.id)) continue;
                 }
                 if (k == node_boxes::shape::cube) {
+                    if (cubes.count < cube_cache::capacity)
+                        cubes.cubes[cubes.count++] =
+                            std::uint16_t((x - from.x) | (y - from.y) << 5 | (z - from.z) << 10);
+                    else
+                        cubes.held = false;
                     const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
                     if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
                     continue;
                 }
+                // Other boxes may turn with their neighbours, beyond these blocks: never kept.
+                cubes.held = false;
                 boxes.clear();
                 boxes_.append(map_, p, n, boxes);
                 for (const aabb& c : boxes)
@@ -219,11 +260,12 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
 }
 
 // The node boxes that touch `reach`, in the order z, y, x of their nodes.
-void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles) {
+void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
-    if (gather_nearby_node_obstacles(reach, lo, hi, widen, obstacles)) return;
+    if (gather_nearby_node_obstacles(reach, lo, hi, widen, obstacles, cubes)) return;
+    cubes.held = false;
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);
     // The cells the box sweeps, and around them a ring that matters only for nodes whose boxes

@@ -117,8 +117,8 @@ void object_world::prefetch(std::uint32_t index) const {
     if (index >= slots_.size()) return;
     const char* head = reinterpret_cast<const char*>(&slots_[index]);
     // The head: flags, the body's copies, where it is and how it moves, its places in the
-    // indexes and its last result; five lines of 64 bytes.
-    for (int line = 0; line < 5; ++line) __builtin_prefetch(head + 64 * line);
+    // indexes, its last result and the cubes around it; six lines of 64 bytes.
+    for (int line = 0; line < 6; ++line) __builtin_prefetch(head + 64 * line);
 }
 
 object_id object_world::allocate(std::string_view name, bool player) {

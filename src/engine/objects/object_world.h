@@ -218,6 +218,19 @@ private:
         double automatic_rotate = 0;
         aabb box;
     };
+    // The full cubes (and unloaded nodes) around a body's last move, when they were all it met
+    // there: while the same nodes are looked at in the same blocks, unchanged, the next move
+    // takes them from here and only tests them against its own reach.
+    struct cube_cache {
+        static constexpr int capacity = 12;
+        bool held = false;
+        std::uint8_t count = 0;
+        std::array<std::uint16_t, capacity> cubes{};  // from lo, five bits an axis: x, y << 5, z << 10
+        node_pos lo, hi;
+        std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
+        std::uint64_t block_set = 0;  // the map's set of loaded blocks then
+        std::uint64_t content = 0;    // the table of node boxes then
+    };
     struct slot {
         std::uint32_t generation = 1;
         bool live = false;     // holds an object that has not been removed
@@ -234,6 +247,7 @@ private:
         collision_grid::place near_place;  // in the fine grid for collisions
         node_pos block;                    // the block the object was last seen in
         move_result last_move;
+        cube_cache cubes;
         rest_key rest;
         object_properties props;
         std::string name;  // entity type or player name
@@ -274,10 +288,13 @@ private:
     std::uint64_t blocks_around(const aabb& reach) const;
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
     void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
-    void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles);
+    void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles, cube_cache& cubes);
     bool boxes_reach_out(map_block& b) const;
     bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
-                                      std::vector<obstacle>& obstacles);
+                                      std::vector<obstacle>& obstacles, cube_cache& cubes);
+    // A loaded block near the objects being moved, or null: kept at hand while the map's set
+    // of loaded blocks stays the same.
+    map_block* near_block(node_pos block) const;
     // What a moving box needs to know of another object, kept in the collision grid. Riders
     // block nothing, and neither does what is neither physical nor a player.
     collision_grid::member obstacle_of(std::uint32_t index) const { return obstacle_of(slots_[index], index); }
@@ -342,6 +359,15 @@ private:
     std::vector<obstacle> scratch_obstacles_;
     std::vector<aabb> scratch_boxes_;
     std::vector<node> scratch_nodes_;
+    // The blocks the last moves read, by the low two bits of each block coordinate, so that the
+    // two to eight blocks around one box never push each other out. Null entries are blocks that
+    // are not loaded; all of it holds while the set of loaded blocks stays `near_blocks_set_`.
+    struct near_block_entry {
+        node_pos pos{1 << 30, 0, 0};  // no block lies there
+        map_block* block = nullptr;
+    };
+    mutable std::array<near_block_entry, 64> near_blocks_{};
+    mutable std::uint64_t near_blocks_set_ = ~std::uint64_t(0);
     std::uint64_t next_number_ = 1;
     int live_entities_ = 0;
     tool_capabilities fallback_hand_;

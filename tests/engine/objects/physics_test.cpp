@@ -308,6 +308,31 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     EXPECT_EQ(reshaped.pos()->y, -0.5);
 }
 
+// A body that keeps moving over the same few nodes meets them as they are now: its floor
+// turns into a slab under it, then goes, and in each case the next step feels it.
+TEST_F(object_collision_test, a_moving_body_meets_the_nodes_under_it_as_they_change) {
+    auto slider = *objects.add_entity({0, -0.25, 0}, "test:probe");
+    slider.set_acceleration(gravity);
+    slider.set_velocity({0.1, 0, 0});  // slow enough to stay over one node
+    run(0.5);
+    ASSERT_TRUE(probe.moves.back().touching_ground);
+    ASSERT_EQ(slider.pos()->y, -0.25);
+
+    map.set_node({0, -1, 0}, "test:slab");  // its top half gone
+    step();
+    EXPECT_FALSE(probe.moves.back().touching_ground);
+    EXPECT_LT(slider.pos()->y, -0.25);
+    run(0.5);
+    EXPECT_TRUE(probe.moves.back().touching_ground);
+    EXPECT_EQ(slider.pos()->y, -0.75);
+    EXPECT_LT(slider.pos()->x, 0.5);
+
+    map.set_node({0, -1, 0}, "air");
+    step();
+    EXPECT_FALSE(probe.moves.back().touching_ground);
+    EXPECT_LT(slider.pos()->y, -0.75);
+}
+
 TEST_F(object_collision_test, the_step_gets_its_move_result) {
     auto o = *objects.add_entity({0, 1, 0}, "test:probe");
     o.set_acceleration(gravity);
