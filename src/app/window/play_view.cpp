@@ -364,12 +364,13 @@ void play_view::frame(double dt, int w, int h) {
     sky_look sky = sky_at(srv().clock().time_of_day(), player().sky());
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    sky_->draw(cam, sky);
     const auto mesh_start = trace_clock::now();
     world_->update(cam, view_range_, mesh_budget_ms);
     trace_mesh_ms_ = std::max(trace_mesh_ms_, ms_since(mesh_start));
     tiles_.animate(clock_);
-    world_->draw(cam, sky, view_range_, clock_);
+    // The sky goes behind the world's solid faces, where they leave the screen bare: drawn
+    // first, each of its pixels would be worked out only to be covered.
+    world_->draw(cam, sky, view_range_, clock_, [&] { sky_->draw(cam, sky); });
     object_view::frame_input objects{.cam = cam,
                                      .sky = sky,
                                      .view_range = view_range_,

@@ -67,12 +67,16 @@ void sky_view::draw(const camera& cam, const sky_look& sky) {
     glUniform3f(program_.uniform("u_horizon"), sky.r, sky.g, sky.b);
     glUniform3f(program_.uniform("u_sun"), float(sun.x), float(sun.y), float(sun.z));
     glUniform1f(program_.uniform("u_show_sun"), sky.sun_and_moon ? 1.0f : 0.0f);
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything: only where nothing was drawn yet.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
 }
 
 }  // namespace wh::window

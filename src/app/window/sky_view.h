@@ -22,7 +22,7 @@ public:
     sky_view(const sky_view&) = delete;
     sky_view& operator=(const sky_view&) = delete;
 
-    // Fills the whole screen; the world is drawn over it.
+    // Fills what is left of the screen behind what is drawn: it lies at the far plane.
     void draw(const camera& cam, const sky_look& sky);
     const std::string& error() const { return program_.error(); }
 

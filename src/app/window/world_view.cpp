@@ -336,7 +336,8 @@ glm::mat4 camera::view_projection(glm::vec3 origin, float near_plane, float far_
            glm::lookAt(at, at + direction(), glm::vec3(0, 1, 0));
 }
 
-void world_view::draw(const camera& cam, const sky_look& sky, int view_range, double time_s) {
+void world_view::draw(const camera& cam, const sky_look& sky, int view_range, double time_s,
+                      const std::function<void()>& under_see_through) {
     if (!program_.ok()) return;
     glm::vec3 eye(float(cam.eye.x), float(cam.eye.y), float(cam.eye.z));
     glm::mat4 vp = cam.view_projection(glm::vec3(0), 0.05f, float(view_range) * 1.5f + 32.0f);
@@ -394,6 +395,14 @@ void world_view::draw(const camera& cam, const sky_look& sky, int view_range, do
     for (const auto& b : in_view_)
         if (b.mesh->count[0]) draw_opaque(*b.mesh, b.origin, cam.eye);
 
+    if (under_see_through) {
+        under_see_through();
+        program_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, tiles_.texture());
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    }
     glUniform1f(uniforms_.alpha_pass, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

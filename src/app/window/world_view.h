@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <glm/glm.hpp>
 #include <map>
 #include <vector>
@@ -58,7 +59,10 @@ public:
     // Uploads the meshes that came back, for at most `budget_ms` of this frame, and hands the
     // nearest blocks that are new or changed over to be meshed.
     void update(const camera& cam, int view_range_nodes, double budget_ms);
-    void draw(const camera& cam, const sky_look& sky, int view_range_nodes, double time_s);
+    // Draws the solid faces, then `under_see_through` (the sky, which then only covers what
+    // they left bare), then liquids and glass over both.
+    void draw(const camera& cam, const sky_look& sky, int view_range_nodes, double time_s,
+              const std::function<void()>& under_see_through = {});
 
     int meshed_blocks() const { return int(meshes_.size()); }
     // What the last frame drew of the world.
