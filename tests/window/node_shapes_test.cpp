@@ -249,7 +249,7 @@ TEST_F(node_shapes, RailsJoinTheRailsBesideThem) {
             put(at + sides[s], (c.neighbours & (1 << s)) ? (s == 1 ? "carts:powerrail" : "carts:rail") : "air");
         put(at, "carts:rail");
         const auto quads = drawn(at);
-        ASSERT_EQ(quads.size(), 2u) << "one flat quad, drawn from both sides";
+        ASSERT_EQ(quads.size(), 1u) << "one flat quad, which is drawn from both sides";
         EXPECT_EQ(reached_sides(quads[0], looks, rail, at), c.reached);
         for (const vertex& v : quads[0]) EXPECT_NEAR(v.y, at.y, 0.05) << "lies on the floor";
     }
@@ -263,7 +263,7 @@ TEST_F(node_shapes, RailsClimbToTheRailAbove) {
     put(at + node_pos{0, 1, 1}, "carts:rail");
     put(at, "carts:rail");
     const auto quads = drawn(at);
-    ASSERT_EQ(quads.size(), 2u);
+    ASSERT_EQ(quads.size(), 1u);
     for (const vertex& v : quads[0]) {
         SCOPED_TRACE(v.z);
         EXPECT_NEAR(v.y, v.z > at.z + 0.5 ? at.y + 1 : at.y, 0.05);

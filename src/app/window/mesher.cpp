@@ -326,7 +326,8 @@ private:
                           color};
         };
         for (int i : {0, 1, 2, 3}) into.push_back(v(i));
-        if (both_sides)
+        // A quad seen from both sides goes out once, into the group drawn from both sides.
+        if (both_sides && &into != &out_.groups[any_facing_group])
             for (int i : {0, 3, 2, 1}) into.push_back(v(i));
     }
 

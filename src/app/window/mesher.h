@@ -82,7 +82,8 @@ inline constexpr std::uint8_t opaque_face = 0x80;
 // Opaque quads come in groups, so that the window can pass over whole groups: the faces that
 // look one way, where the eye lies behind all of them, and the faces between two leaves of one
 // kind (seen only through the holes of the leaves in front, so worth drawing only near the eye).
-// Everything else (plants, boxes, fences) is in the first group.
+// Everything else (plants, boxes, fences) is in the first group, which is drawn from both sides:
+// a plant's or a rail's quad shows from behind too, and a box's faces hide their own backs.
 inline constexpr int any_facing_group = 0;
 inline constexpr int direction_count = 6;
 inline constexpr int quad_group_count = 1 + 2 * direction_count;
@@ -137,8 +138,8 @@ private:
 };
 
 struct block_mesh {
-    // Four vertices a quad, counter-clockwise seen from the side that shows; two triangles,
-    // 0 1 2 and 0 2 3.
+    // Four vertices a quad, counter-clockwise seen from the side that shows (or from its front,
+    // in the group drawn from both sides); two triangles, 0 1 2 and 0 2 3.
     std::vector<vertex> opaque;       // drawn first, group after group
     std::vector<vertex> transparent;  // liquids and glass, drawn after, sorted by block
     quad_layout layout;

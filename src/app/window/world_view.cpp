@@ -435,7 +435,13 @@ void world_view::draw_opaque(const gpu_mesh& m, node_pos origin, vec3 eye) {
     glUniform3f(uniforms_.origin, float(origin.x) - 0.5f, float(origin.y) - 0.5f, float(origin.z) - 0.5f);
     glBindVertexArray(m.vao[0]);
     visible_runs(m.layout, eye - vec3{origin.x - 0.5, origin.y - 0.5, origin.z - 0.5}, runs_);
-    for (const quad_run& r : runs_) draw_quads(r.first, r.count, r.last_first);
+    for (const quad_run& r : runs_) {
+        // Plants, rails and boxes out of their cell show from either side.
+        const bool both_sides = r.first < m.layout.group_start[1];
+        if (both_sides) glDisable(GL_CULL_FACE);
+        draw_quads(r.first, r.count, r.last_first);
+        if (both_sides) glEnable(GL_CULL_FACE);
+    }
 }
 
 }  // namespace wh::window
