@@ -3,6 +3,7 @@
 #include "app/window/item_look.h"
 #include "app/window/light_curve.h"
 #include "app/window/screen_view.h"
+#include "app/window/smooth_motion.h"
 
 #include <imgui.h>
 
@@ -138,17 +139,21 @@ object_view::~object_view() {
 
 void object_view::before_step(vec3 around, int view_range) {
     before_.clear();
-    srv_.objects().for_each_sight(around, view_range,
-                                  [&](const engine::object_world::sight& s) { before_[key_of(s.id)] = s.pos; });
+    srv_.objects().for_each_sight(around, view_range, [&](const engine::object_world::sight& s) {
+        before_[key_of(s.id)] = {s.pos, s.rotation.y};
+    });
 }
 
-vec3 object_view::drawn_pos(const engine::object_world::sight& s, double alpha) const {
-    auto it = before_.find(key_of(s.id));
-    if (it == before_.end()) return s.pos;
-    vec3 from = it->second;
-    // A jump farther than a step could carry it is a teleport: no sliding across the world.
-    if (distance(from, s.pos) > 8) return s.pos;
-    return from + (s.pos - from) * std::clamp(alpha, 0.0, 1.0);
+vec3 object_view::drawn_at(object_id id, vec3 now, double alpha) const {
+    auto it = before_.find(key_of(id));
+    if (it == before_.end()) return now;
+    return drawn_between(it->second.pos, now, alpha);
+}
+
+float object_view::drawn_yaw(object_id id, double now, double alpha) const {
+    auto it = before_.find(key_of(id));
+    if (it == before_.end()) return float(now);
+    return float(turned_between(it->second.yaw, now, alpha));
 }
 
 float object_view::light_at(vec3 p, const sky_look& sky) const {
@@ -251,18 +256,18 @@ void object_view::add_object(const engine::object_world::sight& s, const frame_i
     if (!s.props.is_visible) return;
     if (in.hidden && s.id == *in.hidden) return;
     vec3 at = drawn_pos(s, in.alpha);
-    // A rider moves with its mount, so the two never drift apart between steps.
+    float yaw = drawn_yaw(s.id, s.rotation.y, in.alpha);
+    // A rider moves with its mount, so the two never drift apart between steps, and faces the
+    // way its seat does: the mount's heading turned by the attachment's own turn (degrees).
     if (s.attached) {
         if (auto parent = srv_.objects().pos(s.attached->parent)) {
-            vec3 parent_drawn = *parent;
-            if (auto it = before_.find(key_of(s.attached->parent));
-                it != before_.end() && distance(it->second, *parent) < 8)
-                parent_drawn = it->second + (*parent - it->second) * std::clamp(in.alpha, 0.0, 1.0);
+            const vec3 parent_drawn = drawn_at(s.attached->parent, *parent, in.alpha);
             at = parent_drawn + (s.pos - *parent);
+            const double mount_yaw = srv_.objects().rotation(s.attached->parent).y;
+            yaw = drawn_yaw(s.attached->parent, mount_yaw, in.alpha) + float(radians(s.attached->rotation.y));
         }
     }
     const float light = std::max(light_at(at, in.sky), float(s.props.glow) / 15.0f);
-    float yaw = float(s.rotation.y);
     if (s.props.automatic_rotate != 0) yaw += float(s.props.automatic_rotate * in.time_s);
     const vec3 size = s.props.visual_size;
     switch (s.props.visual) {

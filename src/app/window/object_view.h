@@ -34,6 +34,9 @@ public:
 
     // Call before each world step: where objects start the step from.
     void before_step(vec3 around, int view_range);
+    // Where an object now at `now` is drawn, `alpha` of the way from where it was before the
+    // last step: the player's own eye moves as smoothly as everything it sees.
+    vec3 drawn_at(object_id id, vec3 now, double alpha) const;
 
     struct frame_input {
         camera cam;
@@ -61,7 +64,9 @@ private:
     using batch = std::vector<vtx>;
 
     batch& batch_for(const std::string& texture) { return batches_[texture]; }
-    vec3 drawn_pos(const engine::object_world::sight& s, double alpha) const;
+    vec3 drawn_pos(const engine::object_world::sight& s, double alpha) const { return drawn_at(s.id, s.pos, alpha); }
+    // The heading it is drawn with, turned the short way round from the one before the step.
+    float drawn_yaw(object_id id, double now, double alpha) const;
     void add_object(const engine::object_world::sight& s, const frame_input& in);
     void add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light, const frame_input& in);
     void add_item(const std::string& item, vec3 at, float yaw, float side, float light, const frame_input& in);
@@ -82,9 +87,13 @@ private:
     GLuint white_ = 0;
     std::vector<GLuint> cracks_;
     std::unordered_map<std::string, batch> batches_;
-    std::vector<vtx> lines_;                          // the outline, drawn as lines
-    std::vector<vtx> crack_;                          // the crack overlay
-    std::unordered_map<std::uint64_t, vec3> before_;  // positions before the last step, by object
+    std::vector<vtx> lines_;  // the outline, drawn as lines
+    std::vector<vtx> crack_;  // the crack overlay
+    struct placed {
+        vec3 pos;
+        double yaw = 0;
+    };
+    std::unordered_map<std::uint64_t, placed> before_;  // where objects were before the last step
     std::unordered_map<std::uint64_t, double> spawner_due_;
     std::vector<flying_particle> particles_;  // emitted here by the spawners
     std::mt19937 random_{7};

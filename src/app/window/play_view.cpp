@@ -333,7 +333,8 @@ bool play_view::start_frame(int w, int h) {
 camera play_view::make_camera(int w, int h) {
     player_ref p = player();
     camera cam;
-    cam.eye = p.pos_or({}) + vec3{0, eye_height, 0} + p.eye_offset().first / 10.0;
+    const double alpha = paused_ ? 1.0 : std::min(1.0, step_acc_ / step_s);
+    cam.eye = objects_->drawn_at(p.id(), p.pos_or({}), alpha) + vec3{0, eye_height, 0} + p.eye_offset().first / 10.0;
     cam.yaw = p.look_horizontal();
     cam.pitch = p.look_vertical();
     cam.aspect = double(w) / std::max(1, h);
