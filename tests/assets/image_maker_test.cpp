@@ -159,6 +159,19 @@ TEST(ImageRows, OverlaysLieOverThePattern) {
     EXPECT_FALSE(plain.pixels() == front.pixels());
 }
 
+// A frame on a clear ground (a selected slot, a glass pane's rim) is a bare outline; on a ground
+// of its own it keeps that ground's grain.
+TEST(ImageRows, AFrameOnAClearGroundIsABareOutline) {
+    const rgba rim{240, 216, 144, 255}, clear{0, 0, 0, 0};
+    const image outline = draw({.match = "f.png", .kind = pattern::frame, .colors = {clear, rim}}, "f.png");
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x) EXPECT_EQ(outline.at(x, y).a, 0) << x << "," << y;
+    EXPECT_EQ(outline.at(0, 7), rim);
+    const rgba wood{154, 110, 60, 255};
+    const image panel = draw({.match = "f.png", .kind = pattern::frame, .colors = {wood, rim}}, "f.png");
+    EXPECT_GT(count_of(panel, [&](rgba p) { return p == wood; }), 64);
+}
+
 // Spots lie over a stone: clusters with a soft shadow below them and clear between. Crystals
 // are laid out unlike lumps, so that gems and metals differ at a glance.
 TEST(ImageRows, SpotsAreShadowedMineralsWithClearBetween) {

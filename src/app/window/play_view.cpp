@@ -32,7 +32,7 @@ constexpr int max_steps_a_frame = 6;
 constexpr auto steps_budget = std::chrono::milliseconds(15);  // of a frame, for its world steps
 constexpr double mouse_radians_per_pixel = 0.0035;
 constexpr double mesh_budget_ms = 8;  // generating and meshing never hold a frame for long
-constexpr int hotbar_slots = 8;
+constexpr int most_hotbar_keys = 8;   // the keys 1 to 8
 constexpr double reach = 4.0;
 constexpr double eye_height = 1.625;
 
@@ -149,8 +149,9 @@ void play_view::handle_event(const SDL_Event& ev) {
     }
     if (ev.type == SDL_MOUSEWHEEL && !screen_open && !paused_) {
         player_ref p = player();
+        const int slots = hotbar_slots();
         int i = p.wield_index() - (ev.wheel.y > 0 ? 1 : -1);
-        p.set_wield_index((i + hotbar_slots - 1) % hotbar_slots + 1);
+        p.set_wield_index((i + slots - 1) % slots + 1);
     }
     // A click that is over before the next frame looks at the button still digs, punches or uses.
     if (ev.type == SDL_MOUSEBUTTONDOWN && SDL_GetRelativeMouseMode() && ev.button.button == SDL_BUTTON_LEFT)
@@ -197,7 +198,7 @@ void play_view::handle_event(const SDL_Event& ev) {
         chat_line_ = key == SDLK_SLASH ? "/" : "";
     } else if (key == SDLK_F5)
         third_person_ = !third_person_;
-    else if (key >= SDLK_1 && key <= SDLK_8)
+    else if (key >= SDLK_1 && key < SDLK_1 + std::min(most_hotbar_keys, hotbar_slots()))
         player().set_wield_index(int(key - SDLK_1) + 1);
 }
 
@@ -297,6 +298,11 @@ void play_view::step_world(double dt) {
 }
 
 // In game time, which stands still while the game is paused. The first punch is a full one.
+int play_view::hotbar_slots() {
+    const engine::player_state* own = srv().players().state(session_.world().acting_name());
+    return std::clamp(own ? own->hotbar_itemcount : most_hotbar_keys, 1, 32);
+}
+
 double play_view::seconds_since_last_punch() {
     const double now = srv().clock().game_time();
     const double since = last_punch_s_ ? now - *last_punch_s_ : std::numeric_limits<double>::infinity();
@@ -509,13 +515,28 @@ void play_view::draw_hud(int w, int h) {
     dl->AddLine({cx, cy - 8 * ui}, {cx, cy + 8 * ui}, IM_COL32(255, 255, 255, 200), 2 * ui);
     auto be = backend();
     auto main = p.inventory().list("main");
-    const float slot = std::min(48.0f * ui, float(w) / (hotbar_slots + 1));
-    const float x0 = cx - slot * hotbar_slots / 2, y0 = float(h) - slot - 8 * ui;
+    // The hotbar is as long, and its slots look, as the packages set for the player.
+    const int slots = hotbar_slots();
+    const engine::player_state* own = srv().players().state(p.name());
+    const std::string bar = own ? own->hotbar_image : "", chosen = own ? own->hotbar_selected_image : "";
+    const float slot = std::min(48.0f * ui, float(w) / float(slots + 1));
+    const float x0 = cx - slot * float(slots) / 2, y0 = float(h) - slot - 8 * ui;
     const float inset = slot * 0.1f;
-    for (int i = 0; i < hotbar_slots; ++i) {
-        ImVec2 a{x0 + i * slot, y0}, b{x0 + (i + 1) * slot - 2 * ui, y0 + slot - 2 * ui};
-        dl->AddRectFilled(a, b, IM_COL32(30, 24, 20, 180), 4 * ui);
-        if (i + 1 == p.wield_index()) dl->AddRect(a, b, IM_COL32(255, 230, 140, 255), 4 * ui, 0, 3 * ui);
+    auto picture = [&](const std::string& image, ImVec2 a, ImVec2 b) {
+        dl->AddImage((ImTextureID)(intptr_t)textures_.get(image).id, a, b);
+    };
+    for (int i = 0; i < slots; ++i) {
+        ImVec2 a{x0 + float(i) * slot, y0}, b{x0 + float(i + 1) * slot - 2 * ui, y0 + slot - 2 * ui};
+        if (bar.empty())
+            dl->AddRectFilled(a, b, IM_COL32(30, 24, 20, 180), 4 * ui);
+        else
+            picture(bar, a, b);
+        if (i + 1 == p.wield_index()) {
+            if (chosen.empty())
+                dl->AddRect(a, b, IM_COL32(255, 230, 140, 255), 4 * ui, 0, 3 * ui);
+            else
+                picture(chosen, a, b);
+        }
         if (i < int(main.size()) && !main[std::size_t(i)].empty()) {
             const item_stack& st = main[std::size_t(i)];
             draw_item(dl, textures_, be.item_image(st.name), {a.x + inset, a.y + inset}, {b.x - inset, b.y - inset});
@@ -536,7 +557,7 @@ void play_view::draw_hud(int w, int h) {
             dl->PopClipRect();
         }
         if (breath < 10 && p.properties().breath_max > 0)
-            dl->AddCircle({x0 + slot * hotbar_slots - 8 * ui - i * step, row_y}, r,
+            dl->AddCircle({x0 + slot * float(slots) - 8 * ui - float(i) * step, row_y}, r,
                           breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0, 1.5f * ui);
     }
     // Info text: what the pointed node or object says of itself, else the node's name.

@@ -69,6 +69,8 @@ private:
     std::optional<pointed_thing> pointed();
     // What a punch carries as the time since this player's last one.
     double seconds_since_last_punch();
+    // How many slots of the main list the hotbar shows, as the packages set for the player.
+    int hotbar_slots();
     screen_backend backend();
     void inventory_screen();
 

@@ -199,7 +199,12 @@ void fill(image& img, const image_row& r, std::uint64_t seed) {
                     break;
                 }
                 case pattern::frame:
-                    if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2) c = r.color(1);
+                    // A frame on a clear ground is a bare outline, laid over another picture:
+                    // grain inside it would speckle what it frames.
+                    if (x < 2 || fy < 2 || x >= n - 2 || fy >= n - 2)
+                        c = r.color(1);
+                    else if (r.color(0).a == 0)
+                        c = r.color(0);
                     break;
                 default:
                     break;
