@@ -163,7 +163,9 @@ std::map<cell_face, int> faces_expected(const mesh_input& in, const look_table& 
                 if (own == content_air) continue;
                 for (int d = 0; d < 6; ++d) {
                     const int* o = directions[d];
-                    if (looks[id(x + o[0], y + o[1], z + o[2])].solid()) continue;
+                    // Ids past the table (air, ignore) are drawn as air, as the mesher does.
+                    const content_id next = id(x + o[0], y + o[1], z + o[2]);
+                    if (next < looks.size() && looks[next].solid()) continue;
                     out[{x, y, z, d, 0, 0, 0, 0}] += 1;
                 }
             }
