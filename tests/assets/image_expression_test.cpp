@@ -66,6 +66,18 @@ TEST_F(ImageExpression, MalformedOrHugeGivesNothing) {
     EXPECT_FALSE(render(many));  // ends with a bare '^'
 }
 
+TEST_F(ImageExpression, ALongChainOfLargeStepsGivesNothing) {
+    // Each step is within bounds; together they would hold the game for seconds.
+    const std::string large = "(red.png^[resize:512x512)";
+    std::string chain = large;
+    while (chain.size() + large.size() + 1 < max_expression_length) chain += "^" + large;
+    EXPECT_FALSE(render(chain));
+    // A few large steps are fine.
+    auto few = render(large + "^" + large + "^[colorize:#00ff00:255");
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->width(), 512);
+}
+
 TEST(ColorSpec, ShortAndLongForms) {
     EXPECT_EQ(parse_color_text("#A00"), (rgba{0xAA, 0, 0, 255}));
     EXPECT_EQ(parse_color_text("#FF000040"), (rgba{255, 0, 0, 0x40}));

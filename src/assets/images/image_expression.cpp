@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,12 +150,19 @@ public:
                 if (!img) return std::nullopt;
                 cur = cur ? overlay(std::move(*cur), *img) : std::move(*img);
             }
-            if (!cur) return std::nullopt;
+            if (!cur || !spend(*cur)) return std::nullopt;
         }
         return cur;
     }
 
 private:
+    // Every step of an expression costs about the pixels it leaves; past the budget the whole
+    // expression gives nothing, so that a long chain of large steps never holds the game.
+    bool spend(const image& img) {
+        work_ += std::int64_t(img.width()) * img.height();
+        return work_ <= max_expression_work;
+    }
+
     std::optional<image> term(std::string_view part, int depth) {
         if (part.front() == '(') {
             if (part.back() != ')') return std::nullopt;
@@ -326,6 +334,7 @@ private:
     }
 
     const image_maker& maker_;
+    std::int64_t work_ = 0;  // pixels made so far
 };
 
 }  // namespace
