@@ -556,9 +556,12 @@ void play_view::draw_hud(int w, int h) {
             draw_heart(dl, at, r * 1.2f, IM_COL32(220, 40, 40, 255));
             dl->PopClipRect();
         }
-        if (breath < 10 && p.properties().breath_max > 0)
+        // Ten bubbles stand for the whole breath, shown only while some of it is gone.
+        const int breath_max = p.properties().breath_max;
+        if (breath_max > 0 && breath < breath_max)
             dl->AddCircle({x0 + slot * float(slots) - 8 * ui - float(i) * step, row_y}, r,
-                          breath > i ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0, 1.5f * ui);
+                          breath * 10 > i * breath_max ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0,
+                          1.5f * ui);
     }
     // Info text: what the pointed node or object says of itself, else the node's name.
     std::string label;
