@@ -163,6 +163,9 @@ public:
     // Loaded objects within radius of pos (origin to origin, boundary included), players too,
     // in a stable order (by id).
     virtual std::vector<object_ref> objects_inside_radius(vec3 pos, double radius) const = 0;
+    // The players among those: the same answer filtered, for what looks at players alone;
+    // costs what the connected players cost, however many entities stand near.
+    virtual std::vector<object_ref> players_inside_radius(vec3 pos, double radius) const = 0;
     virtual std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const = 0;
     // Number of loaded entities of a type within radius; cheap for large radii.
     virtual int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const = 0;

@@ -207,6 +207,7 @@ object_ref object_world::add_player_object(std::string_view name, vec3 pos, cons
     set_props(s, props);
     s.hp = props.hp_max;
     index(id.index);
+    player_objects_.push_back(id);
     return ref(id);
 }
 
@@ -220,6 +221,7 @@ void object_world::remove_player_object(object_id id) {
     unindex(id.index);
     s->removed = true;
     pending_destroy_.push_back(id.index);
+    player_objects_.erase(std::remove(player_objects_.begin(), player_objects_.end(), id), player_objects_.end());
 }
 
 void object_world::remove(object_id id) {
@@ -330,6 +332,15 @@ std::vector<object_ref> object_world::objects_inside_radius(vec3 pos, double rad
     std::vector<object_ref> out;
     out.reserve(found.size());
     for (auto& [n, id] : found) out.push_back(ref(id));
+    return out;
+}
+
+std::vector<object_ref> object_world::players_inside_radius(vec3 pos, double radius) const {
+    // The list is in the order of making, which is the order of the numbers.
+    std::vector<object_ref> out;
+    if (!pos.finite() || !finite(radius) || radius < 0) return out;
+    for (object_id id : player_objects_)
+        if (const slot* s = live_slot(id); s && distance(s->pos, pos) <= radius) out.push_back(ref(id));
     return out;
 }
 

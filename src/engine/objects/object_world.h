@@ -108,6 +108,7 @@ public:
     std::optional<object_ref> add_entity(vec3 pos, std::string_view name, std::string_view staticdata = {}) override;
     std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) override;
     std::vector<object_ref> objects_inside_radius(vec3 pos, double radius) const override;
+    std::vector<object_ref> players_inside_radius(vec3 pos, double radius) const override;
     std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const override;
     int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const override;
     std::vector<object_ref> all_entities() const override;
@@ -338,6 +339,7 @@ private:
     slot_store slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;
+    std::vector<object_id> player_objects_;  // in the order they were made, so by number
     // Two indexes over the same objects: blocks-sized cells for radius queries and counts, and
     // small cells for the few objects a moving box can touch in one step.
     spatial_grid grid_;

@@ -115,6 +115,34 @@ TEST_F(objects_test, radius_queries_include_the_boundary_and_keep_the_order_of_a
     (void)c;
 }
 
+// The players-only query is the general one filtered: same boundary, same order, players that
+// left are gone from it, and a player carried by a mount is found where it rides.
+TEST_F(objects_test, players_inside_radius_is_the_radius_query_without_the_entities) {
+    object_properties body;
+    auto late = objects.add_player_object("late", {0, 0, 3}, body);
+    auto near = *objects.add_entity({1, 0, 0}, "test:probe");
+    auto first = objects.add_player_object("first", {0, 0, -3}, body);
+    auto gone = objects.add_player_object("gone", {1, 0, 1}, body);
+    auto outside = objects.add_player_object("outside", {0, 3.0001, 0}, body);
+    objects.remove_player_object(gone.id());
+    auto players_of = [&](vec3 at, double radius) {
+        std::vector<object_ref> filtered;
+        for (const object_ref& o : objects.objects_inside_radius(at, radius))
+            if (o.is_player()) filtered.push_back(o);
+        return filtered;
+    };
+    EXPECT_EQ(objects.players_inside_radius({0, 0, 0}, 3), (std::vector<object_ref>{late, first}));
+    for (double radius : {0.0, 1.0, 3.0, 3.0001, 50.0})
+        for (vec3 at : {vec3{0, 0, 0}, vec3{0, 0, 3}, vec3{1, 2, 0}})
+            EXPECT_EQ(objects.players_inside_radius(at, radius), players_of(at, radius)) << radius;
+
+    outside.set_attach(near, "", {0, 0, 0});
+    step();
+    EXPECT_EQ(objects.players_inside_radius({1, 0, 0}, 0.5), (std::vector<object_ref>{outside}));
+    EXPECT_TRUE(objects.players_inside_radius({0, 0, 0}, -1).empty());
+    EXPECT_TRUE(objects.players_inside_radius({NAN, 0, 0}, 5).empty());
+}
+
 // Counts over wide radii use whole cells of the index; they must equal a plain count.
 TEST_F(objects_test, wide_counts_by_type_match_a_plain_count) {
     for (int i = 0; i < 600; ++i) {
