@@ -47,8 +47,7 @@ vec3 mob::collision() const {
     if (!p) return {};
     const double width = collisionbox.max.x - collisionbox.min.x + 0.5;
     vec3 push;
-    for (const object_ref& o : fw_.api().objects.objects_inside_radius(*p, width)) {
-        if (!o.is_player()) continue;
+    for (const object_ref& o : fw_.api().objects.players_inside_radius(*p, width)) {
         vec3 q = o.pos_or(*p);
         push.x += p->x - q.x;
         push.z += p->z - q.z;

@@ -42,14 +42,9 @@ bool mob::do_states(double dtime) {
     if (state == mob_state::stand && !follow_stop) {
         if (type().randomly_turn && rnd.range(1, stand_turn_one_in) == 1) {
             double yaw = self.yaw();
-            object_ref near;
-            for (const object_ref& o : api.objects.objects_inside_radius(p, stand_look_range))
-                if (o.is_player()) {
-                    near = o;
-                    break;
-                }
-            if (near)
-                yaw = yaw_to_pos(near.pos_or(p), 0);
+            const std::vector<object_ref> near = api.objects.players_inside_radius(p, stand_look_range);
+            if (!near.empty())
+                yaw = yaw_to_pos(near.front().pos_or(p), 0);
             else
                 yaw = random_turn_of(*this);
             set_yaw(yaw, turn_steps);

@@ -43,6 +43,8 @@ void mob::general_attack() {
     if (!players_possible && !(t.attack_animals && fw_.any_loaded(mob_kind::animal)) &&
         !(t.attack_monsters && fw_.any_loaded(mob_kind::monster)) && !(t.attack_npcs && fw_.any_loaded(mob_kind::npc)))
         return;
+    // One that attacks a few types alone waits until one of them is loaded.
+    if (!players_possible && def().specific_attack && !fw_.any_loaded_of(t.specific_types)) return;
     const double range = view_range();
     const vec3 eye = *p + vec3{0, eye_raise, 0};
     object_ref chosen;
@@ -84,7 +86,13 @@ void mob::do_runaway_from() {
     const vec3 eye = *p + vec3{0, eye_raise, 0};
     object_ref chosen;
     double nearest = std::numeric_limits<double>::max();
-    for (const object_ref& o : fw_.api().objects.objects_inside_radius(*p, range)) {
+    // While none of the creature types it fears is loaded and it fears no other entity, only
+    // players can frighten it.
+    const bool players_only = t.runaway_other.empty() && !fw_.any_loaded_of(t.runaway_types);
+    if (players_only && !t.runaway_from_player) return;
+    object_host& objects = fw_.api().objects;
+    for (const object_ref& o :
+         players_only ? objects.players_inside_radius(*p, range) : objects.objects_inside_radius(*p, range)) {
         if (o == self) continue;
         if (o.is_player()) {
             if (!t.runaway_from_player) continue;

@@ -174,6 +174,9 @@ void mobs::count_in(mob& m) {
     ++active_mobs_;
     m.loaded_at_ = loaded_.size();
     loaded_.push_back(&m);
+    const std::uint16_t type = m.type().index;
+    if (type >= loaded_types_.size()) loaded_types_.resize(size_t(type) + 1, 0);
+    ++loaded_types_[type];
     kinds_stale_ = true;
 }
 
@@ -185,6 +188,7 @@ void mobs::count_out(mob& m) {
     loaded_[m.loaded_at_] = last;
     last->loaded_at_ = m.loaded_at_;
     loaded_.pop_back();
+    --loaded_types_[m.type().index];
     kinds_stale_ = true;
 }
 
@@ -195,6 +199,12 @@ bool mobs::any_loaded(mob_kind k) const {
         kinds_stale_ = false;
     }
     return loaded_kinds_[size_t(k)] > 0;
+}
+
+bool mobs::any_loaded_of(const std::vector<std::uint16_t>& types) const {
+    for (std::uint16_t i : types)
+        if (i < loaded_types_.size() && loaded_types_[i] > 0) return true;
+    return false;
 }
 
 void mobs::remove(mob& m, bool) {

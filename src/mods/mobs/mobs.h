@@ -213,6 +213,8 @@ public:
     // Whether any loaded framework creature is of this kind now, so that a creature that could
     // choose nothing else skips looking around. Counted again each step and after activations.
     bool any_loaded(mob_kind k) const;
+    // The same for framework types, by their index: whether any of these is loaded now.
+    bool any_loaded_of(const std::vector<std::uint16_t>& types) const;
     double aoc_range() const { return settings_.active_block_range * 16; }
 
     platform& api() { return p_; }
@@ -262,6 +264,7 @@ private:
     // once stale: a pack may change a creature's kind at any time.
     std::vector<mob*> loaded_;
     mutable std::array<int, 4> loaded_kinds_{};
+    std::vector<int> loaded_types_;  // by type index, which a creature keeps for good
     mutable bool kinds_stale_ = true;
     bool los_switcher_ = false, height_switcher_ = false;  // shared by every path search
     std::vector<node_traits> traits_;

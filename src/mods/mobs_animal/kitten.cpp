@@ -91,9 +91,16 @@ bool toggle_stay(mob& kitten, player_ref player) {
 }
 
 bool cough_hairball(animal_pack& pack, mob& kitten, double dtime) {
-    value& timer = kitten.fields["hairball_timer"];
-    timer = timer.as_number() + dtime;
-    if (timer.as_number() < hairball_interval_s) return true;
+    // Found without making a key: this runs every step.
+    constexpr std::string_view key = "hairball_timer";
+    auto it = kitten.fields.find(key);
+    if (it == kitten.fields.end()) it = kitten.fields.emplace(key, value()).first;
+    value& timer = it->second;
+    const double elapsed = timer.as_number() + dtime;
+    if (elapsed < hairball_interval_s) {
+        timer = elapsed;
+        return true;
+    }
     timer = 0;
     if (kitten.child || pack.api().random.range(1, hairball_one_in) != 1) return true;
     auto pos = kitten.pos();

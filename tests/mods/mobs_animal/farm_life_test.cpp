@@ -230,6 +230,37 @@ TEST_F(FarmLife, OnlyTheOwnerTellsAKittenToStay) {
     EXPECT_EQ(kitten.order, "");
 }
 
+// What a creature fears or hunts may come into the world after it: a bunny runs from a warthog
+// that was just added, a player near frightens it, and a kitten goes for a rat only once one
+// is there.
+TEST_F(FarmLife, BunniesFleeWarthogsAndPlayersAndKittensHuntRatsThatArrive) {
+    me().set_pos({40, 0.5, 40});
+    mob& bunny = add("mobs_animal:bunny", 0, 0);
+    mob& kitten = add("mobs_animal:kitten", 0, 20);
+    steps(1);
+    bunny.do_runaway_from();
+    EXPECT_NE(bunny.state, mob_state::runaway);
+    for (int i = 0; i < 20; ++i) kitten.general_attack();
+    EXPECT_NE(kitten.state, mob_state::attack);
+
+    mob& pig = add("mobs_animal:pumba", 4, 0);
+    bunny.do_runaway_from();
+    EXPECT_EQ(bunny.state, mob_state::runaway);
+    pig.self.remove();
+    steps(1);
+    bunny.state = mob_state::stand;
+    bunny.do_runaway_from();
+    EXPECT_NE(bunny.state, mob_state::runaway);
+    me().set_pos({0, 0.5, 3});
+    bunny.do_runaway_from();
+    EXPECT_EQ(bunny.state, mob_state::runaway);
+
+    mob& rat = add("mobs_animal:rat", 3, 20);
+    for (int i = 0; i < 20 && kitten.state != mob_state::attack; ++i) kitten.general_attack();
+    EXPECT_EQ(kitten.state, mob_state::attack);
+    EXPECT_EQ(kitten.attack, rat.self);
+}
+
 TEST_F(FarmLife, AHairballThrowsOutAFindOfItsList) {
     const item_def* hairball = api().registry.find("mobs:hairball");
     ASSERT_TRUE(hairball && hairball->on_use);
