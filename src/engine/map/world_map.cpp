@@ -370,6 +370,7 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     // The timed actions' index of the block follows a single change rather than being built
     // again from all its cells.
     const bool index_fresh = b.by_id.version == b.version;
+    const bool reach_fresh = b.reach_version == b.version;
     mark_changed(b);
     if (index_fresh) {
         if (old.id != n.id) move_cell(b.by_id, i, old.id, n.id);
@@ -379,6 +380,16 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     if (!content_.built()) return;
     const auto& was = content_[old.id];
     const auto& now = content_[n.id];
+    // Whether a box reaches out of its cell somewhere in the block (what rays ask) follows a
+    // single change too, unless the one such node may have gone.
+    if (reach_fresh) {
+        if (now.box_reach > 0) {
+            b.boxes_reach_out = true;
+            b.reach_version = b.version;
+        } else if (!b.boxes_reach_out || was.box_reach == 0) {
+            b.reach_version = b.version;
+        }
+    }
     if (was.light_propagates != now.light_propagates || was.sunlight_propagates != now.sunlight_propagates ||
         was.light_source != now.light_source)
         update_light(p, old);

@@ -40,11 +40,11 @@ void mob::general_attack() {
     // there is nothing to look for (and nothing drawn, since no target is chosen).
     const bool players_possible = s.enable_damage && t.attack_players && kind() == mob_kind::monster &&
                                   !(def().specific_attack && !t.specific_player);
+    // One that attacks a few types alone waits until one of them is loaded.
+    if (!players_possible && def().specific_attack && !fw_.any_loaded_of(t.specific_types)) return;
     if (!players_possible && !(t.attack_animals && fw_.any_loaded(mob_kind::animal)) &&
         !(t.attack_monsters && fw_.any_loaded(mob_kind::monster)) && !(t.attack_npcs && fw_.any_loaded(mob_kind::npc)))
         return;
-    // One that attacks a few types alone waits until one of them is loaded.
-    if (!players_possible && def().specific_attack && !fw_.any_loaded_of(t.specific_types)) return;
     const double range = view_range();
     const vec3 eye = *p + vec3{0, eye_raise, 0};
     object_ref chosen;
@@ -130,12 +130,12 @@ void mob::follow_flop() {
     const bool follows_owner = kind() == mob_kind::npc && order == "follow";
     if ((!def().follow.empty() || order == "follow") && !following.valid() && state != mob_state::attack &&
         state != mob_state::runaway) {
-        for (const player_ref& pl : api.players.connected()) {
-            if (fw_.is_invisible(*this, pl.name())) continue;
-            if (distance(pl.pos_or(*p), *p) < view_range()) {
-                following = pl;
-                break;
-            }
+        // The first player to join of those nearer than its view range, seen.
+        const double range = view_range();
+        for (const object_ref& pl : api.objects.players_inside_radius(*p, range)) {
+            if (distance(pl.pos_or(*p), *p) >= range || fw_.is_invisible(*this, pl.player_name())) continue;
+            following = pl;
+            break;
         }
     }
     if (follows_owner && state != mob_state::attack && !owner.empty()) {

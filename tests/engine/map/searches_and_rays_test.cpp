@@ -94,6 +94,8 @@ TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
     auto tall = map->raycast({-3, 1, 5}, {3, 1, 5}, false, false);
     ASSERT_EQ(tall.size(), 1u);
     EXPECT_EQ(tall[0].under, (node_pos{0, 0, 5}));
+    map->swap_node({0, 0, 7}, "test:stone");  // a change elsewhere in the block leaves it there
+    EXPECT_EQ(map->raycast({-3, 1, 5}, {3, 1, 5}, false, false).size(), 1u);
     map->swap_node({0, 0, 5}, "air");
     EXPECT_TRUE(map->raycast({-3, 1, 5}, {3, 1, 5}, false, false).empty());
 }
