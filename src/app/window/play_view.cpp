@@ -14,6 +14,7 @@
 
 #include "app/console/world_session.h"
 #include "app/window/item_look.h"
+#include "app/window/marked_text.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/clock_impl.h"
 #include "engine/core/native_stub.h"
@@ -571,7 +572,7 @@ void play_view::draw_hud(int w, int h) {
     } else if (pt && pt->is_object()) {
         label = pt->object.properties().infotext;
     }
-    if (!label.empty()) shadowed_text(dl, {8 * ui, 8 * ui}, text_px, IM_COL32(255, 255, 255, 230), label);
+    if (!label.empty()) shadowed_text(dl, {8 * ui, 8 * ui}, text_px, IM_COL32(255, 255, 255, 230), unmarked(label));
 }
 
 void play_view::draw_wielded(int w, int h, const sky_look& sky) {
@@ -664,8 +665,15 @@ void play_view::draw_chat(int w, int h) {
     if (const auto* lines = srv().chat().recent(name)) {
         float y = entry_y - 30 * ui;
         int shown = 0;
+        ImFont* font = gui_font(text_px);
         for (auto it = lines->rbegin(); it != lines->rend() && shown < 6; ++it, ++shown) {
-            shadowed_text(dl, {10 * ui, y}, text_px, IM_COL32(255, 255, 255, 230), *it);
+            // A line shows in the colours its marks give, the marks themselves left out.
+            float x = 10 * ui;
+            for (const marked_run& run : marked_runs(*it)) {
+                const std::uint32_t c = run.rgb;
+                shadowed_text(dl, {x, y}, text_px, IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, 230), run.text);
+                x += font->CalcTextSizeA(text_px, FLT_MAX, 0, run.text.c_str()).x;
+            }
             y -= text_px * 1.4f;
         }
     }
