@@ -1,6 +1,7 @@
 // The transaction of an autosave after a few changes, in worlds of growing size, as the save
 // worker writes it: it stays flat however many blocks the world holds. What the game thread
-// itself spends on an autosave is in server_bench.cpp.
+// spends on an autosave: its copy of the changed blocks and objects, here with 1,000 creatures
+// about; the whole step that carries the autosave is in server_bench.cpp.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -13,7 +14,9 @@
 #include <random>
 #include <string>
 
+#include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
+#include "flat_world.h"
 
 namespace {
 
@@ -102,5 +105,58 @@ void load_a_stored_block(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(world.db->load_block(block_at(int(gen() % unsigned(blocks)), 64)));
 }
 BENCHMARK(load_a_stored_block)->Arg(1000)->Arg(200000)->Unit(benchmark::kMicrosecond);
+
+// What the game thread takes for an autosave in a world of 1,000 grazing farm animals: every
+// block they stand in, copied, with the creatures' saved texts. The world runs 5 s between two
+// takes, its own autosaves included, so the creatures have moved and their timers run on.
+// The figure to keep: at most 2 ms.
+constexpr int grazing_animals = 1000;
+constexpr double meadow_half_width = 50;  // one animal on ten nodes
+
+void game_thread_share_with_1000_creatures(benchmark::State& state) {
+    using namespace wh::engine;
+    wh::test::temp_dir home;
+    settings_file settings{home.path() / "wildhearth.conf"};
+    auto world = bench::open_flat_world(home, settings, meadow_half_width, false);
+    if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
+    wh::platform& api = world->api();
+    api.clock.set_time_of_day(0.5);
+    const char* const kinds[] = {"mobs_animal:cow",   "mobs_animal:sheep_white", "mobs_animal:chicken",
+                                 "mobs_animal:pumba", "mobs_animal:bunny",       "mobs_animal:kitten"};
+    const int w100 = int(meadow_half_width * 100);
+    for (int i = 0; i < grazing_animals; ++i)
+        api.objects.add_entity({api.random.range(-w100, w100) / 100.0, 1.5, api.random.range(-w100, w100) / 100.0},
+                               kinds[i % std::size(kinds)]);
+    world->save();
+    // The first take after the set-up is not timed.
+    world->run_for(5);
+    save_batch first;
+    (void)world->map().collect_changes(first);
+    std::size_t blocks = 0, text_bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world->run_for(5);
+        save_batch batch;
+        map_changes taken;
+        state.ResumeTiming();
+        taken = world->map().collect_changes(batch);
+        state.PauseTiming();
+        blocks = taken.to_encode.blocks.size();
+        text_bytes = 0;
+        for (auto& b : taken.to_encode.blocks) {
+            for (auto& o : b.objects) {
+                o.write_staticdata();  // as the save worker does
+                text_bytes += o.staticdata.size();
+            }
+        }
+        taken = {};
+        batch = {};
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(api.objects.all_entities().size());
+    state.counters["blocks"] = double(blocks);
+    state.counters["saved_text_bytes"] = double(text_bytes);
+}
+BENCHMARK(game_thread_share_with_1000_creatures)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 }  // namespace

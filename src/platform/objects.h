@@ -83,6 +83,14 @@ struct move_result {
     std::vector<collision> collisions;
 };
 
+// An entity's saved text as of one moment, to be written on another thread: it holds a copy of
+// what the text is made of and refers to nothing of the world.
+class saved_text_copy {
+public:
+    virtual ~saved_text_copy() = default;
+    virtual std::string text() const = 0;
+};
+
 // The C++ side of a scripted entity. A framework subclasses this once (a creature class),
 // never once per species; the registered type's factory makes one per object.
 class entity {
@@ -107,6 +115,11 @@ public:
     virtual std::string get_staticdata() { return {}; }
     // The same data without side effects, for autosave and the console.
     virtual std::string peek_staticdata() const { return {}; }
+    // The same text, to be written later on the save worker's thread: a copy of what the text
+    // is made of as of now, so that an autosave holds the game thread only for the copy. An
+    // entity whose text is quick to write needs none (the default): then an autosave asks
+    // peek_staticdata().
+    virtual std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const { return nullptr; }
     // The fields the entity would save now, by their own names (console `object`).
     virtual std::string fields_json() const { return "{}"; }
 };
@@ -143,6 +156,10 @@ public:
     void on_blast(double damage) override { inner_->on_blast(damage); }
     std::string get_staticdata() override { return inner_->get_staticdata(); }
     std::string peek_staticdata() const override { return inner_->peek_staticdata(); }
+    // A wrapper that changes the saved text overrides this one too.
+    std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const override {
+        return inner_->peek_staticdata_copy();
+    }
     std::string fields_json() const override { return inner_->fields_json(); }
 
 private:

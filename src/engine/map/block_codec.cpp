@@ -284,6 +284,7 @@ void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_co
         return names[id < names.size() ? id : content_unknown];
     };
     for (block_snapshot& b : blocks.blocks) {
+        for (stored_object& o : b.objects) o.write_staticdata();
         const block_parts parts{b.session, b.timestamp, *b.nodes,         b.unknown_names,
                                 b.extras,  b.timers,    b.timers_pending, b.objects};
         batch.blocks[b.pos] = compressor.compress(encode_raw(parts, name_of_id));

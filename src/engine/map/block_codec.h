@@ -60,7 +60,8 @@ private:
 };
 
 // Encodes and compresses the blocks a save took into its batch, as the world file holds them,
-// freeing each copy once it is encoded. Runs on any thread, one at a time for one save.
+// freeing each copy once it is encoded; the objects' texts that the save left to it are
+// written first. Runs on any thread, one at a time for one save.
 void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_compressor& compressor);
 
 // Fills `out` (nodes, extras, timers, unknown names, objects, session, timestamp); names pass

@@ -388,8 +388,11 @@ std::vector<stored_object> object_world::store_block_objects(node_pos block, boo
             continue;
         }
         if (!s->props.static_save) continue;
-        if (e) text = e->peek_staticdata();
-        out.push_back({s->name, s->pos, std::move(text)});
+        // The save worker writes the text where the entity can leave it to it.
+        std::shared_ptr<const saved_text_copy> copy;
+        if (e) copy = e->peek_staticdata_copy();
+        if (e && !copy) text = e->peek_staticdata();
+        out.push_back({s->name, s->pos, std::move(text), std::move(copy)});
     }
     return out;
 }

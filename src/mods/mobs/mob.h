@@ -8,6 +8,7 @@
 // framework) changed on one creature, and the accessors below fall back on the type.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -202,6 +203,7 @@ public:
     void on_deactivate(bool removal) override;
     std::string get_staticdata() override;
     std::string peek_staticdata() const override;
+    std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const override;
     std::string fields_json() const override;
 
     // The saved fields as one value map, and reading one back (partial or rubbish text is fine).

@@ -2,7 +2,14 @@
 // console's view of it all come from this table. A field absent from a saved text keeps the
 // creature's value (the type's, for a new one); a value of the wrong kind is ignored.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 #include "mods/mobs/mobs.h"
@@ -269,20 +276,38 @@ struct saved_field {
     void (*load)(mob&, const value&, const registry&);
     // Appends what serialize(save(...)) gives; false, writing nothing, where save gives nothing.
     bool (*write)(const mob&, const registry&, std::string&);
+    // A field kept in a member goes into a saved copy as it is: `copy` makes a copy of its
+    // value at `to` (copy_size bytes), `write_copy` writes its entry from there on any thread,
+    // and `destroy` ends it where that takes more than dropping the bytes. The others (node
+    // names, which need the registry) have their entries written as the copy is taken.
+    std::size_t copy_size = 0, copy_align = 1;
+    void (*copy)(const mob&, unsigned char* to) = nullptr;
+    bool (*write_copy)(const unsigned char* from, std::string&) = nullptr;
+    void (*destroy)(unsigned char* at) = nullptr;
 };
 
 // A field kept in a member of the creature, found by an accessor.
 template <auto Access>
-saved_field plain(std::string_view name) {
-    return {
+constexpr saved_field plain(std::string_view name) {
+    using type = std::remove_cvref_t<decltype(Access(std::declval<mob&>()))>;
+    saved_field f{
         name, [](const mob& m, const registry&) { return to_value(Access(const_cast<mob&>(m))); },
         [](mob& m, const value& v, const registry&) { from_value(v, Access(m)); },
         [](const mob& m, const registry&, std::string& out) { return write_text(out, Access(const_cast<mob&>(m))); }};
+    f.copy_size = sizeof(type);
+    f.copy_align = alignof(type);
+    f.copy = [](const mob& m, unsigned char* to) { new (to) type(Access(const_cast<mob&>(m))); };
+    f.write_copy = [](const unsigned char* from, std::string& out) {
+        return write_text(out, *std::launder(reinterpret_cast<const type*>(from)));
+    };
+    if constexpr (!std::is_trivially_destructible_v<type>)
+        f.destroy = [](unsigned char* at) { std::launder(reinterpret_cast<type*>(at))->~type(); };
+    return f;
 }
 
 // A node name kept as an id.
 template <auto Access>
-saved_field node_name(std::string_view name) {
+constexpr saved_field node_name(std::string_view name) {
     return {name, [](const mob& m, const registry& r) { return value(r.name(Access(const_cast<mob&>(m)))); },
             [](mob& m, const value& v, const registry& r) {
                 if (v.is_string()) Access(m) = r.id(v.as_string());
@@ -294,7 +319,7 @@ saved_field node_name(std::string_view name) {
 }
 
 // clang-format off
-const saved_field saved_fields_table[] = {
+constexpr saved_field saved_fields_table[] = {
     plain<[](mob& m) -> auto& { return m.health; }>("health"),
     plain<[](mob& m) -> auto& { return m.state; }>("state"),
     plain<[](mob& m) -> auto& { return m.owner; }>("owner"),
@@ -382,11 +407,30 @@ const saved_field saved_fields_table[] = {
 };
 // clang-format on
 
+constexpr std::size_t field_count = std::size(saved_fields_table);
+
+// Where a saved copy keeps each member's value, by the table's order.
+struct copy_layout {
+    std::array<std::size_t, field_count> offset{};
+    std::size_t bytes = 0;
+};
+constexpr copy_layout member_layout = [] {
+    copy_layout out;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const saved_field& f = saved_fields_table[i];
+        if (f.copy_size == 0) continue;
+        out.offset[i] = (out.bytes + f.copy_align - 1) / f.copy_align * f.copy_align;
+        out.bytes = out.offset[i] + f.copy_size;
+    }
+    return out;
+}();
+
 // The table in the order of its names, as a saved text lists its keys, with each key already
 // written as the text writes it.
 struct ordered_field {
     const saved_field* field;
     std::string key;  // `, ["name"] = `
+    std::size_t table_index = 0;
 };
 
 std::string key_text(std::string_view name) {
@@ -399,7 +443,10 @@ std::string key_text(std::string_view name) {
 const std::vector<ordered_field>& fields_in_key_order() {
     static const std::vector<ordered_field> ordered = [] {
         std::vector<ordered_field> out;
-        for (const saved_field& f : saved_fields_table) out.push_back({&f, key_text(f.name)});
+        for (std::size_t i = 0; i < field_count; ++i) {
+            const saved_field& f = saved_fields_table[i];
+            out.push_back({&f, key_text(f.name), i});
+        }
         std::sort(out.begin(), out.end(),
                   [](const ordered_field& a, const ordered_field& b) { return a.field->name < b.field->name; });
         return out;
@@ -412,6 +459,76 @@ bool is_framework_field(std::string_view key) {
         if (f.name == key) return true;
     return false;
 }
+
+// A pack field's value, or its text written before.
+void write_pack_value(std::string& out, const value& v) { serialize_to(out, v); }
+void write_pack_value(std::string& out, const std::string& text) { out += text; }
+
+// The text of value(saved_fields()), written entry by entry, so that it builds no values.
+// `write_field(i, out)` appends the value of the i-th framework field in key order, or nothing
+// (returning false) where it holds nothing; `pack_fields` are pairs of key and value (or text),
+// by key. The pack's fields and the framework's merge in key order; a framework field that
+// holds something wins over a pack field of its name.
+template <class Pack, class WriteField>
+std::string write_saved_text(const Pack& pack_fields, WriteField&& write_field) {
+    const std::vector<ordered_field>& order = fields_in_key_order();
+    std::string out;
+    out.reserve(2048);
+    // Every key is written with the separator before it, and the first loses it at the end.
+    out += '{';
+    auto pack_entry = [&](const std::string& key, const auto& v) {
+        out += key_text(key);
+        write_pack_value(out, v);
+    };
+    auto pack = pack_fields.begin();
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const ordered_field& f = order[i];
+        for (; pack != pack_fields.end() && pack->first < f.field->name; ++pack) pack_entry(pack->first, pack->second);
+        const bool shadowed = pack != pack_fields.end() && pack->first == f.field->name;
+        const size_t before = out.size();
+        out += f.key;
+        if (!write_field(i, out)) {
+            out.resize(before);
+            if (shadowed) pack_entry(pack->first, pack->second);
+        }
+        if (shadowed) ++pack;
+    }
+    for (; pack != pack_fields.end(); ++pack) pack_entry(pack->first, pack->second);
+    if (out.size() > 1) out.erase(1, 2);
+    out += '}';
+    return out;
+}
+
+// A creature's saved fields as of one moment: the members' values as they are, and the node
+// names and the pack's fields already written. It refers to nothing of the world, so its text
+// can be written on any thread.
+struct mob_saved_copy final : saved_text_copy {
+    mob_saved_copy() = default;
+    mob_saved_copy(const mob_saved_copy&) = delete;
+    mob_saved_copy& operator=(const mob_saved_copy&) = delete;
+    // Every member's copy is made as the copy is taken.
+    ~mob_saved_copy() override {
+        for (std::size_t i = 0; i < field_count; ++i)
+            if (saved_fields_table[i].destroy) saved_fields_table[i].destroy(values + member_layout.offset[i]);
+    }
+
+    alignas(std::max_align_t) unsigned char values[member_layout.bytes];
+    std::string written;  // the entries written at once, back to back
+    // Where each field's entry starts, by the table's order.
+    std::array<std::uint32_t, field_count + 1> written_at{};
+    std::vector<std::pair<std::string, std::string>> pack;  // key and text, by key
+
+    std::string text() const override {
+        const std::vector<ordered_field>& order = fields_in_key_order();
+        return write_saved_text(pack, [&](std::size_t i, std::string& out) {
+            const std::size_t t = order[i].table_index;
+            const saved_field& f = saved_fields_table[t];
+            if (f.copy) return f.write_copy(values + member_layout.offset[t], out);
+            out.append(written, written_at[t], written_at[t + 1] - written_at[t]);
+            return written_at[t + 1] > written_at[t];
+        });
+    }
+};
 
 }  // namespace
 
@@ -435,35 +552,36 @@ void mob::restore_fields(const value_map& saved) {
         if (!is_framework_field(key)) fields.insert_or_assign(key, v);
 }
 
-// The text of value(saved_fields()), written entry by entry: a save asks every creature in
-// the changed blocks for it, so it builds no values. The pack's fields and the framework's merge
-// in key order; a framework field that holds something wins over a pack field of its name.
+// Written at once: for eggs, the console and blocks that unload.
 std::string mob::peek_staticdata() const {
     const registry& r = fw_.api().registry;
-    std::string out;
-    out.reserve(2048);
-    // Every key is written with the separator before it, and the first loses it at the end.
-    out += '{';
-    auto pack_entry = [&](const std::string& key, const value& v) {
-        out += key_text(key);
-        serialize_to(out, v);
-    };
-    auto pack = fields.begin();
-    for (const ordered_field& f : fields_in_key_order()) {
-        for (; pack != fields.end() && pack->first < f.field->name; ++pack) pack_entry(pack->first, pack->second);
-        const bool shadowed = pack != fields.end() && pack->first == f.field->name;
-        const size_t before = out.size();
-        out += f.key;
-        if (!f.field->write(*this, r, out)) {
-            out.resize(before);
-            if (shadowed) pack_entry(pack->first, pack->second);
+    const std::vector<ordered_field>& order = fields_in_key_order();
+    return write_saved_text(fields,
+                            [&](std::size_t i, std::string& out) { return order[i].field->write(*this, r, out); });
+}
+
+// An autosave takes this copy of every creature in the changed blocks, and the save worker
+// writes their texts: copying the fields costs the game thread a fraction of writing them.
+std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
+    const registry& r = fw_.api().registry;
+    auto copy = std::make_shared_for_overwrite<mob_saved_copy>();
+    copy->written.reserve(64);
+    // In the table's order, which follows the creature's members, so that it reads them in
+    // the order they lie in memory.
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const saved_field& f = saved_fields_table[i];
+        copy->written_at[i] = std::uint32_t(copy->written.size());
+        if (f.copy) {
+            f.copy(*this, copy->values + member_layout.offset[i]);
+        } else if (!f.write(*this, r, copy->written)) {
+            copy->written.resize(copy->written_at[i]);
         }
-        if (shadowed) ++pack;
     }
-    for (; pack != fields.end(); ++pack) pack_entry(pack->first, pack->second);
-    if (out.size() > 1) out.erase(1, 2);
-    out += '}';
-    return out;
+    copy->written_at[field_count] = std::uint32_t(copy->written.size());
+    // Pack values may share their lists with the creature's own, so they are written now.
+    copy->pack.reserve(fields.size());
+    for (const auto& [key, v] : fields) copy->pack.emplace_back(key, serialize(v));
+    return copy;
 }
 
 std::string mob::fields_json() const { return to_json(value(saved_fields())); }

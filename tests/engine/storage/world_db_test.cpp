@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -208,6 +209,76 @@ TEST_F(WorldDb, TheLogIsFoldedIntoTheFileWhileTheWorldRuns) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(std::filesystem::file_size(file()), 1500u * 4000);
     EXPECT_EQ(db->load_block({1499, 0, 0}), random_bytes(4000, 1499));
+}
+
+// The game thread reads through a connection of its own. It must see each save as soon as it
+// committed, never an older one it kept hold of, and never a transaction still being written.
+TEST_F(WorldDb, ReadsSeeTheLastCommittedSaveOnly) {
+    auto db = open();
+    auto expect_save = [&](const std::string& v) {
+        EXPECT_EQ(db->load_block({0, 0, 0}), v);
+        EXPECT_EQ(db->load_player("ann"), v);
+        EXPECT_EQ(db->load_privileges("ann"), std::vector<std::string>{v});
+        EXPECT_EQ(db->load_package_storage("p"), (std::map<std::string, std::string>{{"k", v}}));
+        EXPECT_EQ(db->load_value("game_time"), v);
+    };
+    for (const std::string v : {"first", "second", "third"}) {
+        ASSERT_TRUE(db->save({.blocks = {{{0, 0, 0}, v}},
+                              .players = {{"ann", v}},
+                              .privileges = {{"ann", {v}}},
+                              .package_storage = {{"p", "k", v}},
+                              .world_values = {{"game_time", v}}}));
+        expect_save(v);
+    }
+
+    // Another writer holds a transaction open: the reads go on, and see the last commit.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    const std::int64_t key_of_1_0_0 = (std::int64_t(32768) << 32) | (std::int64_t(32768) << 16) | 32769;
+    const std::string write = "BEGIN IMMEDIATE; INSERT INTO blocks (pos, data) VALUES (" +
+                              std::to_string(key_of_1_0_0) +
+                              ", 'open'); UPDATE blocks SET data = 'open'; UPDATE players SET data = 'open';"
+                              " UPDATE auth SET privileges = 'open'; UPDATE package_storage SET value = 'open';"
+                              " UPDATE world_values SET value = 'open';";
+    ASSERT_EQ(sqlite3_exec(other, write.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    expect_save("third");
+    EXPECT_FALSE(db->has_block({1, 0, 0}));
+    EXPECT_EQ(db->block_count(), 1u);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+    expect_save("open");
+    EXPECT_TRUE(db->has_block({1, 0, 0}));
+    EXPECT_EQ(db->block_count(), 2u);
+}
+
+// The same while the game's own save is being written on the save worker: a read never sees
+// the part of it written so far. The transaction writes its blocks in order, so if the first
+// read shows the first block new, the save had committed, and the last block must be new too.
+TEST_F(WorldDb, ReadsNeverSeeASaveThatIsBeingWritten) {
+    auto db = open();
+    save_batch old_batch, new_batch;
+    for (int i = 0; i < 2000; ++i) {
+        old_batch.blocks[{i, 0, 0}] = "old";
+        new_batch.blocks[{i, 0, 0}] = random_bytes(8000, unsigned(i));
+    }
+    ASSERT_TRUE(db->save(old_batch));
+    const node_pos first = new_batch.blocks.begin()->first, last = new_batch.blocks.rbegin()->first;
+    std::atomic<bool> done = false;
+    std::thread worker([&] {
+        EXPECT_TRUE(db->save(new_batch));
+        done = true;
+    });
+    int reads = 0, torn = 0;
+    while (!done) {
+        const auto a = db->load_block(first);
+        const auto z = db->load_block(last);
+        ASSERT_TRUE(a && z);
+        if (*a != "old" && *z == "old") ++torn;
+        ++reads;
+    }
+    worker.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads while the save was written";
+    EXPECT_EQ(db->load_block(last), new_batch.blocks.rbegin()->second);
 }
 
 }  // namespace

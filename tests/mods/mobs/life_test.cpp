@@ -150,9 +150,26 @@ TEST_F(Life, SavedTextIsTheSerializationOfTheSavedFields) {
     full.fields["nametag"] = 5;  // kept only where the framework's field holds nothing
     full.fields["owner"] = value{};
     full.fields["zzz"] = value_map{{"k", false}};
-    for (const mob* m : {&plain, &full}) EXPECT_EQ(m->peek_staticdata(), serialize(value(m->saved_fields())));
+    for (const mob* m : {&plain, &full}) {
+        EXPECT_EQ(m->peek_staticdata(), serialize(value(m->saved_fields())));
+        EXPECT_EQ(m->peek_staticdata_copy()->text(), m->peek_staticdata());
+    }
     full.nametag.clear();
     EXPECT_EQ(full.peek_staticdata(), serialize(value(full.saved_fields())));
+
+    // An autosave's copy writes the creature as it was when taken, on the save worker, while
+    // the creature lives on: whatever changes after, lists shared with the copy included.
+    const std::string taken_text = full.peek_staticdata();
+    auto taken = full.peek_staticdata_copy();
+    full.health = 1;
+    full.textures.push_back("c.png");
+    full.own.drops->clear();
+    full.owner.clear();
+    full.standing_on = api().registry.id("default:stone");
+    full.fields["aaa"].list_mut().push_back(4);
+    full.fields["new"] = "pack field";
+    EXPECT_EQ(taken->text(), taken_text);
+    EXPECT_NE(full.peek_staticdata(), taken_text);
 }
 
 TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {

@@ -1,0 +1,133 @@
+// A save is taken on the game thread and written by the save worker while the game runs on.
+// What the worker writes is the world as the save took it, creatures included; a save that
+// fails (a full disk) is never reported as done, the game says so and goes on, nothing on disk
+// is lost or overwritten, and the next save writes the lot.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
+#include <string>
+
+#include "engine/core/event_log.h"
+#include "engine/core/world_fixture.h"
+#include "engine/core/world_values.h"
+#include "engine/map/block_codec.h"
+#include "engine/map/world_map.h"
+#include "engine/storage/package_store.h"
+#include "engine/storage/world_db.h"
+#include "mods/mobs/mob.h"
+
+namespace wh::engine::test {
+namespace {
+
+class Autosave : public world_fixture {
+protected:
+    std::vector<std::string> log_lines() { return world->events().take().log; }
+};
+
+// No file of the process may grow past this while it lives: writes beyond fail as on a full disk.
+class full_disk {
+public:
+    explicit full_disk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~full_disk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+    full_disk(const full_disk&) = delete;
+    full_disk& operator=(const full_disk&) = delete;
+
+private:
+    rlimit old_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+// Text that does not compress, so that a block holding it needs that much room on disk.
+std::string noise(std::size_t n) {
+    std::mt19937 gen(5);
+    std::string s(n, ' ');
+    for (char& c : s) c = char('a' + gen() % 26);
+    return s;
+}
+
+TEST_F(Autosave, CreaturesAreWrittenAsTheSaveTookThem) {
+    const vec3 where{2, 1, 2};
+    auto cow = world->api().objects.add_entity(where, "mobs_animal:cow");
+    ASSERT_TRUE(cow);
+    mods::mob* m = mods::as_mob(*cow);
+    ASSERT_NE(m, nullptr);
+    m->nametag = "Daisy";
+
+    // The game thread takes the save; the creature lives on before the worker writes it.
+    save_batch batch;
+    map_changes taken = world->map().collect_changes(batch);
+    const std::string as_taken = m->peek_staticdata();
+    m->nametag = "Buttercup";
+    m->health = 1;
+    m->textures = {"other.png"};
+    block_compressor compressor;
+    finish_block_encoding(taken.to_encode, batch, compressor);
+
+    const node_pos block = block_of(round_node(where));
+    ASSERT_TRUE(batch.blocks.contains(block));
+    map_block stored;
+    std::string error;
+    ASSERT_TRUE(decode_block(batch.blocks[block], world->items(), stored, error)) << error;
+    auto it = std::find_if(stored.objects.begin(), stored.objects.end(),
+                           [](const stored_object& o) { return o.name == "mobs_animal:cow"; });
+    ASSERT_NE(it, stored.objects.end());
+    EXPECT_EQ(it->staticdata, as_taken);
+    EXPECT_NE(m->peek_staticdata(), as_taken);
+}
+
+TEST_F(Autosave, AFailedSaveIsNeverDoneAndTheNextOneWritesTheLot) {
+    const node_pos chest{3, 1, 3};
+    world->api().map.set_node(chest, "default:chest");
+    ASSERT_TRUE(world->save());
+    const auto saved_time = world->db().load_value(world_keys::game_time_us);
+    ASSERT_TRUE(saved_time);
+
+    // More than the disk has room for, in one block, and a few small changes beside it.
+    const std::string big = noise(600 * 1024);
+    world->api().map.meta(chest).set_string("text", big);
+    world->api().map.set_node({6, 1, 6}, "default:stone");
+    world->package_data().storage("farming").set_string("stage", "3");
+    world->run_for(1);
+    log_lines();
+    {
+        full_disk disk(256 * 1024);
+        EXPECT_FALSE(world->save()) << "a save that did not commit is not done";
+        // The autosave fails on the save worker alike; the game runs on meanwhile.
+        world->run_for(server::autosave_interval_s);
+        EXPECT_FALSE(world->save());
+    }
+    const auto failures = log_lines();
+    const auto said = std::count_if(failures.begin(), failures.end(), [](const std::string& line) {
+        return line.find("Saving the world \"flatworld\" failed") != std::string::npos;
+    });
+    EXPECT_GE(said, 3) << "each failed save is told, the autosave's too";
+    EXPECT_TRUE(world->ok());
+    // Nothing of the failed saves reached the file: it holds the last save that committed.
+    EXPECT_EQ(world->db().load_value(world_keys::game_time_us), saved_time);
+    EXPECT_EQ(world->db().load_package_storage("farming").count("stage"), 0u);
+
+    // With room again, the next save writes everything that the failed ones held.
+    ASSERT_TRUE(world->save()) << world->db().last_error();
+    reopen();
+    platform& api = world->api();
+    EXPECT_EQ(api.registry.name(api.map.get_node_load(chest).id), "default:chest");
+    EXPECT_EQ(api.map.meta(chest).get_string("text"), big);
+    EXPECT_EQ(api.registry.name(api.map.get_node_load({6, 1, 6}).id), "default:stone");
+    EXPECT_EQ(world->package_data().storage("farming").get_string("stage"), "3");
+}
+
+}  // namespace
+}  // namespace wh::engine::test
