@@ -195,16 +195,22 @@ public:
     void smart_mobs(vec3 s, vec3 p, double dist, double dtime);
 
     // ---- The engine's calls ---------------------------------------------------------------
-    void on_activate(std::string_view staticdata, double dtime_s) override;
+    // Activation and the saved-data request go to the class's own mob_activate and mob_staticdata.
+    void on_activate(std::string_view staticdata, double dtime_s) override { mob_activate(staticdata, dtime_s); }
     void on_step(double dtime, const move_result* moveresult) override;
     bool on_punch(object_ref puncher, const punch& p) override;
     void on_rightclick(object_ref clicker) override;
     void on_blast(double damage) override;
     void on_deactivate(bool removal) override;
-    std::string get_staticdata() override;
+    std::string get_staticdata() override { return mob_staticdata(); }
     std::string peek_staticdata() const override;
     std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const override;
     std::string fields_json() const override;
+
+    // The saved text, asked for when the creature is stored (a far one may be removed instead).
+    std::string mob_staticdata();
+    // A creature made new (dtime 0) or back from the map, from its saved text.
+    void mob_activate(std::string_view staticdata, double dtime_s);
 
     // The saved fields as one value map, and reading one back (partial or rubbish text is fine).
     value_map saved_fields() const;

@@ -58,7 +58,7 @@ mob* as_mob(const object_ref& o) {
     return nullptr;
 }
 
-std::string mob::get_staticdata() {
+std::string mob::mob_staticdata() {
     const mobs_settings& s = fw_.settings();
     // The request that follows an activation is no storing: far removal waits for the next one,
     // so that a creature added from its own saved text is there when the add returns.
@@ -79,7 +79,7 @@ std::string mob::get_staticdata() {
 
 void mob::on_deactivate(bool) { fw_.count_out(*this); }
 
-void mob::on_activate(std::string_view staticdata, double dtime_s) {
+void mob::mob_activate(std::string_view staticdata, double dtime_s) {
     const mobs_settings& s = fw_.settings();
     std::optional<value> saved = deserialize(staticdata);
     const bool was_tamed = saved && saved->is_map() && (*saved)["tamed"].as_bool(false);
