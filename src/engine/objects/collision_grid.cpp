@@ -36,6 +36,13 @@ void collision_grid::rebuild(int bits, bool sorted) {
         });
     }
     cells_ = std::move(kept);
+    lo_ = {1, 1, 1};
+    hi_ = {0, 0, 0};
+    for (const cell& c : cells_) {
+        int x, y, z;
+        unpack(c.key, x, y, z);
+        widen_span(x, y, z);
+    }
     for (std::uint32_t c = 0; c < cells_.size(); ++c)
         cells_[c].for_each([&](const member& m) { place_of_(m.slot).entry = c; });
     table_bits_ = bits;
@@ -57,6 +64,9 @@ void collision_grid::insert(const member& m, vec3 origin, place& where) {
     const std::uint32_t e = find_or_add(k);
     cell& c = cells_[e];
     if (c.count == 0) ++occupied_;
+    int x, y, z;
+    unpack(k, x, y, z);
+    widen_span(x, y, z);
     where = {e, c.count, k};
     c.push(m);
 }

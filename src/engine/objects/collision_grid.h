@@ -57,9 +57,12 @@ public:
     // z, y, x and members in their cell's order, however many cells are occupied elsewhere.
     template <class F>
     void for_each_in_box(vec3 min, vec3 max, F&& f) const {
-        const int x0 = cell_coord(min.x), x1 = cell_coord(max.x);
-        const int y0 = cell_coord(min.y), y1 = cell_coord(max.y);
-        const int z0 = cell_coord(min.z), z1 = cell_coord(max.z);
+        // Cells outside the span of the occupied ones hold nobody: a herd on flat ground fills
+        // one layer of cells, whatever the height of the box.
+        const int x0 = std::max(cell_coord(min.x), lo_.x), x1 = std::min(cell_coord(max.x), hi_.x);
+        const int y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
+        const int z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
+        if (x0 > x1 || y0 > y1 || z0 > z1) return;
         const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
         if (span > double(occupied_)) {
             // A wide box over few objects: the occupied cells inside it, sorted.
@@ -169,6 +172,20 @@ private:
     std::vector<cell> cells_;
     int table_bits_ = 0;
     size_t occupied_ = 0;  // cells with members
+    // The cell coordinates that the occupied cells span, or more: a cell that empties leaves
+    // them as they are until the cells are laid out again. Empty: lo_ above hi_.
+    struct cell_span {
+        int x, y, z;
+    };
+    cell_span lo_{1, 1, 1}, hi_{0, 0, 0};
+    void widen_span(int x, int y, int z) {
+        if (lo_.x > hi_.x) {
+            lo_ = hi_ = {x, y, z};
+            return;
+        }
+        lo_ = {std::min(lo_.x, x), std::min(lo_.y, y), std::min(lo_.z, z)};
+        hi_ = {std::max(hi_.x, x), std::max(hi_.y, y), std::max(hi_.z, z)};
+    }
     mutable std::vector<std::pair<std::int64_t, std::uint32_t>> scratch_;
 };
 

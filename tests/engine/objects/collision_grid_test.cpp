@@ -119,5 +119,30 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
     EXPECT_EQ(order(4), z_y_x);  // few cells: one by one
 }
 
+// Boxes beyond the cells in use find nothing, and a member that comes where none was, after
+// the cells were laid out again without the far ones, is found there.
+TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
+    std::vector<collision_grid::place> places(3);
+    collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
+    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, 1, true}, o, places[s]); };
+    auto found_in = [&](vec3 lo, vec3 hi) {
+        std::vector<std::uint32_t> seen;
+        grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m) { seen.push_back(m.slot); });
+        return seen;
+    };
+    using slots = std::vector<std::uint32_t>;
+    EXPECT_EQ(found_in({-9, -9, -9}, {9, 9, 9}), slots{});
+    add(0, {0.5, 0.5, 0.5});
+    add(1, {0.5, 40.5, 0.5});
+    EXPECT_EQ(found_in({-1, 10, -1}, {1, 30, 1}), slots{});
+    EXPECT_EQ(found_in({-1, -1, -1}, {1, 41, 1}), (slots{0, 1}));
+    grid.erase(places[1]);
+    grid.sort_cells();
+    EXPECT_EQ(found_in({-1, -1, -1}, {1, 41, 1}), slots{0});
+    add(2, {-30.5, -60.5, 70.5});
+    EXPECT_EQ(found_in({-31, -61, 70}, {-30, -60, 71}), slots{2});
+    EXPECT_EQ(found_in({-31, -61, -1}, {1, 1, 71}), (slots{0, 2}));
+}
+
 }  // namespace
 }  // namespace wh::engine
