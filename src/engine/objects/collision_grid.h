@@ -80,10 +80,18 @@ public:
             for (const auto& [order, e] : found) cells_[e].for_each(f);
             return;
         }
+        if (table_.empty()) return;
+        // A row of cells along x shares the hash of its y and z.
         for (int z = z0; z <= z1; ++z)
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x)
-                    if (const cell* c = find(key(x, y, z))) c->for_each(f);
+            for (int y = y0; y <= y1; ++y) {
+                const std::int64_t row = key(-int(coord_bias), y, z);
+                const size_t first = row_hash(row);
+                for (int x = x0; x <= x1; ++x) {
+                    const auto biased = std::uint64_t(std::int64_t(x) + coord_bias);
+                    const std::int64_t k = row | std::int64_t(biased << 42);
+                    if (const cell* c = find_at((first + biased) & (table_.size() - 1), k)) c->for_each(f);
+                }
+            }
     }
 
 private:
@@ -146,14 +154,16 @@ private:
     // are sorted or the table grows.
     // Cells side by side along x take neighbouring entries, so that a row of cells is one or
     // two lines of the table: y and z are hashed, and x is added.
-    size_t slot_of(std::int64_t k) const {
+    size_t row_hash(std::int64_t k) const {
         const std::uint64_t yz = std::uint64_t(k) & ((std::uint64_t(1) << 42) - 1);
-        const std::uint64_t x = std::uint64_t(k) >> 42;
-        return size_t(((yz * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_)) + x) & (table_.size() - 1);
+        return size_t((yz * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_));
     }
-    const cell* find(std::int64_t k) const {
-        if (table_.empty()) return nullptr;
-        for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
+    size_t slot_of(std::int64_t k) const {
+        return (row_hash(k) + size_t(std::uint64_t(k) >> 42)) & (table_.size() - 1);
+    }
+    // The cell of key k, probing from entry i on, which must be k's own entry.
+    const cell* find_at(size_t i, std::int64_t k) const {
+        for (;; i = (i + 1) & (table_.size() - 1)) {
             const table_entry& e = table_[i];
             if (e.key == k) {
                 const cell& c = cells_[e.cell];
