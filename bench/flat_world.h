@@ -35,4 +35,23 @@ inline std::unique_ptr<server> open_flat_world(const test::temp_dir& home, setti
     return world;
 }
 
+// The flat world above with its player at the origin at noon and `count` farm animals of six
+// kinds grazing at random over the square, saved once so that the benches start from a clean
+// world.
+inline std::unique_ptr<server> open_grazing_meadow(const test::temp_dir& home, settings_file& settings,
+                                                   double half_width, int count) {
+    auto world = open_flat_world(home, settings, half_width, false);
+    if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
+    platform& api = world->api();
+    api.clock.set_time_of_day(0.5);
+    const char* const kinds[] = {"mobs_animal:cow",   "mobs_animal:sheep_white", "mobs_animal:chicken",
+                                 "mobs_animal:pumba", "mobs_animal:bunny",       "mobs_animal:kitten"};
+    const int w100 = int(half_width * 100);
+    for (int i = 0; i < count; ++i)
+        api.objects.add_entity({api.random.range(-w100, w100) / 100.0, 1.5, api.random.range(-w100, w100) / 100.0},
+                               kinds[i % std::size(kinds)]);
+    world->save();
+    return world;
+}
+
 }  // namespace wh::engine::bench

@@ -184,19 +184,7 @@ struct meadow_world {
     settings_file settings{home.path() / "wildhearth.conf"};
     std::unique_ptr<server> world;
 
-    meadow_world() {
-        world = bench::open_flat_world(home, settings, meadow_half_width, false);
-        if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
-        platform& api = world->api();
-        api.clock.set_time_of_day(0.5);
-        const char* const kinds[] = {"mobs_animal:cow",   "mobs_animal:sheep_white", "mobs_animal:chicken",
-                                     "mobs_animal:pumba", "mobs_animal:bunny",       "mobs_animal:kitten"};
-        const int w100 = int(meadow_half_width * 100);
-        for (int i = 0; i < grazing_animals; ++i)
-            api.objects.add_entity({api.random.range(-w100, w100) / 100.0, 1.5, api.random.range(-w100, w100) / 100.0},
-                                   kinds[i % std::size(kinds)]);
-        world->save();
-    }
+    meadow_world() { world = bench::open_grazing_meadow(home, settings, meadow_half_width, grazing_animals); }
     // Whether the next step carries the autosave.
     bool next_step_saves() const {
         const double before = world->game_seconds();

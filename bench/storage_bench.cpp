@@ -117,17 +117,7 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
     using namespace wh::engine;
     wh::test::temp_dir home;
     settings_file settings{home.path() / "wildhearth.conf"};
-    auto world = bench::open_flat_world(home, settings, meadow_half_width, false);
-    if (auto p = world->join("singleplayer")) p->set_pos({0, 0.5, 0});
-    wh::platform& api = world->api();
-    api.clock.set_time_of_day(0.5);
-    const char* const kinds[] = {"mobs_animal:cow",   "mobs_animal:sheep_white", "mobs_animal:chicken",
-                                 "mobs_animal:pumba", "mobs_animal:bunny",       "mobs_animal:kitten"};
-    const int w100 = int(meadow_half_width * 100);
-    for (int i = 0; i < grazing_animals; ++i)
-        api.objects.add_entity({api.random.range(-w100, w100) / 100.0, 1.5, api.random.range(-w100, w100) / 100.0},
-                               kinds[i % std::size(kinds)]);
-    world->save();
+    auto world = bench::open_grazing_meadow(home, settings, meadow_half_width, grazing_animals);
     // The first take after the set-up is not timed.
     world->run_for(5);
     save_batch first;
@@ -153,7 +143,7 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
         batch = {};
         state.ResumeTiming();
     }
-    state.counters["objects"] = double(api.objects.all_entities().size());
+    state.counters["objects"] = double(world->api().objects.all_entities().size());
     state.counters["blocks"] = double(blocks);
     state.counters["saved_text_bytes"] = double(text_bytes);
 }
