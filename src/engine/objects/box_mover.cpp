@@ -27,7 +27,8 @@ bool starts_inside(const aabb& b, const aabb& o) {
     auto deep = [](double bmin, double bmax, double omin, double omax) {
         return !(std::min(bmax, omax) - std::max(bmin, omin) <= inside_depth);
     };
-    return deep(b.min.x, b.max.x, o.min.x, o.max.x) && deep(b.min.y, b.max.y, o.min.y, o.max.y) &&
+    // Height first: a box on a floor overlaps the nodes under it across, never deep down.
+    return deep(b.min.y, b.max.y, o.min.y, o.max.y) && deep(b.min.x, b.max.x, o.min.x, o.max.x) &&
            deep(b.min.z, b.max.z, o.min.z, o.max.z);
 }
 
@@ -39,53 +40,108 @@ struct hit {
     size_t index = 0;
 };
 
-// When the moving box b first touches o along d (a fraction of d), or no hit. The axes are
-// written out one by one, so that each is plain arithmetic on known members.
-hit sweep(const aabb& b, vec3 d, const aabb& o) {
-    double entry = -std::numeric_limits<double>::infinity();
-    double exit = std::numeric_limits<double>::infinity();
-    int axis = -1;
-    // One axis: false when the boxes never meet along it.
-    auto along = [&](int a, double da, double bmin, double bmax, double omin, double omax) {
-        if (da == 0) return bmin < omax - touch_tolerance && bmax > omin + touch_tolerance;
-        double t0, t1;
-        if (da > 0) {
-            if (bmax > omin + touch_tolerance) {
-                if (bmin >= omax - touch_tolerance) return false;
-                t0 = -std::numeric_limits<double>::infinity();  // overlapping on this axis already
-            } else {
-                t0 = (omin - bmax) / da;
-            }
-            t1 = (omax - bmin) / da;
+// Along an axis the box does not move, it meets only what it already overlaps there.
+[[gnu::always_inline]] inline bool overlaps_across(double bmin, double bmax, double omin, double omax) {
+    return bmin < omax - touch_tolerance && bmax > omin + touch_tolerance;
+}
+
+// Along axis a, which the box moves along by da (not 0): false when the boxes never meet along
+// it, else the time of entry (from -infinity, already overlapping) and exit folded into those
+// of the axes before it.
+template <int a>
+[[gnu::always_inline]] inline bool along(double da, double bmin, double bmax, double omin, double omax, double& entry,
+                                         double& exit, int& axis) {
+    double t0, t1;
+    if (da > 0) {
+        if (bmax > omin + touch_tolerance) {
+            if (bmin >= omax - touch_tolerance) return false;
+            t0 = -std::numeric_limits<double>::infinity();  // overlapping on this axis already
         } else {
-            if (bmin < omax - touch_tolerance) {
-                if (bmax <= omin + touch_tolerance) return false;
-                t0 = -std::numeric_limits<double>::infinity();
-            } else {
-                t0 = (omax - bmin) / da;
-            }
-            t1 = (omin - bmax) / da;
+            t0 = (omin - bmax) / da;
         }
-        // At an edge the box touches two faces at once; the vertical one wins the tie, so a
-        // box walking over a floor of many nodes is never caught on the seams between them.
-        if (t0 > entry + tie_tolerance || (a == 1 && std::isfinite(t0) && t0 >= entry - tie_tolerance)) {
-            entry = std::max(entry, t0);
-            axis = a;
+        t1 = (omax - bmin) / da;
+    } else {
+        if (bmin < omax - touch_tolerance) {
+            if (bmax <= omin + touch_tolerance) return false;
+            t0 = -std::numeric_limits<double>::infinity();
+        } else {
+            t0 = (omax - bmin) / da;
         }
-        exit = std::min(exit, t1);
-        return true;
-    };
-    if (!along(0, d.x, b.min.x, b.max.x, o.min.x, o.max.x)) return {};
-    if (!along(1, d.y, b.min.y, b.max.y, o.min.y, o.max.y)) return {};
-    if (!along(2, d.z, b.min.z, b.max.z, o.min.z, o.max.z)) return {};
-    if (axis < 0 || entry >= exit || entry > 1) return {};
-    return {std::max(entry, 0.0), axis};
+        t1 = (omin - bmax) / da;
+    }
+    // At an edge the box touches two faces at once; the vertical one wins the tie, so a box
+    // walking over a floor of many nodes is never caught on the seams between them.
+    if (t0 > entry + tie_tolerance || (a == 1 && std::isfinite(t0) && t0 >= entry - tie_tolerance)) {
+        entry = std::max(entry, t0);
+        axis = a;
+    }
+    exit = std::min(exit, t1);
+    return true;
+}
+
+// The first obstacle that the box b meets moving along d, and when (a fraction of d): the
+// earliest contact; of contacts at the same moment the first in the list, unless a later one
+// is met from above or below and the first from the side. One version for each set of axes
+// that d moves along, so that an axis the box keeps to costs two comparisons an obstacle and
+// rules most of them out before any division.
+// The candidates a pass sweeps: the obstacles that the box does not start inside, in the
+// order of the list.
+struct candidates {
+    const aabb* boxes;
+    const std::uint32_t* places;  // their places in the list; none when they are the whole list
+    size_t count;
+
+    size_t place(size_t i) const { return places ? places[i] : i; }
+};
+
+template <bool move_x, bool move_y, bool move_z>
+hit first_hit(const aabb& b, vec3 d, const candidates& c) {
+    hit best;
+    for (size_t i = 0; i < c.count; ++i) {
+        const aabb& o = c.boxes[i];
+        if (!move_y && !overlaps_across(b.min.y, b.max.y, o.min.y, o.max.y)) continue;
+        if (!move_x && !overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x)) continue;
+        if (!move_z && !overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z)) continue;
+        double entry = -std::numeric_limits<double>::infinity();
+        double exit = std::numeric_limits<double>::infinity();
+        int axis = -1;
+        if (move_x && !along<0>(d.x, b.min.x, b.max.x, o.min.x, o.max.x, entry, exit, axis)) continue;
+        if (move_y && !along<1>(d.y, b.min.y, b.max.y, o.min.y, o.max.y, entry, exit, axis)) continue;
+        if (move_z && !along<2>(d.z, b.min.z, b.max.z, o.min.z, o.max.z, entry, exit, axis)) continue;
+        if (axis < 0 || entry >= exit || entry > 1) continue;
+        const double t = std::max(entry, 0.0);
+        const bool earlier = t < best.t - tie_tolerance;
+        const bool tie_on_top = axis == 1 && best.axis != 1 && t <= best.t + tie_tolerance;
+        if (earlier || tie_on_top) best = {t, axis, i};
+    }
+    return best;
+}
+
+hit first_hit(const aabb& b, vec3 d, const candidates& c) {
+    switch (int(d.x != 0) | int(d.y != 0) << 1 | int(d.z != 0) << 2) {
+        case 1:
+            return first_hit<true, false, false>(b, d, c);
+        case 2:
+            return first_hit<false, true, false>(b, d, c);
+        case 3:
+            return first_hit<true, true, false>(b, d, c);
+        case 4:
+            return first_hit<false, false, true>(b, d, c);
+        case 5:
+            return first_hit<true, false, true>(b, d, c);
+        case 6:
+            return first_hit<false, true, true>(b, d, c);
+        case 7:
+            return first_hit<true, true, true>(b, d, c);
+        default:
+            return {};
+    }
 }
 
 }  // namespace
 
-void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-              std::vector<std::uint8_t>& ignored, move_result& result) {
+void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list& obstacles, move_scratch& scratch,
+              move_result& result) {
     result.collides = false;
     result.touching_ground = false;
     result.standing_on_object = false;
@@ -94,41 +150,48 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
     vec3 v = v0 + acceleration * dtime;
     vec3 d = (v0 + v) * (0.5 * dtime);
 
-    ignored.assign(obstacles.size(), 0);
-    aabb start = m.box.offset(m.pos);
+    // Mostly the box starts inside nothing and the passes sweep the list itself; else the
+    // others are copied aside.
+    bool copied = false;
+    const aabb start = m.box.offset(m.pos);
     for (size_t i = 0; i < obstacles.size(); ++i) {
-        if (!starts_inside(start, obstacles[i].box)) continue;
-        ignored[i] = 1;
+        if (!starts_inside(start, obstacles.box(i))) {
+            if (copied) {
+                scratch.boxes.push_back(obstacles.box(i));
+                scratch.places.push_back(std::uint32_t(i));
+            }
+            continue;
+        }
+        if (!copied) {
+            copied = true;
+            scratch.boxes.assign(obstacles.boxes(), obstacles.boxes() + i);
+            scratch.places.resize(i);
+            for (size_t k = 0; k < i; ++k) scratch.places[k] = std::uint32_t(k);
+        }
         // Inside a node the box may rise out of it but never sinks deeper.
-        if (!obstacles[i].is_object && d.y < 0) {
+        if (!obstacles.from(i).is_object && d.y < 0) {
             d.y = 0;
             v.y = 0;
             result.touching_ground = true;
         }
     }
+    const candidates c = copied ? candidates{scratch.boxes.data(), scratch.places.data(), scratch.boxes.size()}
+                                : candidates{obstacles.boxes(), nullptr, obstacles.size()};
 
     auto free_at = [&](const aabb& b) {
-        for (size_t i = 0; i < obstacles.size(); ++i)
-            if (!ignored[i] && overlaps(b, obstacles[i].box)) return false;
+        for (size_t i = 0; i < c.count; ++i)
+            if (overlaps(b, c.boxes[i])) return false;
         return true;
     };
 
     for (int n = 0; n < max_collisions && (d.x != 0 || d.y != 0 || d.z != 0); ++n) {
-        aabb b = m.box.offset(m.pos);
-        hit best;
-        for (size_t i = 0; i < obstacles.size(); ++i) {
-            if (ignored[i]) continue;
-            hit h = sweep(b, d, obstacles[i].box);
-            if (h.axis < 0) continue;
-            bool earlier = h.t < best.t - tie_tolerance;
-            bool tie_on_top = h.axis == 1 && best.axis != 1 && h.t <= best.t + tie_tolerance;
-            if (earlier || tie_on_top) best = {h.t, h.axis, i};
-        }
+        const hit best = first_hit(m.box.offset(m.pos), d, c);
         if (best.axis < 0) {
             m.pos += d;
             break;
         }
-        const obstacle& o = obstacles[best.index];
+        const aabb& o = c.boxes[best.index];
+        const obstacle_list::source& from = obstacles.from(c.place(best.index));
         m.pos += d * best.t;
         vec3 rest = d * (1 - best.t);
         int a = best.axis;
@@ -136,7 +199,7 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
 
         if (a != 1 && m.stepheight > 0) {
             // Step up onto the obstacle when its top is within reach and there is room there.
-            double rise = o.box.max.y - (m.box.min.y + m.pos.y);
+            double rise = o.max.y - (m.box.min.y + m.pos.y);
             if (rise > 0 && rise <= m.stepheight + touch_tolerance) {
                 aabb here = m.box.offset(m.pos);
                 aabb climb = here;
@@ -146,7 +209,7 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
                 vec3 nudge{};
                 set(nudge, a, da > 0 ? touch_tolerance * 10 : -touch_tolerance * 10);
                 if (free_at(climb) && free_at(raised.offset(nudge))) {
-                    m.pos.y = o.box.max.y - m.box.min.y;
+                    m.pos.y = o.max.y - m.box.min.y;
                     d = rest;
                     continue;
                 }
@@ -154,23 +217,23 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<o
         }
 
         // Snap exactly against the obstacle: resting on it, against its side, or just under it.
-        if (a == 0) m.pos.x = da > 0 ? o.box.min.x - m.box.max.x : o.box.max.x - m.box.min.x;
-        if (a == 2) m.pos.z = da > 0 ? o.box.min.z - m.box.max.z : o.box.max.z - m.box.min.z;
-        if (a == 1) m.pos.y = da > 0 ? o.box.min.y - ceiling_gap - m.box.max.y : o.box.max.y - m.box.min.y;
+        if (a == 0) m.pos.x = da > 0 ? o.min.x - m.box.max.x : o.max.x - m.box.min.x;
+        if (a == 2) m.pos.z = da > 0 ? o.min.z - m.box.max.z : o.max.z - m.box.min.z;
+        if (a == 1) m.pos.y = da > 0 ? o.min.y - ceiling_gap - m.box.max.y : o.max.y - m.box.min.y;
 
-        move_result::collision c;
-        c.type = o.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
-        c.axis = a;
-        c.node = o.node;
-        c.object = o.object;
-        c.old_velocity = v;
+        move_result::collision k;
+        k.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
+        k.axis = a;
+        k.node = from.node;
+        k.object = from.object;
+        k.old_velocity = v;
         set(v, a, 0.0);
-        c.new_velocity = v;
-        result.collisions.push_back(c);
+        k.new_velocity = v;
+        result.collisions.push_back(k);
         result.collides = true;
         if (a == 1 && da < 0) {
             result.touching_ground = true;
-            if (o.is_object) result.standing_on_object = true;
+            if (from.is_object) result.standing_on_object = true;
         }
         set(rest, a, 0.0);
         d = rest;

@@ -15,11 +15,53 @@
 
 namespace wh::engine {
 
-struct obstacle {
-    aabb box;  // in world coordinates
-    bool is_object = false;
-    node_pos node;
-    object_ref object;
+// What a moving box meets in one step: boxes that stand still meanwhile, in the order they
+// are tried (which decides ties), each with the node or object it belongs to. The boxes lie
+// apart from the rest, since the sweep reads nothing else of most of them. Clearing keeps the
+// room, so that a step allocates nothing.
+class obstacle_list {
+public:
+    struct source {
+        node_pos node;
+        bool is_object = false;
+        object_ref object;
+    };
+
+    void clear() { size_ = 0; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const aabb* boxes() const { return boxes_.data(); }
+    const aabb& box(size_t i) const { return boxes_[i]; }
+    const source& from(size_t i) const { return sources_[i]; }
+
+    [[gnu::always_inline]] void add_node(const aabb& box, node_pos p) {
+        if (size_ == boxes_.size()) grow();
+        boxes_[size_] = box;
+        sources_[size_] = {p, false, {}};
+        ++size_;
+    }
+    [[gnu::always_inline]] void add_object(const aabb& box, const object_ref& o) {
+        if (size_ == boxes_.size()) grow();
+        boxes_[size_] = box;
+        sources_[size_] = {{}, true, o};
+        ++size_;
+    }
+
+private:
+    [[gnu::noinline]] void grow() {
+        const size_t n = std::max<size_t>(16, boxes_.size() * 2);
+        boxes_.resize(n);
+        sources_.resize(n);
+    }
+    size_t size_ = 0;
+    std::vector<aabb> boxes_;  // the room; only the first size_ count
+    std::vector<source> sources_;
+};
+
+// Room a move works in, kept by the caller so that a step allocates nothing.
+struct move_scratch {
+    std::vector<aabb> boxes;            // the obstacles that the box does not start inside
+    std::vector<std::uint32_t> places;  // and their places in the list
 };
 
 struct box_mover {
@@ -34,10 +76,9 @@ inline constexpr double ceiling_gap = 1e-3;
 
 // Moves m for dtime under acceleration: the velocity changes by acceleration * dtime, the
 // box moves by the mean of the old and new velocity, and every blocked component becomes 0.
-// `ignored` is scratch space, and `result` is written over in place, both kept by the caller
-// so that a step allocates nothing.
-void move_box(box_mover& m, vec3 acceleration, double dtime, const std::vector<obstacle>& obstacles,
-              std::vector<std::uint8_t>& ignored, move_result& result);
+// `result` is written over in place.
+void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list& obstacles, move_scratch& scratch,
+              move_result& result);
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.

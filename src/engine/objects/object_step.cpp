@@ -72,7 +72,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
     gather_obstacles(id.index, reach, s->body.collide_with_objects);
-    move_box(m, acceleration, dtime, scratch_obstacles_, scratch_ignored_, r);
+    move_box(m, acceleration, dtime, scratch_obstacles_, scratch_move_, r);
     s = live_slot(id);
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
@@ -139,7 +139,7 @@ void object_world::step_move(std::uint32_t i, double dtime) {
 // The nodes and, for a mover that collides with them, the other objects whose boxes touch
 // `reach`: nodes first in the order z, y, x, then objects in the collision index's order.
 void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
-    std::vector<obstacle>& obstacles = scratch_obstacles_;
+    obstacle_list& obstacles = scratch_obstacles_;
     obstacles.clear();
     gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
     if (!with_objects) return;
@@ -148,7 +148,7 @@ void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool
                           [&](const collision_grid::member& o) {
                               // Riders block nothing, so what rides on the mover is no obstacle to it.
                               if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
-                              obstacles.push_back({o.box, true, {}, ref({o.slot, o.generation})});
+                              obstacles.add_object(o.box, ref({o.slot, o.generation}));
                           });
 }
 
@@ -175,7 +175,7 @@ inline map_block* object_world::near_block(node_pos block) const {
 // around the swept cells counts only for nodes whose boxes reach out as far, and it is left
 // out where no block around holds such a node: it would add nothing there.
 bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
-                                                std::vector<obstacle>& obstacles, cube_cache& cubes) {
+                                                obstacle_list& obstacles, cube_cache& cubes) {
     const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
     if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
     if (near_blocks_set_ != map_.block_set_version()) {
@@ -198,7 +198,7 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
             const int c = cubes.cubes[size_t(i)];
             const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
             const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-            if (box.intersects(reach)) obstacles.push_back({box, false, {x, y, z}, {}});
+            if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
         }
         return true;
     }
@@ -244,7 +244,7 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
                     else
                         cubes.held = false;
                     const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-                    if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
+                    if (c.intersects(reach)) obstacles.add_node(c, p);
                     continue;
                 }
                 // Other boxes may turn with their neighbours, beyond these blocks: never kept.
@@ -252,7 +252,7 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
                 boxes.clear();
                 boxes_.append(map_, p, n, boxes);
                 for (const aabb& c : boxes)
-                    if (c.intersects(reach)) obstacles.push_back({c, false, p, {}});
+                    if (c.intersects(reach)) obstacles.add_node(c, p);
             }
         }
     }
@@ -260,7 +260,7 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
 }
 
 // The node boxes that touch `reach`, in the order z, y, x of their nodes.
-void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles, cube_cache& cubes) {
+void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
@@ -286,13 +286,13 @@ void object_world::gather_node_obstacles(const aabb& reach, std::vector<obstacle
                 if (widen > 0 && ring_distance(p) > boxes_.reach_of(n->id)) continue;
                 if (k == node_boxes::shape::cube) {
                     aabb b{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-                    if (b.intersects(reach)) obstacles.push_back({b, false, p, {}});
+                    if (b.intersects(reach)) obstacles.add_node(b, p);
                     continue;
                 }
                 boxes.clear();
                 boxes_.append(map_, p, *n, boxes);
                 for (const aabb& b : boxes)
-                    if (b.intersects(reach)) obstacles.push_back({b, false, p, {}});
+                    if (b.intersects(reach)) obstacles.add_node(b, p);
             }
 }
 

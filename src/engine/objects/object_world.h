@@ -289,10 +289,10 @@ private:
     std::uint64_t blocks_around(const aabb& reach) const;
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
     void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
-    void gather_node_obstacles(const aabb& reach, std::vector<obstacle>& obstacles, cube_cache& cubes);
+    void gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
     bool boxes_reach_out(map_block& b) const;
-    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
-                                      std::vector<obstacle>& obstacles, cube_cache& cubes);
+    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, obstacle_list& obstacles,
+                                      cube_cache& cubes);
     // A loaded block near the objects being moved, or null: kept at hand while the map's set
     // of loaded blocks stays the same.
     map_block* near_block(node_pos block) const;
@@ -346,7 +346,7 @@ private:
     collision_grid near_;
     // Every object's collision box lies within this box around its origin.
     aabb object_extent_{};
-    std::vector<std::uint8_t> scratch_ignored_;
+    move_scratch scratch_move_;
     // The order in which entities step: by block, so that neighbours in the world are
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.
@@ -358,7 +358,7 @@ private:
     std::unordered_map<std::string, std::uint16_t> type_indices_;
     std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types
     std::unordered_set<node_pos> left_blocks_;                          // blocks that entities left since the last save
-    std::vector<obstacle> scratch_obstacles_;
+    obstacle_list scratch_obstacles_;
     std::vector<aabb> scratch_boxes_;
     std::vector<node> scratch_nodes_;
     // The blocks the last moves read, by the low two bits of each block coordinate, so that the
