@@ -14,8 +14,10 @@ namespace {
 
 int node_floor(double v) { return round_coord_fast(v); }
 
-// The step asks for the slot of the entity this many places ahead.
+// The step asks for the slot of the entity this many places ahead, and for what the slot
+// points to when it is this many places ahead (its head has come by then).
 constexpr size_t prefetch_distance = 6;
+constexpr size_t prefetch_outside_distance = 3;
 
 // Entities are sorted by block again after this many steps.
 constexpr int steps_between_reorders = 20;
@@ -336,6 +338,7 @@ void object_world::step(double dtime) {
     for (size_t n = 0; n < count; ++n) {
         // The slots lie where their objects were made, not in the step's order.
         if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance].index);
+        if (n + prefetch_outside_distance < count) prefetch_outside(step_order_[n + prefetch_outside_distance].index);
         object_id id = step_order_[n];
         if (!valid(id)) continue;
         std::uint32_t i = id.index;

@@ -121,6 +121,17 @@ void object_world::prefetch(std::uint32_t index) const {
     for (int line = 0; line < 6; ++line) __builtin_prefetch(head + 64 * line);
 }
 
+void object_world::prefetch_outside(std::uint32_t index) const {
+    if (index >= slots_.size()) return;
+    const slot& s = slots_[index];
+    if (s.script) __builtin_prefetch(s.script.get());
+    if (!s.last_move.collisions.empty()) {
+        const char* first = reinterpret_cast<const char*>(s.last_move.collisions.data());
+        __builtin_prefetch(first, 1);
+        __builtin_prefetch(first + 64, 1);
+    }
+}
+
 object_id object_world::allocate(std::string_view name, bool player) {
     std::uint32_t index;
     if (!free_.empty()) {

@@ -273,6 +273,9 @@ private:
     static void set_props(slot& s, const object_properties& p);
     // Asks the memory for the head of a slot that the step will come to soon.
     void prefetch(std::uint32_t index) const;
+    // Then, once that head is at hand, for what lies outside the slot: the entity's script and
+    // the collisions of its last move, which the move writes over and the script reads.
+    void prefetch_outside(std::uint32_t index) const;
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
     void load_blocks_around(vec3 pos);
