@@ -186,16 +186,15 @@ map_changes world_map::collect_changes(save_batch& batch) {
         return !b || !b->dirty;
     });
     const std::vector<node_pos> dirty = unsaved_blocks_;
+    std::vector<std::vector<stored_object>> live;
+    if (block_objects_) live = block_objects_->snapshot_block_objects(dirty);
     out.to_encode.blocks.reserve(dirty.size());
-    for (node_pos bp : dirty) {
-        map_block& b = *blocks_[bp];
+    for (size_t k = 0; k < dirty.size(); ++k) {
+        map_block& b = *blocks_[dirty[k]];
         std::vector<stored_object> objects = b.objects;
-        if (block_objects_) {
-            auto live = block_objects_->store_block_objects(bp, false);
-            std::move(live.begin(), live.end(), std::back_inserter(objects));
-        }
+        if (k < live.size()) std::move(live[k].begin(), live[k].end(), std::back_inserter(objects));
         out.to_encode.blocks.push_back(snapshot_block(b, std::move(objects)));
-        out.stamps.emplace_back(bp, b.change_stamp);
+        out.stamps.emplace_back(dirty[k], b.change_stamp);
     }
     for (const auto& [bp, bytes] : unsaved_) {
         if (blocks_.contains(bp)) continue;

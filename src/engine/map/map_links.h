@@ -15,6 +15,9 @@ public:
     virtual ~block_object_store() = default;
     // Unloading: the objects leave the world (after on_deactivate). Otherwise a snapshot.
     virtual std::vector<stored_object> store_block_objects(node_pos block, bool unloading) = 0;
+    // A save's snapshot of the objects of many blocks at once, without side effects: for each
+    // block, in the same order, what store_block_objects(block, false) gives.
+    virtual std::vector<std::vector<stored_object>> snapshot_block_objects(const std::vector<node_pos>& blocks) = 0;
     virtual void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) = 0;
     // Blocks whose objects changed since the last call; the map encodes them at the next save.
     virtual std::vector<node_pos> take_changed_blocks() = 0;

@@ -390,13 +390,45 @@ std::vector<stored_object> object_world::store_block_objects(node_pos block, boo
             remove(id);
             continue;
         }
-        if (!s->props.static_save) continue;
-        // The save worker writes the text where the entity can leave it to it.
-        std::shared_ptr<const saved_text_copy> copy;
-        if (e) copy = e->peek_staticdata_copy();
-        if (e && !copy) text = e->peek_staticdata();
-        out.push_back({s->name, s->pos, std::move(text), std::move(copy)});
+        if (s->props.static_save) out.push_back(snapshot_of(*s));
     }
+    return out;
+}
+
+// A save's copy of an entity that stays: the save worker writes the text where the entity
+// can leave it to it.
+stored_object object_world::snapshot_of(const slot& s) {
+    const entity* e = s.script.get();
+    std::shared_ptr<const saved_text_copy> copy;
+    std::string text;
+    if (e) copy = e->peek_staticdata_copy();
+    if (e && !copy) text = e->peek_staticdata();
+    return {s.name, s.pos, std::move(text), std::move(copy)};
+}
+
+std::vector<std::vector<stored_object>> object_world::snapshot_block_objects(const std::vector<node_pos>& blocks) {
+    std::vector<std::vector<stored_object>> out(blocks.size());
+    std::unordered_map<node_pos, std::uint32_t> wanted;
+    wanted.reserve(blocks.size());
+    for (std::uint32_t k = 0; k < blocks.size(); ++k) {
+        wanted.emplace(blocks[k], k);
+        if (auto it = dormant_.find(blocks[k]); it != dormant_.end()) out[k] = it->second;
+    }
+    // Each block's entities in the order they were made, as a radius query gives them.
+    struct found_object {
+        std::uint32_t block;
+        std::uint64_t number;
+        std::uint32_t index;
+        bool operator<(const found_object& o) const { return block != o.block ? block < o.block : number < o.number; }
+    };
+    std::vector<found_object> found;
+    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
+        const slot& s = slots_[i];
+        if (!s.live || s.removed || s.player || !s.props.static_save) continue;
+        if (auto it = wanted.find(block_of(s.pos)); it != wanted.end()) found.push_back({it->second, s.number, i});
+    }
+    std::sort(found.begin(), found.end());
+    for (const found_object& f : found) out[f.block].push_back(snapshot_of(slots_[f.index]));
     return out;
 }
 

@@ -78,6 +78,8 @@ public:
     // deactivates them and asks for their saved text (with side effects) and removes them,
     // otherwise the text is a snapshot without side effects and they stay.
     std::vector<stored_object> store_block_objects(node_pos block, bool unloading) override;
+    // The same snapshot for many blocks, in one pass over the objects.
+    std::vector<std::vector<stored_object>> snapshot_block_objects(const std::vector<node_pos>& blocks) override;
     void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) override;
     // Blocks whose stored objects may differ from what the map last encoded: those that hold
     // entities (whose saved text may have changed) and those that entities left or were
@@ -286,6 +288,7 @@ private:
     inline void stay_in_world(slot& s, vec3 to);  // in the step's own file
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
+    static stored_object snapshot_of(const slot& s);
     void note_box(const aabb& box);
     // The step's move of an entity, through its rest when nothing changed.
     void step_move(std::uint32_t index, double dtime);

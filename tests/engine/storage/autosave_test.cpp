@@ -16,6 +16,7 @@
 #include "engine/core/world_values.h"
 #include "engine/map/block_codec.h"
 #include "engine/map/world_map.h"
+#include "engine/objects/object_world.h"
 #include "engine/storage/package_store.h"
 #include "engine/storage/world_db.h"
 #include "mods/mobs/mob.h"
@@ -86,6 +87,45 @@ TEST_F(Autosave, CreaturesAreWrittenAsTheSaveTookThem) {
     ASSERT_NE(it, stored.objects.end());
     EXPECT_EQ(it->staticdata, as_taken);
     EXPECT_NE(m->peek_staticdata(), as_taken);
+}
+
+// A save gathers the objects of all its blocks in one pass: each block gets what storing it
+// alone would give, in the same order, whatever side of a block's edge an object stands on.
+TEST_F(Autosave, ObjectsGatheredForManyBlocksAreThoseOfEachBlock) {
+    auto& objects = world->api().objects;
+    const vec3 places[] = {{2, 1, 2},       {15.49, 1, 3}, {15.5, 1, 3}, {-0.5, 1, -0.5}, {-0.51, 1, 0},
+                           {31.4, 1, 31.4}, {2, 1, 2},     {7, 17.2, 7}, {40, 1, -20}};
+    std::vector<object_ref> added;
+    for (size_t i = 0; i < std::size(places); ++i) {
+        auto o = objects.add_entity(places[i], i % 3 == 2 ? "mobs_animal:sheep_white" : "mobs_animal:cow");
+        ASSERT_TRUE(o);
+        added.push_back(*o);
+    }
+    // One made later in the room of one removed: an order of slots is not the order of making.
+    added.front().remove();
+    world->step();
+    ASSERT_TRUE(objects.add_entity(places[0], "mobs_animal:sheep_white"));
+    ASSERT_TRUE(objects.add_item({15.5, 1.2, 14}, item_stack::parse("default:dirt 3").value()));
+    me().set_pos({3, 1, 3});  // players are never stored with a block
+
+    std::vector<node_pos> blocks;
+    for (int x = -1; x <= 2; ++x)
+        for (int z = -2; z <= 1; ++z)
+            for (int y = 0; y <= 1; ++y) blocks.push_back({x, y, z});
+    std::reverse(blocks.begin(), blocks.end());
+    auto written = [](std::vector<stored_object> list) {
+        for (stored_object& o : list) o.write_staticdata();
+        return list;
+    };
+    const auto gathered = world->objects().snapshot_block_objects(blocks);
+    ASSERT_EQ(gathered.size(), blocks.size());
+    size_t found = 0;
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        EXPECT_EQ(written(gathered[k]), written(world->objects().store_block_objects(blocks[k], false)))
+            << blocks[k].x << "," << blocks[k].y << "," << blocks[k].z;
+        found += gathered[k].size();
+    }
+    EXPECT_EQ(found, std::size(places) + 1);
 }
 
 TEST_F(Autosave, AFailedSaveIsNeverDoneAndTheNextOneWritesTheLot) {
