@@ -22,6 +22,7 @@
 namespace wh::mods {
 
 class mobs;
+struct mob_kept_values;
 
 enum class mob_state { none, stand, walk, runaway, attack, flop, die };
 std::string_view state_name(mob_state s);
@@ -247,6 +248,9 @@ private:
     tag_inputs tag_inputs_;
     std::string shown_owner_;
     bool tag_shown_ = false;
+    // The saved fields that take memory of their own (texts, lists) as the last saved copy
+    // took them: the next copy shares them while they stay the same.
+    mutable std::shared_ptr<const mob_kept_values> kept_values_;
 };
 
 // The framework creature behind an object, also when another package wrapped its type.

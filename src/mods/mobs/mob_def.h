@@ -71,6 +71,7 @@ struct drop_row {
     double chance = 1;  // one in this many
     std::optional<int> min;
     std::optional<int> max;  // 1 when absent
+    bool operator==(const drop_row&) const = default;
 };
 
 // A node replacement rule: what (names and "group:" entries), what it becomes, and the

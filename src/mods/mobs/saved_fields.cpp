@@ -284,6 +284,10 @@ struct saved_field {
     void (*copy)(const mob&, unsigned char* to) = nullptr;
     bool (*write_copy)(const unsigned char* from, std::string&) = nullptr;
     void (*destroy)(unsigned char* at) = nullptr;
+    // A value whose copy takes memory of its own (a text, a list) is kept from one saved copy
+    // to the next while `same` finds the creature's value unchanged.
+    bool kept = false;
+    bool (*same)(const mob&, const unsigned char* at) = nullptr;
 };
 
 // A field kept in a member of the creature, found by an accessor.
@@ -302,6 +306,12 @@ constexpr saved_field plain(std::string_view name) {
     };
     if constexpr (!std::is_trivially_destructible_v<type>)
         f.destroy = [](unsigned char* at) { std::launder(reinterpret_cast<type*>(at))->~type(); };
+    if constexpr (!std::is_trivially_copyable_v<type>) {
+        f.kept = true;
+        f.same = [](const mob& m, const unsigned char* at) {
+            return Access(const_cast<mob&>(m)) == *std::launder(reinterpret_cast<const type*>(at));
+        };
+    }
     return f;
 }
 
@@ -409,21 +419,25 @@ constexpr saved_field saved_fields_table[] = {
 
 constexpr std::size_t field_count = std::size(saved_fields_table);
 
-// Where a saved copy keeps each member's value, by the table's order.
+// Where a saved copy keeps each member's value, by the table's order: the plain values in the
+// copy itself, the kept ones (texts and lists) apart.
 struct copy_layout {
     std::array<std::size_t, field_count> offset{};
     std::size_t bytes = 0;
 };
-constexpr copy_layout member_layout = [] {
+constexpr copy_layout layout_of(bool kept) {
     copy_layout out;
     for (std::size_t i = 0; i < field_count; ++i) {
         const saved_field& f = saved_fields_table[i];
-        if (f.copy_size == 0) continue;
+        if (f.copy_size == 0 || f.kept != kept) continue;
         out.offset[i] = (out.bytes + f.copy_align - 1) / f.copy_align * f.copy_align;
         out.bytes = out.offset[i] + f.copy_size;
     }
+    if (out.bytes == 0) out.bytes = 1;
     return out;
-}();
+}
+constexpr copy_layout plain_layout = layout_of(false);
+constexpr copy_layout kept_layout = layout_of(true);
 
 // The table in the order of its names, as a saved text lists its keys, with each key already
 // written as the text writes it.
@@ -499,20 +513,45 @@ std::string write_saved_text(const Pack& pack_fields, WriteField&& write_field) 
     return out;
 }
 
+// A saved copy drops its plain values with its bytes.
+static_assert([] {
+    for (const saved_field& f : saved_fields_table)
+        if (f.destroy && !f.kept) return false;
+    return true;
+}());
+
+}  // namespace
+
+// The kept values of one saved copy, shared by the copies after it while they stay the same.
+// Never changed once made, so the save worker may read them while the creature lives on.
+struct mob_kept_values {
+    mob_kept_values() = default;
+    mob_kept_values(const mob_kept_values&) = delete;
+    mob_kept_values& operator=(const mob_kept_values&) = delete;
+    // Every kept value is made as the copy is taken.
+    ~mob_kept_values() {
+        for (std::size_t i = 0; i < field_count; ++i)
+            if (saved_fields_table[i].kept && saved_fields_table[i].destroy)
+                saved_fields_table[i].destroy(values + kept_layout.offset[i]);
+    }
+    bool same_as(const mob& m) const {
+        for (std::size_t i = 0; i < field_count; ++i)
+            if (saved_fields_table[i].kept && !saved_fields_table[i].same(m, values + kept_layout.offset[i]))
+                return false;
+        return true;
+    }
+
+    alignas(std::max_align_t) unsigned char values[kept_layout.bytes];
+};
+
+namespace {
+
 // A creature's saved fields as of one moment: the members' values as they are, and the node
 // names and the pack's fields already written. It refers to nothing of the world, so its text
 // can be written on any thread.
 struct mob_saved_copy final : saved_text_copy {
-    mob_saved_copy() = default;
-    mob_saved_copy(const mob_saved_copy&) = delete;
-    mob_saved_copy& operator=(const mob_saved_copy&) = delete;
-    // Every member's copy is made as the copy is taken.
-    ~mob_saved_copy() override {
-        for (std::size_t i = 0; i < field_count; ++i)
-            if (saved_fields_table[i].destroy) saved_fields_table[i].destroy(values + member_layout.offset[i]);
-    }
-
-    alignas(std::max_align_t) unsigned char values[member_layout.bytes];
+    alignas(std::max_align_t) unsigned char values[plain_layout.bytes];
+    std::shared_ptr<const mob_kept_values> kept;
     std::string written;  // the entries written at once, back to back
     // Where each field's entry starts, by the table's order.
     std::array<std::uint32_t, field_count + 1> written_at{};
@@ -523,7 +562,8 @@ struct mob_saved_copy final : saved_text_copy {
         return write_saved_text(pack, [&](std::size_t i, std::string& out) {
             const std::size_t t = order[i].table_index;
             const saved_field& f = saved_fields_table[t];
-            if (f.copy) return f.write_copy(values + member_layout.offset[t], out);
+            if (f.kept) return f.write_copy(kept->values + kept_layout.offset[t], out);
+            if (f.copy) return f.write_copy(values + plain_layout.offset[t], out);
             out.append(written, written_at[t], written_at[t + 1] - written_at[t]);
             return written_at[t + 1] > written_at[t];
         });
@@ -566,13 +606,23 @@ std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
     const registry& r = fw_.api().registry;
     auto copy = std::make_shared_for_overwrite<mob_saved_copy>();
     copy->written.reserve(64);
+    // Texts and lists seldom change between two saves: the last copy's are shared where they
+    // still hold, which spares allocating them anew for every creature.
+    if (!kept_values_ || !kept_values_->same_as(*this)) {
+        auto kept = std::make_shared_for_overwrite<mob_kept_values>();
+        for (std::size_t i = 0; i < field_count; ++i)
+            if (saved_fields_table[i].kept) saved_fields_table[i].copy(*this, kept->values + kept_layout.offset[i]);
+        kept_values_ = std::move(kept);
+    }
+    copy->kept = kept_values_;
     // In the table's order, which follows the creature's members, so that it reads them in
     // the order they lie in memory.
     for (std::size_t i = 0; i < field_count; ++i) {
         const saved_field& f = saved_fields_table[i];
         copy->written_at[i] = std::uint32_t(copy->written.size());
+        if (f.kept) continue;
         if (f.copy) {
-            f.copy(*this, copy->values + member_layout.offset[i]);
+            f.copy(*this, copy->values + plain_layout.offset[i]);
         } else if (!f.write(*this, r, copy->written)) {
             copy->written.resize(copy->written_at[i]);
         }

@@ -1,6 +1,7 @@
 // A creature's life under the framework: its type, activation and saving, the active count,
 // its step, motion and tag.
 #include <cmath>
+#include <functional>
 
 #include "mobs_fixture.h"
 
@@ -170,6 +171,41 @@ TEST_F(Life, SavedTextIsTheSerializationOfTheSavedFields) {
     full.fields["new"] = "pack field";
     EXPECT_EQ(taken->text(), taken_text);
     EXPECT_NE(full.peek_staticdata(), taken_text);
+    // The next copy holds every change, whatever kind of field it was, and the one before
+    // stays as it was.
+    EXPECT_EQ(full.peek_staticdata_copy()->text(), full.peek_staticdata());
+    EXPECT_EQ(taken->text(), taken_text);
+}
+
+// A copy shares the texts and lists of the copy before while they stay the same, so a change to
+// any of them alone must still reach the next copy.
+TEST_F(Life, EachSavedCopyHoldsTheChangesSinceTheOneBefore) {
+    start();
+    mob& m = add("test:cow");
+    m.own.drops = std::vector<drop_row>{{.name = "test:meat", .chance = 2}};
+    const std::vector<std::function<void(mob&)>> changes = {
+        [](mob& c) { c.owner = "singleplayer"; },
+        [](mob& c) { c.order = "follow"; },
+        [](mob& c) { c.nametag = "Daisy"; },
+        [](mob& c) { c.texture_mods = "^[brighten"; },
+        [](mob& c) { c.base_texture = {"mobs_cow_spotted_and_longer_than_a_short_text.png"}; },
+        [](mob& c) { c.textures.push_back("c.png"); },
+        [](mob& c) { c.textures.front() += "^[colorize:#f00"; },
+        [](mob& c) { c.base_mesh = "mobs_cow2.b3d"; },
+        [](mob& c) { c.mesh += ".old"; },
+        [](mob& c) { c.own.drops->front().max = 4; },
+        [](mob& c) { c.own.drops.reset(); },
+        [](mob& c) { c.timer += 1; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto before = m.peek_staticdata_copy();
+        const std::string before_text = before->text();
+        EXPECT_EQ(m.peek_staticdata_copy()->text(), before_text) << i;
+        changes[i](m);
+        EXPECT_EQ(m.peek_staticdata_copy()->text(), m.peek_staticdata()) << i;
+        EXPECT_NE(m.peek_staticdata(), before_text) << i;
+        EXPECT_EQ(before->text(), before_text) << i;
+    }
 }
 
 TEST_F(Life, TheActiveCountIsTheNumberOfLoadedCreatures) {
