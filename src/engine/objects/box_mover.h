@@ -35,13 +35,13 @@ public:
     const source& from(size_t i) const { return sources_[i]; }
 
     [[gnu::always_inline]] void add_node(const aabb& box, node_pos p) {
-        if (size_ == boxes_.size()) grow();
+        if (size_ == room_) grow();
         boxes_[size_] = box;
         sources_[size_] = {p, false, {}};
         ++size_;
     }
     [[gnu::always_inline]] void add_object(const aabb& box, const object_ref& o) {
-        if (size_ == boxes_.size()) grow();
+        if (size_ == room_) grow();
         boxes_[size_] = box;
         sources_[size_] = {{}, true, o};
         ++size_;
@@ -49,12 +49,12 @@ public:
 
 private:
     [[gnu::noinline]] void grow() {
-        const size_t n = std::max<size_t>(16, boxes_.size() * 2);
-        boxes_.resize(n);
-        sources_.resize(n);
+        room_ = std::max<size_t>(16, room_ * 2);
+        boxes_.resize(room_);
+        sources_.resize(room_);
     }
-    size_t size_ = 0;
-    std::vector<aabb> boxes_;  // the room; only the first size_ count
+    size_t size_ = 0, room_ = 0;
+    std::vector<aabb> boxes_;  // room_ of them, of which the first size_ count
     std::vector<source> sources_;
 };
 

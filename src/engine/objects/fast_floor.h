@@ -9,10 +9,7 @@
 
 namespace wh::engine {
 
-// Whether floor_int may be used: false for NaN and for values beyond the int range.
-inline bool fits_int(double v) { return std::abs(v) < 2147483647.0; }
-
-// floor(v) for a v that fits_int.
+// floor(v) for a v within the int range (not NaN).
 inline int floor_int(double v) {
     const int i = int(v);  // toward zero
     return i - int(double(i) > v);
@@ -22,7 +19,7 @@ inline int floor_int(double v) {
 // the fast path for positions inside the world.
 inline int round_coord_fast(double v) {
     const double h = v + 0.5;
-    return fits_int(h) && std::abs(h) < 2.0 * world_limit ? floor_int(h) : round_coord(v);
+    return std::abs(h) < 2.0 * world_limit ? floor_int(h) : round_coord(v);  // within the int range
 }
 inline node_pos round_node_fast(vec3 p) {
     return {round_coord_fast(p.x), round_coord_fast(p.y), round_coord_fast(p.z)};

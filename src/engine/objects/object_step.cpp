@@ -172,50 +172,22 @@ inline map_block* object_world::near_block(node_pos block) const {
     return e.block;
 }
 
-// The common case: surroundings inside the world that span at most two blocks along each
-// axis. The blocks are found once, and each node is one read. As below, the ring of `widen`
-// around the swept cells counts only for nodes whose boxes reach out as far, and it is left
-// out where no block around holds such a node: it would add nothing there.
-bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
-                                                obstacle_list& obstacles, cube_cache& cubes) {
-    const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
-    if (!lo.in_world() || !hi.in_world() || b1.x - b0.x > 1 || b1.y - b0.y > 1 || b1.z - b0.z > 1) return false;
-    if (near_blocks_set_ != map_.block_set_version()) {
-        near_blocks_.fill({});
-        near_blocks_set_ = map_.block_set_version();
-    }
-    map_block* blocks[2][2][2] = {};  // [z][y][x] from b0; null where not loaded
-    std::uint64_t versions = 0;
-    for (int bz = b0.z; bz <= b1.z; ++bz)
-        for (int by = b0.y; by <= b1.y; ++by)
-            for (int bx = b0.x; bx <= b1.x; ++bx)
-                if (map_block* b = near_block({bx, by, bz})) {
-                    blocks[bz - b0.z][by - b0.y][bx - b0.x] = b;
-                    versions += b->version;
-                }
-    // The same nodes as last time, all of them cubes: only the test against the reach is new.
-    if (cubes.held && cubes.lo == lo && cubes.hi == hi && cubes.blocks == versions &&
-        cubes.block_set == near_blocks_set_ && cubes.content == content_version_) {
-        for (int i = 0; i < cubes.count; ++i) {
-            const int c = cubes.cubes[size_t(i)];
-            const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
-            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-            if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
-        }
-        return true;
-    }
+// The nodes around a move that span at most two blocks along each axis, read afresh from
+// `nearby_`'s blocks, each node one read. As below, the ring of `widen` around the swept
+// cells counts only for nodes whose boxes reach out as far, and it is left out where no block
+// around holds such a node: it would add nothing there. The cubes found are kept in `cubes`.
+void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
+                                              std::uint64_t versions, obstacle_list& obstacles, cube_cache& cubes) {
     cubes = {.held = true,
              .lo = lo,
              .hi = hi,
              .blocks = versions,
              .block_set = near_blocks_set_,
              .content = content_version_};
-    const node_pos from = lo;
+    const node_pos from = lo, b0 = nearby_.b0;
     bool reaching = false;
     if (widen > 0)
-        for (auto& plane : blocks)
-            for (auto& row : plane)
-                for (map_block* b : row) reaching = reaching || (b && boxes_reach_out(*b));
+        for (int i = 0; i < nearby_.count; ++i) reaching = reaching || boxes_reach_out(*nearby_.loaded[i]);
     if (widen > 0 && !reaching) {
         lo = lo + node_pos{widen, widen, widen};
         hi = hi - node_pos{widen, widen, widen};
@@ -225,7 +197,7 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
     for (int z = lo.z; z <= hi.z; ++z) {
         const int iz = (z >> 4) - b0.z, cz = (z & 15) * 256;
         for (int y = lo.y; y <= hi.y; ++y) {
-            map_block* const* row = blocks[iz][(y >> 4) - b0.y];
+            map_block* const* row = nearby_.blocks[iz][(y >> 4) - b0.y];
             const int cy = cz + (y & 15) * 16;
             for (int x = lo.x; x <= hi.x; ++x) {
                 const map_block* b = row[(x >> 4) - b0.x];
@@ -258,7 +230,6 @@ bool object_world::gather_nearby_node_obstacles(const aabb& reach, node_pos lo, 
             }
         }
     }
-    return true;
 }
 
 // The node boxes that touch `reach`, in the order z, y, x of their nodes.
@@ -266,7 +237,41 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
     const int widen = boxes_.reach();
     node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
     node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
-    if (gather_nearby_node_obstacles(reach, lo, hi, widen, obstacles, cubes)) return;
+    // The common case: surroundings inside the world that span at most two blocks along each
+    // axis. Moves in a row mostly look at the same blocks, found once for all of them.
+    const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
+    if (lo.in_world() && hi.in_world() && b1.x - b0.x <= 1 && b1.y - b0.y <= 1 && b1.z - b0.z <= 1) {
+        if (near_blocks_set_ != map_.block_set_version()) {
+            near_blocks_.fill({});
+            nearby_ = {};
+            near_blocks_set_ = map_.block_set_version();
+        }
+        if (nearby_.b0 != b0 || nearby_.b1 != b1) {
+            nearby_ = {.b0 = b0, .b1 = b1};
+            for (int bz = b0.z; bz <= b1.z; ++bz)
+                for (int by = b0.y; by <= b1.y; ++by)
+                    for (int bx = b0.x; bx <= b1.x; ++bx)
+                        if (map_block* b = near_block({bx, by, bz})) {
+                            nearby_.blocks[bz - b0.z][by - b0.y][bx - b0.x] = b;
+                            nearby_.loaded[nearby_.count++] = b;
+                        }
+        }
+        std::uint64_t versions = 0;
+        for (int i = 0; i < nearby_.count; ++i) versions += nearby_.loaded[i]->version;
+        // The same nodes as last time, all of them cubes: only the test against the reach is new.
+        if (cubes.held && cubes.lo == lo && cubes.hi == hi && cubes.blocks == versions &&
+            cubes.block_set == near_blocks_set_ && cubes.content == content_version_) {
+            for (int i = 0; i < cubes.count; ++i) {
+                const int c = cubes.cubes[size_t(i)];
+                const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
+                const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+                if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
+            }
+            return;
+        }
+        read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
+        return;
+    }
     cubes.held = false;
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);

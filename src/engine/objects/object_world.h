@@ -297,8 +297,8 @@ private:
     void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
     void gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
     bool boxes_reach_out(map_block& b) const;
-    bool gather_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, obstacle_list& obstacles,
-                                      cube_cache& cubes);
+    void read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
+                                    obstacle_list& obstacles, cube_cache& cubes);
     // A loaded block near the objects being moved, or null: kept at hand while the map's set
     // of loaded blocks stays the same.
     map_block* near_block(node_pos block) const;
@@ -376,6 +376,14 @@ private:
     };
     mutable std::array<near_block_entry, 64> near_blocks_{};
     mutable std::uint64_t near_blocks_set_ = ~std::uint64_t(0);
+    // The two to eight blocks around the last move, for the next ones that span the same.
+    struct nearby_blocks {
+        node_pos b0{1 << 30, 0, 0}, b1{1 << 30, 0, 0};  // no block lies there
+        map_block* blocks[2][2][2] = {};                // [z][y][x] from b0; null where not loaded
+        map_block* loaded[8] = {};                      // the loaded ones among them, in that order
+        int count = 0;
+    };
+    nearby_blocks nearby_;
     std::uint64_t next_number_ = 1;
     int live_entities_ = 0;
     tool_capabilities fallback_hand_;
