@@ -14,8 +14,9 @@ namespace {
 
 int node_floor(double v) { return round_coord_fast(v); }
 
-// The step asks for the slot of the entity this many places ahead, and for what the slot
-// points to when it is this many places ahead (its head has come by then).
+// The step asks early for what it reads of the entities ahead, each stage once the one
+// before has come: where a slot lies, then the head of the slot, then what the slot points to.
+constexpr size_t prefetch_entry_distance = 12;
 constexpr size_t prefetch_distance = 6;
 constexpr size_t prefetch_outside_distance = 3;
 
@@ -342,6 +343,7 @@ void object_world::step(double dtime) {
     size_t count = step_order_.size();
     for (size_t n = 0; n < count; ++n) {
         // The slots lie where their objects were made, not in the step's order.
+        if (n + prefetch_entry_distance < count) slots_.prefetch_entry(step_order_[n + prefetch_entry_distance].index);
         if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance].index);
         if (n + prefetch_outside_distance < count) prefetch_outside(step_order_[n + prefetch_outside_distance].index);
         object_id id = step_order_[n];

@@ -332,6 +332,10 @@ private:
         slot& operator[](size_t i) { return *at_[i]; }
         const slot& operator[](size_t i) const { return *at_[i]; }
         size_t size() const { return at_.size(); }
+        // Asks the memory for the table's entry of slot i, which the step reads in its own order.
+        void prefetch_entry(size_t i) const {
+            if (i < at_.size()) __builtin_prefetch(&at_[i]);
+        }
         void emplace_back() { at_.push_back(&store_.emplace_back()); }
         auto begin() { return store_.begin(); }
         auto end() { return store_.end(); }
