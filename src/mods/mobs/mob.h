@@ -47,14 +47,16 @@ struct mob_path {
 };
 
 // Values a creature holds instead of its type's. Set one and it is saved with the creature.
+// The ones every step reads come first.
 struct mob_own_fields {
+    std::optional<bool> fly, jump, passive, runaway;
+    std::optional<int> floats, fall_damage;
+    std::optional<double> fall_speed, fear_height, jump_height;
     std::optional<mob_kind> type;
-    std::optional<bool> passive, runaway, jump, fly;
     std::optional<std::vector<drop_row>> drops;
-    std::optional<double> walk_velocity, run_velocity, jump_height, stepheight, hp_max, damage, reach, view_range,
-        fear_height, fall_speed, lifetimer;
+    std::optional<double> walk_velocity, run_velocity, stepheight, hp_max, damage, reach, view_range, lifetimer;
     std::optional<double> water_damage, lava_damage, fire_damage, air_damage, light_damage;
-    std::optional<int> fall_damage, floats, dogshoot_switch;
+    std::optional<int> dogshoot_switch;
     std::optional<double> rotate;  // radians
     std::optional<attack_kind> attack_type;
 };
@@ -72,15 +74,33 @@ struct rider_fields {
     double lava_counter = 0;
 };
 
-class mob final : public entity {
+// Aligned to a cache line, so that the fields every step reads (at the front) fill the fewest.
+class alignas(64) mob final : public entity {
+    // ---- What the step reads each time, and four times a second -------------------------
+    // Together at the front, beside the entity's own fields: a step of a large herd then reads
+    // three or four lines of each creature rather than most of it. Saved unless marked.
+private:
+    mobs& fw_;
+    const mob_type* type_;
+
 public:
+    mob_state state = mob_state::none;
+    int delay = 0;  // not saved: steps left of a smooth turn
+    double node_timer = 0, timer = 0, pause_timer = 0;
+    std::optional<double> old_y;
+    content_id standing_in = content_air, standing_on = content_air;
+    bool disable_falling = false;  // not saved
+    bool child = false, tamed = false, at_cliff = false, facing_fence = false;
+    mob_own_fields own;
+    double lifetimer = 0;
+    aabb collisionbox;
+
     mob(mobs& fw, const mob_type& type);
 
     // ---- Own state (saved) --------------------------------------------------------------
     double health = 0;  // rolled at the first activation
-    mob_state state = mob_state::none;
     std::string owner, order, nametag;
-    bool tamed = false, child = false, gotten = false, horny = false;
+    bool gotten = false, horny = false;
     double hornytimer = 0;
     std::optional<int> food, breed_countdown;
     int protection = 0;  // 0 none, 1 or 2 runes
@@ -88,19 +108,15 @@ public:
     std::vector<std::string> base_texture, textures;
     std::string base_mesh, mesh;
     scale2 base_size, visual_size;
-    aabb base_colbox, base_selbox, collisionbox, selectionbox;
-    std::optional<double> old_y;
+    aabb base_colbox, base_selbox, selectionbox;
     double old_health = 0;
-    double lifetimer = 0;
-    double timer = 0, env_damage_timer = 0, pause_timer = 0, runaway_timer = 0, node_timer = 0;
+    double env_damage_timer = 0, runaway_timer = 0;
     double dogshoot_count = 0, time_of_day = 0.5;
-    bool remove_ok = false, on_spawn_run = false, facing_fence = false, at_cliff = false;
+    bool remove_ok = false, on_spawn_run = false;
     std::optional<int> active_toggle;
     std::optional<bool> static_save;
-    content_id standing_in = content_air, standing_on = content_air;
     int jump_count = 0;
     double egg_timer = 0;  // seconds since the last try at laying
-    mob_own_fields own;
     rider_fields rider;
     value_map fields;  // what a pack adds ("egg_timer", "saddle", "npc_drops" ...)
 
@@ -108,8 +124,7 @@ public:
     object_ref attack, following;
     mob_path path;
     double target_yaw = 0;
-    int delay = 0;
-    bool follow_stop = false, v_start = false, blinkstatus = false, disable_falling = false;
+    bool follow_stop = false, v_start = false, blinkstatus = false;
     double reach_ext = 0, blinktimer = 0;
     std::string current_animation;
     std::optional<death_cause> cause_of_death;
@@ -230,8 +245,6 @@ private:
     bool may_mate_with(const mob& other) const;
     void make_child_of(vec3 where);
 
-    mobs& fw_;
-    const mob_type* type_;
     bool counted_ = false;         // counts in the framework's active number
     std::size_t loaded_at_ = 0;    // where it stands among the framework's loaded creatures, while counted
     bool just_activated_ = false;  // no saved text asked for since the activation
