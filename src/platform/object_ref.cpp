@@ -25,6 +25,7 @@ void object_ref::add_velocity(vec3 v) const {
     if (host_) host_->set_velocity(id_, host_->velocity(id_) + v);
 }
 vec3 object_ref::acceleration() const { return host_ ? host_->acceleration(id_) : vec3{}; }
+std::optional<object_motion> object_ref::motion() const { return host_ ? host_->motion(id_) : std::nullopt; }
 void object_ref::set_acceleration(vec3 a) const {
     if (host_) host_->set_acceleration(id_, a);
 }

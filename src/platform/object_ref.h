@@ -24,6 +24,11 @@ struct object_id {
 };
 
 class object_host;  // implemented by the engine, see objects.h
+
+// Where an object is and how it moves, read in one look.
+struct object_motion {
+    vec3 pos, velocity, acceleration;
+};
 class inventory_ref;
 
 struct animation {
@@ -75,6 +80,9 @@ public:
     void add_velocity(vec3 v) const;
     vec3 acceleration() const;
     void set_acceleration(vec3 a) const;
+    // Position, velocity and acceleration at once, for what reads all three each step; nothing
+    // once the object is gone.
+    std::optional<object_motion> motion() const;
     double yaw() const;
     void set_yaw(double radians) const;
     vec3 rotation() const;

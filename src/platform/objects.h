@@ -201,6 +201,7 @@ public:
     virtual void set_velocity(object_id, vec3) = 0;
     virtual vec3 acceleration(object_id) const = 0;
     virtual void set_acceleration(object_id, vec3) = 0;
+    virtual std::optional<object_motion> motion(object_id) const = 0;
     virtual vec3 rotation(object_id) const = 0;
     virtual void set_rotation(object_id, vec3) = 0;
     virtual int hp(object_id) const = 0;

@@ -432,6 +432,11 @@ vec3 object_world::acceleration(object_id id) const {
 void object_world::set_acceleration(object_id id, vec3 a) {
     if (slot* s = live_slot(id); s && a.finite()) s->acceleration = a;
 }
+std::optional<object_motion> object_world::motion(object_id id) const {
+    auto* s = live_slot(id);
+    if (!s) return std::nullopt;
+    return object_motion{.pos = s->pos, .velocity = s->velocity, .acceleration = s->acceleration};
+}
 vec3 object_world::rotation(object_id id) const {
     auto* s = live_slot(id);
     return s ? s->rotation : vec3{};

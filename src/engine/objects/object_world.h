@@ -126,6 +126,7 @@ public:
     void set_velocity(object_id, vec3) override;
     vec3 acceleration(object_id) const override;
     void set_acceleration(object_id, vec3) override;
+    std::optional<object_motion> motion(object_id) const override;
     vec3 rotation(object_id) const override;
     void set_rotation(object_id, vec3) override;
     int hp(object_id) const override;

@@ -29,6 +29,22 @@ TEST_F(objects_test, adding_activates_a_new_entity_then_asks_once_for_its_text) 
     EXPECT_EQ(o->pos(), (vec3{1, 0.5, 2}));
 }
 
+// The three reads at once answer what each answers alone, also while the object moves.
+TEST_F(objects_test, motion_reads_the_position_velocity_and_acceleration_of_the_moment) {
+    auto o = *objects.add_entity({1, 5.5, 2}, "test:probe");
+    o.set_velocity({0.5, 0, -1});
+    o.set_acceleration({0, -10, 0});
+    for (int i = 0; i < 3; ++i) {
+        step();
+        const std::optional<object_motion> m = o.motion();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->pos, *o.pos());
+        EXPECT_EQ(m->velocity, o.velocity());
+        EXPECT_EQ(m->acceleration, o.acceleration());
+    }
+    EXPECT_NE(o.motion()->pos, (vec3{1, 5.5, 2}));
+}
+
 TEST_F(objects_test, an_entity_that_removes_itself_while_being_added_is_never_added) {
     probe.remove_in_activate = true;
     EXPECT_FALSE(objects.add_entity({0, 1, 0}, "test:probe"));
@@ -87,6 +103,7 @@ TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroye
     o.remove();
     EXPECT_FALSE(o.valid());
     EXPECT_FALSE(o.pos());
+    EXPECT_FALSE(o.motion());
     EXPECT_TRUE(objects.objects_inside_radius({0, 1, 0}, 5).empty());
     EXPECT_EQ(objects.count_inside_radius({0, 1, 0}, 5, "test:probe"), 0);
     EXPECT_TRUE(objects.all_entities().empty());
