@@ -198,7 +198,8 @@ public:
 
     // The pieces of the step, in the order it runs them.
     bool mob_expire(vec3 pos, double elapsed);
-    bool falling(vec3 pos);
+    // From where it stands and how it moves as the step read them.
+    bool falling(vec3 pos, vec3 velocity, vec3 acceleration);
     bool do_env_damage();
     void replace(vec3 pos);
     void general_attack();

@@ -22,10 +22,9 @@ constexpr double heavy_hit = 10;
 
 }  // namespace
 
-bool mob::falling(vec3 p) {
+bool mob::falling(vec3 p, vec3 v, vec3 accel_now) {
     // The step has just read the position, so the object is there.
     if (flies() || disable_falling) return false;
-    vec3 v = self.velocity();
     double accel = fall_speed();
     const node_traits& in = fw_.traits(standing_in);
     if (floats() == 1 && in.liquid) {
@@ -38,13 +37,14 @@ bool mob::falling(vec3 p) {
             health -= std::floor(d - safe_drop);
             fw_.effect(p, 5, "tnt_smoke.png", 1, 2, 2);
             if (check_for_death({.type = death_cause::kind::fall})) return true;
+            accel_now = self.acceleration();  // as the hurt creature's hooks left it
         }
         old_y = p.y;
     }
     // Nearly always what it was: left alone, a creature standing still stays at rest for the
     // engine's physics too.
     const vec3 a{0, accel, 0};
-    if (self.acceleration() != a) self.set_acceleration(a);
+    if (accel_now != a) self.set_acceleration(a);
     return false;
 }
 

@@ -19,8 +19,10 @@ constexpr double expiry_player_range = 15;
 
 void mob::on_step(double dtime, const move_result*) {
     if (state == mob_state::die) return;
-    auto p = pos();
-    if (!p) return;
+    // Where it is and how it moves, read once: the step reads them again only after it changed them.
+    std::optional<object_motion> now = self.motion();
+    if (!now) return;
+    const std::optional<vec3> p = now->pos;
 
     node_timer += dtime;
     if (node_timer > sampling_interval) {
@@ -38,9 +40,11 @@ void mob::on_step(double dtime, const move_result*) {
         at_cliff = is_at_cliff();
         if (at_cliff) set_velocity(0);
         if (mob_expire(*p, sampling_interval)) return;
+        now = self.motion();
+        if (!now) return;
     }
 
-    if (falling(*p)) return;
+    if (falling(*p, now->velocity, now->acceleration)) return;
     advance_turn();
     if (pause_timer > 0) {
         pause_timer -= dtime;
