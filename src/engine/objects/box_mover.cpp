@@ -117,8 +117,11 @@ hit first_hit(const aabb& b, vec3 d, const candidates& c) {
     return best;
 }
 
-hit first_hit(const aabb& b, vec3 d, const candidates& c) {
-    switch (int(d.x != 0) | int(d.y != 0) << 1 | int(d.z != 0) << 2) {
+// The axes that d moves along: x 1, y 2, z 4.
+int moving_axes(vec3 d) { return int(d.x != 0) | int(d.y != 0) << 1 | int(d.z != 0) << 2; }
+
+hit first_hit(const aabb& b, vec3 d, int moving, const candidates& c) {
+    switch (moving) {
         case 1:
             return first_hit<true, false, false>(b, d, c);
         case 2:
@@ -184,8 +187,8 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         return true;
     };
 
-    for (int n = 0; n < max_collisions && (d.x != 0 || d.y != 0 || d.z != 0); ++n) {
-        const hit best = first_hit(m.box.offset(m.pos), d, c);
+    for (int n = 0, moving = moving_axes(d); n < max_collisions && moving != 0; ++n, moving = moving_axes(d)) {
+        const hit best = first_hit(m.box.offset(m.pos), d, moving, c);
         if (best.axis < 0) {
             m.pos += d;
             break;
@@ -221,7 +224,7 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         if (a == 2) m.pos.z = da > 0 ? o.min.z - m.box.max.z : o.max.z - m.box.min.z;
         if (a == 1) m.pos.y = da > 0 ? o.min.y - ceiling_gap - m.box.max.y : o.max.y - m.box.min.y;
 
-        move_result::collision k;
+        move_result::collision& k = result.collisions.emplace_back();
         k.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
         k.axis = a;
         k.node = from.node;
@@ -229,7 +232,6 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         k.old_velocity = v;
         set(v, a, 0.0);
         k.new_velocity = v;
-        result.collisions.push_back(k);
         result.collides = true;
         if (a == 1 && da < 0) {
             result.touching_ground = true;

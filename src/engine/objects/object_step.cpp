@@ -233,20 +233,34 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
     }
 }
 
+namespace {
+
+// Whether `reach` covers the cells from lo to hi, with `widen` around them: each coordinate
+// rounds as round_coord_fast rounds it, for cells inside the world.
+bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
+    auto rounds_to = [](double v, int c) {
+        const double h = v + 0.5, cell = c;
+        return cell <= h && h < cell + 1;
+    };
+    return rounds_to(reach.min.x, lo.x + widen) && rounds_to(reach.max.x, hi.x - widen) &&
+           rounds_to(reach.min.y, lo.y + widen) && rounds_to(reach.max.y, hi.y - widen) &&
+           rounds_to(reach.min.z, lo.z + widen) && rounds_to(reach.max.z, hi.z - widen);
+}
+
+}  // namespace
+
 // The node boxes that touch `reach`, in the order z, y, x of their nodes.
 void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
-    node_pos lo{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
-    node_pos hi{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
-    const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
-    if (lo.in_world() && hi.in_world() && b1.x - b0.x <= 1 && b1.y - b0.y <= 1 && b1.z - b0.z <= 1) {
+    auto nearby_versions = [&](node_pos lo, node_pos hi) {
         if (near_blocks_set_ != map_.block_set_version()) {
             near_blocks_.fill({});
             nearby_ = {};
             near_blocks_set_ = map_.block_set_version();
         }
+        const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
         if (nearby_.b0 != b0 || nearby_.b1 != b1) {
             nearby_ = {.b0 = b0, .b1 = b1};
             for (int bz = b0.z; bz <= b1.z; ++bz)
@@ -259,18 +273,31 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
         }
         std::uint64_t versions = 0;
         for (int i = 0; i < nearby_.count; ++i) versions += nearby_.loaded[i]->version;
-        // The same nodes as last time, all of them cubes: only the test against the reach is new.
-        if (cubes.held && cubes.lo == lo && cubes.hi == hi && cubes.blocks == versions &&
-            cubes.block_set == near_blocks_set_ && cubes.content == content_version_) {
-            for (int i = 0; i < cubes.count; ++i) {
-                const int c = cubes.cubes[size_t(i)];
-                const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
-                const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-                if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
-            }
+        return versions;
+    };
+    // The same cells as last time, all of them cubes, in the same blocks: unless those changed,
+    // only the test against the reach is new.
+    const bool same_cells = cubes.held && cubes.content == content_version_ &&
+                            cubes.block_set == map_.block_set_version() &&
+                            covers_cells(reach, cubes.lo, cubes.hi, widen);
+    node_pos lo = cubes.lo, hi = cubes.hi;
+    if (!same_cells) {
+        lo = {node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
+        hi = {node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
+    }
+    if (same_cells || (lo.in_world() && hi.in_world() && (hi.x >> 4) - (lo.x >> 4) <= 1 &&
+                       (hi.y >> 4) - (lo.y >> 4) <= 1 && (hi.z >> 4) - (lo.z >> 4) <= 1)) {
+        const std::uint64_t versions = nearby_versions(lo, hi);
+        if (!same_cells || versions != cubes.blocks) {
+            read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
             return;
         }
-        read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
+        for (int i = 0; i < cubes.count; ++i) {
+            const int c = cubes.cubes[size_t(i)];
+            const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
+            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+            if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
+        }
         return;
     }
     cubes.held = false;
