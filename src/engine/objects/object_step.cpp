@@ -107,7 +107,7 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
 }
 
 void object_world::step_move(std::uint32_t i, double dtime) {
-    slot& s = slots_[i];  // the slots are a deque: s stays where it is while the move adds objects
+    slot& s = slots_[i];  // slots never move: s stays where it is while the move adds objects
     rest_key& k = s.rest;
     if (k.held) {
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
@@ -384,7 +384,7 @@ void object_world::step(double dtime) {
         if (now.body.faces_movement && (now.velocity.x != 0 || now.velocity.z != 0))
             now.rotation.y = face_yaw(now.velocity, now.body.face_offset);
         if (now.body.automatic_rotate != 0) now.rotation.y += now.body.automatic_rotate * dtime;
-        // The slots are a deque, so the result stays where it is while the step adds objects.
+        // Slots never move, so the result stays where it is while the step adds objects.
         if (entity* e = now.script.get()) e->on_step(dtime, moving ? &now.last_move : nullptr);
     }
     // Riders follow their mounts once everything has moved, parents before children.

@@ -35,7 +35,7 @@ object_world::object_world(registry& items, world_map& map, random_source& rando
 
 object_world::~object_world() {
     // Entities may touch the world while they go; give them a world that still stands.
-    for (auto& s : slots_) s.script.reset();
+    for (size_t i = 0; i < slots_.size(); ++i) slots_[i].script.reset();
 }
 
 void object_world::register_builtin_entities() {
@@ -82,8 +82,8 @@ void object_world::moved(std::uint32_t index) {
 std::vector<node_pos> object_world::take_changed_blocks() {
     std::unordered_set<node_pos> blocks = std::move(left_blocks_);
     left_blocks_.clear();
-    for (const slot& s : slots_)
-        if (s.live && !s.removed && !s.player && s.props.static_save) blocks.insert(s.block);
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (const slot& s = slots_[i]; s.live && !s.removed && !s.player && s.props.static_save) blocks.insert(s.block);
     std::vector<node_pos> out(blocks.begin(), blocks.end());
     std::sort(out.begin(), out.end());
     return out;

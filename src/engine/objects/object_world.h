@@ -4,7 +4,6 @@
 // the map through which objects are stored in their blocks and activated again.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "engine/objects/collision_grid.h"
 #include "engine/objects/fast_floor.h"
 #include "engine/objects/node_boxes.h"
+#include "engine/objects/pinned_array.h"
 #include "engine/objects/spatial_grid.h"
 #include "engine/objects/stored_object.h"
 #include "platform/log.h"
@@ -328,26 +328,7 @@ private:
 
     // The slots never move (a callback that adds an object keeps our references valid), and
     // a number reaches its slot in one read of a table beside them.
-    class slot_store {
-    public:
-        slot& operator[](size_t i) { return *at_[i]; }
-        const slot& operator[](size_t i) const { return *at_[i]; }
-        size_t size() const { return at_.size(); }
-        // Asks the memory for the table's entry of slot i, which the step reads in its own order.
-        void prefetch_entry(size_t i) const {
-            if (i < at_.size()) __builtin_prefetch(&at_[i]);
-        }
-        void emplace_back() { at_.push_back(&store_.emplace_back()); }
-        auto begin() { return store_.begin(); }
-        auto end() { return store_.end(); }
-        auto begin() const { return store_.begin(); }
-        auto end() const { return store_.end(); }
-
-    private:
-        std::deque<slot> store_;
-        std::vector<slot*> at_;
-    };
-    slot_store slots_;
+    pinned_array<slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;
     std::vector<object_id> player_objects_;  // in the order they were made, so by number
