@@ -124,7 +124,11 @@ void object_world::prefetch(std::uint32_t index) const {
 void object_world::prefetch_outside(std::uint32_t index) const {
     if (index >= slots_.size()) return;
     const slot& s = slots_[index];
-    if (s.script) __builtin_prefetch(s.script.get());
+    // The entity's head: what its step reads first lies there (a creature's takes three lines).
+    if (s.script) {
+        const char* head = reinterpret_cast<const char*>(s.script.get());
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(head + 64 * line);
+    }
     if (!s.last_move.collisions.empty()) {
         const char* first = reinterpret_cast<const char*>(s.last_move.collisions.data());
         __builtin_prefetch(first, 1);
