@@ -153,7 +153,7 @@ namespace {
 struct block_parts {
     std::uint32_t session;
     double timestamp;
-    const std::array<node, block_volume>& nodes;
+    const node* nodes;  // block_volume of them
     const std::map<int, std::string>& unknown_names;
     const std::map<int, node_extra>& extras;
     const std::map<int, node_timer>& timers;
@@ -247,7 +247,7 @@ block_snapshot snapshot_block(const map_block& block, std::vector<stored_object>
     block_snapshot s{.pos = block.pos,
                      .session = block.session,
                      .timestamp = block.timestamp,
-                     .nodes = std::make_unique<std::array<node, block_volume>>(block.nodes),
+                     .nodes = block.nodes,
                      .unknown_names = block.unknown_names,
                      .timers = block.timers,
                      .timers_pending = block.timers_pending,
@@ -272,7 +272,7 @@ std::string block_compressor::compress(std::string_view raw) {
 }
 
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
-    const block_parts parts{block.session, block.timestamp, block.nodes,          block.unknown_names,
+    const block_parts parts{block.session, block.timestamp, block.nodes.data(),   block.unknown_names,
                             block.extras,  block.timers,    block.timers_pending, objects};
     block_compressor compressor;
     return compressor.compress(encode_raw(parts, [&](content_id id) -> const std::string& { return items.name(id); }));
@@ -285,7 +285,7 @@ void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_co
     };
     for (block_snapshot& b : blocks.blocks) {
         for (stored_object& o : b.objects) o.write_staticdata();
-        const block_parts parts{b.session, b.timestamp, *b.nodes,         b.unknown_names,
+        const block_parts parts{b.session, b.timestamp, b.nodes.data(),   b.unknown_names,
                                 b.extras,  b.timers,    b.timers_pending, b.objects};
         batch.blocks[b.pos] = compressor.compress(encode_raw(parts, name_of_id));
         b = block_snapshot{};
@@ -321,6 +321,7 @@ bool decode_block(std::string_view bytes, const registry& items, map_block& out,
     }
     std::vector<std::string> names(name_count);
     std::vector<content_id> ids(name_count);
+    node* const nodes = out.nodes.overwrite();
     for (size_t i = 0; i < name_count && r.ok(); ++i) {
         names[i] = r.str();
         ids[i] = items.id(items.resolve(names[i]));
@@ -331,11 +332,11 @@ bool decode_block(std::string_view bytes, const registry& items, map_block& out,
             error = "node names a missing table entry";
             return false;
         }
-        out.nodes[size_t(i)].id = ids[c];
+        nodes[size_t(i)].id = ids[c];
         if (ids[c] == content_unknown) out.unknown_names[i] = names[c];
     }
-    for (auto& n : out.nodes) n.param1 = r.u8();
-    for (auto& n : out.nodes) n.param2 = r.u8();
+    for (int i = 0; i < block_volume; ++i) nodes[i].param1 = r.u8();
+    for (int i = 0; i < block_volume; ++i) nodes[i].param2 = r.u8();
 
     for (std::uint32_t n = r.count(14); n > 0 && r.ok(); --n) {
         int i = r.u16();

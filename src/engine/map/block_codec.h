@@ -19,14 +19,15 @@ namespace wh::engine {
 
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects);
 
-// A block as a save takes it on the game thread: a copy of everything its encoding reads (a
-// few microseconds), so that the save worker can encode and compress it while the block
-// itself goes on changing.
+// A block as a save takes it on the game thread: a copy of everything its encoding reads, so
+// that the save worker can encode and compress it while the block itself goes on changing.
+// The nodes are shared with the block until it next writes one (then it takes a copy of its
+// own), so taking a block whose nodes stay as they are copies none of them.
 struct block_snapshot {
     node_pos pos;
     std::uint32_t session = 0;
     double timestamp = 0;
-    std::unique_ptr<std::array<node, block_volume>> nodes;
+    block_nodes nodes;
     std::map<int, std::string> unknown_names;
     std::map<int, node_extra> extras;
     std::map<int, node_timer> timers;

@@ -3,10 +3,12 @@
 // the objects it holds while they wait to be activated.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/objects/stored_object.h"
@@ -109,8 +111,63 @@ struct block_header {
     node_pos origin() const { return block_origin(pos); }
 };
 
+// A block's nodes. A copy shares them (a save takes a block's nodes as they stand without
+// copying 16 KB), and the first write through either side gives it an array of its own, so
+// what a save worker reads never changes under it. Reads go straight to the array; every
+// write goes through edit() (or overwrite(), for a writer that sets every node).
+class block_nodes {
+public:
+    block_nodes() : shared_(new shared) {}
+    block_nodes(const block_nodes& o) noexcept : shared_(o.shared_) {
+        shared_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    block_nodes& operator=(const block_nodes& o) noexcept {
+        block_nodes keep(o);
+        std::swap(shared_, keep.shared_);
+        return *this;
+    }
+    ~block_nodes() { release(shared_); }
+
+    const node& operator[](size_t i) const { return shared_->nodes[i]; }
+    const node* data() const { return shared_->nodes.data(); }
+    const node* begin() const { return data(); }
+    const node* end() const { return data() + block_volume; }
+    static constexpr size_t size() { return block_volume; }
+
+    // The nodes to write, copied first where another holder still reads them.
+    node* edit() {
+        if (!alone()) replace(true);
+        return shared_->nodes.data();
+    }
+    node& edit(size_t i) { return edit()[i]; }
+    // The same for a writer that sets every node: nothing is copied.
+    node* overwrite() {
+        if (!alone()) replace(false);
+        return shared_->nodes.data();
+    }
+    bool operator==(const block_nodes& o) const { return shared_ == o.shared_ || shared_->nodes == o.shared_->nodes; }
+
+private:
+    struct shared {
+        std::atomic<std::uint32_t> refs{1};
+        std::array<node, block_volume> nodes{};
+    };
+    // The holder that sees itself alone after another let go writes only after that one's reads
+    // (acquire here, release in release()).
+    bool alone() const { return shared_->refs.load(std::memory_order_acquire) == 1; }
+    static void release(shared* s) {
+        if (s->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete s;
+    }
+    void replace(bool keep_nodes) {
+        auto* fresh = keep_nodes ? new shared{{1}, shared_->nodes} : new shared;
+        release(std::exchange(shared_, fresh));
+    }
+
+    shared* shared_;
+};
+
 struct map_block : block_header {
-    std::array<node, block_volume> nodes{};
+    block_nodes nodes;
 
     // A block that unloaded, made new for `at` with its nodes left as they were, for a
     // caller that writes them all: that spares allocating it and setting 4,096 nodes twice.

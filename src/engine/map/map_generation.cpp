@@ -15,10 +15,9 @@ namespace wh::engine {
 bool world_map::generate_block(node_pos bp, bool only_if_ready) {
     if (!terrain_) {
         map_block& b = create_block(bp);
-        for (auto& n : b.nodes) n = node{.id = content_air};
-        std::vector<node> nodes(b.nodes.begin(), b.nodes.end());
+        std::vector<node> nodes(block_volume, node{.id = content_air});
         light_voxels(b.origin(), b.origin() + node_pos{15, 15, 15}, nodes, block_origin(bp).y + 15 >= 0);
-        std::copy(nodes.begin(), nodes.end(), b.nodes.begin());
+        std::copy(nodes.begin(), nodes.end(), b.nodes.overwrite());
         apply_pending_overhang(bp);
         return true;
     }
@@ -67,10 +66,11 @@ world_map::generated_chunk world_map::make_chunk(const terrain_gen& terrain, nod
                     b->reuse_for({x, y, z});
                 }
                 const node_pos o = b->origin();
+                node* const cells = b->nodes.overwrite();
                 for (int cz = 0; cz < block_size; ++cz)
                     for (int cy = 0; cy < block_size; ++cy) {
                         const node* row = &area.nodes[size_t(area.index({o.x, o.y + cy, o.z + cz}))];
-                        node* into = &b->nodes[size_t(cy * block_size + cz * block_size * block_size)];
+                        node* into = cells + cy * block_size + cz * block_size * block_size;
                         std::copy(row, row + block_size, into);
                         // Generation leaves no cell unset; should one be, it is air.
                         for (int cx = 0; cx < block_size; ++cx)
@@ -251,8 +251,8 @@ void world_map::relight_chunk_faces(node_pos cmin, node_pos cmax) {
                             node_pos across = c;
                             (axis == 0 ? across.x : axis == 1 ? across.y : across.z) = block_size - 1 - edge;
                             const node_pos at = in->origin() + c, beyond = out->origin() + across;
-                            node& a = in->nodes[size_t(cell_index(at))];
-                            node& b = out->nodes[size_t(cell_index(beyond))];
+                            node& a = in->nodes.edit(size_t(cell_index(at)));
+                            node& b = out->nodes.edit(size_t(cell_index(beyond)));
                             const std::uint8_t a_was = a.param1, b_was = b.param1;
                             pass(beyond, a, b, axis == 1 && side < 0);
                             pass(at, b, a, axis == 1 && side > 0);

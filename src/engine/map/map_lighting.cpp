@@ -76,13 +76,16 @@ void world_map::update_light(node_pos p, node old) {
 
 void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos> removed_sun,
                         std::vector<node_pos> seeds) {
-    auto cell = [this](node_pos q) -> node* {
+    auto cell = [this](node_pos q) -> const node* {
         map_block* b = block_at(q);
         return b ? &b->nodes[size_t(cell_index(q))] : nullptr;
     };
-    auto set = [this](node_pos q, node& n, bank k, int v) {
-        n.param1 = with(n, k, v);
-        if (map_block* b = block_at(q)) mark_relit(*b);
+    auto set = [this](node_pos q, bank k, int v) {
+        if (map_block* b = block_at(q)) {
+            node& n = b->nodes.edit(size_t(cell_index(q)));
+            n.param1 = with(n, k, v);
+            mark_relit(*b);
+        }
     };
     auto own = [this](node_pos q, node n, bank k) {
         return k == bank::lamp ? int(content_[n.id].light_source) : sky_sun(q);
@@ -92,10 +95,10 @@ void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos
         std::vector<std::pair<node_pos, int>> dark;
         std::vector<node_pos> fill;
         for (node_pos q : k == bank::lamp ? removed_lamp : removed_sun) {
-            node* n = cell(q);
+            const node* n = cell(q);
             if (!n) continue;
             dark.emplace_back(q, read(*n, k));
-            set(q, *n, k, 0);
+            set(q, k, 0);
         }
         // Removal: every cell lit only through a removed one goes dark; brighter cells
         // beside the dark region refill it afterwards.
@@ -103,14 +106,14 @@ void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos
             auto [q, v] = dark[i];
             for (node_pos d : steps) {
                 node_pos r = q + d;
-                node* n = cell(r);
+                const node* n = cell(r);
                 if (!n) continue;
                 int w = read(*n, k);
                 if (w == 0) continue;
                 bool through_q = w < v || (k == bank::sun && v == full_sun && w == full_sun && d.y == -1);
                 if (through_q) {
                     int mine = own(r, *n, k);
-                    set(r, *n, k, mine);
+                    set(r, k, mine);
                     dark.emplace_back(r, w);
                     if (mine > 0) fill.push_back(r);
                 } else {
@@ -119,12 +122,12 @@ void world_map::relight(std::vector<node_pos> removed_lamp, std::vector<node_pos
             }
         }
         for (node_pos q : seeds) {
-            node* n = cell(q);
+            const node* n = cell(q);
             if (!n) continue;
             // A cell that stops light keeps only its own glow; one that passes it keeps the best.
             bool passes = content_[n->id].light_propagates;
             int mine = k == bank::sun && !passes ? 0 : own(q, *n, k);
-            set(q, *n, k, passes ? std::max(mine, read(*n, k)) : mine);
+            set(q, k, passes ? std::max(mine, read(*n, k)) : mine);
             fill.push_back(q);
             for (node_pos d : steps) fill.push_back(q + d);
         }
@@ -145,12 +148,13 @@ void world_map::spread_light(bool sun, std::vector<node_pos> fill) {
             node_pos r = q + d;
             map_block* rb = block_at(r);
             if (!rb) continue;
-            node& m = rb->nodes[size_t(cell_index(r))];
+            const node& m = rb->nodes[size_t(cell_index(r))];
             const auto& props = content_[m.id];
             if (!props.light_propagates) continue;
             int next = k == bank::sun && v == full_sun && d.y == -1 && props.sunlight_propagates ? full_sun : v - 1;
             if (next > read(m, k)) {
-                m.param1 = with(m, k, next);
+                const std::uint8_t lit = with(m, k, next);
+                rb->nodes.edit(size_t(cell_index(r))).param1 = lit;
                 mark_relit(*rb);
                 fill.push_back(r);
             }

@@ -365,7 +365,7 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     int i = cell_index(p);
     node old = b.nodes[size_t(i)];
     n.param1 = old.param1;
-    b.nodes[size_t(i)] = n;
+    b.nodes.edit(size_t(i)) = n;
     b.unknown_names.erase(i);
     // The timed actions' index of the block follows a single change rather than being built
     // again from all its cells.
@@ -459,7 +459,7 @@ void world_map::write_voxels(node_pos emin, node_pos emax, const std::vector<nod
                 int i = cell_index(p);
                 if (b->nodes[size_t(i)] == n) continue;
                 if (!keep_light) n.param1 = b->nodes[size_t(i)].param1;
-                b->nodes[size_t(i)] = n;
+                b->nodes.edit(size_t(i)) = n;
                 b->unknown_names.erase(i);
                 mark_changed(*b);
             }

@@ -145,8 +145,8 @@ TEST_F(NodeActions, LoadActionsMatchNamesNobodyRegistered) {
     older.register_node("gone:node", {});
     older.freeze();
     map_block block;
-    for (auto& n : block.nodes) n = node{.id = content_air};
-    block.nodes[size_t(cell_index({1, 2, 3}))] = node{.id = older.id("gone:node"), .param2 = 7};
+    std::fill_n(block.nodes.overwrite(), block_volume, node{.id = content_air});
+    block.nodes.edit(size_t(cell_index({1, 2, 3}))) = node{.id = older.id("gone:node"), .param2 = 7};
     save_batch batch;
     batch.blocks[{0, 0, 0}] = encode_block(block, older, {});
     ASSERT_TRUE(db->save(batch));

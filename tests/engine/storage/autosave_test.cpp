@@ -89,6 +89,48 @@ TEST_F(Autosave, CreaturesAreWrittenAsTheSaveTookThem) {
     EXPECT_NE(m->peek_staticdata(), as_taken);
 }
 
+// A save takes the blocks' nodes as they stand and the save worker encodes them later: what
+// the game writes meanwhile (a node, the light it spreads into the blocks around, a whole
+// area) stays out of what the worker writes, and the map keeps it.
+TEST_F(Autosave, NodesAreWrittenAsTheSaveTookThem) {
+    platform& api = world->api();
+    const node_pos lamp{15, 2, 4}, across{16, 2, 4}, stone{3, 1, 3};
+    api.map.set_node(stone, "default:stone");
+    ASSERT_TRUE(world->save());
+    api.map.set_node({17, 1, 4}, "default:dirt");  // the block across is in the next save too
+    api.map.set_node(stone, "default:cobble");
+    save_batch batch;
+    map_changes taken = world->map().collect_changes(batch);
+    const node before_lamp = api.map.get_node(lamp), before_across = api.map.get_node(across);
+
+    api.map.set_node(stone, "air");
+    api.map.set_node(lamp, "default:meselamp");
+    voxel_area area = api.map.read_area({20, 3, 0}, {24, 5, 4});
+    for (node& n : area.nodes) n = node{.id = api.registry.id("default:stone")};
+    world->map().write_voxels(area.min, area.max, area.nodes, false);
+    ASSERT_NE(api.map.get_node(across).param1, before_across.param1) << "the lamp lights the block across";
+    block_compressor compressor;
+    finish_block_encoding(taken.to_encode, batch, compressor);
+
+    auto stored = [&](node_pos p) {
+        map_block b;
+        std::string error;
+        const auto it = batch.blocks.find(block_of(p));
+        if (it == batch.blocks.end() || !decode_block(it->second, world->items(), b, error)) {
+            ADD_FAILURE() << "block of " << p.x << "," << p.y << "," << p.z << " not saved " << error;
+            return node{.id = content_ignore};
+        }
+        return b.nodes[size_t(cell_index(p))];
+    };
+    EXPECT_EQ(api.registry.name(stored(stone).id), "default:cobble");
+    EXPECT_EQ(stored(lamp), before_lamp);
+    EXPECT_EQ(stored(across), before_across);
+    EXPECT_EQ(stored({22, 4, 2}).id, content_air);
+    EXPECT_EQ(api.map.get_node(stone).id, content_air);
+    EXPECT_EQ(api.registry.name(api.map.get_node(lamp).id), "default:meselamp");
+    EXPECT_EQ(api.registry.name(api.map.get_node({22, 4, 2}).id), "default:stone");
+}
+
 // A save gathers the objects of all its blocks in one pass: each block gets what storing it
 // alone would give, in the same order, whatever side of a block's edge an object stands on.
 TEST_F(Autosave, ObjectsGatheredForManyBlocksAreThoseOfEachBlock) {
