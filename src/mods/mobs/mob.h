@@ -23,6 +23,7 @@ namespace wh::mods {
 
 class mobs;
 struct mob_kept_values;
+struct mob_saved_copy;
 
 enum class mob_state { none, stand, walk, runaway, attack, flop, die };
 std::string_view state_name(mob_state s);
@@ -265,6 +266,8 @@ private:
     // The saved fields that take memory of their own (texts, lists) as the last saved copy
     // took them: the next copy shares them while they stay the same.
     mutable std::shared_ptr<const mob_kept_values> kept_values_;
+    // The last saved copy, written over by the next one once nothing else holds it.
+    mutable std::shared_ptr<mob_saved_copy> last_copy_;
 };
 
 // The framework creature behind an object, also when another package wrapped its type.

@@ -3,6 +3,7 @@
 // creature's value (the type's, for a new one); a value of the wrong kind is ignored.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -544,8 +545,6 @@ struct mob_kept_values {
     alignas(std::max_align_t) unsigned char values[kept_layout.bytes];
 };
 
-namespace {
-
 // A creature's saved fields as of one moment: the members' values as they are, and the node
 // names and the pack's fields already written. It refers to nothing of the world, so its text
 // can be written on any thread.
@@ -569,8 +568,6 @@ struct mob_saved_copy final : saved_text_copy {
         });
     }
 };
-
-}  // namespace
 
 value_map mob::saved_fields() const {
     const registry& r = fw_.api().registry;
@@ -604,8 +601,21 @@ std::string mob::peek_staticdata() const {
 // writes their texts: copying the fields costs the game thread a fraction of writing them.
 std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
     const registry& r = fw_.api().registry;
-    auto copy = std::make_shared_for_overwrite<mob_saved_copy>();
-    copy->written.reserve(64);
+    // Once nobody holds the last copy (the save worker lets go of it as it writes the text),
+    // it is written over: a creature then allocates no copy of its own at every save. Seeing
+    // itself the last holder, the creature writes only after the worker's reads (the acquire
+    // fence pairs with the release of the worker's hold).
+    std::shared_ptr<mob_saved_copy> copy;
+    if (last_copy_ && last_copy_.use_count() == 1) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        copy = last_copy_;
+        copy->written.clear();
+        copy->pack.clear();
+    } else {
+        copy = std::make_shared_for_overwrite<mob_saved_copy>();
+        copy->written.reserve(64);
+        last_copy_ = copy;
+    }
     // Texts and lists seldom change between two saves: the last copy's are shared where they
     // still hold, which spares allocating them anew for every creature.
     if (!kept_values_ || !kept_values_->same_as(*this)) {
