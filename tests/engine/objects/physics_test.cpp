@@ -267,6 +267,41 @@ TEST_F(object_collision_test, a_projectile_that_starts_inside_its_thrower_misses
     EXPECT_EQ(thrower.pos()->x, 0);
 }
 
+// What a box starts inside is left out of its move, and the collisions still name what the
+// box met: the wall after the node it stood in, and the object behind the one it started in.
+TEST_F(object_collision_test, a_box_that_starts_inside_something_names_what_it_meets_next) {
+    map.set_node({0, 0, 0}, "test:stone");
+    map.set_node({1, 0, 0}, "test:stone");
+    auto o = *objects.add_entity({0.2, 0, 0}, "test:probe");  // inside the node at its feet
+    o.set_acceleration(gravity);
+    o.set_velocity({10, 0, 0});
+    step();
+    ASSERT_EQ(probe.moves.size(), 1u);
+    const move_result& first = probe.moves[0];
+    EXPECT_TRUE(first.touching_ground);  // it does not sink
+    ASSERT_EQ(first.collisions.size(), 1u);
+    EXPECT_EQ(first.collisions[0].node, (node_pos{1, 0, 0}));
+    EXPECT_EQ(first.collisions[0].axis, 0);
+    EXPECT_EQ(*o.pos(), (vec3{0.25, 0, 0}));
+    o.remove();
+
+    auto inside = *objects.add_entity({0.1, 5.25, 6}, "test:block");
+    auto behind = *objects.add_entity({2, 5.25, 6}, "test:block");
+    auto mover = *objects.add_entity({0, 5.25, 6}, "test:probe");
+    mover.set_velocity({4, 0, 0});
+    probe.moves.clear();
+    run(0.5);
+    EXPECT_EQ(mover.pos()->x, 1.5);
+    ASSERT_FALSE(probe.moves.empty());
+    bool met_behind = false;
+    for (const move_result& r : probe.moves)
+        for (const auto& c : r.collisions) {
+            EXPECT_FALSE(c.object == inside);
+            met_behind = met_behind || (c.type == move_result::collision::kind::object && c.object == behind);
+        }
+    EXPECT_TRUE(met_behind);
+}
+
 // A body at rest keeps its last move while nothing around it changes, and moves again as
 // soon as something does: its floor goes, what it stands on is removed, a jutting box below
 // it goes, it is pushed, or its box changes.
