@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -107,9 +108,10 @@ void load_a_stored_block(benchmark::State& state) {
 BENCHMARK(load_a_stored_block)->Arg(1000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
 // What the game thread takes for an autosave in a world of 1,000 grazing farm animals: every
-// block they stand in, copied, with the creatures' saved texts. The world runs 5 s between two
-// takes, its own autosaves included, so the creatures have moved and their timers run on.
-// The figure to keep: at most 2 ms.
+// block they stand in, with copies of the creatures' saved fields. The world runs 5 s between
+// two takes, its own autosaves included, so the creatures have moved and their timers run on.
+// Each take falls halfway between two of those autosaves: the game never takes a save while
+// the one before is still being written, and neither does this. The figure to keep: at most 2 ms.
 constexpr int grazing_animals = 1000;
 constexpr double meadow_half_width = 50;  // one animal on ten nodes
 
@@ -118,8 +120,10 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
     wh::test::temp_dir home;
     settings_file settings{home.path() / "wildhearth.conf"};
     auto world = bench::open_grazing_meadow(home, settings, meadow_half_width, grazing_animals);
-    // The first take after the set-up is not timed.
-    world->run_for(5);
+    // The first take after the set-up is not timed. Autosaves come at whole multiples of their
+    // interval of game time.
+    const double interval = server::autosave_interval_s;
+    world->run_for(interval + std::fmod(1.5 * interval - std::fmod(world->game_seconds(), interval), interval));
     save_batch first;
     (void)world->map().collect_changes(first);
     std::size_t blocks = 0, text_bytes = 0;
