@@ -48,15 +48,17 @@ struct mob_path {
 };
 
 // Values a creature holds instead of its type's. Set one and it is saved with the creature.
-// The ones every step reads come first.
+// The ones every step reads come first, then those of its look around (the cliff ahead and
+// whether the node there is dangerous).
 struct mob_own_fields {
     std::optional<bool> fly, jump, passive, runaway;
     std::optional<int> floats, fall_damage;
-    std::optional<double> fall_speed, fear_height, jump_height;
+    std::optional<double> fall_speed, fear_height;
     std::optional<mob_kind> type;
+    std::optional<double> water_damage, lava_damage, fire_damage, jump_height;
     std::optional<std::vector<drop_row>> drops;
     std::optional<double> walk_velocity, run_velocity, stepheight, hp_max, damage, reach, view_range, lifetimer;
-    std::optional<double> water_damage, lava_damage, fire_damage, air_damage, light_damage;
+    std::optional<double> air_damage, light_damage;
     std::optional<int> dogshoot_switch;
     std::optional<double> rotate;  // radians
     std::optional<attack_kind> attack_type;
