@@ -89,6 +89,7 @@ void content_table::build(const registry& items) {
         p.has_timer_handler = bool(def->on_timer);
         p.turn = turn_of(def->paramtype2);
         p.box_reach = std::uint8_t(widest_reach(*def));
+        p.collision_reach = std::uint8_t(std::min(collision_reach(*def), 0xFF));
         max_box_reach_ = std::max<int>(max_box_reach_, p.box_reach);
         if (!def->connects_to.empty()) connects_to_[id] = items.ids(def->connects_to);
         if (p.liquid != liquid_kind::none) {

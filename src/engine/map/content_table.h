@@ -37,6 +37,8 @@ struct content_props {
     box_turn turn = box_turn::none;
     // How far this node's selection boxes reach beyond its own cell (0, 1 or 2).
     std::uint8_t box_reach = 0;
+    // The same for its collision boxes, which a moving body bumps into.
+    std::uint8_t collision_reach = 0;
 };
 
 class content_table {

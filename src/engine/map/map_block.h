@@ -101,9 +101,10 @@ struct block_header {
     // (rays look around the cells they pass only near such nodes).
     std::uint64_t reach_version = ~std::uint64_t(0);
     bool boxes_reach_out = false;
-    // The same for collision boxes, kept by the physics as of `collision_reach_version` and the
+    // The same for collision boxes, found by the physics as of `collision_reach_version` and the
     // physics' table of node boxes `collision_reach_content` (collision and selection boxes
-    // may differ): a moving box looks around the cells it sweeps only near such nodes.
+    // may differ), and kept by the map across single node changes: a moving box looks around
+    // the cells it sweeps only near such nodes.
     std::uint64_t collision_reach_version = ~std::uint64_t(0);
     std::uint64_t collision_reach_content = ~std::uint64_t(0);
     bool collision_boxes_reach_out = false;

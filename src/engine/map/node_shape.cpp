@@ -38,6 +38,33 @@ std::vector<aabb> turned(std::vector<aabb> boxes, paramtype2 kind, node n) {
     return boxes;
 }
 
+// The param2 values that can turn a box or change its height: every other value gives the
+// boxes of one of these (facedir counts 24 turns, four_dir 4, wallmounted 6, leveled 128).
+int distinct_param2(const item_def& def, const node_box& nb) {
+    const paramtype2 t = def.paramtype2;
+    switch (nb.type) {
+        case node_box::kind::leveled:
+            return 128;
+        case node_box::kind::wallmounted:
+            return 6;
+        case node_box::kind::fixed:
+            if (is_facedir(t)) return 24;
+            if (is_four_dir(t)) return 4;
+            if (is_wallmounted(t)) return 6;
+            return 1;
+        case node_box::kind::regular:
+        case node_box::kind::connected:
+            break;
+    }
+    return 1;
+}
+
+int cells_out(const aabb& b) {
+    double out =
+        std::max({-0.5 - b.min.x, -0.5 - b.min.y, -0.5 - b.min.z, b.max.x - 0.5, b.max.y - 0.5, b.max.z - 0.5, 0.0});
+    return int(std::ceil(out));
+}
+
 void append(std::vector<aabb>& to, const std::vector<aabb>& from) { to.insert(to.end(), from.begin(), from.end()); }
 
 std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connects) {
@@ -146,6 +173,20 @@ std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn
     if (def.collision_box) return node_box_boxes(*def.collision_box, def, n, connects);
     if (def.drawtype == drawtype::nodebox) return node_box_boxes(def.node_box, def, n, connects);
     return {full_cube};
+}
+
+int collision_reach(const item_def& def) {
+    if (!def.walkable) return 0;
+    const node_box* nb = def.collision_box                   ? &*def.collision_box
+                         : def.drawtype == drawtype::nodebox ? &def.node_box
+                                                             : nullptr;
+    if (!nb || nb->type == node_box::kind::regular) return 0;
+    auto all = [](node_pos) { return true; };
+    int reach = 0;
+    for (int p2 = 0; p2 < distinct_param2(def, *nb); ++p2)
+        for (const aabb& b : collision_boxes(def, node{0, 0, std::uint8_t(p2)}, all))
+            reach = std::max(reach, cells_out(b));
+    return reach;
 }
 
 }  // namespace wh::engine

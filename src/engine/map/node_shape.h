@@ -28,6 +28,10 @@ bool joinable_from(const item_def& def, node n, node_pos dir);
 
 std::vector<aabb> selection_boxes(const item_def& def, node n, const connects_fn& connects = {});
 std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn& connects = {});
+// How far, in whole nodes, any of a node's collision boxes reaches out of its own cell, over
+// every turn and height its param2 can give it and with every connection made (0: they stay
+// inside).
+int collision_reach(const item_def& def);
 
 // The boxes a node_box gives for one node, before any turn by param2 is applied to the
 // `fixed` kind (wallmounted and leveled boxes depend on param2 themselves).

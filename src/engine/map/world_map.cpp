@@ -371,6 +371,7 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     // again from all its cells.
     const bool index_fresh = b.by_id.version == b.version;
     const bool reach_fresh = b.reach_version == b.version;
+    const bool collision_reach_fresh = b.collision_reach_version == b.version;
     mark_changed(b);
     if (index_fresh) {
         if (old.id != n.id) move_cell(b.by_id, i, old.id, n.id);
@@ -388,6 +389,16 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
             b.reach_version = b.version;
         } else if (!b.boxes_reach_out || was.box_reach == 0) {
             b.reach_version = b.version;
+        }
+    }
+    // So does the same answer for collision boxes, which the physics keeps in the block: a
+    // grazed or trodden block is not read whole again for every change.
+    if (collision_reach_fresh && !content_stale_) {
+        if (now.collision_reach > 0) {
+            b.collision_boxes_reach_out = true;
+            b.collision_reach_version = b.version;
+        } else if (!b.collision_boxes_reach_out || was.collision_reach == 0) {
+            b.collision_reach_version = b.version;
         }
     }
     if (was.light_propagates != now.light_propagates || was.sunlight_propagates != now.sunlight_propagates ||

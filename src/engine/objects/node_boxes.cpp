@@ -17,36 +17,9 @@ const node_box* collision_shape(const item_def& def) {
     return nullptr;
 }
 
-// The param2 values that can turn a box or change its height: every other value gives the
-// boxes of one of these (facedir counts 24 turns, four_dir 4, wallmounted 6, leveled 128).
-int distinct_param2(const item_def& def, const node_box& nb) {
-    const paramtype2 t = def.paramtype2;
-    switch (nb.type) {
-        case node_box::kind::leveled:
-            return 128;
-        case node_box::kind::wallmounted:
-            return 6;
-        case node_box::kind::fixed:
-            if (t == paramtype2::facedir || t == paramtype2::colorfacedir) return 24;
-            if (t == paramtype2::four_dir || t == paramtype2::colorfour_dir) return 4;
-            if (t == paramtype2::wallmounted || t == paramtype2::colorwallmounted) return 6;
-            return 1;
-        case node_box::kind::regular:
-        case node_box::kind::connected:
-            break;
-    }
-    return 1;
-}
-
 bool turns(const item_def& def, const node_box& nb) {
     return nb.type == node_box::kind::connected || nb.type == node_box::kind::leveled ||
            nb.type == node_box::kind::wallmounted || def.paramtype2 != paramtype2::none;
-}
-
-int cells_out(const aabb& b) {
-    double out =
-        std::max({-0.5 - b.min.x, -0.5 - b.min.y, -0.5 - b.min.z, b.max.x - 0.5, b.max.y - 0.5, b.max.z - 0.5, 0.0});
-    return int(std::ceil(out));
 }
 
 }  // namespace
@@ -77,11 +50,7 @@ void node_boxes::build(const registry& items) {
         e.turns = turns(*def, *nb);
         if (e.connected) connects_to_[id] = items.ids(def->connects_to);
         if (!e.turns) e.fixed = collision_boxes(*def, node{id, 0, 0});
-        // Every turn of every box counts toward the reach, so the search for obstacles widens enough.
-        auto all = [](node_pos) { return true; };
-        for (int p2 = 0; p2 < distinct_param2(*def, *nb); ++p2)
-            for (const aabb& b : collision_boxes(*def, node{id, 0, std::uint8_t(p2)}, all))
-                e.reach = std::max(e.reach, cells_out(b));
+        e.reach = collision_reach(*def);
         reach_ = std::max(reach_, e.reach);
     }
     kinds_ = initial_kinds();

@@ -368,6 +368,27 @@ TEST_F(object_collision_test, a_moving_body_meets_the_nodes_under_it_as_they_cha
     EXPECT_LT(slider.pos()->y, -0.75);
 }
 
+// Whether a block holds a box that juts out of its cell follows each node set in it: a
+// change elsewhere in the block, a jutting node set among nodes already read and one of
+// several taken away again, and the bodies flying at them are stopped by the jutting parts.
+TEST_F(object_collision_test, jutting_boxes_set_among_nodes_already_read_stop_bodies_at_once) {
+    std::vector<object_ref> flyers;
+    for (int z : {3, 6}) {
+        flyers.push_back(*objects.add_entity({8, 0.375, double(z)}, "test:block"));
+        flyers.back().set_velocity({-1, 0, 0});
+    }
+    run(0.5);
+    map.set_node({10, 0, 12}, "test:stone");
+    for (int z : {3, 6, 9}) map.set_node({2, 0, z}, "test:shelf");  // each reaches over x 3
+    step();
+    map.set_node({2, 0, 9}, "air");
+    run(5);
+    for (const object_ref& f : flyers) {
+        EXPECT_EQ(f.pos()->x, 3.75);
+        EXPECT_EQ(f.velocity().x, 0.0);
+    }
+}
+
 TEST_F(object_collision_test, the_step_gets_its_move_result) {
     auto o = *objects.add_entity({0, 1, 0}, "test:probe");
     o.set_acceleration(gravity);
