@@ -7,11 +7,15 @@
 // Field look-up is "own value, else the type's": the `own` record holds what a pack (or the
 // framework) changed on one creature, and the accessors below fall back on the type.
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mods/mobs/mob_type.h"
@@ -97,6 +101,23 @@ public:
     mob_own_fields own;
     double lifetimer = 0;
     aabb collisionbox;
+
+private:
+    // The sine and cosine of the last yaw that the look ahead or the walk asked for: a creature
+    // turns seldom, so most looks reuse them. Kept for the very bits of the yaw.
+    struct facing {
+        std::uint64_t yaw_bits = ~std::uint64_t(0);
+        double sin = std::numeric_limits<double>::quiet_NaN(), cos = std::numeric_limits<double>::quiet_NaN();
+    };
+    mutable facing facing_;
+
+public:
+    // (sin yaw, cos yaw), as std::sin and std::cos give them.
+    std::pair<double, double> facing_of(double yaw) const {
+        const auto bits = std::bit_cast<std::uint64_t>(yaw);
+        if (bits != facing_.yaw_bits) facing_ = {bits, std::sin(yaw), std::cos(yaw)};
+        return {facing_.sin, facing_.cos};
+    }
 
     mob(mobs& fw, const mob_type& type);
 

@@ -193,9 +193,9 @@ bool mob::is_at_cliff() {
     if (rider.driver.valid() || fear_height() == 0) return false;
     auto p = pos();
     if (!p) return false;
-    const double yaw = self.yaw();
+    const auto [sin_yaw, cos_yaw] = facing_of(self.yaw());
     const double reach_out = collisionbox.max.x + 0.5;
-    const vec3 from{p->x - std::sin(yaw) * reach_out, p->y + collisionbox.min.y, p->z + std::cos(yaw) * reach_out};
+    const vec3 from{p->x - sin_yaw * reach_out, p->y + collisionbox.min.y, p->z + cos_yaw * reach_out};
     const line_of_sight_result r = fw_.api().map.line_of_sight(from, from - vec3{0, fear_height(), 0});
     if (r.clear || !r.blocker) return true;
     return fw_.is_node_dangerous(*this, fw_.node_id_ok(*r.blocker, content_air));
@@ -211,8 +211,9 @@ bool mob::do_jump() {
     if (standing_on != content_ignore && standing_on != content_unknown && !fw_.traits(standing_on).walkable)
         return false;
     const double yaw = self.yaw();
+    const auto [sin_yaw, cos_yaw] = facing_of(yaw);
     const double reach_out = collisionbox.max.x + 0.5;
-    const double fx = p->x - std::sin(yaw) * reach_out, fz = p->z + std::cos(yaw) * reach_out;
+    const double fx = p->x - sin_yaw * reach_out, fz = p->z + cos_yaw * reach_out;
     const double bottom = p->y + collisionbox.min.y;
     const content_id front = fw_.node_id_ok(round_node({fx, bottom + 0.5, fz}));
     const content_id head = fw_.node_id_ok(round_node({fx, bottom + 1.5, fz}));

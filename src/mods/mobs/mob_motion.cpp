@@ -67,12 +67,12 @@ void mob::set_velocity(double speed) {
         return;
     }
     vec3 push = def().pushable ? collision() : vec3{};
-    const double yaw = self.yaw() + rotate();
+    const auto [sin_yaw, cos_yaw] = facing_of(self.yaw() + rotate());
     if (!std::isfinite(speed)) speed = missing_speed;
     const item_def& in = fw_.api().registry.def(standing_in);
     const int visc = std::min(max_viscosity, in.liquid_viscosity);
     if (speed > 0 && visc > 0 && !type().ids.fly_in.contains(standing_in)) speed /= visc + 1;
-    apply({-std::sin(yaw) * speed + push.x, v.y, std::cos(yaw) * speed + push.z});
+    apply({-sin_yaw * speed + push.x, v.y, cos_yaw * speed + push.z});
 }
 
 double mob::get_velocity() const {
