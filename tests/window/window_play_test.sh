@@ -1,37 +1,38 @@
 #!/usr/bin/env bash
 # Plays the game in a real window under Xvfb: presses "Survival" with a mouse click, walks,
 # digs a node, opens the inventory, pauses, closes the window, and finds the dug item in the
-# saved world through the console.
-#   window_play_test.sh WILDHEARTH_BINARY
+# saved world through the console. Runs on the display that under_xvfb.sh gives it.
+#   under_xvfb.sh window_play_test.sh WILDHEARTH_BINARY
 set -euo pipefail
 bin=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "window test: $tool is missing"; exit 1; }
-done
+command -v xdotool >/dev/null || { echo "window test: xdotool is missing"; exit 1; }
+[ -n "${DISPLAY:-}" ] || { echo "window test: no display (run it under under_xvfb.sh)"; exit 1; }
 home=$(mktemp -d)
-display=":$((90 + RANDOM % 400))"
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
-  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$home"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 960x540x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
 # The game goes on this display, whatever desktop the test itself runs under.
 env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin" --home "$home" --seed 7 >"$home/window.log" 2>&1 &
 game=$!
-for _ in $(seq 100); do xdotool search --name Wildhearth >/dev/null 2>&1 && break; sleep 0.2; done
+# Waits while the game runs, so that one that could not open its window is told at once.
+for _ in $(seq 100); do
+  xdotool search --name Wildhearth >/dev/null 2>&1 && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
 sleep 2
 
 # The survival button: the left one of the three large buttons of the menu.
 xdotool mousemove 230 280 click 1
 # The world starts behind a progress bar; wait until it is shown.
-for _ in $(seq 600); do grep -q "The world is ready" "$home/window.log" 2>/dev/null && break; sleep 0.2; done
+for _ in $(seq 600); do
+  grep -q "The world is ready" "$home/window.log" 2>/dev/null && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.2
+done
 grep -q "The world is ready" "$home/window.log" || { echo "window test: the world never started"; tail -20 "$home/window.log"; exit 1; }
 # However quick the start, the player saw the progress bar.
 frames=$(sed -n 's/.*The world is ready after .* s, \([0-9]*\) frames behind the progress bar.*/\1/p' "$home/window.log")
