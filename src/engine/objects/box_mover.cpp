@@ -94,11 +94,24 @@ struct candidates {
     size_t place(size_t i) const { return places ? places[i] : i; }
 };
 
+// Moves at most this far along an axis, and boxes at least this high, meet what they rest on
+// by the shortcut below: no time of theirs rounds to 0 or to infinity.
+constexpr double shortcut_move = 1e6;
+constexpr double shortcut_height = 1e-6;
+
 template <bool move_x, bool move_y, bool move_z>
 hit first_hit(const aabb& b, vec3 d, const candidates& c) {
     hit best;
+    // A box that moves down while it rests exactly on an obstacle's top, overlapping it across,
+    // meets it at once from above (at -0, as the division gives): nothing can come earlier or
+    // win the tie, so the search ends there. That takes comparisons alone.
+    const bool settles = move_y && d.y < 0 && d.y > -shortcut_move && std::abs(d.x) < shortcut_move &&
+                         std::abs(d.z) < shortcut_move && b.max.y - b.min.y > shortcut_height;
     for (size_t i = 0; i < c.count; ++i) {
         const aabb& o = c.boxes[i];
+        if (settles && o.max.y == b.min.y && o.min.y <= b.min.y &&
+            overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x) && overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z))
+            return {-0.0, 1, i};
         if (!move_y && !overlaps_across(b.min.y, b.max.y, o.min.y, o.max.y)) continue;
         if (!move_x && !overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x)) continue;
         if (!move_z && !overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z)) continue;
@@ -112,7 +125,11 @@ hit first_hit(const aabb& b, vec3 d, const candidates& c) {
         const double t = std::max(entry, 0.0);
         const bool earlier = t < best.t - tie_tolerance;
         const bool tie_on_top = axis == 1 && best.axis != 1 && t <= best.t + tie_tolerance;
-        if (earlier || tie_on_top) best = {t, axis, i};
+        if (earlier || tie_on_top) {
+            best = {t, axis, i};
+            // Met from above or below at once: nothing later in the list comes earlier or wins the tie.
+            if (axis == 1 && t <= tie_tolerance) break;
+        }
     }
     return best;
 }

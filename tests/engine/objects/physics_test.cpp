@@ -389,6 +389,28 @@ TEST_F(object_collision_test, jutting_boxes_set_among_nodes_already_read_stop_bo
     }
 }
 
+// A box resting on the floor with its side on the seam of two floor nodes stands on the one it
+// overlaps, unless it moves onto the other, which it meets first.
+TEST_F(object_collision_test, a_body_on_a_seam_stands_on_the_node_it_overlaps_or_moves_onto) {
+    const struct {
+        double vx;
+        node_pos node;
+    } cases[] = {{1, {0, -1, 0}}, {0, {0, -1, 0}}, {-1, {-1, -1, 0}}};
+    for (const auto& c : cases) {
+        auto o = *objects.add_entity({-0.25, -0.25, 0}, "test:block");  // its box spans x -0.5 to 0
+        o.set_velocity({c.vx, 0, 0});
+        o.set_acceleration(gravity);
+        const move_result r = objects.move_object(o.id(), dt);
+        ASSERT_EQ(r.collisions.size(), 1u) << c.vx;
+        EXPECT_EQ(r.collisions[0].axis, 1) << c.vx;
+        EXPECT_EQ(r.collisions[0].node, c.node) << c.vx;
+        EXPECT_TRUE(r.touching_ground) << c.vx;
+        EXPECT_EQ(*o.pos(), (vec3{-0.25 + c.vx * dt, -0.25, 0})) << c.vx;
+        o.remove();
+        objects.destroy_removed();
+    }
+}
+
 TEST_F(object_collision_test, the_step_gets_its_move_result) {
     auto o = *objects.add_entity({0, 1, 0}, "test:probe");
     o.set_acceleration(gravity);
