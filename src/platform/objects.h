@@ -32,6 +32,7 @@
 
 #include "platform/math.h"
 #include "platform/object_ref.h"
+#include "platform/small_vector.h"
 
 namespace wh {
 
@@ -80,7 +81,9 @@ struct move_result {
         object_ref object;
         vec3 old_velocity, new_velocity;
     };
-    std::vector<collision> collisions;
+    // In the order they happened. A move meets few things, and those few are kept inside the
+    // result itself.
+    small_vector<collision, 3> collisions;
 };
 
 // An entity's saved text as of one moment, to be written on another thread: it holds a copy of

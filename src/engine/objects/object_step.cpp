@@ -108,14 +108,14 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
 
 void object_world::step_move(std::uint32_t i, double dtime) {
     slot& s = slots_[i];  // slots never move: s stays where it is while the move adds objects
-    rest_key& k = s.rest;
-    if (k.held) {
+    if (s.at_rest) {
+        const rest_key& k = s.rest;
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
             same(s.acceleration, k.acceleration) && same(s.body.box, k.box) && s.body.stepheight == k.stepheight &&
             dtime == k.dtime && content_version_ == k.content && map_.block_set_version() == k.block_set &&
             blocks_around(k.reach) == k.blocks && !(s.body.collide_with_objects && objects_within(i, k.reach)))
             return;  // it stays where it is, and its last result holds
-        k.held = false;
+        s.at_rest = false;
     }
     const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
     move_object({i, s.generation}, dtime, s.last_move);
@@ -126,8 +126,8 @@ void object_world::step_move(std::uint32_t i, double dtime) {
     aabb reach = swept_bounds(s.body.box, pos, v * dtime + a * (0.5 * dtime * dtime), 0.01);
     reach.max.y += stepheight;
     if (s.body.collide_with_objects && objects_within(i, reach)) return;
-    s.rest = {.held = true,
-              .pos = pos,
+    s.at_rest = true;
+    s.rest = {.pos = pos,
               .velocity = velocity,
               .acceleration = acceleration,
               .box = s.body.box,

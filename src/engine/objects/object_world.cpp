@@ -113,12 +113,26 @@ void object_world::set_props(slot& s, const object_properties& p) {
               .box = p.collisionbox};
 }
 
+namespace {
+
+// Asks the memory for the lines that hold [from, to).
+void prefetch_lines(const void* from, const void* to, bool for_writing) {
+    constexpr std::uintptr_t line = 64;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to);
+    for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(from) & ~(line - 1); at < end; at += line) {
+        if (for_writing)
+            __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+        else
+            __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
+}
+
+}  // namespace
+
 void object_world::prefetch(std::uint32_t index) const {
     if (index >= slots_.size()) return;
     const char* head = reinterpret_cast<const char*>(&slots_[index]);
-    // The head: flags, the body's copies, where it is and how it moves, its places in the
-    // indexes, its last result and the cubes around it; six lines of 64 bytes.
-    for (int line = 0; line < 6; ++line) __builtin_prefetch(head + 64 * line);
+    for (std::size_t line = 0; line < slot_head_lines; ++line) __builtin_prefetch(head + slot_line * line);
 }
 
 void object_world::prefetch_outside(std::uint32_t index) const {
@@ -129,11 +143,15 @@ void object_world::prefetch_outside(std::uint32_t index) const {
         const char* head = reinterpret_cast<const char*>(s.script.get());
         for (int line = 0; line < 3; ++line) __builtin_prefetch(head + 64 * line);
     }
-    if (!s.last_move.collisions.empty()) {
-        const char* first = reinterpret_cast<const char*>(s.last_move.collisions.data());
-        __builtin_prefetch(first, 1);
-        __builtin_prefetch(first + 64, 1);
-    }
+    if (s.attached || !s.live || s.removed) return;
+    // A body at rest compares its start with where it came to rest; one that moves reads the
+    // cubes around it and writes its result over the last one.
+    if (s.at_rest) prefetch_lines(&s.rest, &s.rest + 1, false);
+    if (!s.body.physical && s.velocity == vec3{} && s.acceleration == vec3{}) return;
+    const auto& collisions = s.last_move.collisions;
+    prefetch_lines(&s.cubes, &collisions, true);
+    __builtin_prefetch(&collisions, 1);
+    prefetch_lines(collisions.data(), collisions.data() + 1, true);
 }
 
 object_id object_world::allocate(std::string_view name, bool player) {

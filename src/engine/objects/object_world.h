@@ -198,8 +198,8 @@ private:
     // Where a body's last move started, when it ended where it started (a body at rest): the
     // same start among the same surroundings gives the same move again, so the step keeps the
     // last result instead of gathering and sweeping.
+    // Held while the slot's `at_rest` is set.
     struct rest_key {
-        bool held = false;
         vec3 pos, velocity, acceleration;
         aabb box;
         double stepheight = 0;
@@ -209,8 +209,6 @@ private:
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
-    // One object. What a step reads of every object comes first, so that it shares a few
-    // cache lines: the step visits objects in the order of the world, not of their slots.
     // What a step reads of an object's properties, copied to the head of its slot; set_props
     // keeps the copies.
     struct body_props {
@@ -235,13 +233,16 @@ private:
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
-    struct slot {
+    // One object. What the step and the move read of every object comes first: the head (four
+    // lines of 64 bytes), then the cubes around it and the last move's result, which a moving
+    // body reads and writes, then where a body at rest came to rest. The rest lies behind, read
+    // by queries, punches, saves and the window.
+    struct alignas(64) slot {
         std::uint32_t generation = 1;
         bool live = false;     // holds an object that has not been removed
         bool removed = false;  // removed, waiting for the end of the step
         bool player = false;
         bool deactivated = false;  // on_deactivate already ran (the block unloaded)
-        std::uint16_t type_index = 0;
         std::uint64_t number = 0;  // radius queries sort by it
         body_props body;
         vec3 pos, velocity, acceleration, rotation;
@@ -250,9 +251,12 @@ private:
         spatial_grid::place place;         // in the grid for queries
         collision_grid::place near_place;  // in the fine grid for collisions
         node_pos block;                    // the block the object was last seen in
-        move_result last_move;
+        std::uint16_t type_index = 0;
+        bool at_rest = false;  // `rest` holds: the last move ended where it started
         cube_cache cubes;
-        rest_key rest;
+        move_result last_move;
+        alignas(64) rest_key rest;
+
         object_properties props;
         std::string name;  // entity type or player name
         int hp = 0;
@@ -265,6 +269,8 @@ private:
         std::string texture_mod;
         sprite_state sprite;
     };
+    static constexpr std::size_t slot_line = 64;
+    static constexpr std::size_t slot_head_lines = 4;
 
     slot* live_slot(object_id id) {
         if (id.index >= slots_.size()) return nullptr;

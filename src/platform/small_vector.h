@@ -1,0 +1,155 @@
+#pragma once
+// A vector that keeps its first N elements inside itself and moves to the heap only beyond
+// them. Where a value is written over again and again (a move result every step) the common
+// case then touches no memory outside the value. Reads like a std::vector: iteration, size,
+// empty, indexing, front and back; grows with push_back and emplace_back.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace wh {
+
+template <class T, std::size_t N>
+class small_vector {
+    static_assert(N > 0, "a small vector keeps at least one element inside");
+    static_assert(std::is_nothrow_move_constructible_v<T>, "elements move when the vector grows");
+
+public:
+    using value_type = T;
+    using size_type = std::size_t;
+    using reference = T&;
+    using const_reference = const T&;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    small_vector() noexcept = default;
+    small_vector(std::initializer_list<T> values) { append_copies(values.begin(), values.end()); }
+    small_vector(const small_vector& o) { append_copies(o.begin(), o.end()); }
+    small_vector(small_vector&& o) noexcept { take(o); }
+    ~small_vector() {
+        clear();
+        release();
+    }
+
+    small_vector& operator=(const small_vector& o) {
+        if (this != &o) {
+            clear();
+            append_copies(o.begin(), o.end());
+        }
+        return *this;
+    }
+    small_vector& operator=(small_vector&& o) noexcept {
+        if (this != &o) {
+            clear();
+            release();
+            take(o);
+        }
+        return *this;
+    }
+
+    iterator begin() noexcept { return data_; }
+    iterator end() noexcept { return data_ + size_; }
+    const_iterator begin() const noexcept { return data_; }
+    const_iterator end() const noexcept { return data_ + size_; }
+    T* data() noexcept { return data_; }
+    const T* data() const noexcept { return data_; }
+
+    size_type size() const noexcept { return size_; }
+    bool empty() const noexcept { return size_ == 0; }
+    size_type capacity() const noexcept { return capacity_; }
+    static constexpr size_type inline_capacity() noexcept { return N; }
+
+    T& operator[](size_type i) { return data_[i]; }
+    const T& operator[](size_type i) const { return data_[i]; }
+    T& front() { return data_[0]; }
+    const T& front() const { return data_[0]; }
+    T& back() { return data_[size_ - 1]; }
+    const T& back() const { return data_[size_ - 1]; }
+
+    // Keeps the room it has, on the heap too: a value written over each step allocates once.
+    void clear() noexcept {
+        std::destroy(begin(), end());
+        size_ = 0;
+    }
+    void reserve(size_type n) {
+        if (n > capacity_) grow_to(n);
+    }
+    template <class... A>
+    T& emplace_back(A&&... args) {
+        if (size_ == capacity_) {
+            // Made first, so that an argument that refers into the vector stays good.
+            T made(std::forward<A>(args)...);
+            grow_to(capacity_ * 2);
+            T* at = ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
+            ++size_;
+            return *at;
+        }
+        T* at = ::new (static_cast<void*>(data_ + size_)) T(std::forward<A>(args)...);
+        ++size_;
+        return *at;
+    }
+    void push_back(const T& v) { emplace_back(v); }
+    void push_back(T&& v) { emplace_back(std::move(v)); }
+    void pop_back() noexcept {
+        --size_;
+        std::destroy_at(data_ + size_);
+    }
+
+    bool operator==(const small_vector& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+private:
+    bool on_heap() const noexcept { return data_ != inline_data(); }
+    T* inline_data() noexcept { return reinterpret_cast<T*>(inline_); }
+    const T* inline_data() const noexcept { return reinterpret_cast<const T*>(inline_); }
+
+    template <class It>
+    void append_copies(It from, It to) {
+        reserve(size_ + size_type(to - from));
+        for (; from != to; ++from) {
+            ::new (static_cast<void*>(data_ + size_)) T(*from);
+            ++size_;
+        }
+    }
+    void grow_to(size_type n) {
+        T* bigger = static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
+        std::uninitialized_move(begin(), end(), bigger);
+        std::destroy(begin(), end());
+        release();
+        data_ = bigger;
+        capacity_ = n;
+    }
+    // Gives the heap's room back, if any, and uses the inline room again; holds no elements.
+    void release() noexcept {
+        if (on_heap()) ::operator delete(data_, std::align_val_t(alignof(T)));
+        data_ = inline_data();
+        capacity_ = N;
+    }
+    // Takes o's elements (its heap room as it is) and leaves o empty; this holds none before.
+    void take(small_vector& o) noexcept {
+        if (o.on_heap()) {
+            data_ = o.data_;
+            capacity_ = o.capacity_;
+            size_ = o.size_;
+            o.data_ = o.inline_data();
+            o.capacity_ = N;
+            o.size_ = 0;
+            return;
+        }
+        std::uninitialized_move(o.begin(), o.end(), data_);
+        size_ = o.size_;
+        o.clear();
+    }
+
+    T* data_ = inline_data();
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = N;
+    alignas(T) std::byte inline_[N * sizeof(T)];
+};
+
+}  // namespace wh
