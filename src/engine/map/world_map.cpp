@@ -105,6 +105,7 @@ void world_map::mark_unsaved(map_block& b) {
 void world_map::mark_changed(map_block& b) {
     mark_unsaved(b);
     ++b.version;
+    ++nodes_version_;
     b.session = session_;
 }
 

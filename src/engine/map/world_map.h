@@ -110,6 +110,9 @@ public:
     // Changes whenever a block loads, generates or unloads: pointers to blocks taken before
     // stay good while it stays the same.
     std::uint64_t block_set_version() const { return block_set_version_; }
+    // Changes whenever a node or its metadata changes in any loaded block: while it and the set
+    // of loaded blocks stay the same, every block holds the same nodes.
+    std::uint64_t nodes_version() const { return nodes_version_; }
     // Loads a stored block (never generates); nullptr when ungenerated or damaged.
     map_block* block_for(node_pos block);
     // Runs on each block that loaded from storage (after its objects returned), in the
@@ -335,6 +338,7 @@ private:
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
+    std::uint64_t nodes_version_ = 0;
     std::set<node_pos> damaged_;
     std::map<node_pos, std::string> unsaved_;  // unloaded before the save that takes them
     std::uint64_t last_change_stamp_ = 0;      // see map_block::change_stamp

@@ -29,6 +29,8 @@ constexpr double max_speed = 1000;                                         // no
 constexpr double max_acceleration = max_speed / game_clock::step_seconds;  // nodes a second squared
 
 [[gnu::always_inline]] inline vec3 bounded(vec3 v, double limit) {
+    // Mostly within bounds already (a NaN is not, and clamps to itself).
+    if (std::abs(v.x) <= limit && std::abs(v.y) <= limit && std::abs(v.z) <= limit) return v;
     return {std::clamp(v.x, -limit, limit), std::clamp(v.y, -limit, limit), std::clamp(v.z, -limit, limit)};
 }
 
@@ -183,6 +185,7 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
              .lo = lo,
              .hi = hi,
              .blocks = versions,
+             .nodes = map_.nodes_version(),
              .block_set = near_blocks_set_,
              .content = content_version_};
     const node_pos from = lo, b0 = nearby_.b0;
@@ -240,11 +243,11 @@ namespace {
 bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
     auto rounds_to = [](double v, int c) {
         const double h = v + 0.5, cell = c;
-        return cell <= h && h < cell + 1;
+        return (cell <= h) & (h < cell + 1);
     };
-    return rounds_to(reach.min.x, lo.x + widen) && rounds_to(reach.max.x, hi.x - widen) &&
-           rounds_to(reach.min.y, lo.y + widen) && rounds_to(reach.max.y, hi.y - widen) &&
-           rounds_to(reach.min.z, lo.z + widen) && rounds_to(reach.max.z, hi.z - widen);
+    return rounds_to(reach.min.x, lo.x + widen) & rounds_to(reach.max.x, hi.x - widen) &
+           rounds_to(reach.min.y, lo.y + widen) & rounds_to(reach.max.y, hi.y - widen) &
+           rounds_to(reach.min.z, lo.z + widen) & rounds_to(reach.max.z, hi.z - widen);
 }
 
 }  // namespace
@@ -280,6 +283,24 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
     const bool same_cells = cubes.held && cubes.content == content_version_ &&
                             cubes.block_set == map_.block_set_version() &&
                             covers_cells(reach, cubes.lo, cubes.hi, widen);
+    auto kept_cubes = [&] {
+        const node_pos from = cubes.lo;
+        // The reach rounds to the kept cells, so it reaches past the low faces of all of them; when
+        // it reaches past the low faces of the last ones too, it touches every one.
+        const bool all = (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
+                         (reach.max.z > cubes.hi.z - widen - 0.5);
+        for (int i = 0; i < cubes.count; ++i) {
+            const int c = cubes.cubes[size_t(i)];
+            const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
+            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+            if (all || box.intersects(reach)) obstacles.add_node(box, {x, y, z});
+        }
+    };
+    // No node changed anywhere since the kept cubes were last found unchanged: they hold.
+    if (same_cells && cubes.nodes == map_.nodes_version()) {
+        kept_cubes();
+        return;
+    }
     node_pos lo = cubes.lo, hi = cubes.hi;
     if (!same_cells) {
         lo = {node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
@@ -292,12 +313,8 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
             read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
             return;
         }
-        for (int i = 0; i < cubes.count; ++i) {
-            const int c = cubes.cubes[size_t(i)];
-            const int x = lo.x + (c & 31), y = lo.y + ((c >> 5) & 31), z = lo.z + (c >> 10);
-            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-            if (box.intersects(reach)) obstacles.add_node(box, {x, y, z});
-        }
+        cubes.nodes = map_.nodes_version();
+        kept_cubes();
         return;
     }
     cubes.held = false;
@@ -334,7 +351,13 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
 // An object that would leave the world stops at its last place inside; nothing outside it
 // could hold it when its block is stored.
 inline void object_world::stay_in_world(slot& s, vec3 to) {
-    if (round_node_fast(to).in_world()) {
+    // Whether `to` rounds to a node inside the world, as round_node rounds it (a NaN to 0), without
+    // rounding: floor(v + 0.5) lies within the limits exactly when v + 0.5 does within them and 1 more.
+    auto inside = [](double v) {
+        const double h = v + 0.5;
+        return !(h < -double(world_limit)) & !(h >= double(world_limit) + 1);
+    };
+    if (inside(to.x) & inside(to.y) & inside(to.z)) {
         s.pos = to;
         return;
     }

@@ -230,6 +230,7 @@ private:
         std::array<std::uint16_t, capacity> cubes{};  // from lo, five bits an axis: x, y << 5, z << 10
         node_pos lo, hi;
         std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
+        std::uint64_t nodes = 0;      // the map's count of node changes when they were last found unchanged
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
