@@ -170,6 +170,13 @@ private:
 };
 
 // A request to add an entity: where, which type, and its saved text.
+// Entity types picked out once by name, and players or not, for a radius query on a per-step
+// path that looks for a few kinds among many objects (see object_host::kinds_of).
+struct entity_kinds {
+    std::vector<std::uint16_t> types;  // the objects room's own numbers of the types
+    bool players = false;
+};
+
 class object_host {
 public:
     virtual ~object_host() = default;
@@ -187,6 +194,11 @@ public:
     // costs what the connected players cost, however many entities stand near.
     virtual std::vector<object_ref> players_inside_radius(vec3 pos, double radius) const = 0;
     virtual std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const = 0;
+    // The kinds of these entity names, players among them or not. A name need not be registered
+    // yet, nor any entity of it loaded: entities of it added later are found too.
+    virtual entity_kinds kinds_of(const std::vector<std::string>& entity_names, bool players) = 0;
+    // objects_inside_radius with only the objects of those kinds: the same boundary and order.
+    virtual std::vector<object_ref> kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const = 0;
     // Number of loaded entities of a type within radius; cheap for large radii.
     virtual int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const = 0;
     // Every loaded entity (players aside), by id.

@@ -368,6 +368,29 @@ std::vector<object_ref> object_world::objects_inside_radius(vec3 pos, double rad
     return out;
 }
 
+entity_kinds object_world::kinds_of(const std::vector<std::string>& entity_names, bool players) {
+    entity_kinds kinds{.players = players};
+    for (const std::string& name : entity_names) kinds.types.push_back(type_index_of(name));
+    return kinds;
+}
+
+std::vector<object_ref> object_world::kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const {
+    std::vector<std::pair<std::uint64_t, object_id>> found;
+    if (!pos.finite() || !finite(radius) || radius < 0) return {};
+    grid_.for_each_near(pos, radius, [&](std::uint32_t i) {
+        const slot& s = slots_[i];
+        const bool wanted = s.player
+                                ? kinds.players
+                                : std::find(kinds.types.begin(), kinds.types.end(), s.type_index) != kinds.types.end();
+        if (wanted && distance(s.pos, pos) <= radius) found.push_back({s.number, {i, s.generation}});
+    });
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<object_ref> out;
+    out.reserve(found.size());
+    for (auto& [n, id] : found) out.push_back(ref(id));
+    return out;
+}
+
 std::vector<object_ref> object_world::players_inside_radius(vec3 pos, double radius) const {
     // The list is in the order of making, which is the order of the numbers.
     std::vector<object_ref> out;

@@ -111,6 +111,8 @@ public:
     std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) override;
     std::vector<object_ref> objects_inside_radius(vec3 pos, double radius) const override;
     std::vector<object_ref> players_inside_radius(vec3 pos, double radius) const override;
+    entity_kinds kinds_of(const std::vector<std::string>& entity_names, bool players) override;
+    std::vector<object_ref> kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const override;
     std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const override;
     int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const override;
     std::vector<object_ref> all_entities() const override;

@@ -15,6 +15,7 @@ struct objects_test : ::testing::Test, world_fixture {
     void SetUp() override {
         items.register_entity("test:probe", probe_type(probe));
         items.register_entity("test:other", probe_type(probe));
+        items.register_entity("test:late", probe_type(probe));
         start();
     }
 };
@@ -158,6 +159,46 @@ TEST_F(objects_test, players_inside_radius_is_the_radius_query_without_the_entit
     EXPECT_EQ(objects.players_inside_radius({1, 0, 0}, 0.5), (std::vector<object_ref>{outside}));
     EXPECT_TRUE(objects.players_inside_radius({0, 0, 0}, -1).empty());
     EXPECT_TRUE(objects.players_inside_radius({NAN, 0, 0}, 5).empty());
+}
+
+// The query by kinds is the general one filtered by entity name and by being a player: same
+// boundary, same order, and a kind named before any entity of it was added finds those added later.
+TEST_F(objects_test, kinds_inside_radius_is_the_radius_query_of_those_kinds_alone) {
+    const entity_kinds others = objects.kinds_of({"test:other", "test:late"}, false);
+    const entity_kinds others_and_players = objects.kinds_of({"test:other"}, true);
+    const entity_kinds players_alone = objects.kinds_of({}, true);
+    object_properties body;
+    for (int i = 0; i < 120; ++i) {
+        vec3 p{random.uniform() * 30 - 15, random.uniform() * 6 - 3, random.uniform() * 30 - 15};
+        if (i % 10 == 0)
+            objects.add_player_object("p" + std::to_string(i), p, body);
+        else
+            ASSERT_TRUE(objects.add_entity(p, i % 3 ? "test:probe" : "test:other"));
+    }
+    auto filtered = [&](vec3 at, double radius, bool players, std::vector<std::string_view> names) {
+        std::vector<object_ref> out;
+        for (const object_ref& o : objects.objects_inside_radius(at, radius))
+            if (o.is_player() ? players : std::find(names.begin(), names.end(), o.entity_name()) != names.end())
+                out.push_back(o);
+        return out;
+    };
+    for (double radius : {0.0, 2.5, 6.0, 16.0, 40.0})
+        for (vec3 at : {vec3{0, 0, 0}, vec3{7, 1, -5}, vec3{-12, 0, 12}}) {
+            EXPECT_EQ(objects.kinds_inside_radius(at, radius, others), filtered(at, radius, false, {"test:other"}))
+                << radius;
+            EXPECT_EQ(objects.kinds_inside_radius(at, radius, others_and_players),
+                      filtered(at, radius, true, {"test:other"}))
+                << radius;
+            EXPECT_EQ(objects.kinds_inside_radius(at, radius, players_alone), objects.players_inside_radius(at, radius))
+                << radius;
+        }
+    auto late = *objects.add_entity({0, 0, 0}, "test:late");
+    const std::vector<object_ref> near = objects.kinds_inside_radius({0, 0, 0}, 0.5, others);
+    EXPECT_NE(std::find(near.begin(), near.end(), late), near.end());
+    late.remove();
+    const std::vector<object_ref> after = objects.kinds_inside_radius({0, 0, 0}, 0.5, others);
+    EXPECT_EQ(std::find(after.begin(), after.end(), late), after.end());
+    EXPECT_TRUE(objects.kinds_inside_radius({NAN, 0, 0}, 5, others_and_players).empty());
 }
 
 // Counts over wide radii use whole cells of the index; they must equal a plain count.
