@@ -214,6 +214,8 @@ public:
     void do_attack(object_ref target);
     bool check_for_death(const death_cause& cause);
     bool is_at_cliff();
+    // The same test from where the step has just read the creature to be.
+    bool cliff_ahead(vec3 pos);
     bool do_jump();
     bool follow_holding(player_ref player) const;
     bool day_docile() const;

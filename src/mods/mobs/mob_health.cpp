@@ -190,12 +190,15 @@ bool mobs::is_node_dangerous(const mob& m, content_id node) const {
 }
 
 bool mob::is_at_cliff() {
-    if (rider.driver.valid() || fear_height() == 0) return false;
     auto p = pos();
-    if (!p) return false;
+    return p && cliff_ahead(*p);
+}
+
+bool mob::cliff_ahead(vec3 p) {
+    if (rider.driver.valid() || fear_height() == 0) return false;
     const auto [sin_yaw, cos_yaw] = facing_of(self.yaw());
     const double reach_out = collisionbox.max.x + 0.5;
-    const vec3 from{p->x - sin_yaw * reach_out, p->y + collisionbox.min.y, p->z + cos_yaw * reach_out};
+    const vec3 from{p.x - sin_yaw * reach_out, p.y + collisionbox.min.y, p.z + cos_yaw * reach_out};
     const line_of_sight_result r = fw_.api().map.line_of_sight(from, from - vec3{0, fear_height(), 0});
     if (r.clear || !r.blocker) return true;
     return fw_.is_node_dangerous(*this, fw_.node_id_ok(*r.blocker, content_air));

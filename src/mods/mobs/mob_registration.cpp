@@ -158,14 +158,19 @@ void mobs::resolve_type(mob_type& t) {
     t.runaway_types.clear();
     t.runaway_other.clear();
     t.runaway_from_player = false;
+    std::vector<std::string> feared;
     for (const std::string& n : d.runaway_from) {
-        if (n == "player")
+        if (n == "player") {
             t.runaway_from_player = true;
-        else if (const mob_type* other = type_of(n))
+        } else if (const mob_type* other = type_of(n)) {
             t.runaway_types.push_back(other->index);
-        else
+            feared.push_back(other->name);
+        } else {
             t.runaway_other.push_back(n);
+            feared.push_back(n);
+        }
     }
+    t.runaway_kinds = p_.objects.kinds_of(feared, t.runaway_from_player);
     t.specific_types.clear();
     t.specific_player = false;
     if (d.specific_attack) {

@@ -36,12 +36,16 @@ void mob::on_step(double dtime, const move_result*) {
         standing_in = sample(sampling_interval);
         standing_on = sample(-sampling_interval);
         const node_traits& in = fw_.traits(standing_in);
-        if (in.walkable && in.normal) self.set_velocity({0, jump_height(), 0});
-        at_cliff = is_at_cliff();
+        const bool jumps_out = in.walkable && in.normal;
+        if (jumps_out) self.set_velocity({0, jump_height(), 0});
+        at_cliff = cliff_ahead(*p);
         if (at_cliff) set_velocity(0);
         if (mob_expire(*p, sampling_interval)) return;
-        now = self.motion();
-        if (!now) return;
+        // Only a jump out or a stop at the cliff changed how it moves.
+        if (jumps_out || at_cliff) {
+            now = self.motion();
+            if (!now) return;
+        }
     }
 
     if (falling(*p, now->velocity, now->acceleration)) return;

@@ -91,8 +91,10 @@ void mob::do_runaway_from() {
     const bool players_only = t.runaway_other.empty() && !fw_.any_loaded_of(t.runaway_types);
     if (players_only && !t.runaway_from_player) return;
     object_host& objects = fw_.api().objects;
-    for (const object_ref& o :
-         players_only ? objects.players_inside_radius(*p, range) : objects.objects_inside_radius(*p, range)) {
+    // Otherwise the objects room picks out the players and the types it fears; each is then
+    // judged as it would be among all the objects near.
+    for (const object_ref& o : players_only ? objects.players_inside_radius(*p, range)
+                                            : objects.kinds_inside_radius(*p, range, t.runaway_kinds)) {
         if (o == self) continue;
         if (o.is_player()) {
             if (!t.runaway_from_player) continue;
@@ -101,7 +103,7 @@ void mob::do_runaway_from() {
         } else if (t.runaway_types.empty() && t.runaway_other.empty()) {
             continue;  // it fears players alone
         } else if (const mob* other = as_mob(o)) {
-            if (other->name() == name() || !in_list(t.runaway_types, other->type().index)) continue;
+            if (!in_list(t.runaway_types, other->type().index) || other->name() == name()) continue;
         } else {
             if (t.runaway_other.empty()) continue;
             const std::string ename = o.entity_name();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mods/mobs/mob_def.h"
+#include "platform/objects.h"
 #include "platform/registry.h"
 
 namespace wh::mods {
@@ -73,6 +74,8 @@ struct mob_type {
     std::vector<std::uint16_t> runaway_types, specific_types;
     std::vector<std::string> runaway_other;
     bool runaway_from_player = false, specific_player = false;
+    // All that `runaway_from` names, for the objects room to pick out of those near.
+    entity_kinds runaway_kinds;
     std::optional<std::uint16_t> helper;
     // One number a type name, kept when the name is registered again (from 1).
     std::uint16_t index = 0;

@@ -142,6 +142,9 @@ void mobs::build_node_traits() {
     // Not loaded, or nobody registered it: nothing here; node_ok gives the fallback node.
     traits_[content_ignore] = node_traits{};
     traits_[content_unknown] = node_traits{};
+    steer_bits_.assign(traits_.size(), 0);
+    for (size_t id = 0; id < traits_.size(); ++id)
+        steer_bits_[id] = (traits_[id].water ? steer_water : 0) | (traits_[id].igniter ? steer_igniter : 0);
 }
 
 const item_def& mobs::node_ok(node_pos p, content_id fallback) const {
@@ -158,10 +161,11 @@ content_id mobs::node_id_ok(node_pos p, std::optional<content_id> fallback) cons
 
 bool mobs::near_water_or_igniter(node_pos p, bool water, bool igniter) const {
     p_.map.peek_nodes(p - node_pos{1, 1, 1}, p + node_pos{1, 1, 1}, scratch_nodes_);
-    return std::any_of(scratch_nodes_.begin(), scratch_nodes_.end(), [&](const node& n) {
-        const node_traits& t = traits(n.id);
-        return (water && t.water) || (igniter && t.igniter);
-    });
+    // Nearly always none of the 27 is either: one byte a node, gathered without a branch.
+    const std::uint8_t wanted = (water ? steer_water : 0) | (igniter ? steer_igniter : 0);
+    std::uint8_t seen = 0;
+    for (const node& n : scratch_nodes_) seen |= n.id < steer_bits_.size() ? steer_bits_[n.id] : 0;
+    return (seen & wanted) != 0;
 }
 
 const item_def& mobs::node_ok(node_pos p, std::string_view fallback) const {

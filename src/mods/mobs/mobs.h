@@ -269,6 +269,9 @@ private:
     bool los_switcher_ = false, height_switcher_ = false;  // shared by every path search
     std::vector<node_traits> traits_;
     static constexpr node_traits no_traits_{};
+    // Water and igniters by id, the two that a walker steers away from.
+    static constexpr std::uint8_t steer_water = 1, steer_igniter = 2;
+    std::vector<std::uint8_t> steer_bits_;
     content_id fallback_id_ = content_unknown;
     content_id snow_id_ = content_unknown;
     // The land a walker heads for out of danger, and water, as ids.
