@@ -174,7 +174,16 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
     // others are copied aside.
     bool copied = false;
     const aabb start = m.box.offset(m.pos);
+    // Mostly every obstacle lies below the box's bottom, so that it starts inside none; then the
+    // highest top also tells when a move that keeps its height can meet nothing.
+    bool all_below = true;
+    double top = -std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < obstacles.size(); ++i) {
+        const double o_top = obstacles.box(i).max.y;
+        all_below &= o_top <= start.min.y;  // false for a NaN
+        top = std::max(top, o_top);
+    }
+    for (size_t i = 0; i < obstacles.size() && !all_below; ++i) {
         if (!starts_inside(start, obstacles.box(i))) {
             if (copied) {
                 scratch.boxes.push_back(obstacles.box(i));
@@ -205,6 +214,11 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
     };
 
     for (int n = 0, moving = moving_axes(d); n < max_collisions && moving != 0; ++n, moving = moving_axes(d)) {
+        // Keeping its height above every top, the box overlaps nothing across and meets nothing.
+        if (all_below && !(moving & 2) && m.box.min.y + m.pos.y >= top - touch_tolerance) {
+            m.pos += d;
+            break;
+        }
         const hit best = first_hit(m.box.offset(m.pos), d, moving, c);
         if (best.axis < 0) {
             m.pos += d;
