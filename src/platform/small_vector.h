@@ -53,24 +53,24 @@ public:
         return *this;
     }
 
-    iterator begin() noexcept { return data_; }
-    iterator end() noexcept { return data_ + size_; }
-    const_iterator begin() const noexcept { return data_; }
-    const_iterator end() const noexcept { return data_ + size_; }
-    T* data() noexcept { return data_; }
-    const T* data() const noexcept { return data_; }
+    iterator begin() noexcept { return data(); }
+    iterator end() noexcept { return data() + size_; }
+    const_iterator begin() const noexcept { return data(); }
+    const_iterator end() const noexcept { return data() + size_; }
+    T* data() noexcept { return on_heap() ? heap_ : inline_data(); }
+    const T* data() const noexcept { return on_heap() ? heap_ : inline_data(); }
 
     size_type size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
     size_type capacity() const noexcept { return capacity_; }
     static constexpr size_type inline_capacity() noexcept { return N; }
 
-    T& operator[](size_type i) { return data_[i]; }
-    const T& operator[](size_type i) const { return data_[i]; }
-    T& front() { return data_[0]; }
-    const T& front() const { return data_[0]; }
-    T& back() { return data_[size_ - 1]; }
-    const T& back() const { return data_[size_ - 1]; }
+    T& operator[](size_type i) { return data()[i]; }
+    const T& operator[](size_type i) const { return data()[i]; }
+    T& front() { return data()[0]; }
+    const T& front() const { return data()[0]; }
+    T& back() { return data()[size_ - 1]; }
+    const T& back() const { return data()[size_ - 1]; }
 
     // Keeps the room it has, on the heap too: a value written over each step allocates once.
     void clear() noexcept {
@@ -86,11 +86,11 @@ public:
             // Made first, so that an argument that refers into the vector stays good.
             T made(std::forward<A>(args)...);
             grow_to(capacity_ * 2);
-            T* at = ::new (static_cast<void*>(data_ + size_)) T(std::move(made));
+            T* at = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
             ++size_;
             return *at;
         }
-        T* at = ::new (static_cast<void*>(data_ + size_)) T(std::forward<A>(args)...);
+        T* at = ::new (static_cast<void*>(data() + size_)) T(std::forward<A>(args)...);
         ++size_;
         return *at;
     }
@@ -98,13 +98,13 @@ public:
     void push_back(T&& v) { emplace_back(std::move(v)); }
     void pop_back() noexcept {
         --size_;
-        std::destroy_at(data_ + size_);
+        std::destroy_at(data() + size_);
     }
 
     bool operator==(const small_vector& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
 
 private:
-    bool on_heap() const noexcept { return data_ != inline_data(); }
+    bool on_heap() const noexcept { return capacity_ > N; }
     T* inline_data() noexcept { return reinterpret_cast<T*>(inline_); }
     const T* inline_data() const noexcept { return reinterpret_cast<const T*>(inline_); }
 
@@ -112,7 +112,7 @@ private:
     void append_copies(It from, It to) {
         reserve(size_ + size_type(to - from));
         for (; from != to; ++from) {
-            ::new (static_cast<void*>(data_ + size_)) T(*from);
+            ::new (static_cast<void*>(data() + size_)) T(*from);
             ++size_;
         }
     }
@@ -121,35 +121,36 @@ private:
         std::uninitialized_move(begin(), end(), bigger);
         std::destroy(begin(), end());
         release();
-        data_ = bigger;
-        capacity_ = n;
+        heap_ = bigger;
+        capacity_ = std::uint32_t(n);
     }
     // Gives the heap's room back, if any, and uses the inline room again; holds no elements.
     void release() noexcept {
-        if (on_heap()) ::operator delete(data_, std::align_val_t(alignof(T)));
-        data_ = inline_data();
+        if (on_heap()) ::operator delete(heap_, std::align_val_t(alignof(T)));
         capacity_ = N;
     }
     // Takes o's elements (its heap room as it is) and leaves o empty; this holds none before.
     void take(small_vector& o) noexcept {
         if (o.on_heap()) {
-            data_ = o.data_;
+            heap_ = o.heap_;
             capacity_ = o.capacity_;
             size_ = o.size_;
-            o.data_ = o.inline_data();
             o.capacity_ = N;
             o.size_ = 0;
             return;
         }
-        std::uninitialized_move(o.begin(), o.end(), data_);
+        std::uninitialized_move(o.begin(), o.end(), inline_data());
         size_ = o.size_;
         o.clear();
     }
 
-    T* data_ = inline_data();
+    // Beyond N elements they live on the heap, and the room inside holds where.
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = N;
-    alignas(T) std::byte inline_[N * sizeof(T)];
+    union {
+        T* heap_;
+        alignas(T) std::byte inline_[N * sizeof(T)];
+    };
 };
 
 }  // namespace wh
