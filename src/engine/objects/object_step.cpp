@@ -85,17 +85,41 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
 }
 
 // The blocks whose nodes a move within `reach` reads, a node beyond for connected boxes.
-std::uint64_t object_world::blocks_around(const aabb& reach) const {
+// `keep`, when given, keeps the loaded ones among them, if they are few.
+std::uint64_t object_world::blocks_around(const aabb& reach, rest_key* keep) const {
     const int widen = boxes_.reach() + 1;
     const node_pos lo = engine::block_of(
         node_pos{node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen});
     const node_pos hi = engine::block_of(
         node_pos{node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen});
+    if (keep) {
+        keep->around_count = 0;
+        keep->around_held =
+            std::int64_t(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1) <= rest_key::most_around;
+    }
     std::uint64_t sum = 0;
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
-            for (int x = lo.x; x <= hi.x; ++x) sum += map_.block_version({x, y, z});
+            for (int x = lo.x; x <= hi.x; ++x) {
+                const map_block* b = map_.loaded_block({x, y, z});
+                if (!b) continue;
+                sum += b->version;
+                if (keep && keep->around_held) keep->around[keep->around_count++] = b;
+            }
     return sum;
+}
+
+bool object_world::same_blocks_around(rest_key& k) const {
+    // No node changed anywhere since they were last found the same.
+    if (k.nodes == map_.nodes_version()) return true;
+    std::uint64_t sum = 0;
+    if (k.around_held)
+        for (int n = 0; n < k.around_count; ++n) sum += k.around[size_t(n)]->version;
+    else
+        sum = blocks_around(k.reach);
+    if (sum != k.blocks) return false;
+    k.nodes = map_.nodes_version();
+    return true;
 }
 
 // Whether an object that the mover would collide with lies within `reach`.
@@ -111,11 +135,11 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
 void object_world::step_move(std::uint32_t i, double dtime) {
     slot& s = slots_[i];  // slots never move: s stays where it is while the move adds objects
     if (s.at_rest) {
-        const rest_key& k = s.rest;
+        rest_key& k = s.rest;
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
             same(s.acceleration, k.acceleration) && same(s.body.box, k.box) && s.body.stepheight == k.stepheight &&
             dtime == k.dtime && content_version_ == k.content && map_.block_set_version() == k.block_set &&
-            blocks_around(k.reach) == k.blocks && !(s.body.collide_with_objects && objects_within(i, k.reach)))
+            same_blocks_around(k) && !(s.body.collide_with_objects && objects_within(i, k.reach)))
             return;  // it stays where it is, and its last result holds
         s.at_rest = false;
     }
@@ -129,16 +153,18 @@ void object_world::step_move(std::uint32_t i, double dtime) {
     reach.max.y += stepheight;
     if (s.body.collide_with_objects && objects_within(i, reach)) return;
     s.at_rest = true;
-    s.rest = {.pos = pos,
-              .velocity = velocity,
-              .acceleration = acceleration,
-              .box = s.body.box,
-              .stepheight = stepheight,
-              .dtime = dtime,
-              .reach = reach,
-              .blocks = blocks_around(reach),
-              .block_set = map_.block_set_version(),
-              .content = content_version_};
+    rest_key& k = s.rest;
+    k.pos = pos;
+    k.velocity = velocity;
+    k.acceleration = acceleration;
+    k.box = s.body.box;
+    k.stepheight = stepheight;
+    k.dtime = dtime;
+    k.reach = reach;
+    k.blocks = blocks_around(reach, &k);
+    k.block_set = map_.block_set_version();
+    k.content = content_version_;
+    k.nodes = map_.nodes_version();
 }
 
 // The nodes and, for a mover that collides with them, the other objects whose boxes touch

@@ -146,7 +146,7 @@ void object_world::prefetch_outside(std::uint32_t index) const {
     if (s.attached || !s.live || s.removed) return;
     // A body at rest compares its start with where it came to rest; one that moves reads the
     // cubes around it and writes its result over the last one.
-    if (s.at_rest) prefetch_lines(&s.rest, &s.rest + 1, false);
+    if (s.at_rest) prefetch_lines(&s.rest, &s.rest.around, false);
     if (!s.body.physical && s.velocity == vec3{} && s.acceleration == vec3{}) return;
     const auto& collisions = s.last_move.collisions;
     prefetch_lines(&s.cubes, &collisions, true);

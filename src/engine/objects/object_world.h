@@ -210,6 +210,13 @@ private:
         std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
+        std::uint64_t nodes = 0;      // the map's count of node changes when the blocks were last found the same
+        // The loaded blocks around, when they are few: while the set of loaded blocks stays
+        // `block_set` they stay where they are, and their change counts are read from here.
+        static constexpr int most_around = 8;
+        bool around_held = false;
+        std::uint8_t around_count = 0;
+        std::array<const map_block*, most_around> around{};
     };
     // What a step reads of an object's properties, copied to the head of its slot; set_props
     // keeps the copies.
@@ -302,7 +309,9 @@ private:
     void note_box(const aabb& box);
     // The step's move of an entity, through its rest when nothing changed.
     void step_move(std::uint32_t index, double dtime);
-    std::uint64_t blocks_around(const aabb& reach) const;
+    std::uint64_t blocks_around(const aabb& reach, rest_key* keep = nullptr) const;
+    // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
+    bool same_blocks_around(rest_key& k) const;
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
     void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
     void gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);

@@ -343,6 +343,29 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     EXPECT_EQ(reshaped.pos()->y, -0.5);
 }
 
+// A body at rest stays so while nodes change elsewhere, in its blocks or far away, and meets
+// its floor going at the next step however many changes came before: on one block, and where
+// eight blocks meet.
+TEST_F(object_collision_test, a_body_at_rest_meets_its_floor_going_after_changes_elsewhere) {
+    for (const vec3 at : {vec3{4, -0.25, 4}, vec3{16, -0.25, 16}}) {
+        SCOPED_TRACE(at.x);
+        auto body = *objects.add_entity(at, "test:block");
+        body.set_acceleration(gravity);
+        run(1);
+        ASSERT_EQ(*body.pos(), at);
+        const node_pos under = round_node(at) + node_pos{0, -1, 0};
+        for (const node_pos elsewhere : {node_pos{-20, 0, -20}, under + node_pos{3, 1, 3}, node_pos{-20, 0, -20}}) {
+            map.set_node(elsewhere, "test:stone");
+            step(2);
+            EXPECT_EQ(*body.pos(), at);
+        }
+        map.set_node(under, "air");  // the one node it stands on
+        step();
+        EXPECT_LT(body.pos()->y, at.y);
+        body.remove();
+    }
+}
+
 // A body that keeps moving over the same few nodes meets them as they are now: its floor
 // turns into a slab under it, then goes, and in each case the next step feels it.
 TEST_F(object_collision_test, a_moving_body_meets_the_nodes_under_it_as_they_change) {
