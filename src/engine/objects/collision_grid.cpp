@@ -67,7 +67,8 @@ void collision_grid::insert(const member& m, vec3 origin, place& where) {
     int x, y, z;
     unpack(k, x, y, z);
     widen_span(x, y, z);
-    where = {e, c.count, k};
+    const bool clamped = std::max({std::abs(x), std::abs(y), std::abs(z)}) >= coord_limit;
+    where = {e, c.count, clamped ? k | clamped_key : k};
     c.push(m);
 }
 

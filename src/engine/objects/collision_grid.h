@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "engine/objects/fast_floor.h"
@@ -41,14 +42,17 @@ public:
     void insert(const member& m, vec3 origin, place& where);
     void erase(place& where);
     // After the member moved or changed: into another cell when it crossed one, else in place.
-    void update(const member& m, vec3 origin, place& where) {
-        if (where.index == no_slot) return;
+    // Answers whether it may have left its cell: false when it surely stayed (most moves), so
+    // that the caller's coarser cells made of these need no look either.
+    bool update(const member& m, vec3 origin, place& where) {
+        if (where.index == no_slot) return true;
         if (key_of(origin) != where.key) {
             erase(where);
             insert(m, origin, where);
-            return;
+            return true;
         }
         cells_[where.entry].at(where.index) = m;
+        return false;
     }
     // Lays the cells out again in the order of their keys, leaving the empty ones out.
     void sort_cells();
@@ -96,6 +100,9 @@ public:
 
 private:
     static constexpr std::int64_t free_key = -1;
+    // Set in a place's key where the cell lies at the edge of the coordinates, where all beyond
+    // is clamped into it: such a member is taken out and put back at every move.
+    static constexpr std::int64_t clamped_key = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
     static constexpr int coord_limit = (1 << 20) - 1;
     // A cell's members in their order: the first few in the cell itself, the rest beside it.

@@ -16,6 +16,8 @@ constexpr std::uint16_t first_type_index = 1;
 constexpr double query_cell_size = 16.0;
 // A couple of nodes a cell for collisions: a moving box looks at a handful of cells.
 constexpr double collision_cell_size = 2.0;
+static_assert(int(query_cell_size / collision_cell_size) * collision_cell_size == query_cell_size,
+              "a cell for queries is made of whole cells for collisions");
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -70,8 +72,9 @@ void object_world::unindex(std::uint32_t i) {
 
 void object_world::moved(std::uint32_t index) {
     slot& s = slots_[index];
-    grid_.update(index, s.type_index, s.pos, s.place);
-    near_.update(obstacle_of(s, index), s.pos, s.near_place);
+    // A radius cell is made of whole collision cells: what stays in its collision cell stays in
+    // its radius cell too.
+    if (near_.update(obstacle_of(s, index), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
     if (s.player) return;
     node_pos b = block_of(s.pos);
     if (b == s.block) return;

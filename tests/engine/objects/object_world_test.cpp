@@ -218,6 +218,21 @@ TEST_F(objects_test, wide_counts_by_type_match_a_plain_count) {
     }
 }
 
+// Queries follow an object that moves in small steps across the borders of the indexes' cells,
+// on both sides of zero: it is found where it is and nowhere it was.
+TEST_F(objects_test, queries_follow_an_object_across_the_cells) {
+    auto walker = *objects.add_entity({-17.9, 0.2, 15.7}, "test:probe");
+    vec3 at = *walker.pos();
+    for (int i = 0; i < 160; ++i) {
+        const vec3 before = at;
+        at += vec3{0.25, 0.05, -0.2};
+        walker.set_pos(at);
+        ASSERT_EQ(objects.objects_inside_radius(at, 0.01), (std::vector<object_ref>{walker})) << i;
+        ASSERT_EQ(objects.count_inside_radius(at, 0.01, "test:probe"), 1) << i;
+        ASSERT_EQ(objects.count_inside_radius(before, 0.01), 0) << i;
+    }
+}
+
 TEST_F(objects_test, unloading_deactivates_then_asks_for_the_text_and_leaves_out_what_should_not_be_stored) {
     auto kept = *objects.add_entity({1, 0, 1}, "test:probe", "a");
     auto unsaved = *objects.add_entity({2, 0, 2}, "test:other");
