@@ -2,85 +2,103 @@
 
 namespace wh::engine {
 
-std::uint32_t collision_grid::find_or_add(std::int64_t k) {
-    if (!table_.empty())
-        for (size_t i = slot_of(k);; i = (i + 1) & (table_.size() - 1)) {
-            if (table_[i].key == k) return table_[i].cell;
-            if (table_[i].key == free_key) break;
-        }
-    if ((cells_.size() + 1) * 2 > table_.size()) {
-        // Grow, or stay and drop the emptied cells, so that the table is at most a quarter full.
-        int bits = std::max(table_bits_, 4);
-        while ((size_t(1) << bits) < (occupied_ + 1) * 4) ++bits;
-        rebuild(bits, false);
+std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
+    auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
+    if (fresh) {
+        directory_.resize(directory_.size() + group_cells, no_slot);
+        recent_.fill({});  // it may be remembered as missing, and the directories moved
     }
-    const auto c = std::uint32_t(cells_.size());
-    cells_.push_back(cell{.key = k});
-    size_t i = slot_of(k);
-    while (table_[i].key != free_key) i = (i + 1) & (table_.size() - 1);
-    table_[i] = {k, c};
-    return c;
+    const size_t listed = size_t(group->second) * group_cells + size_t(in_group(x, z));
+    std::uint32_t& e = directory_[listed];
+    if (e == no_slot) {
+        e = std::uint32_t(cells_.size());
+        cells_.push_back({.listed = std::uint32_t(listed)});
+        keys_.push_back(key(x, y, z));
+    }
+    e &= ~vacant;
+    return e;
 }
 
-void collision_grid::rebuild(int bits, bool sorted) {
-    std::vector<cell> kept;
-    kept.reserve(occupied_ + 1);
-    for (cell& c : cells_)
-        if (c.count > 0) kept.push_back(std::move(c));
-    if (sorted) {
-        std::sort(kept.begin(), kept.end(), [](const cell& a, const cell& b) {
-            int ax, ay, az, bx, by, bz;
-            unpack(a.key, ax, ay, az);
-            unpack(b.key, bx, by, bz);
-            return order_key(ax, ay, az) < order_key(bx, by, bz);
-        });
+void collision_grid::rebuild() {
+    struct kept_cell {
+        std::int64_t group, key;  // the group's order key, and the cell's
+        int inside;               // the cell's place in its group
+        std::uint32_t from;
+    };
+    std::vector<kept_cell> kept;
+    kept.reserve(occupied_);
+    for (std::uint32_t e = 0; e < cells_.size(); ++e) {
+        if (cells_[e].count == 0) continue;
+        int x, y, z;
+        unpack(keys_[e], x, y, z);
+        kept.push_back({order_key(x >> group_shift, y, z >> group_shift), keys_[e], in_group(x, z), e});
     }
-    cells_ = std::move(kept);
+    std::sort(kept.begin(), kept.end(), [](const kept_cell& a, const kept_cell& b) {
+        return a.group != b.group ? a.group < b.group : a.inside < b.inside;
+    });
+    std::vector<cell> cells(kept.size());
+    std::vector<std::int64_t> keys(kept.size());
+    more_lists more;
+    for (std::uint32_t c = 0; c < kept.size(); ++c) {
+        cell& to = cells[c];
+        to = cells_[kept[c].from];
+        keys[c] = kept[c].key;
+        if (to.count > kept_inside) {
+            more.push_back(std::move(more_[to.more]));
+            to.more = std::uint32_t(more.size() - 1);
+        } else {
+            to.more = no_slot;
+        }
+    }
+    cells_ = std::move(cells);
+    keys_ = std::move(keys);
+    more_ = std::move(more);
     lo_ = {1, 1, 1};
     hi_ = {0, 0, 0};
-    for (const cell& c : cells_) {
-        int x, y, z;
-        unpack(c.key, x, y, z);
-        widen_span(x, y, z);
-    }
-    for (std::uint32_t c = 0; c < cells_.size(); ++c)
-        cells_[c].for_each([&](const member& m) { place_of_(m.slot).entry = c; });
-    table_bits_ = bits;
-    table_.assign(size_t(1) << bits, table_entry{});
+    groups_.clear();
+    directory_.clear();
+    recent_.fill({});
     for (std::uint32_t c = 0; c < cells_.size(); ++c) {
-        size_t i = slot_of(cells_[c].key);
-        while (table_[i].key != free_key) i = (i + 1) & (table_.size() - 1);
-        table_[i] = {cells_[c].key, c};
+        int x, y, z;
+        unpack(keys_[c], x, y, z);
+        widen_span(x, y, z);
+        auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
+        if (fresh) directory_.resize(directory_.size() + group_cells, no_slot);
+        const size_t listed = size_t(group->second) * group_cells + size_t(in_group(x, z));
+        directory_[listed] = c;
+        cells_[c].listed = std::uint32_t(listed);
+        cells_[c].for_each(more_, [&](const member& m) { place_of_(m.slot).entry = c; });
     }
 }
 
-void collision_grid::sort_cells() {
-    if (table_.empty()) return;
-    rebuild(table_bits_, true);
-}
+void collision_grid::sort_cells() { rebuild(); }
 
 void collision_grid::insert(const member& m, vec3 origin, place& where) {
-    const std::int64_t k = key_of(origin);
-    const std::uint32_t e = find_or_add(k);
+    // Emptied cells are dropped now and then, however seldom the cells are sorted.
+    if (cells_.size() > 2 * occupied_ + 1024) rebuild();
+    const int x = cell_coord(origin.x), y = cell_coord(origin.y), z = cell_coord(origin.z);
+    const std::uint32_t e = find_or_add(x, y, z);
     cell& c = cells_[e];
     if (c.count == 0) ++occupied_;
-    int x, y, z;
-    unpack(k, x, y, z);
     widen_span(x, y, z);
+    const std::int64_t k = key(x, y, z);
     const bool clamped = std::max({std::abs(x), std::abs(y), std::abs(z)}) >= coord_limit;
     where = {e, c.count, clamped ? k | clamped_key : k};
-    c.push(m);
+    c.push(m, more_);
 }
 
 void collision_grid::erase(place& where) {
     if (where.index == no_slot || where.entry >= cells_.size()) return;
     cell& c = cells_[where.entry];
-    const std::uint32_t gone = c.at(where.index).slot;
-    const member last = c.at(c.count - 1);
-    c.at(where.index) = last;
+    const std::uint32_t gone = c.at(where.index, more_).slot;
+    const member last = c.at(c.count - 1, more_);
+    c.at(where.index, more_) = last;
     if (last.slot != gone) place_of_(last.slot).index = where.index;
-    c.pop();
-    if (c.count == 0) --occupied_;
+    c.pop(more_);
+    if (c.count == 0) {
+        --occupied_;
+        directory_[c.listed] |= vacant;
+    }
     where.index = no_slot;
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The boxes of the objects, by small cells of their origins, for the few neighbours a moving
-// box can touch in one step. The table holds only keys and cell numbers, small enough to stay
-// in the cache; a cell keeps its first members' boxes in itself, so a look-up reads a line of
-// the table and then one cell. The cells lie in the order z, y, x of their keys since they
-// were last sorted, so the cells around one box lie near each other.
+// box can touch in one step. The cells are found through small dense directories, one for
+// each group of 8 by 8 cells across and one high, so that the cells around a box are found by
+// indexing a line or two of a directory. A cell starts on a cache line with its count and first member's box;
+// the cells lie in the order of their groups (z, y, x) and within a group likewise (z, x) since
+// they were last sorted, so the cells around one box lie near each other.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/objects/fast_floor.h"
@@ -24,7 +28,6 @@ public:
     struct member {
         aabb box;  // in the world
         std::uint32_t slot = no_slot;
-        std::uint32_t generation = 0;
         bool blocks = false;  // whether it stops other boxes
     };
     // Where a member sits, kept by the caller beside the object so that removal is O(1).
@@ -51,10 +54,24 @@ public:
             insert(m, origin, where);
             return true;
         }
-        cells_[where.entry].at(where.index) = m;
+        cells_[where.entry].at(where.index, more_) = m;
         return false;
     }
-    // Lays the cells out again in the order of their keys, leaving the empty ones out.
+    // The same after a move alone, which changes the box and nothing else of the member.
+    bool moved(const aabb& box, vec3 origin, place& where) {
+        if (where.index == no_slot) return true;
+        member& m = cells_[where.entry].at(where.index, more_);
+        if (key_of(origin) != where.key) {
+            member moving = m;
+            moving.box = box;
+            erase(where);
+            insert(moving, origin, where);
+            return true;
+        }
+        m.box = box;
+        return false;
+    }
+    // Lays the cells out again in the order of their groups, leaving the empty ones out.
     void sort_cells();
 
     // Calls f(member) for every member whose origin's cell touches the box, cells in the order
@@ -67,35 +84,35 @@ public:
         const int y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
         const int z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
         if (x0 > x1 || y0 > y1 || z0 > z1) return;
-        const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
-        if (span > double(occupied_)) {
-            // A wide box over few objects: the occupied cells inside it, sorted.
-            std::vector<std::pair<std::int64_t, std::uint32_t>>& found = scratch_;
-            found.clear();
-            for (std::uint32_t e = 0; e < cells_.size(); ++e) {
-                const cell& c = cells_[e];
-                if (c.count == 0) continue;
-                int x, y, z;
-                unpack(c.key, x, y, z);
-                if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1)
-                    found.push_back({order_key(x, y, z), e});
+        if (x1 - x0 >= group_side || y1 - y0 >= 4 || z1 - z0 >= group_side) {
+            const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
+            if (span > double(occupied_)) {
+                for_each_occupied_in(x0, x1, y0, y1, z0, z1, f);
+                return;
             }
-            std::sort(found.begin(), found.end());
-            for (const auto& [order, e] : found) cells_[e].for_each(f);
+        }
+        if (y0 == y1 && (x0 >> group_shift) == (x1 >> group_shift) && (z0 >> group_shift) == (z1 >> group_shift)) {
+            // The common case: the whole box in one group.
+            const std::uint32_t* group = directory_of(x0 >> group_shift, y0, z0 >> group_shift);
+            if (!group) return;
+            for (int z = z0; z <= z1; ++z) {
+                const std::uint32_t* row = group + size_t(in_group(0, z));
+                for (int x = x0; x <= x1; ++x)
+                    if (const std::uint32_t e = row[x & group_mask]; e < vacant) cells_[e].for_each(more_, f);
+            }
             return;
         }
-        if (table_.empty()) return;
-        // A row of cells along x shares the hash of its y and z.
         for (int z = z0; z <= z1; ++z)
-            for (int y = y0; y <= y1; ++y) {
-                const std::int64_t row = key(-int(coord_bias), y, z);
-                const size_t first = row_hash(row);
-                for (int x = x0; x <= x1; ++x) {
-                    const auto biased = std::uint64_t(std::int64_t(x) + coord_bias);
-                    const std::int64_t k = row | std::int64_t(biased << 42);
-                    if (const cell* c = find_at((first + biased) & (table_.size() - 1), k)) c->for_each(f);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1;) {
+                    const int last = std::min(x1, x | group_mask);
+                    if (const std::uint32_t* group = directory_of(x >> group_shift, y, z >> group_shift)) {
+                        const std::uint32_t* row = group + size_t(in_group(0, z));
+                        for (int i = x; i <= last; ++i)
+                            if (const std::uint32_t e = row[i & group_mask]; e < vacant) cells_[e].for_each(more_, f);
+                    }
+                    x = last + 1;
                 }
-            }
     }
 
 private:
@@ -105,37 +122,47 @@ private:
     static constexpr std::int64_t clamped_key = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
     static constexpr int coord_limit = (1 << 20) - 1;
-    // A cell's members in their order: the first few in the cell itself, the rest beside it.
-    // Removing one moves the last into its place.
+    // A cell's members in their order: the first few in the cell itself, the rest in a list
+    // of their own beside the cells. Removing one moves the last into its place.
     static constexpr std::uint32_t kept_inside = 2;
-    struct cell {
-        std::int64_t key = 0;
+    using more_lists = std::vector<std::vector<member>>;
+    struct alignas(64) cell {  // two lines
         std::uint32_t count = 0;
-        member first[kept_inside];
-        std::vector<member> more;
+        std::uint32_t more = no_slot;  // the list of the members past the first few, if any
+        member first[kept_inside];     // the first on the cell's first line, with the count
+        std::uint32_t listed = 0;      // where its directory holds its number
 
-        member& at(std::uint32_t i) { return i < kept_inside ? first[i] : more[i - kept_inside]; }
-        void push(const member& m) {
-            if (count < kept_inside)
+        member& at(std::uint32_t i, more_lists& lists) {
+            return i < kept_inside ? first[i] : lists[more][i - kept_inside];
+        }
+        void push(const member& m, more_lists& lists) {
+            if (count < kept_inside) {
                 first[count] = m;
-            else
-                more.push_back(m);
+            } else {
+                if (more == no_slot) {
+                    more = std::uint32_t(lists.size());
+                    lists.emplace_back();
+                }
+                lists[more].push_back(m);
+            }
             ++count;
         }
-        void pop() {
-            if (--count >= kept_inside) more.pop_back();
+        void pop(more_lists& lists) {
+            if (--count >= kept_inside) lists[more].pop_back();
         }
         template <class F>
-        void for_each(F&& f) const {
-            const std::uint32_t inside = std::min(count, kept_inside);
-            for (std::uint32_t i = 0; i < inside; ++i) f(first[i]);
-            for (std::uint32_t i = kept_inside; i < count; ++i) f(more[i - kept_inside]);
+        [[gnu::always_inline]] void for_each(const more_lists& lists, F&& f) const {
+            static_assert(kept_inside == 2);
+            if (count == 0) return;
+            f(first[0]);
+            if (count == 1) return;
+            f(first[1]);
+            if (count > kept_inside)
+                for (const member& m : lists[more]) f(m);
         }
     };
-    struct table_entry {
-        std::int64_t key = free_key;
-        std::uint32_t cell = no_slot;
-    };
+
+    static_assert(offsetof(cell, first) + sizeof(member) <= 64 && sizeof(cell) == 128);
 
     static std::int64_t key(int x, int y, int z) {
         return ((std::int64_t(x) + coord_bias) << 42) | ((std::int64_t(y) + coord_bias) << 21) |
@@ -155,39 +182,65 @@ private:
         if (!(c == c)) return 0;
         return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
     }
-    std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
+    [[gnu::always_inline]] std::int64_t key_of(vec3 p) const {
+        return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z));
+    }
 
-    // Open addressing, probed linearly, at most half full. Emptied cells stay until the cells
-    // are sorted or the table grows.
-    // Cells side by side along x take neighbouring entries, so that a row of cells is one or
-    // two lines of the table: y and z are hashed, and x is added.
-    size_t row_hash(std::int64_t k) const {
-        const std::uint64_t yz = std::uint64_t(k) & ((std::uint64_t(1) << 42) - 1);
-        return size_t((yz * 0x9E3779B97F4A7C15ull) >> (64 - table_bits_));
+    // Groups of 8 by 8 cells across, one cell high; a group's directory holds the numbers of
+    // its cells, z, x.
+    static constexpr int group_shift = 3;
+    static constexpr int group_side = 1 << group_shift;
+    static constexpr int group_mask = group_side - 1;
+    static constexpr int group_cells = group_side * group_side;
+    static int in_group(int x, int z) { return (z & group_mask) * group_side + (x & group_mask); }
+    // The directory of the group at (gx, y, gz) in groups across and cells up, or null where no
+    // cell of it was made. The groups last asked for are kept by the low bit of each
+    // coordinate, so that the groups one box straddles do not push each other out.
+    [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int y, int gz) const {
+        recent_group& r = recent_[size_t((gx & 1) | (y & 1) << 1 | (gz & 1) << 2)];
+        if (r.x != gx || r.y != y || r.z != gz) r = {gx, y, gz, find_group(gx, y, gz)};
+        return r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells];
     }
-    size_t slot_of(std::int64_t k) const {
-        return (row_hash(k) + size_t(std::uint64_t(k) >> 42)) & (table_.size() - 1);
+    static std::int64_t group_key(int x, int y, int z) { return key(x >> group_shift, y, z >> group_shift); }
+    std::uint32_t find_group(int gx, int gy, int gz) const {
+        auto it = groups_.find(key(gx, gy, gz));
+        return it == groups_.end() ? no_slot : it->second;
     }
-    // The cell of key k, probing from entry i on, which must be k's own entry.
-    const cell* find_at(size_t i, std::int64_t k) const {
-        for (;; i = (i + 1) & (table_.size() - 1)) {
-            const table_entry& e = table_[i];
-            if (e.key == k) {
-                const cell& c = cells_[e.cell];
-                return c.count == 0 ? nullptr : &c;
-            }
-            if (e.key == free_key) return nullptr;
+    std::uint32_t find_or_add(int x, int y, int z);
+    // Keeps the occupied cells, sorted by group and within it, and makes the directories anew.
+    void rebuild();
+    // A wide box over few objects: the occupied cells inside it, sorted.
+    template <class F>
+    void for_each_occupied_in(int x0, int x1, int y0, int y1, int z0, int z1, F&& f) const {
+        std::vector<std::pair<std::int64_t, std::uint32_t>>& found = scratch_;
+        found.clear();
+        for (std::uint32_t e = 0; e < cells_.size(); ++e) {
+            if (cells_[e].count == 0) continue;
+            int x, y, z;
+            unpack(keys_[e], x, y, z);
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1 && z >= z0 && z <= z1)
+                found.push_back({order_key(x, y, z), e});
         }
+        std::sort(found.begin(), found.end());
+        for (const auto& [order, e] : found) cells_[e].for_each(more_, f);
     }
-    std::uint32_t find_or_add(std::int64_t k);
-    // Keeps the occupied cells in their order, or sorted by key, and makes the table anew.
-    void rebuild(int bits, bool sorted);
 
     double per_cell_;  // 1 / cell size: a multiply where a divide would be
     std::function<place&(std::uint32_t slot)> place_of_;
-    std::vector<table_entry> table_;
     std::vector<cell> cells_;
-    int table_bits_ = 0;
+    std::vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
+    more_lists more_;
+    std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
+    // group_cells a group: the numbers of cells with members, or no_slot where no cell was
+    // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
+    // without reading it.
+    static constexpr std::uint32_t vacant = 0x80000000;
+    std::vector<std::uint32_t> directory_;
+    struct recent_group {
+        int x = std::numeric_limits<int>::min(), y = 0, z = 0;  // no group lies there
+        std::uint32_t group = no_slot;
+    };
+    mutable std::array<recent_group, 8> recent_{};
     size_t occupied_ = 0;  // cells with members
     // The cell coordinates that the occupied cells span, or more: a cell that empties leaves
     // them as they are until the cells are laid out again. Empty: lo_ above hi_.

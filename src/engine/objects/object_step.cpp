@@ -179,7 +179,7 @@ void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool
                           [&](const collision_grid::member& o) {
                               // Riders block nothing, so what rides on the mover is no obstacle to it.
                               if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
-                              obstacles.add_object(o.box, ref({o.slot, o.generation}));
+                              obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
                           });
 }
 

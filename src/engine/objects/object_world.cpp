@@ -74,7 +74,7 @@ void object_world::moved(std::uint32_t index) {
     slot& s = slots_[index];
     // A radius cell is made of whole collision cells: what stays in its collision cell stays in
     // its radius cell too.
-    if (near_.update(obstacle_of(s, index), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
+    if (near_.moved(s.body.box.offset(s.pos), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
     if (s.player) return;
     node_pos b = block_of(s.pos);
     if (b == s.block) return;

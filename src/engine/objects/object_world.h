@@ -325,8 +325,7 @@ private:
     // block nothing, and neither does what is neither physical nor a player.
     collision_grid::member obstacle_of(std::uint32_t index) const { return obstacle_of(slots_[index], index); }
     static collision_grid::member obstacle_of(const slot& s, std::uint32_t index) {
-        return {s.body.box.offset(s.pos), index, s.generation,
-                s.live && !s.removed && !s.attached && (s.body.physical || s.player)};
+        return {s.body.box.offset(s.pos), index, s.live && !s.removed && !s.attached && (s.body.physical || s.player)};
     }
     void refresh_obstacle(std::uint32_t index);
     int damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const;

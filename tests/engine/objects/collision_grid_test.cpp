@@ -1,7 +1,7 @@
 // The collision index against a plain model: members that come, move across cells and go in
 // a shuffled order are found exactly where their origins lie, in the order of their cells and,
 // within a cell, in the order that adding at the end and moving the last into a gap gives,
-// whatever the table did meanwhile (growing, sorting its cells, crowded cells).
+// whatever the index did meanwhile (new groups of cells, emptied cells, sorting, crowded cells).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +41,7 @@ TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) 
     auto coord = [&](double span) { return std::uniform_real_distribution<double>(-span, span)(random); };
     auto member_of = [&](std::uint32_t s) {
         vec3 o = all[s].origin;
-        return collision_grid::member{aabb{o, o}, s, 1, true};
+        return collision_grid::member{aabb{o, o}, s, true};
     };
     // A member that stays in its cell keeps its place there.
     auto move_to = [&](std::uint32_t s, vec3 to) {
@@ -103,7 +103,7 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
     collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
     const vec3 origins[] = {{3, 0, 3}, {-3, 0, 3}, {3, 0, -3}, {-3, 0, -3}, {0, 3, 0}, {0, -3, 0}};
     for (std::uint32_t s = 0; s < std::size(origins); ++s)
-        grid.insert({aabb{origins[s], origins[s]}, s, 1, true}, origins[s], places[s]);
+        grid.insert({aabb{origins[s], origins[s]}, s, true}, origins[s], places[s]);
     auto order = [&](double half) {
         std::vector<std::uint32_t> seen;
         grid.for_each_in_box({-half, -half, -half}, {half, half, half},
@@ -114,7 +114,7 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
     EXPECT_EQ(order(100), z_y_x);  // far more cells than members: the sorted walk
     for (std::uint32_t s = 6; s < places.size(); ++s) {
         vec3 far{1000.0 + s * 10, 0, 0};
-        grid.insert({aabb{far, far}, s, 1, true}, far, places[s]);
+        grid.insert({aabb{far, far}, s, true}, far, places[s]);
     }
     EXPECT_EQ(order(4), z_y_x);  // few cells: one by one
 }
@@ -124,7 +124,7 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
 TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
     std::vector<collision_grid::place> places(3);
     collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
-    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, 1, true}, o, places[s]); };
+    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); };
     auto found_in = [&](vec3 lo, vec3 hi) {
         std::vector<std::uint32_t> seen;
         grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m) { seen.push_back(m.slot); });
