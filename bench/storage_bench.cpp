@@ -126,6 +126,10 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
     world->run_for(interval + std::fmod(1.5 * interval - std::fmod(world->game_seconds(), interval), interval));
     save_batch first;
     (void)world->map().collect_changes(first);
+    // The first autosave after the set-up writes every block the set-up touched; it ends here,
+    // so that the takes timed find the world as its own autosaves leave it, however slowly
+    // the machine runs the save worker.
+    (void)world->save();
     std::size_t blocks = 0, text_bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();

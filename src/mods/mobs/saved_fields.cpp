@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "mods/mobs/mobs.h"
@@ -278,9 +280,10 @@ struct saved_field {
     // Appends what serialize(save(...)) gives; false, writing nothing, where save gives nothing.
     bool (*write)(const mob&, const registry&, std::string&);
     // A field kept in a member goes into a saved copy as it is: `copy` makes a copy of its
-    // value at `to` (copy_size bytes), `write_copy` writes its entry from there on any thread,
-    // and `destroy` ends it where that takes more than dropping the bytes. The others (node
-    // names, which need the registry) have their entries written as the copy is taken.
+    // value at `to` (copy_size bytes; a plain value goes with the creature's bytes around it
+    // instead, see `offset`), `write_copy` writes its entry from there on any thread, and
+    // `destroy` ends it where that takes more than dropping the bytes. The others (node names,
+    // which need the registry) have their entries written as the copy is taken.
     std::size_t copy_size = 0, copy_align = 1;
     void (*copy)(const mob&, unsigned char* to) = nullptr;
     bool (*write_copy)(const unsigned char* from, std::string&) = nullptr;
@@ -289,6 +292,9 @@ struct saved_field {
     // to the next while `same` finds the creature's value unchanged.
     bool kept = false;
     bool (*same)(const mob&, const unsigned char* at) = nullptr;
+    // A plain value (one that is its bytes) is copied with the creature's bytes around it:
+    // where it lies in the creature. Its copy may then lie anywhere, aligned or not.
+    std::size_t (*offset)(const mob&) = nullptr;
 };
 
 // A field kept in a member of the creature, found by an accessor.
@@ -302,18 +308,47 @@ constexpr saved_field plain(std::string_view name) {
     f.copy_size = sizeof(type);
     f.copy_align = alignof(type);
     f.copy = [](const mob& m, unsigned char* to) { new (to) type(Access(const_cast<mob&>(m))); };
-    f.write_copy = [](const unsigned char* from, std::string& out) {
-        return write_text(out, *std::launder(reinterpret_cast<const type*>(from)));
-    };
     if constexpr (!std::is_trivially_destructible_v<type>)
         f.destroy = [](unsigned char* at) { std::launder(reinterpret_cast<type*>(at))->~type(); };
-    if constexpr (!std::is_trivially_copyable_v<type>) {
+    if constexpr (std::is_trivially_copyable_v<type>) {
+        f.offset = [](const mob& m) {
+            return std::size_t(reinterpret_cast<const unsigned char*>(&Access(const_cast<mob&>(m))) -
+                               reinterpret_cast<const unsigned char*>(&m));
+        };
+        f.write_copy = [](const unsigned char* from, std::string& out) {
+            type v;
+            std::memcpy(&v, from, sizeof v);
+            return write_text(out, v);
+        };
+    } else {
         f.kept = true;
         f.same = [](const mob& m, const unsigned char* at) {
             return Access(const_cast<mob&>(m)) == *std::launder(reinterpret_cast<const type*>(at));
         };
+        f.write_copy = [](const unsigned char* from, std::string& out) {
+            return write_text(out, *std::launder(reinterpret_cast<const type*>(from)));
+        };
     }
     return f;
+}
+
+// A node name as a saved text writes it, made once a name: creatures stand in few kinds of
+// node. Each use checks the registry's name for the id, so an id that changed its name (an
+// item unregistered while running) is written as it is now.
+const std::string& written_node_name(const registry& r, content_id id) {
+    struct written_name {
+        std::string name, text;
+    };
+    thread_local std::vector<written_name> written;
+    const std::string& name = r.name(id);
+    if (id >= written.size()) written.resize(std::size_t(id) + 1);
+    written_name& w = written[id];
+    if (w.text.empty() || w.name != name) {
+        w.name = name;
+        w.text.clear();
+        serialize_text_to(w.text, name);
+    }
+    return w.text;
 }
 
 // A node name kept as an id.
@@ -324,7 +359,7 @@ constexpr saved_field node_name(std::string_view name) {
                 if (v.is_string()) Access(m) = r.id(v.as_string());
             },
             [](const mob& m, const registry& r, std::string& out) {
-                serialize_text_to(out, r.name(Access(const_cast<mob&>(m))));
+                out += written_node_name(r, Access(const_cast<mob&>(m)));
                 return true;
             }};
 }
@@ -437,8 +472,42 @@ constexpr copy_layout layout_of(bool kept) {
     if (out.bytes == 0) out.bytes = 1;
     return out;
 }
-constexpr copy_layout plain_layout = layout_of(false);
 constexpr copy_layout kept_layout = layout_of(true);
+
+// Where a creature keeps its plain values, found from the first creature copied (all of them
+// lay out their members alike): runs of bytes that a copy takes whole, the few bytes between
+// two values included, and where each value then lies in the copy.
+struct plain_image {
+    struct run {
+        std::uint32_t from, bytes, to;
+    };
+    std::vector<run> runs;
+    std::array<std::uint32_t, field_count> at{};
+    std::size_t bytes = 0;
+};
+
+plain_image image_of(const mob& m) {
+    // Bytes between two values that are cheaper to copy with them than to skip.
+    constexpr std::size_t joined_gap = 64;
+    struct place {
+        std::size_t from, bytes, field;
+    };
+    std::vector<place> places;
+    for (std::size_t i = 0; i < field_count; ++i)
+        if (const saved_field& f = saved_fields_table[i]; f.offset) places.push_back({f.offset(m), f.copy_size, i});
+    std::sort(places.begin(), places.end(), [](const place& a, const place& b) { return a.from < b.from; });
+    plain_image out;
+    for (const place& p : places) {
+        if (out.runs.empty() || p.from > out.runs.back().from + out.runs.back().bytes + joined_gap)
+            out.runs.push_back({std::uint32_t(p.from), 0, std::uint32_t(out.bytes)});
+        plain_image::run& r = out.runs.back();
+        const std::size_t end = std::max<std::size_t>(r.from + r.bytes, p.from + p.bytes);
+        out.bytes += end - (r.from + r.bytes);
+        r.bytes = std::uint32_t(end - r.from);
+        out.at[p.field] = std::uint32_t(r.to + (p.from - r.from));
+    }
+    return out;
+}
 
 // The table in the order of its names, as a saved text lists its keys, with each key already
 // written as the text writes it.
@@ -475,15 +544,25 @@ bool is_framework_field(std::string_view key) {
     return false;
 }
 
-// A pack field's value, or its text written before.
-void write_pack_value(std::string& out, const value& v) { serialize_to(out, v); }
-void write_pack_value(std::string& out, const std::string& text) { out += text; }
+// A field a pack added, as a saved copy holds it: its value as it was (a list shares the
+// creature's until either writes it) and its text, written as the copy was taken.
+struct pack_entry {
+    std::string key;
+    value was;
+    std::string text;
+};
+
+// A pack field's key and its value, or its text written before.
+const std::string& key_of(const value_map::value_type& field) { return field.first; }
+const std::string& key_of(const pack_entry& entry) { return entry.key; }
+void write_pack_value(std::string& out, const value_map::value_type& field) { serialize_to(out, field.second); }
+void write_pack_value(std::string& out, const pack_entry& entry) { out += entry.text; }
 
 // The text of value(saved_fields()), written entry by entry, so that it builds no values.
 // `write_field(i, out)` appends the value of the i-th framework field in key order, or nothing
-// (returning false) where it holds nothing; `pack_fields` are pairs of key and value (or text),
-// by key. The pack's fields and the framework's merge in key order; a framework field that
-// holds something wins over a pack field of its name.
+// (returning false) where it holds nothing; `pack_fields` are the pack's fields (or their
+// entries in a copy), by key. The pack's fields and the framework's merge in key order; a
+// framework field that holds something wins over a pack field of its name.
 template <class Pack, class WriteField>
 std::string write_saved_text(const Pack& pack_fields, WriteField&& write_field) {
     const std::vector<ordered_field>& order = fields_in_key_order();
@@ -491,24 +570,24 @@ std::string write_saved_text(const Pack& pack_fields, WriteField&& write_field) 
     out.reserve(2048);
     // Every key is written with the separator before it, and the first loses it at the end.
     out += '{';
-    auto pack_entry = [&](const std::string& key, const auto& v) {
-        out += key_text(key);
-        write_pack_value(out, v);
+    auto write_pack_field = [&](const auto& field) {
+        out += key_text(key_of(field));
+        write_pack_value(out, field);
     };
     auto pack = pack_fields.begin();
     for (std::size_t i = 0; i < field_count; ++i) {
         const ordered_field& f = order[i];
-        for (; pack != pack_fields.end() && pack->first < f.field->name; ++pack) pack_entry(pack->first, pack->second);
-        const bool shadowed = pack != pack_fields.end() && pack->first == f.field->name;
+        for (; pack != pack_fields.end() && key_of(*pack) < f.field->name; ++pack) write_pack_field(*pack);
+        const bool shadowed = pack != pack_fields.end() && key_of(*pack) == f.field->name;
         const size_t before = out.size();
         out += f.key;
         if (!write_field(i, out)) {
             out.resize(before);
-            if (shadowed) pack_entry(pack->first, pack->second);
+            if (shadowed) write_pack_field(*pack);
         }
         if (shadowed) ++pack;
     }
-    for (; pack != pack_fields.end(); ++pack) pack_entry(pack->first, pack->second);
+    for (; pack != pack_fields.end(); ++pack) write_pack_field(*pack);
     if (out.size() > 1) out.erase(1, 2);
     out += '}';
     return out;
@@ -520,6 +599,73 @@ static_assert([] {
         if (f.destroy && !f.kept) return false;
     return true;
 }());
+
+// The fields written at once, numbered among themselves in the table's order.
+constexpr std::size_t written_count = [] {
+    std::size_t n = 0;
+    for (const saved_field& f : saved_fields_table) n += f.copy ? 0 : 1;
+    return n;
+}();
+constexpr std::array<std::size_t, field_count> written_index = [] {
+    std::array<std::size_t, field_count> out{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < field_count; ++i)
+        if (!saved_fields_table[i].copy) out[i] = n++;
+    return out;
+}();
+constexpr std::array<std::size_t, written_count> written_fields = [] {
+    std::array<std::size_t, written_count> out{};
+    for (std::size_t i = 0; i < field_count; ++i)
+        if (!saved_fields_table[i].copy) out[written_index[i]] = i;
+    return out;
+}();
+
+// Whether two values of a pack's field write the same text: of one kind, numbers to the bit
+// (-0 is written apart from 0), and lists and maps the very same or alike.
+bool same_fields(const value_map& a, const value_map& b);
+bool same_value(const value& a, const value& b) {
+    if (a.is_number())
+        return b.is_number() &&
+               std::bit_cast<std::uint64_t>(a.as_number()) == std::bit_cast<std::uint64_t>(b.as_number());
+    if (a.is_list()) {
+        if (!b.is_list()) return false;
+        const value_list &x = a.list(), &y = b.list();
+        return &x == &y || std::equal(x.begin(), x.end(), y.begin(), y.end(), same_value);
+    }
+    if (a.is_map()) return b.is_map() && (&a.map() == &b.map() || same_fields(a.map(), b.map()));
+    return a == b;  // nothing, flags and texts
+}
+bool same_fields(const value_map& a, const value_map& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && same_value(x.second, y.second);
+    });
+}
+
+// Each field's part of taking a copy, spelt out for that field: the table's functions are
+// constants here, so the compiler writes each copy in place of a call through the table.
+template <std::size_t I>
+bool kept_value_same(const mob& m, const unsigned char* kept) {
+    constexpr saved_field f = saved_fields_table[I];
+    if constexpr (f.kept)
+        return f.same(m, kept + kept_layout.offset[I]);
+    else
+        return true;
+}
+template <std::size_t I>
+void copy_kept_value(const mob& m, unsigned char* kept) {
+    constexpr saved_field f = saved_fields_table[I];
+    if constexpr (f.kept) f.copy(m, kept + kept_layout.offset[I]);
+}
+
+template <std::size_t... I>
+bool kept_values_same(const mob& m, const unsigned char* kept, std::index_sequence<I...>) {
+    return (kept_value_same<I>(m, kept) && ...);
+}
+template <std::size_t... I>
+void copy_kept_values(const mob& m, unsigned char* kept, std::index_sequence<I...>) {
+    (copy_kept_value<I>(m, kept), ...);
+}
+constexpr auto every_field = std::make_index_sequence<field_count>{};
 
 }  // namespace
 
@@ -535,12 +681,7 @@ struct mob_kept_values {
             if (saved_fields_table[i].kept && saved_fields_table[i].destroy)
                 saved_fields_table[i].destroy(values + kept_layout.offset[i]);
     }
-    bool same_as(const mob& m) const {
-        for (std::size_t i = 0; i < field_count; ++i)
-            if (saved_fields_table[i].kept && !saved_fields_table[i].same(m, values + kept_layout.offset[i]))
-                return false;
-        return true;
-    }
+    bool same_as(const mob& m) const { return kept_values_same(m, values, every_field); }
 
     alignas(std::max_align_t) unsigned char values[kept_layout.bytes];
 };
@@ -549,12 +690,35 @@ struct mob_kept_values {
 // names and the pack's fields already written. It refers to nothing of the world, so its text
 // can be written on any thread.
 struct mob_saved_copy final : saved_text_copy {
-    alignas(std::max_align_t) unsigned char values[plain_layout.bytes];
+    // The plain values, as they lie in the creature (image).
+    const plain_image* image = nullptr;
+    unsigned char values[sizeof(mob)];
     std::shared_ptr<const mob_kept_values> kept;
     std::string written;  // the entries written at once, back to back
-    // Where each field's entry starts, by the table's order.
-    std::array<std::uint32_t, field_count + 1> written_at{};
-    std::vector<std::pair<std::string, std::string>> pack;  // key and text, by key
+    // Where each of them starts, by their own numbers (written_index), and where the last ends.
+    std::array<std::uint32_t, written_count + 1> written_at{};
+    std::vector<pack_entry> pack;  // by key
+
+    // The pack's fields of `m` as they are now. A copy written over keeps the text of each
+    // field that holds what it held, and writes the others again into the room they had.
+    void take_pack_fields(const mob& m) {
+        const bool same_keys = std::equal(pack.begin(), pack.end(), m.fields.begin(), m.fields.end(),
+                                          [](const pack_entry& e, const auto& field) { return e.key == field.first; });
+        if (!same_keys) {
+            pack.resize(m.fields.size());
+            auto e = pack.begin();
+            for (const auto& [key, v] : m.fields) (e++)->key = key;
+            for (pack_entry& entry : pack) entry.text.clear();
+        }
+        auto e = pack.begin();
+        for (const auto& [key, v] : m.fields) {
+            pack_entry& entry = *e++;
+            if (!entry.text.empty() && same_value(entry.was, v)) continue;
+            entry.was = v;
+            entry.text.clear();
+            serialize_to(entry.text, v);
+        }
+    }
 
     std::string text() const override {
         const std::vector<ordered_field>& order = fields_in_key_order();
@@ -562,9 +726,10 @@ struct mob_saved_copy final : saved_text_copy {
             const std::size_t t = order[i].table_index;
             const saved_field& f = saved_fields_table[t];
             if (f.kept) return f.write_copy(kept->values + kept_layout.offset[t], out);
-            if (f.copy) return f.write_copy(values + plain_layout.offset[t], out);
-            out.append(written, written_at[t], written_at[t + 1] - written_at[t]);
-            return written_at[t + 1] > written_at[t];
+            if (f.copy) return f.write_copy(values + image->at[t], out);
+            const std::size_t k = written_index[t];
+            out.append(written, written_at[k], written_at[k + 1] - written_at[k]);
+            return written_at[k + 1] > written_at[k];
         });
     }
 };
@@ -610,7 +775,6 @@ std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
         std::atomic_thread_fence(std::memory_order_acquire);
         copy = last_copy_;
         copy->written.clear();
-        copy->pack.clear();
     } else {
         copy = std::make_shared_for_overwrite<mob_saved_copy>();
         copy->written.reserve(64);
@@ -620,27 +784,23 @@ std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
     // still hold, which spares allocating them anew for every creature.
     if (!kept_values_ || !kept_values_->same_as(*this)) {
         auto kept = std::make_shared_for_overwrite<mob_kept_values>();
-        for (std::size_t i = 0; i < field_count; ++i)
-            if (saved_fields_table[i].kept) saved_fields_table[i].copy(*this, kept->values + kept_layout.offset[i]);
+        copy_kept_values(*this, kept->values, every_field);
         kept_values_ = std::move(kept);
     }
     copy->kept = kept_values_;
-    // In the table's order, which follows the creature's members, so that it reads them in
-    // the order they lie in memory.
-    for (std::size_t i = 0; i < field_count; ++i) {
-        const saved_field& f = saved_fields_table[i];
-        copy->written_at[i] = std::uint32_t(copy->written.size());
-        if (f.kept) continue;
-        if (f.copy) {
-            f.copy(*this, copy->values + plain_layout.offset[i]);
-        } else if (!f.write(*this, r, copy->written)) {
-            copy->written.resize(copy->written_at[i]);
-        }
+    // The plain values go as the runs of bytes they lie in, a few copies in all.
+    static const plain_image image = image_of(*this);
+    copy->image = &image;
+    const auto* from = reinterpret_cast<const unsigned char*>(this);
+    for (const plain_image::run& run : image.runs) std::memcpy(copy->values + run.to, from + run.from, run.bytes);
+    for (std::size_t k = 0; k < written_count; ++k) {
+        copy->written_at[k] = std::uint32_t(copy->written.size());
+        if (!saved_fields_table[written_fields[k]].write(*this, r, copy->written))
+            copy->written.resize(copy->written_at[k]);
     }
-    copy->written_at[field_count] = std::uint32_t(copy->written.size());
+    copy->written_at[written_count] = std::uint32_t(copy->written.size());
     // Pack values may share their lists with the creature's own, so they are written now.
-    copy->pack.reserve(fields.size());
-    for (const auto& [key, v] : fields) copy->pack.emplace_back(key, serialize(v));
+    copy->take_pack_fields(*this);
     return copy;
 }
 

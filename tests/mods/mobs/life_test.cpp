@@ -196,6 +196,18 @@ TEST_F(Life, EachSavedCopyHoldsTheChangesSinceTheOneBefore) {
         [](mob& c) { c.own.drops->front().max = 4; },
         [](mob& c) { c.own.drops.reset(); },
         [](mob& c) { c.timer += 1; },
+        // A pack's own fields, written as a pack writes them (a value in place, a list grown).
+        [](mob& c) { c.fields["hairball_timer"] = 0.0; },
+        [](mob& c) { c.fields.find("hairball_timer")->second = -0.0; },
+        [](mob& c) { c.fields["horns"] = value_list{"left"}; },
+        [](mob& c) { c.fields["horns"].list_mut().push_back("right"); },
+        [](mob& c) {
+            c.fields["horns"].list_mut()[0] = value_map{{"side", "left"}};
+        },
+        [](mob& c) { c.fields.erase("hairball_timer"); },
+        // A node name is written as the registry names the id now.
+        [](mob& c) { c.standing_on = c.framework().api().registry.id("default:stone"); },
+        [](mob& c) { c.framework().api().registry.unregister_item("default:stone"); },
     };
     for (size_t i = 0; i < changes.size(); ++i) {
         auto before = m.peek_staticdata_copy();
