@@ -244,25 +244,27 @@ private:
         std::uint64_t content = 0;    // the table of node boxes then
     };
     // One object. What the step and the move read of every object comes first: the head (four
-    // lines of 64 bytes), then the cubes around it and the last move's result, which a moving
-    // body reads and writes, then where a body at rest came to rest. The rest lies behind, read
-    // by queries, punches, saves and the window.
+    // lines of 64 bytes, the first of them all that a query reads of the objects it passes),
+    // then the cubes around it and the last move's result, which a moving body reads and
+    // writes, then where a body at rest came to rest. The rest lies behind, read by punches,
+    // saves and the window.
     struct alignas(64) slot {
         std::uint32_t generation = 1;
-        bool live = false;     // holds an object that has not been removed
-        bool removed = false;  // removed, waiting for the end of the step
-        bool player = false;
-        bool deactivated = false;  // on_deactivate already ran (the block unloaded)
-        std::uint64_t number = 0;  // radius queries sort by it
+        std::uint16_t type_index = 0;
+        bool live : 1 = false;     // holds an object that has not been removed
+        bool removed : 1 = false;  // removed, waiting for the end of the step
+        bool player : 1 = false;
+        bool deactivated : 1 = false;  // on_deactivate already ran (the block unloaded)
+        bool at_rest : 1 = false;      // `rest` holds: the last move ended where it started
+        std::uint64_t number = 0;      // radius queries sort by it
+        vec3 pos, velocity, acceleration;
         body_props body;
-        vec3 pos, velocity, acceleration, rotation;
+        vec3 rotation;
         std::unique_ptr<attachment> attached;  // where it rides, if it does
         std::unique_ptr<entity> script;
         spatial_grid::place place;         // in the grid for queries
         collision_grid::place near_place;  // in the fine grid for collisions
         node_pos block;                    // the block the object was last seen in
-        std::uint16_t type_index = 0;
-        bool at_rest = false;  // `rest` holds: the last move ended where it started
         cube_cache cubes;
         move_result last_move;
         alignas(64) rest_key rest;
