@@ -99,19 +99,26 @@ struct candidates {
 constexpr double shortcut_move = 1e6;
 constexpr double shortcut_height = 1e-6;
 
+// Whether a box b that moves along d meets o at once from above, where it rests exactly on o's
+// top overlapping it across (at -0, as the division gives); then nothing can come earlier or win
+// the tie. That takes comparisons alone.
+[[gnu::always_inline]] inline bool may_settle(const aabb& b, vec3 d) {
+    return d.y < 0 && d.y > -shortcut_move && std::abs(d.x) < shortcut_move && std::abs(d.z) < shortcut_move &&
+           b.max.y - b.min.y > shortcut_height;
+}
+[[gnu::always_inline]] inline bool rests_on(const aabb& b, const aabb& o) {
+    return o.max.y == b.min.y && o.min.y <= b.min.y && overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x) &&
+           overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z);
+}
+bool settles_on(const aabb& b, vec3 d, const aabb& o) { return may_settle(b, d) && rests_on(b, o); }
+
 template <bool move_x, bool move_y, bool move_z>
 hit first_hit(const aabb& b, vec3 d, const candidates& c) {
     hit best;
-    // A box that moves down while it rests exactly on an obstacle's top, overlapping it across,
-    // meets it at once from above (at -0, as the division gives): nothing can come earlier or
-    // win the tie, so the search ends there. That takes comparisons alone.
-    const bool settles = move_y && d.y < 0 && d.y > -shortcut_move && std::abs(d.x) < shortcut_move &&
-                         std::abs(d.z) < shortcut_move && b.max.y - b.min.y > shortcut_height;
+    const bool settles = move_y && may_settle(b, d);
     for (size_t i = 0; i < c.count; ++i) {
         const aabb& o = c.boxes[i];
-        if (settles && o.max.y == b.min.y && o.min.y <= b.min.y &&
-            overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x) && overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z))
-            return {-0.0, 1, i};
+        if (settles && rests_on(b, o)) return {-0.0, 1, i};
         if (!move_y && !overlaps_across(b.min.y, b.max.y, o.min.y, o.max.y)) continue;
         if (!move_x && !overlaps_across(b.min.x, b.max.x, o.min.x, o.max.x)) continue;
         if (!move_z && !overlaps_across(b.min.z, b.max.z, o.min.z, o.max.z)) continue;
@@ -213,7 +220,32 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         return true;
     };
 
-    for (int n = 0, moving = moving_axes(d); n < max_collisions && moving != 0; ++n, moving = moving_axes(d)) {
+    int n = 0;
+    // The commonest move: a body on the floor, resting on the first obstacle (which the first pass
+    // would find at once, as below), lands on it where it is and goes on across.
+    if (all_below && !copied && c.count > 0 && settles_on(start, d, c.boxes[0])) {
+        const aabb& o = c.boxes[0];
+        const obstacle_list::source& from = obstacles.from(0);
+        const double t = -0.0;
+        m.pos += d * t;
+        vec3 rest = d * (1 - t);
+        m.pos.y = o.max.y - m.box.min.y;
+        move_result::collision& k = result.collisions.emplace_back();
+        k.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
+        k.axis = 1;
+        k.node = from.node;
+        k.object = from.object;
+        k.old_velocity = v;
+        v.y = 0.0;
+        k.new_velocity = v;
+        result.collides = true;
+        result.touching_ground = true;
+        if (from.is_object) result.standing_on_object = true;
+        rest.y = 0.0;
+        d = rest;
+        n = 1;
+    }
+    for (int moving = moving_axes(d); n < max_collisions && moving != 0; ++n, moving = moving_axes(d)) {
         // Keeping its height above every top, the box overlaps nothing across and meets nothing.
         if (all_below && !(moving & 2) && m.box.min.y + m.pos.y >= top - touch_tolerance) {
             m.pos += d;
