@@ -208,7 +208,7 @@ bool mob::do_jump() {
     if (!can_jump() || jump_height() == 0 || flies() || child || order == "stand") return false;
     facing_fence = false;
     vec3 v = self.velocity();
-    if (state != mob_state::stand && get_velocity() > 0.5 && v.y != 0) return false;
+    if (state != mob_state::stand && std::sqrt(v.x * v.x + v.z * v.z) > 0.5 && v.y != 0) return false;
     auto p = pos();
     if (!p) return false;
     if (standing_on != content_ignore && standing_on != content_unknown && !fw_.traits(standing_on).walkable)

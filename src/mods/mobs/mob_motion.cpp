@@ -69,8 +69,7 @@ void mob::set_velocity(double speed) {
     vec3 push = def().pushable ? collision() : vec3{};
     const auto [sin_yaw, cos_yaw] = facing_of(self.yaw() + rotate());
     if (!std::isfinite(speed)) speed = missing_speed;
-    const item_def& in = fw_.api().registry.def(standing_in);
-    const int visc = std::min(max_viscosity, in.liquid_viscosity);
+    const int visc = std::min(max_viscosity, fw_.traits(standing_in).viscosity);
     if (speed > 0 && visc > 0 && !type().ids.fly_in.contains(standing_in)) speed /= visc + 1;
     apply({-sin_yaw * speed + push.x, v.y, cos_yaw * speed + push.z});
 }

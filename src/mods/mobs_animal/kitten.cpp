@@ -1,6 +1,7 @@
 // The kitten: a small pet that hunts rats, eats fish and rats, and coughs up a hairball now
 // and then; a hairball, used, throws out a small random find. Its owner makes it stay or
 // roam with a click. A kitten that first wakes by a lit jack-o'-lantern is black.
+#include <algorithm>
 #include <array>
 
 #include "mods/mobs/mobs.h"
@@ -91,9 +92,11 @@ bool toggle_stay(mob& kitten, player_ref player) {
 }
 
 bool cough_hairball(animal_pack& pack, mob& kitten, double dtime) {
-    // Found without making a key: this runs every step.
+    // Found without making a key: this runs every step. A kitten's own fields are few, and a
+    // scan for the equal name tells the others apart by their length at once, where the
+    // ordered search compares texts.
     constexpr std::string_view key = "hairball_timer";
-    auto it = kitten.fields.find(key);
+    auto it = std::find_if(kitten.fields.begin(), kitten.fields.end(), [](const auto& f) { return f.first == key; });
     if (it == kitten.fields.end()) it = kitten.fields.emplace(key, value()).first;
     value& timer = it->second;
     const double elapsed = timer.as_number() + dtime;
