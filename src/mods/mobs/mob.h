@@ -225,7 +225,7 @@ public:
     // The pieces of the step, in the order it runs them.
     bool mob_expire(vec3 pos, double elapsed);
     // From where it stands and how it moves as the step read them.
-    bool falling(vec3 pos, vec3 velocity, vec3 acceleration);
+    bool falling(const object_motion& now);
     bool do_env_damage();
     void replace(vec3 pos);
     void general_attack();

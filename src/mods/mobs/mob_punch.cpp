@@ -22,24 +22,25 @@ constexpr double heavy_hit = 10;
 
 }  // namespace
 
-bool mob::falling(vec3 p, vec3 v, vec3 accel_now) {
+bool mob::falling(const object_motion& now) {
     // The step has just read the position, so the object is there.
-    if (flies() || disable_falling) return false;
+    if (disable_falling || flies()) return false;
     double accel = fall_speed();
     const node_traits& in = fw_.traits(standing_in);
-    if (floats() == 1 && in.liquid) {
+    vec3 accel_now = now.acceleration;
+    if (in.liquid && floats() == 1) {
         const double visc = std::min(in.viscosity, 7) + 1;
-        self.set_velocity({v.x, float_speed, v.z});
+        self.set_velocity({now.velocity.x, float_speed, now.velocity.z});
         accel = float_pull / visc;
-    } else if (fall_damage() == 1 && v.y == 0) {
-        const double d = old_y.value_or(0) - p.y;
+    } else if (now.velocity.y == 0 && fall_damage() == 1) {
+        const double d = old_y.value_or(0) - now.pos.y;
         if (d > safe_drop) {
             health -= std::floor(d - safe_drop);
-            fw_.effect(p, 5, "tnt_smoke.png", 1, 2, 2);
+            fw_.effect(now.pos, 5, "tnt_smoke.png", 1, 2, 2);
             if (check_for_death({.type = death_cause::kind::fall})) return true;
             accel_now = self.acceleration();  // as the hurt creature's hooks left it
         }
-        old_y = p.y;
+        old_y = now.pos.y;
     }
     // Nearly always what it was: left alone, a creature standing still stays at rest for the
     // engine's physics too.

@@ -48,7 +48,7 @@ void mob::on_step(double dtime, const move_result*) {
         }
     }
 
-    if (falling(*p, now->velocity, now->acceleration)) return;
+    if (falling(*now)) return;
     if (delay > 0) advance_turn();
     if (pause_timer > 0) {
         pause_timer -= dtime;
