@@ -6,7 +6,7 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
     auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
     if (fresh) {
         directory_.resize(directory_.size() + group_cells, no_slot);
-        recent_.fill({});  // it may be remembered as missing, and the directories moved
+        forget_groups();  // it may be remembered as missing, and the directories moved
     }
     const size_t listed = size_t(group->second) * group_cells + size_t(in_group(x, z));
     std::uint32_t& e = directory_[listed];
@@ -57,7 +57,7 @@ void collision_grid::rebuild() {
     hi_ = {0, 0, 0};
     groups_.clear();
     directory_.clear();
-    recent_.fill({});
+    forget_groups();
     for (std::uint32_t c = 0; c < cells_.size(); ++c) {
         int x, y, z;
         unpack(keys_[c], x, y, z);

@@ -58,7 +58,7 @@ public:
         return false;
     }
     // The same after a move alone, which changes the box and nothing else of the member.
-    bool moved(const aabb& box, vec3 origin, place& where) {
+    [[gnu::always_inline]] bool moved(const aabb& box, vec3 origin, place& where) {
         if (where.index == no_slot) return true;
         member& m = cells_[where.entry].at(where.index, more_);
         if (key_of(origin) != where.key) {
@@ -84,13 +84,6 @@ public:
         const int y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
         const int z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
         if (x0 > x1 || y0 > y1 || z0 > z1) return;
-        if (x1 - x0 >= group_side || y1 - y0 >= 4 || z1 - z0 >= group_side) {
-            const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
-            if (span > double(occupied_)) {
-                for_each_occupied_in(x0, x1, y0, y1, z0, z1, f);
-                return;
-            }
-        }
         if (y0 == y1 && (x0 >> group_shift) == (x1 >> group_shift) && (z0 >> group_shift) == (z1 >> group_shift)) {
             // The common case: the whole box in one group.
             const std::uint32_t* group = directory_of(x0 >> group_shift, y0, z0 >> group_shift);
@@ -101,6 +94,13 @@ public:
                     if (const std::uint32_t e = row[x & group_mask]; e < vacant) cells_[e].for_each(more_, f);
             }
             return;
+        }
+        if (x1 - x0 >= group_side || y1 - y0 >= 4 || z1 - z0 >= group_side) {
+            const double span = double(x1 - x0 + 1) * double(y1 - y0 + 1) * double(z1 - z0 + 1);
+            if (span > double(occupied_)) {
+                for_each_occupied_in(x0, x1, y0, y1, z0, z1, f);
+                return;
+            }
         }
         for (int z = z0; z <= z1; ++z)
             for (int y = y0; y <= y1; ++y)
@@ -197,9 +197,15 @@ private:
     // cell of it was made. The groups last asked for are kept by the low bit of each
     // coordinate, so that the groups one box straddles do not push each other out.
     [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int y, int gz) const {
+        if (gx == last_.x && y == last_.y && gz == last_.z) return last_.directory;
         recent_group& r = recent_[size_t((gx & 1) | (y & 1) << 1 | (gz & 1) << 2)];
         if (r.x != gx || r.y != y || r.z != gz) r = {gx, y, gz, find_group(gx, y, gz)};
-        return r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells];
+        last_ = {gx, y, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells]};
+        return last_.directory;
+    }
+    void forget_groups() const {
+        recent_.fill({});
+        last_ = {};
     }
     static std::int64_t group_key(int x, int y, int z) { return key(x >> group_shift, y, z >> group_shift); }
     std::uint32_t find_group(int gx, int gy, int gz) const {
@@ -241,6 +247,12 @@ private:
         std::uint32_t group = no_slot;
     };
     mutable std::array<recent_group, 8> recent_{};
+    // The group asked for last, where the boxes of neighbours in the step mostly lie.
+    struct last_group {
+        int x = std::numeric_limits<int>::min(), y = 0, z = 0;  // no group lies there
+        const std::uint32_t* directory = nullptr;
+    };
+    mutable last_group last_{};
     size_t occupied_ = 0;  // cells with members
     // The cell coordinates that the occupied cells span, or more: a cell that empties leaves
     // them as they are until the cells are laid out again. Empty: lo_ above hi_.
