@@ -549,14 +549,24 @@ bool is_framework_field(std::string_view key) {
 struct pack_entry {
     std::string key;
     value was;
+    bool taken = false;  // `was` holds the value of `key`
+    // A list or a map may share its parts with the creature's own, so its text is written as
+    // the copy is taken; a flag, a number or a text is the copy's own and is written with the
+    // rest of the text.
     std::string text;
+    bool written_at_once() const { return was.is_list() || was.is_map(); }
 };
 
 // A pack field's key and its value, or its text written before.
 const std::string& key_of(const value_map::value_type& field) { return field.first; }
 const std::string& key_of(const pack_entry& entry) { return entry.key; }
 void write_pack_value(std::string& out, const value_map::value_type& field) { serialize_to(out, field.second); }
-void write_pack_value(std::string& out, const pack_entry& entry) { out += entry.text; }
+void write_pack_value(std::string& out, const pack_entry& entry) {
+    if (entry.written_at_once())
+        out += entry.text;
+    else
+        serialize_to(out, entry.was);
+}
 
 // The text of value(saved_fields()), written entry by entry, so that it builds no values.
 // `write_field(i, out)` appends the value of the i-th framework field in key order, or nothing
@@ -699,8 +709,8 @@ struct mob_saved_copy final : saved_text_copy {
     std::array<std::uint32_t, written_count + 1> written_at{};
     std::vector<pack_entry> pack;  // by key
 
-    // The pack's fields of `m` as they are now. A copy written over keeps the text of each
-    // field that holds what it held, and writes the others again into the room they had.
+    // The pack's fields of `m` as they are now. A copy written over keeps each field that
+    // holds what it held, text and all, and writes the others again into the room they had.
     void take_pack_fields(const mob& m) {
         const bool same_keys = std::equal(pack.begin(), pack.end(), m.fields.begin(), m.fields.end(),
                                           [](const pack_entry& e, const auto& field) { return e.key == field.first; });
@@ -708,15 +718,16 @@ struct mob_saved_copy final : saved_text_copy {
             pack.resize(m.fields.size());
             auto e = pack.begin();
             for (const auto& [key, v] : m.fields) (e++)->key = key;
-            for (pack_entry& entry : pack) entry.text.clear();
+            for (pack_entry& entry : pack) entry.taken = false;
         }
         auto e = pack.begin();
         for (const auto& [key, v] : m.fields) {
             pack_entry& entry = *e++;
-            if (!entry.text.empty() && same_value(entry.was, v)) continue;
+            if (entry.taken && same_value(entry.was, v)) continue;
             entry.was = v;
+            entry.taken = true;
             entry.text.clear();
-            serialize_to(entry.text, v);
+            if (entry.written_at_once()) serialize_to(entry.text, v);
         }
     }
 
