@@ -191,8 +191,10 @@ map_changes world_map::collect_changes(save_batch& batch) {
     out.to_encode.blocks.reserve(dirty.size());
     for (size_t k = 0; k < dirty.size(); ++k) {
         map_block& b = *blocks_[dirty[k]];
-        std::vector<stored_object> objects = b.objects;
-        if (k < live.size()) std::move(live[k].begin(), live[k].end(), std::back_inserter(objects));
+        // Objects still waiting to activate go first, as storing the block would write them.
+        std::vector<stored_object> objects;
+        if (k < live.size()) objects = std::move(live[k]);
+        if (!b.objects.empty()) objects.insert(objects.begin(), b.objects.begin(), b.objects.end());
         out.to_encode.blocks.push_back(snapshot_block(b, std::move(objects)));
         out.stamps.emplace_back(dirty[k], b.change_stamp);
     }

@@ -497,21 +497,36 @@ std::vector<std::vector<stored_object>> object_world::snapshot_block_objects(con
         wanted.emplace(blocks[k], k);
         if (auto it = dormant_.find(blocks[k]); it != dormant_.end()) out[k] = it->second;
     }
-    // Each block's entities in the order they were made, as a radius query gives them.
+    // Each block's entities in the order they were made, as a radius query gives them: put
+    // in their blocks by a count of each, then each block's few in order.
     struct found_object {
         std::uint32_t block;
-        std::uint64_t number;
         std::uint32_t index;
-        bool operator<(const found_object& o) const { return block != o.block ? block < o.block : number < o.number; }
+        std::uint64_t number;
     };
     std::vector<found_object> found;
+    std::vector<std::uint32_t> block_start(blocks.size() + 1, 0);
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const slot& s = slots_[i];
         if (!s.live || s.removed || s.player || !s.props.static_save) continue;
-        if (auto it = wanted.find(block_of(s.pos)); it != wanted.end()) found.push_back({it->second, s.number, i});
+        if (auto it = wanted.find(block_of(s.pos)); it != wanted.end()) {
+            found.push_back({it->second, i, s.number});
+            ++block_start[it->second + 1];
+        }
     }
-    std::sort(found.begin(), found.end());
-    for (const found_object& f : found) out[f.block].push_back(snapshot_of(slots_[f.index]));
+    for (std::size_t k = 0; k < blocks.size(); ++k) block_start[k + 1] += block_start[k];
+    std::vector<found_object> in_blocks(found.size());
+    {
+        std::vector<std::uint32_t> next(block_start.begin(), block_start.end() - 1);
+        for (const found_object& f : found) in_blocks[next[f.block]++] = f;
+    }
+    for (std::uint32_t k = 0; k < blocks.size(); ++k) {
+        const auto first = in_blocks.begin() + block_start[k], last = in_blocks.begin() + block_start[k + 1];
+        if (first == last) continue;
+        std::sort(first, last, [](const found_object& a, const found_object& b) { return a.number < b.number; });
+        out[k].reserve(out[k].size() + std::size_t(last - first));
+        for (auto f = first; f != last; ++f) out[k].push_back(snapshot_of(slots_[f->index]));
+    }
     return out;
 }
 
