@@ -64,6 +64,9 @@ public:
     bool empty() const noexcept { return size_ == 0; }
     size_type capacity() const noexcept { return capacity_; }
     static constexpr size_type inline_capacity() noexcept { return N; }
+    // Where the elements lie while they are kept inside, found without reading the vector: to
+    // ask the memory for them early.
+    const T* inline_begin() const noexcept { return inline_data(); }
 
     T& operator[](size_type i) { return data()[i]; }
     const T& operator[](size_type i) const { return data()[i]; }

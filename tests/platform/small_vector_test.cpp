@@ -36,6 +36,7 @@ TEST_P(small_vector_sizes, KeepsItsElementsInOrderThroughCopiesAndMoves) {
     strings v = filled(n);
     expect_holds(v, n);
     EXPECT_EQ(v.capacity() > strings::inline_capacity(), n > 3);
+    EXPECT_EQ(v.data() == v.inline_begin(), n <= 3);
 
     strings copy = v;
     expect_holds(copy, n);

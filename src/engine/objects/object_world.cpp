@@ -151,10 +151,9 @@ void object_world::prefetch_outside(std::uint32_t index) const {
     // cubes around it and writes its result over the last one.
     if (s.at_rest) prefetch_lines(&s.rest, &s.rest.around, false);
     if (!s.body.physical && s.velocity == vec3{} && s.acceleration == vec3{}) return;
-    const auto& collisions = s.last_move.collisions;
-    prefetch_lines(&s.cubes, &collisions, true);
-    __builtin_prefetch(&collisions, 1);
-    prefetch_lines(collisions.data(), collisions.data() + 1, true);
+    // Up to the first collision kept inside the result: where the collisions lie is not read
+    // here, as its line has only just been asked for.
+    prefetch_lines(&s.cubes, s.last_move.collisions.inline_begin() + 1, true);
 }
 
 object_id object_world::allocate(std::string_view name, bool player) {
