@@ -8,6 +8,10 @@
 #include "engine/objects/object_world.h"
 #include "platform/clock.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wh::engine {
 
 namespace {
@@ -78,7 +82,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     reach.max.y += m.stepheight;
     gather_obstacles(id.index, reach, s->body.collide_with_objects);
     move_box(m, acceleration, dtime, scratch_obstacles_, scratch_move_, r);
-    s = live_slot(id);
+    // Gathering and moving call nothing outside the physics, so the slot is as it was.
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
     moved(id.index);
@@ -267,6 +271,21 @@ namespace {
 // Whether `reach` covers the cells from lo to hi, with `widen` around them: each coordinate
 // rounds as round_coord_fast rounds it, for cells inside the world.
 bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
+#if defined(__SSE2__)
+    // The same six tests two at a time, for the kept cubes' every use: the coordinates paired as
+    // they lie, min x with min y, min z with max x, max y with max z.
+    const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0);
+    const __m128d h0 = _mm_add_pd(_mm_loadu_pd(&reach.min.x), half);
+    const __m128d h1 = _mm_add_pd(_mm_loadu_pd(&reach.min.z), half);
+    const __m128d h2 = _mm_add_pd(_mm_loadu_pd(&reach.max.y), half);
+    const __m128d c0 = _mm_cvtepi32_pd(_mm_setr_epi32(lo.x + widen, lo.y + widen, 0, 0));
+    const __m128d c1 = _mm_cvtepi32_pd(_mm_setr_epi32(lo.z + widen, hi.x - widen, 0, 0));
+    const __m128d c2 = _mm_cvtepi32_pd(_mm_setr_epi32(hi.y - widen, hi.z - widen, 0, 0));
+    auto rounds_to = [&](__m128d h, __m128d c) {
+        return _mm_and_pd(_mm_cmple_pd(c, h), _mm_cmplt_pd(h, _mm_add_pd(c, one)));
+    };
+    return _mm_movemask_pd(_mm_and_pd(_mm_and_pd(rounds_to(h0, c0), rounds_to(h1, c1)), rounds_to(h2, c2))) == 3;
+#else
     auto rounds_to = [](double v, int c) {
         const double h = v + 0.5, cell = c;
         return (cell <= h) & (h < cell + 1);
@@ -274,12 +293,42 @@ bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
     return rounds_to(reach.min.x, lo.x + widen) & rounds_to(reach.max.x, hi.x - widen) &
            rounds_to(reach.min.y, lo.y + widen) & rounds_to(reach.max.y, hi.y - widen) &
            rounds_to(reach.min.z, lo.z + widen) & rounds_to(reach.max.z, hi.z - widen);
+#endif
 }
 
 }  // namespace
 
+// The kept cubes that touch `reach`, for a reach that rounds to the kept cells.
+inline void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes,
+                                         int widen) {
+    const node_pos from = cubes.lo;
+    // The reach rounds to the kept cells, so it reaches past the low faces of all of them; when
+    // it reaches past the low faces of the last ones too, it touches every one.
+    const bool all = (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
+                     (reach.max.z > cubes.hi.z - widen - 0.5);
+    for (int i = 0; i < cubes.count; ++i) {
+        const int c = cubes.cubes[size_t(i)];
+        const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
+        const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+        if (all || box.intersects(reach)) obstacles.add_node(box, {x, y, z});
+    }
+}
+
 // The node boxes that touch `reach`, in the order z, y, x of their nodes.
 void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
+    const int widen = boxes_.reach();
+    // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
+    // they were last found unchanged: they hold.
+    if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
+        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.lo, cubes.hi, widen)) {
+        add_kept_cubes(reach, obstacles, cubes, widen);
+        return;
+    }
+    gather_node_obstacles_afresh(reach, obstacles, cubes);
+}
+
+// The same, when the kept cubes may not hold.
+void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
@@ -306,27 +355,10 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
     };
     // The same cells as last time, all of them cubes, in the same blocks: unless those changed,
     // only the test against the reach is new.
-    const bool same_cells = cubes.held && cubes.content == content_version_ &&
+    // Unless only the count of node changes differs, they were not the same.
+    const bool same_cells = cubes.nodes != map_.nodes_version() && cubes.held && cubes.content == content_version_ &&
                             cubes.block_set == map_.block_set_version() &&
                             covers_cells(reach, cubes.lo, cubes.hi, widen);
-    auto kept_cubes = [&] {
-        const node_pos from = cubes.lo;
-        // The reach rounds to the kept cells, so it reaches past the low faces of all of them; when
-        // it reaches past the low faces of the last ones too, it touches every one.
-        const bool all = (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
-                         (reach.max.z > cubes.hi.z - widen - 0.5);
-        for (int i = 0; i < cubes.count; ++i) {
-            const int c = cubes.cubes[size_t(i)];
-            const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
-            const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-            if (all || box.intersects(reach)) obstacles.add_node(box, {x, y, z});
-        }
-    };
-    // No node changed anywhere since the kept cubes were last found unchanged: they hold.
-    if (same_cells && cubes.nodes == map_.nodes_version()) {
-        kept_cubes();
-        return;
-    }
     node_pos lo = cubes.lo, hi = cubes.hi;
     if (!same_cells) {
         lo = {node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
@@ -340,7 +372,7 @@ void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obsta
             return;
         }
         cubes.nodes = map_.nodes_version();
-        kept_cubes();
+        add_kept_cubes(reach, obstacles, cubes, widen);
         return;
     }
     cubes.held = false;

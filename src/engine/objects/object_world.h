@@ -317,6 +317,8 @@ private:
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
     void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
     void gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    [[gnu::noinline]] void gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen);
     bool boxes_reach_out(map_block& b) const;
     void read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
                                     obstacle_list& obstacles, cube_cache& cubes);
