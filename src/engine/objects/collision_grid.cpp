@@ -8,7 +8,7 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
         directory_.resize(directory_.size() + group_cells, no_slot);
         forget_groups();  // it may be remembered as missing, and the directories moved
     }
-    const size_t listed = size_t(group->second) * group_cells + size_t(in_group(x, z));
+    const size_t listed = size_t(group->second) * group_cells + in_group(x, y, z);
     std::uint32_t& e = directory_[listed];
     if (e == no_slot) {
         e = std::uint32_t(cells_.size());
@@ -22,7 +22,7 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
 void collision_grid::rebuild() {
     struct kept_cell {
         std::int64_t group, key;  // the group's order key, and the cell's
-        int inside;               // the cell's place in its group
+        size_t inside;            // the cell's place in its group
         std::uint32_t from;
     };
     std::vector<kept_cell> kept;
@@ -31,7 +31,8 @@ void collision_grid::rebuild() {
         if (cells_[e].count == 0) continue;
         int x, y, z;
         unpack(keys_[e], x, y, z);
-        kept.push_back({order_key(x >> group_shift, y, z >> group_shift), keys_[e], in_group(x, z), e});
+        kept.push_back(
+            {order_key(x >> group_shift, y >> group_height_shift, z >> group_shift), keys_[e], in_group(x, y, z), e});
     }
     std::sort(kept.begin(), kept.end(), [](const kept_cell& a, const kept_cell& b) {
         return a.group != b.group ? a.group < b.group : a.inside < b.inside;
@@ -64,7 +65,7 @@ void collision_grid::rebuild() {
         widen_span(x, y, z);
         auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
         if (fresh) directory_.resize(directory_.size() + group_cells, no_slot);
-        const size_t listed = size_t(group->second) * group_cells + size_t(in_group(x, z));
+        const size_t listed = size_t(group->second) * group_cells + in_group(x, y, z);
         directory_[listed] = c;
         cells_[c].listed = std::uint32_t(listed);
         cells_[c].for_each(more_, [&](const member& m) { place_of_(m.slot).entry = c; });

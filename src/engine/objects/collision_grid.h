@@ -1,7 +1,7 @@
 #pragma once
 // The boxes of the objects, by small cells of their origins, for the few neighbours a moving
 // box can touch in one step. The cells are found through small dense directories, one for
-// each group of 8 by 8 cells across and one high, so that the cells around a box are found by
+// each group of 8 by 8 cells across and 4 high, so that the cells around a box are found by
 // indexing a line or two of a directory. A cell starts on a cache line with its count and first member's box;
 // the cells lie in the order of their groups (z, y, x) and within a group likewise (z, x) since
 // they were last sorted, so the cells around one box lie near each other.
@@ -84,14 +84,17 @@ public:
         const int y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
         const int z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
         if (x0 > x1 || y0 > y1 || z0 > z1) return;
-        if (y0 == y1 && (x0 >> group_shift) == (x1 >> group_shift) && (z0 >> group_shift) == (z1 >> group_shift)) {
+        if ((x0 >> group_shift) == (x1 >> group_shift) && (y0 >> group_height_shift) == (y1 >> group_height_shift) &&
+            (z0 >> group_shift) == (z1 >> group_shift)) {
             // The common case: the whole box in one group.
-            const std::uint32_t* group = directory_of(x0 >> group_shift, y0, z0 >> group_shift);
+            const std::uint32_t* group = directory_of(x0 >> group_shift, y0 >> group_height_shift, z0 >> group_shift);
             if (!group) return;
-            for (int z = z0; z <= z1; ++z) {
-                const std::uint32_t* row = group + size_t(in_group(0, z));
-                for (int x = x0; x <= x1; ++x)
-                    if (const std::uint32_t e = row[x & group_mask]; e < vacant) cells_[e].for_each(more_, f);
+            const std::uint32_t* rows = group + in_group(0, y0, z0);
+            for (int z = z0; z <= z1; ++z, rows += group_side) {
+                const std::uint32_t* row = rows;
+                for (int y = y0; y <= y1; ++y, row += group_side * group_side)
+                    for (int x = x0; x <= x1; ++x)
+                        if (const std::uint32_t e = row[x & group_mask]; e < vacant) cells_[e].for_each(more_, f);
             }
             return;
         }
@@ -102,12 +105,32 @@ public:
                 return;
             }
         }
+        const int gx0 = x0 >> group_shift, gy0 = y0 >> group_height_shift, gz0 = z0 >> group_shift;
+        if ((x1 >> group_shift) - gx0 <= 1 && (y1 >> group_height_shift) - gy0 <= 1 && (z1 >> group_shift) - gz0 <= 1) {
+            // A box across the edges of two to eight groups: each group looked up once.
+            const std::uint32_t* groups[2][2][2] = {};
+            for (int gz = gz0; gz <= z1 >> group_shift; ++gz)
+                for (int gy = gy0; gy <= y1 >> group_height_shift; ++gy)
+                    for (int gx = gx0; gx <= x1 >> group_shift; ++gx)
+                        groups[gz - gz0][gy - gy0][gx - gx0] = directory_of(gx, gy, gz);
+            for (int z = z0; z <= z1; ++z)
+                for (int y = y0; y <= y1; ++y) {
+                    const auto& across = groups[(z >> group_shift) - gz0][(y >> group_height_shift) - gy0];
+                    const size_t in_row = in_group(0, y, z);
+                    for (int x = x0; x <= x1; ++x)
+                        if (const std::uint32_t* group = across[(x >> group_shift) - gx0])
+                            if (const std::uint32_t e = group[in_row + size_t(x & group_mask)]; e < vacant)
+                                cells_[e].for_each(more_, f);
+                }
+            return;
+        }
         for (int z = z0; z <= z1; ++z)
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1;) {
                     const int last = std::min(x1, x | group_mask);
-                    if (const std::uint32_t* group = directory_of(x >> group_shift, y, z >> group_shift)) {
-                        const std::uint32_t* row = group + size_t(in_group(0, z));
+                    if (const std::uint32_t* group =
+                            directory_of(x >> group_shift, y >> group_height_shift, z >> group_shift)) {
+                        const std::uint32_t* row = group + in_group(0, y, z);
                         for (int i = x; i <= last; ++i)
                             if (const std::uint32_t e = row[i & group_mask]; e < vacant) cells_[e].for_each(more_, f);
                     }
@@ -186,28 +209,32 @@ private:
         return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z));
     }
 
-    // Groups of 8 by 8 cells across, one cell high; a group's directory holds the numbers of
-    // its cells, z, x.
-    static constexpr int group_shift = 3;
-    static constexpr int group_side = 1 << group_shift;
+    // Groups of 8 by 8 cells across and 4 high; a group's directory holds the numbers of its
+    // cells, y, z, x.
+    static constexpr int group_shift = 3, group_height_shift = 2;
+    static constexpr int group_side = 1 << group_shift, group_height = 1 << group_height_shift;
     static constexpr int group_mask = group_side - 1;
-    static constexpr int group_cells = group_side * group_side;
-    static int in_group(int x, int z) { return (z & group_mask) * group_side + (x & group_mask); }
-    // The directory of the group at (gx, y, gz) in groups across and cells up, or null where no
-    // cell of it was made. The groups last asked for are kept by the low bit of each
+    static constexpr int group_cells = group_side * group_side * group_height;
+    static size_t in_group(int x, int y, int z) {
+        return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
+    }
+    // The directory of the group at (gx, gy, gz), or null where no cell of it was made. The
+    // group asked for last is at hand, and the few before it are kept by the low bit of each
     // coordinate, so that the groups one box straddles do not push each other out.
-    [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int y, int gz) const {
-        if (gx == last_.x && y == last_.y && gz == last_.z) return last_.directory;
-        recent_group& r = recent_[size_t((gx & 1) | (y & 1) << 1 | (gz & 1) << 2)];
-        if (r.x != gx || r.y != y || r.z != gz) r = {gx, y, gz, find_group(gx, y, gz)};
-        last_ = {gx, y, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells]};
+    [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int gy, int gz) const {
+        if (gx == last_.x && gy == last_.y && gz == last_.z) return last_.directory;
+        recent_group& r = recent_[size_t((gx & 1) | (gy & 1) << 1 | (gz & 1) << 2)];
+        if (r.x != gx || r.y != gy || r.z != gz) r = {gx, gy, gz, find_group(gx, gy, gz)};
+        last_ = {gx, gy, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells]};
         return last_.directory;
     }
     void forget_groups() const {
         recent_.fill({});
         last_ = {};
     }
-    static std::int64_t group_key(int x, int y, int z) { return key(x >> group_shift, y, z >> group_shift); }
+    static std::int64_t group_key(int x, int y, int z) {
+        return key(x >> group_shift, y >> group_height_shift, z >> group_shift);
+    }
     std::uint32_t find_group(int gx, int gy, int gz) const {
         auto it = groups_.find(key(gx, gy, gz));
         return it == groups_.end() ? no_slot : it->second;

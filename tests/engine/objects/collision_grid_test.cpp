@@ -75,10 +75,11 @@ TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) 
         }
         if (round % 97 == 0) grid.sort_cells();
         if (round % 50 != 0) continue;
-        // A small box (the cells one by one) and a wide one (the occupied cells, sorted).
-        for (double half : {1.5, 30.0}) {
+        // A small box (in one to eight groups of cells), a flat one across many groups, and a
+        // wide one (the occupied cells, sorted).
+        for (vec3 half : {vec3{1.5, 1.5, 1.5}, vec3{9, 1.5, 9}, vec3{30, 30, 30}}) {
             vec3 c{coord(18), coord(3), coord(18)};
-            vec3 lo = c - vec3{half, half, half}, hi = c + vec3{half, half, half};
+            vec3 lo = c - half, hi = c + half;
             std::vector<std::uint32_t> found;
             grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m) {
                 EXPECT_EQ(m.box.min, all[m.slot].origin) << "a member's box is out of date";
@@ -91,7 +92,7 @@ TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) 
                     z <= cell(hi.z))
                     expected.insert(expected.end(), members.begin(), members.end());
             }
-            ASSERT_EQ(found, expected) << "round " << round << ", half " << half;
+            ASSERT_EQ(found, expected) << "round " << round << ", half " << half.x;
         }
     }
 }
