@@ -15,6 +15,7 @@
 // - Names while loading, ids while running: content ids and id sets are valid after
 //   loading (frozen()).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,6 +71,11 @@ public:
     virtual content_id id(std::string_view name) const = 0;
     virtual const item_def& def(content_id id) const = 0;  // unknown ids give a plain fallback
     virtual const std::string& name(content_id id) const = 0;
+    // Changes whenever what an id names or defines may have changed (the ids given out once
+    // loading is over, a registration, an override or a removal after that), and no two
+    // registries share one: a table made of the ids' names or definitions holds while this
+    // stays the same.
+    virtual std::uint64_t definitions_version() const = 0;
     // Names and "group:x" entries to ids; unknown names add nothing.
     virtual content_set ids(const std::vector<std::string>& names_and_groups) const = 0;
     // True when the item named is in the list (names or "group:" entries).

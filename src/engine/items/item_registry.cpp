@@ -1,6 +1,7 @@
 #include "engine/items/item_registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "engine/items/craft_book.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr int max_alias_hops = 32;
 constexpr int default_stack_max = 99;
 constexpr std::string_view group_prefix = "group:";
+
+// One count for every registry of the process, so that no two share a version.
+std::uint64_t next_definitions_version() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::string_view strip_colon(std::string_view name) {
     if (!name.empty() && name.front() == ':') name.remove_prefix(1);
@@ -65,7 +72,7 @@ item_def unknown_def() {
 
 }  // namespace
 
-item_registry::item_registry() : crafts_(std::make_unique<craft_book>()) {
+item_registry::item_registry() : version_(next_definitions_version()), crafts_(std::make_unique<craft_book>()) {
     by_id_.assign(content_ignore + 1, unknown_def());
     by_id_[content_air] = air_def();
     by_id_[content_ignore] = ignore_def();
@@ -189,6 +196,7 @@ void item_registry::abort_loading(std::string_view why) {
 
 void item_registry::freeze() {
     if (frozen_) return;
+    version_ = next_definitions_version();
     // Ids go by name, so the same packages give the same ids; the built-ins keep theirs.
     content_id next = 0;
     for (auto& [name, def] : loading_) {
@@ -215,6 +223,7 @@ void item_registry::run_mods_loaded() {
 }
 
 void item_registry::edited(content_id id) {
+    version_ = next_definitions_version();
     groups_dirty_ = true;
     crafts_->invalidate();
     for (size_t i = 0; i < edit_listeners_.size(); ++i) {

@@ -73,6 +73,7 @@ public:
     void on_mods_loaded(std::function<void()> f) override { loaded_callbacks_.push_back(std::move(f)); }
     void abort_loading(std::string_view why) override;
     bool frozen() const override { return frozen_; }
+    std::uint64_t definitions_version() const override { return version_; }
 
     std::string resolve(std::string_view name) const override;
     const item_def* find(std::string_view name) const override;
@@ -108,6 +109,7 @@ private:
 
     bool frozen_ = false;
     bool loaded_callbacks_ran_ = false;
+    std::uint64_t version_;
     std::optional<std::string> abort_reason_;
 
     // While loading: definitions by name. Once frozen: by id, with the name index.

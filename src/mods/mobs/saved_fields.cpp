@@ -333,22 +333,22 @@ constexpr saved_field plain(std::string_view name) {
 }
 
 // A node name as a saved text writes it, made once a name: creatures stand in few kinds of
-// node. Each use checks the registry's name for the id, so an id that changed its name (an
-// item unregistered while running) is written as it is now.
+// node. The names are written again once the registry's definitions change (an item
+// unregistered while running names its id no more).
 const std::string& written_node_name(const registry& r, content_id id) {
-    struct written_name {
-        std::string name, text;
+    struct written_names {
+        std::uint64_t version = 0;  // none a registry gives
+        std::vector<std::string> texts;
     };
-    thread_local std::vector<written_name> written;
-    const std::string& name = r.name(id);
-    if (id >= written.size()) written.resize(std::size_t(id) + 1);
-    written_name& w = written[id];
-    if (w.text.empty() || w.name != name) {
-        w.name = name;
-        w.text.clear();
-        serialize_text_to(w.text, name);
+    thread_local written_names written;
+    if (const std::uint64_t now = r.definitions_version(); written.version != now) {
+        written.version = now;
+        written.texts.clear();
     }
-    return w.text;
+    if (id >= written.texts.size()) written.texts.resize(std::size_t(id) + 1);
+    std::string& text = written.texts[id];
+    if (text.empty()) serialize_text_to(text, r.name(id));
+    return text;
 }
 
 // A node name kept as an id.

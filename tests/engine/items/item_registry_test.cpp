@@ -143,6 +143,31 @@ TEST(ItemRegistry, EditsAfterFreezeKeepIdsAndTellListeners) {
     EXPECT_EQ(items.ids({"group:crop"}).ids().size(), 1u);
 }
 
+// What is made of the ids' names holds while the version stays: every change of a definition
+// once the ids are given out makes a new one, and so does giving them out.
+TEST(ItemRegistry, TheDefinitionsVersionChangesWithEveryEditAndIsNoOtherRegistrys) {
+    item_registry items, other;
+    EXPECT_NE(items.definitions_version(), other.definitions_version());
+    items.register_node("default:stone", {});
+    items.register_node("default:dirt", {});
+    std::set<std::uint64_t> seen{items.definitions_version(), other.definitions_version()};
+    auto changes = [&] { return seen.insert(items.definitions_version()).second; };
+    items.freeze();
+    EXPECT_TRUE(changes());
+    (void)items.name(items.id("default:stone"));
+    (void)items.ids({"group:cracky"});
+    EXPECT_FALSE(changes());
+    items.override_item("default:stone", [](item_def& d) { d.description = "Stone"; });
+    EXPECT_TRUE(changes());
+    items.register_node("late:node", {});
+    EXPECT_TRUE(changes());
+    items.register_node("late:node", {.description = "again"});
+    EXPECT_TRUE(changes());
+    items.unregister_item("default:dirt");
+    EXPECT_TRUE(changes());
+    EXPECT_FALSE(changes());
+}
+
 TEST(ItemRegistry, EntitiesShareNamesWithItems) {
     item_registry items;
     items.register_node("mobs:spawner", {});
