@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/map/world_map.h"
 #include "engine/storage/world_db.h"
@@ -112,8 +113,11 @@ BENCHMARK(load_a_stored_block)->Arg(1000)->Arg(200000)->Unit(benchmark::kMicrose
 // two takes, its own autosaves included, so the creatures have moved and their timers run on.
 // Each take falls halfway between two of those autosaves: the game never takes a save while
 // the one before is still being written, and neither does this. The figure to keep: at most 2 ms.
+// A take is short against what the machine's other work may steal from it, so there are many,
+// and `median_ms` is the one in the middle.
 constexpr int grazing_animals = 1000;
 constexpr double meadow_half_width = 50;  // one animal on ten nodes
+constexpr int takes_timed = 30;
 
 void game_thread_share_with_1000_creatures(benchmark::State& state) {
     using namespace wh::engine;
@@ -131,13 +135,16 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
     // the machine runs the save worker.
     (void)world->save();
     std::size_t blocks = 0, text_bytes = 0;
+    std::vector<double> takes_ms;
     for (auto _ : state) {
         state.PauseTiming();
         world->run_for(5);
         save_batch batch;
         map_changes taken;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         taken = world->map().collect_changes(batch);
+        takes_ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         blocks = taken.to_encode.blocks.size();
         text_bytes = 0;
@@ -151,10 +158,15 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
         batch = {};
         state.ResumeTiming();
     }
+    std::sort(takes_ms.begin(), takes_ms.end());
+    if (!takes_ms.empty()) {
+        state.counters["median_ms"] = takes_ms[takes_ms.size() / 2];
+        state.counters["slowest_ms"] = takes_ms.back();
+    }
     state.counters["objects"] = double(world->api().objects.all_entities().size());
     state.counters["blocks"] = double(blocks);
     state.counters["saved_text_bytes"] = double(text_bytes);
 }
-BENCHMARK(game_thread_share_with_1000_creatures)->Unit(benchmark::kMillisecond)->Iterations(12);
+BENCHMARK(game_thread_share_with_1000_creatures)->Unit(benchmark::kMillisecond)->Iterations(takes_timed);
 
 }  // namespace
