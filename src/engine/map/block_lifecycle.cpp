@@ -122,8 +122,10 @@ void world_map::unload_block(node_pos bp) {
         auto live = block_objects_->store_block_objects(bp, true);
         objects.insert(objects.end(), live.begin(), live.end());
     }
-    // A block whose objects came out since it loaded is written again, even if they all left.
-    if (!objects.empty() || b.had_objects) mark_unsaved(b);
+    // A block whose objects came out since it loaded is written again, even if they all left;
+    // so is one that an object left since the last save took it, or that save's copy of the
+    // block would bring the object back beside itself when the block loads again.
+    if (!objects.empty() || b.had_objects || (block_objects_ && block_objects_->objects_left(bp))) mark_unsaved(b);
     if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
     at_hand_.forget(bp);
     if (spare_blocks_.size() < max_spare_blocks) spare_blocks_.push_back(std::move(it->second));

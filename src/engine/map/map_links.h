@@ -21,6 +21,9 @@ public:
     virtual void activate_block_objects(node_pos block, std::vector<stored_object> objects, double dtime_s) = 0;
     // Blocks whose objects changed since the last call; the map encodes them at the next save.
     virtual std::vector<node_pos> take_changed_blocks() = 0;
+    // Whether an object left the block, or was removed from it, since the last call of
+    // take_changed_blocks(): what the world file holds of the block may still have it.
+    virtual bool objects_left(node_pos block) const = 0;
 };
 
 }  // namespace wh::engine

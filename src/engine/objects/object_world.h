@@ -85,6 +85,7 @@ public:
     // entities (whose saved text may have changed) and those that entities left or were
     // removed from since the last call. The map encodes them again at the next save.
     std::vector<node_pos> take_changed_blocks() override;
+    bool objects_left(node_pos block) const override { return left_blocks_.contains(block); }
 
     // A falling node that the map sets loose: the node and its metadata ride in the entity.
     std::optional<object_ref> add_falling_node(node_pos p, node n, const metadata& meta);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/map/block_codec.h"
 #include "engine/objects/probe_entity.h"
 #include "engine/objects/world_fixture.h"
+#include "engine/storage/save_batch.h"
 
 namespace wh::test {
 namespace {
@@ -305,6 +307,40 @@ TEST_F(objects_test, entities_travel_through_a_block_that_unloads_and_loads_agai
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].entity_name(), "test:probe");
     EXPECT_EQ(probe.activated_with.rfind("saved:", 0), 0u);
+}
+
+// A save wrote a block with an entity in it; the entity walks out of it, or is removed, and
+// the block unloads before the next save. Its copy in the world file still holds the entity,
+// which must not come back from it when the block loads again.
+TEST_F(objects_test, an_entity_gone_from_a_block_since_the_last_save_does_not_come_back_with_it) {
+    const node_pos left{100, 2, 100}, kept{116, 2, 100};  // two blocks side by side
+    load({96, 0, 96}, {127, 15, 111});
+    map.keep_loaded({96, 0, 96}, {127, 15, 111}, 0);
+    map.keep_loaded(kept, kept, 1e9);
+    auto save = [&] {
+        engine::save_batch batch;
+        engine::map_changes changes = map.collect_changes(batch);
+        engine::block_compressor compressor;
+        engine::finish_block_encoding(changes.to_encode, batch, compressor);
+        ASSERT_TRUE(db->save(batch)) << db->last_error();
+        map.changes_saved(changes);
+    };
+    for (bool walks : {true, false}) {
+        SCOPED_TRACE(walks ? "walks out" : "removed");
+        auto o = *objects.add_entity({100.5, 2, 100.5}, "test:probe", "x");
+        save();
+        if (walks)
+            o.set_pos({116.5, 2, 100.5});
+        else
+            o.remove();
+        run(40);  // the block it left unloads
+        ASSERT_EQ(map.state_of_block(left), block_state::stored);
+        EXPECT_EQ(map.get_node_load(left).id, content_air);
+        step();
+        EXPECT_EQ(objects.all_entities().size(), walks ? 1u : 0u);
+        for (auto& e : objects.all_entities()) e.remove();
+        step();
+    }
 }
 
 TEST_F(objects_test, attachment_follows_the_parent_and_removal_drops_the_riders) {
