@@ -2,13 +2,18 @@
 
 namespace wh::engine {
 
+void collision_grid::add_directory() {
+    directory_.resize(directory_.size() + group_cells, no_slot);
+    directory_.resize(directory_.size() + (group_stride - group_cells), 0);  // no cell holds members
+}
+
 std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
-    auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
+    auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_stride));
     if (fresh) {
-        directory_.resize(directory_.size() + group_cells, no_slot);
+        add_directory();
         forget_groups();  // it may be remembered as missing, and the directories moved
     }
-    const size_t listed = size_t(group->second) * group_cells + in_group(x, y, z);
+    const size_t listed = size_t(group->second) * group_stride + in_group(x, y, z);
     std::uint32_t& e = directory_[listed];
     if (e == no_slot) {
         e = std::uint32_t(cells_.size());
@@ -63,11 +68,12 @@ void collision_grid::rebuild() {
         int x, y, z;
         unpack(keys_[c], x, y, z);
         widen_span(x, y, z);
-        auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_cells));
-        if (fresh) directory_.resize(directory_.size() + group_cells, no_slot);
-        const size_t listed = size_t(group->second) * group_cells + in_group(x, y, z);
+        auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_stride));
+        if (fresh) add_directory();
+        const size_t listed = size_t(group->second) * group_stride + in_group(x, y, z);
         directory_[listed] = c;
         cells_[c].listed = std::uint32_t(listed);
+        set_filled(cells_[c].listed, true);
         cells_[c].for_each(more_, [&](const member& m) { place_of_(m.slot).entry = c; });
     }
 }
@@ -80,7 +86,10 @@ void collision_grid::insert(const member& m, vec3 origin, place& where) {
     const int x = cell_coord(origin.x), y = cell_coord(origin.y), z = cell_coord(origin.z);
     const std::uint32_t e = find_or_add(x, y, z);
     cell& c = cells_[e];
-    if (c.count == 0) ++occupied_;
+    if (c.count == 0) {
+        ++occupied_;
+        set_filled(c.listed, true);
+    }
     widen_span(x, y, z);
     const std::int64_t k = key(x, y, z);
     const bool clamped = std::max({std::abs(x), std::abs(y), std::abs(z)}) >= coord_limit;
@@ -99,6 +108,7 @@ void collision_grid::erase(place& where) {
     if (c.count == 0) {
         --occupied_;
         directory_[c.listed] |= vacant;
+        set_filled(c.listed, false);
     }
     where.index = no_slot;
 }

@@ -89,12 +89,10 @@ public:
             // The common case: the whole box in one group.
             const std::uint32_t* group = directory_of(x0 >> group_shift, y0 >> group_height_shift, z0 >> group_shift);
             if (!group) return;
-            const std::uint32_t* rows = group + in_group(0, y0, z0);
+            size_t rows = in_group(0, y0, z0);
             for (int z = z0; z <= z1; ++z, rows += group_side) {
-                const std::uint32_t* row = rows;
-                for (int y = y0; y <= y1; ++y, row += group_side * group_side)
-                    for (int x = x0; x <= x1; ++x)
-                        if (const std::uint32_t e = row[x & group_mask]; e < vacant) cells_[e].for_each(more_, f);
+                size_t row = rows;
+                for (int y = y0; y <= y1; ++y, row += group_side * group_side) visit_row(group, row, x0, x1, f);
             }
             return;
         }
@@ -116,11 +114,10 @@ public:
             for (int z = z0; z <= z1; ++z)
                 for (int y = y0; y <= y1; ++y) {
                     const auto& across = groups[(z >> group_shift) - gz0][(y >> group_height_shift) - gy0];
-                    const size_t in_row = in_group(0, y, z);
-                    for (int x = x0; x <= x1; ++x)
-                        if (const std::uint32_t* group = across[(x >> group_shift) - gx0])
-                            if (const std::uint32_t e = group[in_row + size_t(x & group_mask)]; e < vacant)
-                                cells_[e].for_each(more_, f);
+                    const size_t row = in_group(0, y, z);
+                    const int first_last = std::min(x1, x0 | group_mask);
+                    if (across[0]) visit_row(across[0], row, x0, first_last, f);
+                    if (first_last < x1 && across[1]) visit_row(across[1], row, first_last + 1, x1, f);
                 }
             return;
         }
@@ -130,9 +127,7 @@ public:
                     const int last = std::min(x1, x | group_mask);
                     if (const std::uint32_t* group =
                             directory_of(x >> group_shift, y >> group_height_shift, z >> group_shift)) {
-                        const std::uint32_t* row = group + in_group(0, y, z);
-                        for (int i = x; i <= last; ++i)
-                            if (const std::uint32_t e = row[i & group_mask]; e < vacant) cells_[e].for_each(more_, f);
+                        visit_row(group, in_group(0, y, z), x, last, f);
                     }
                     x = last + 1;
                 }
@@ -215,6 +210,27 @@ private:
     static constexpr int group_side = 1 << group_shift, group_height = 1 << group_height_shift;
     static constexpr int group_mask = group_side - 1;
     static constexpr int group_cells = group_side * group_side * group_height;
+    // A group's directory: its cells' numbers, then a bit a cell that tells whether it holds
+    // members, so that a row of empty cells is passed by with one look.
+    static constexpr int group_stride = group_cells + group_cells / 32;
+    static const std::uint8_t* filled_of(const std::uint32_t* group) {
+        return reinterpret_cast<const std::uint8_t*>(group + group_cells);
+    }
+    void set_filled(std::uint32_t listed, bool filled) {
+        const size_t group = listed / group_stride, inside = listed % group_stride;
+        std::uint8_t& bits =
+            reinterpret_cast<std::uint8_t*>(&directory_[group * group_stride + group_cells])[inside >> 3];
+        const auto bit = std::uint8_t(1u << (inside & 7));
+        bits = filled ? std::uint8_t(bits | bit) : std::uint8_t(bits & ~bit);
+    }
+    // The members of the cells from xa to xb (in one group) of the row that starts at `row`.
+    template <class F>
+    [[gnu::always_inline]] void visit_row(const std::uint32_t* group, size_t row, int xa, int xb, F& f) const {
+        const unsigned wanted = (2u << (xb & group_mask)) - (1u << (xa & group_mask));
+        if ((filled_of(group)[row >> 3] & wanted) == 0) return;
+        for (int x = xa; x <= xb; ++x)
+            if (const std::uint32_t e = group[row + size_t(x & group_mask)]; e < vacant) cells_[e].for_each(more_, f);
+    }
     static size_t in_group(int x, int y, int z) {
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
     }
@@ -225,7 +241,7 @@ private:
         if (gx == last_.x && gy == last_.y && gz == last_.z) return last_.directory;
         recent_group& r = recent_[size_t((gx & 1) | (gy & 1) << 1 | (gz & 1) << 2)];
         if (r.x != gx || r.y != gy || r.z != gz) r = {gx, gy, gz, find_group(gx, gy, gz)};
-        last_ = {gx, gy, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_cells]};
+        last_ = {gx, gy, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_stride]};
         return last_.directory;
     }
     void forget_groups() const {
@@ -240,6 +256,7 @@ private:
         return it == groups_.end() ? no_slot : it->second;
     }
     std::uint32_t find_or_add(int x, int y, int z);
+    void add_directory();
     // Keeps the occupied cells, sorted by group and within it, and makes the directories anew.
     void rebuild();
     // A wide box over few objects: the occupied cells inside it, sorted.
@@ -264,7 +281,7 @@ private:
     std::vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
     more_lists more_;
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
-    // group_cells a group: the numbers of cells with members, or no_slot where no cell was
+    // group_stride a group: the numbers of cells with members, or no_slot where no cell was
     // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
     // without reading it.
     static constexpr std::uint32_t vacant = 0x80000000;
