@@ -139,6 +139,7 @@ void game_thread_share_with_1000_creatures(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         world->run_for(5);
+        (void)world->finish_autosave();  // ended long before, unless the machine is very slow
         save_batch batch;
         map_changes taken;
         state.ResumeTiming();

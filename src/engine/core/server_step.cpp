@@ -129,6 +129,11 @@ void server::saved(const pending_save& taken) {
             changed_privileges_.erase(it);
 }
 
+bool server::finish_autosave() {
+    if (!ok() || shut_down_) return true;
+    return take_save_outcome(true);
+}
+
 bool server::save() {
     if (!ok() || shut_down_) return false;
     // What an autosave still being written missed goes into this one.

@@ -67,11 +67,11 @@ TEST_F(server_test, autosave_every_five_seconds_of_game_time) {
     s.run_for(4.95);
     EXPECT_FALSE(s.db().load_value("game_time_us")) << "nothing saved yet";
     s.step();
-    // The step takes the changes; the save worker writes them while the game runs on.
-    std::optional<std::string> saved;
-    for (int i = 0; i < 1000 && !(saved = s.db().load_value("game_time_us")); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(saved, "5000000");
+    // The step takes the changes; the save worker writes them while the game runs on, and
+    // they are written once finish_autosave() returns.
+    EXPECT_TRUE(s.finish_autosave());
+    EXPECT_EQ(s.db().load_value("game_time_us"), "5000000");
+    EXPECT_TRUE(s.finish_autosave()) << "none is being written";
     // While it runs, the world is its alone.
     std::string why;
     EXPECT_FALSE(world_db::open(opts.world_dir, why));
