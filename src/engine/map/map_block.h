@@ -72,6 +72,16 @@ struct cell_index_by_id {
     std::uint64_t around_version = ~std::uint64_t(0);
 };
 
+// Which nodes of a block are full cubes and which have other collision boxes (the rest have
+// none), a bit a node: by layer (y), a row of 16 bits (x, lowest bit first) for each z. One
+// layer of both lies in one line, so that a body on a floor reads a line or two of each block.
+struct alignas(64) collision_layer {
+    std::array<std::uint16_t, block_size> cube;   // by z
+    std::array<std::uint16_t, block_size> other;  // by z
+};
+static_assert(sizeof(collision_layer) == 64);
+using collision_shapes = std::array<collision_layer, block_size>;  // by y
+
 // All that a block holds besides its nodes.
 struct block_header {
     node_pos pos;                      // in block coordinates
@@ -108,6 +118,14 @@ struct block_header {
     std::uint64_t collision_reach_version = ~std::uint64_t(0);
     std::uint64_t collision_reach_content = ~std::uint64_t(0);
     bool collision_boxes_reach_out = false;
+    // The collision shapes of the nodes, kept by the physics as of `shapes_version` and its
+    // table of node boxes `shapes_content`, but for the layers `changed_layers` (bit y): the
+    // map notes there the layers in which nodes change, and keeps `shapes_version` equal to
+    // `version` while it does, so that the physics looks again only at those layers.
+    std::uint64_t shapes_version = ~std::uint64_t(0);
+    std::uint64_t shapes_content = ~std::uint64_t(0);
+    std::uint16_t changed_layers = 0;
+    collision_shapes shapes;
 
     node_pos origin() const { return block_origin(pos); }
 };

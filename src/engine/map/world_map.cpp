@@ -102,11 +102,16 @@ void world_map::mark_unsaved(map_block& b) {
     b.change_stamp = ++last_change_stamp_;
 }
 
-void world_map::mark_changed(map_block& b) {
+void world_map::mark_changed(map_block& b, int cell) {
+    // The physics' collision shapes of the block follow the change.
+    const bool noted = b.shapes_version == b.version;
     mark_unsaved(b);
     ++b.version;
     ++nodes_version_;
     b.session = session_;
+    if (!noted) return;
+    b.shapes_version = b.version;
+    if (cell >= 0) b.changed_layers = std::uint16_t(b.changed_layers | 1 << cell_offset(cell).y);
 }
 
 void world_map::mark_relit(map_block& b) {
@@ -373,7 +378,7 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
     const bool index_fresh = b.by_id.version == b.version;
     const bool reach_fresh = b.reach_version == b.version;
     const bool collision_reach_fresh = b.collision_reach_version == b.version;
-    mark_changed(b);
+    mark_changed(b, i);
     if (index_fresh) {
         if (old.id != n.id) move_cell(b.by_id, i, old.id, n.id);
         b.by_id.version = b.version;
@@ -473,7 +478,7 @@ void world_map::write_voxels(node_pos emin, node_pos emax, const std::vector<nod
                 if (!keep_light) n.param1 = b->nodes[size_t(i)].param1;
                 b->nodes.edit(size_t(i)) = n;
                 b->unknown_names.erase(i);
-                mark_changed(*b);
+                mark_changed(*b, i);
             }
 }
 
@@ -490,7 +495,7 @@ const metadata* world_map::meta_read(node_pos p) const {
 metadata* world_map::meta_write(node_pos p) {
     map_block* b = block_for_write(p);
     if (!b) return nullptr;
-    mark_changed(*b);
+    mark_changed(*b, metadata_only);
     return &b->extras[cell_index(p)].meta;
 }
 
@@ -502,7 +507,7 @@ void world_map::meta_set_private(node_pos p, std::string_view key, bool hidden) 
         keys.emplace(key);
     else if (auto it = keys.find(key); it != keys.end())
         keys.erase(it);
-    mark_changed(*b);
+    mark_changed(*b, metadata_only);
 }
 
 bool world_map::is_private(node_pos p, std::string_view key) const {
@@ -534,7 +539,7 @@ std::vector<inventory_list>* world_map::lists(const inventory_location& loc, boo
 
 void world_map::changed(const inventory_location& loc) {
     if (loc.type != inventory_location::kind::node) return;
-    if (map_block* b = block_at(loc.pos)) mark_changed(*b);
+    if (map_block* b = block_at(loc.pos)) mark_changed(*b, metadata_only);
 }
 
 void world_map::settle_timers(map_block& b) {

@@ -279,7 +279,9 @@ private:
     void put_node(map_block& b, node_pos p, node n);
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
-    void mark_changed(map_block& b);
+    // A change of the node at `cell` of b, or (`metadata_only`) of the metadata or inventories.
+    static constexpr int metadata_only = -1;
+    void mark_changed(map_block& b, int cell);
     void mark_timers_changed(map_block& b);
     // The light of a node in b changed: to be saved, and drawn again.
     void mark_relit(map_block& b);

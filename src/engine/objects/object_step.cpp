@@ -1,6 +1,7 @@
 // The objects' step: movement with collisions, the entities' own steps, and the seam through
 // which objects go into stored blocks and come back.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/objects/box_mover.h"
@@ -205,10 +206,43 @@ inline map_block* object_world::near_block(node_pos block) const {
     return e.block;
 }
 
-// The nodes around a move that span at most two blocks along each axis, read afresh from
-// `nearby_`'s blocks, each node one read. As below, the ring of `widen` around the swept
-// cells counts only for nodes whose boxes reach out as far, and it is left out where no block
-// around holds such a node: it would add nothing there. The cubes found are kept in `cubes`.
+// The collision shapes of a block's nodes in the layers (bits by y) `wanted`, looked at again
+// in those whose nodes changed since, or in all of them once the block changed otherwise or the
+// table of node boxes is new.
+inline void object_world::bring_shapes_up_to_date(map_block& b, unsigned wanted) const {
+    if (b.shapes_version != b.version || b.shapes_content != content_version_) [[unlikely]] {
+        b.shapes_version = b.version;
+        b.shapes_content = content_version_;
+        b.changed_layers = 0xFFFF;
+    }
+    if (b.changed_layers & wanted) [[unlikely]]
+        refresh_shapes(b, b.changed_layers & wanted);
+}
+
+void object_world::refresh_shapes(map_block& b, unsigned layers) const {
+    for (int y = 0; y < block_size; ++y) {
+        if (!(layers >> y & 1)) continue;
+        collision_layer& layer = b.shapes[size_t(y)];
+        for (int z = 0; z < block_size; ++z) {
+            const node* row = &b.nodes[size_t(cell_index({0, y, z}))];
+            unsigned cube = 0, other = 0;
+            for (int x = 0; x < block_size; ++x) {
+                const node_boxes::shape k = boxes_.shape_of(row[x].id);
+                cube |= unsigned(k == node_boxes::shape::cube) << x;
+                other |= unsigned(k == node_boxes::shape::boxes) << x;
+            }
+            layer.cube[size_t(z)] = std::uint16_t(cube);
+            layer.other[size_t(z)] = std::uint16_t(other);
+        }
+    }
+    b.changed_layers = std::uint16_t(b.changed_layers & ~layers);
+}
+
+// The nodes around a move that span at most two blocks along each axis, from `nearby_`'s
+// blocks: their collision shapes tell the cubes and the empty cells, and only a node of
+// another shape is read itself. As below, the ring of `widen` around the swept cells counts
+// only for nodes whose boxes reach out as far, and it is left out where no block around holds
+// such a node: it would add nothing there. The cubes found are kept in `cubes`.
 void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                               std::uint64_t versions, obstacle_list& obstacles, cube_cache& cubes) {
     cubes = {.held = true,
@@ -220,6 +254,20 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
              .content = content_version_};
     const node_pos from = lo, b0 = nearby_.b0;
     bool reaching = false;
+    // The blocks' shapes in the layers looked at, unless they were found up to date for these
+    // layers while the blocks held what they hold now.
+    if (nearby_.shapes_versions != versions || nearby_.shapes_content != content_version_ ||
+        nearby_.shapes_lo_y != lo.y || nearby_.shapes_hi_y != hi.y) {
+        for (int i = 0; i < nearby_.count; ++i) {
+            map_block& b = *nearby_.loaded[i];
+            const int y0 = b.pos.y * block_size, y1 = std::max(lo.y, y0) - y0, y2 = std::min(hi.y, y0 + 15) - y0;
+            bring_shapes_up_to_date(b, ((2u << (y2 - y1)) - 1) << y1);
+        }
+        nearby_.shapes_versions = versions;
+        nearby_.shapes_content = content_version_;
+        nearby_.shapes_lo_y = lo.y;
+        nearby_.shapes_hi_y = hi.y;
+    }
     if (widen > 0)
         for (int i = 0; i < nearby_.count; ++i) reaching = reaching || boxes_reach_out(*nearby_.loaded[i]);
     if (widen > 0 && !reaching) {
@@ -227,40 +275,67 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
         hi = hi - node_pos{widen, widen, widen};
         widen = 0;
     }
+    auto ring = [&](int x, int y, int z) {
+        return std::max({0, lo.x + widen - x, x - (hi.x - widen), lo.y + widen - y, y - (hi.y - widen),
+                         lo.z + widen - z, z - (hi.z - widen)});
+    };
+    // The cells along x in each of the one or two blocks they lie in, as bits of a row.
+    struct column {
+        int block;  // from b0
+        int x;      // of the block's first cell
+        unsigned span;
+    };
+    column columns[2];
+    int column_count = 0;
+    for (int bx = lo.x >> 4; bx <= hi.x >> 4; ++bx) {
+        const int x0 = std::max(lo.x, bx * block_size), x1 = std::min(hi.x, bx * block_size + 15);
+        columns[column_count++] = {bx - b0.x, bx * block_size, ((2u << (x1 - x0)) - 1) << (x0 & 15)};
+    }
+    auto add_cube = [&](int x, int y, int z) __attribute__((always_inline)) {
+        if (widen > 0 && ring(x, y, z) > 0) return;
+        if (cubes.count < cube_cache::capacity)
+            cubes.cubes[cubes.count++] = std::uint16_t((x - from.x) | (y - from.y) << 5 | (z - from.z) << 10);
+        else
+            cubes.held = false;
+        const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+        if (c.intersects(reach)) obstacles.add_node(c, {x, y, z});
+    };
     std::vector<aabb>& boxes = scratch_boxes_;
     for (int z = lo.z; z <= hi.z; ++z) {
-        const int iz = (z >> 4) - b0.z, cz = (z & 15) * 256;
+        const int iz = (z >> 4) - b0.z, cz = z & 15;
         for (int y = lo.y; y <= hi.y; ++y) {
             map_block* const* row = nearby_.blocks[iz][(y >> 4) - b0.y];
-            const int cy = cz + (y & 15) * 16;
-            for (int x = lo.x; x <= hi.x; ++x) {
-                const map_block* b = row[(x >> 4) - b0.x];
-                const node n =
-                    b ? b->nodes[size_t(cy + (x & 15))] : node{.id = content_ignore};  // unloaded nodes are solid
-                const node_boxes::shape k = boxes_.shape_of(n.id);
-                if (k == node_boxes::shape::none) continue;
-                const node_pos p{x, y, z};
-                if (widen > 0) {
-                    const int ring = std::max({0, lo.x + widen - x, x - (hi.x - widen), lo.y + widen - y,
-                                               y - (hi.y - widen), lo.z + widen - z, z - (hi.z - widen)});
-                    if (ring > boxes_.reach_of(n.id)) continue;
+            const int cy = y & 15;
+            for (int c = 0; c < column_count; ++c) {
+                const column& col = columns[c];
+                const map_block* b = row[col.block];
+                unsigned cube = col.span, other = 0;  // unloaded nodes are solid
+                if (b) {
+                    const collision_layer& layer = b->shapes[size_t(cy)];
+                    cube &= layer.cube[size_t(cz)];
+                    other = col.span & layer.other[size_t(cz)];
                 }
-                if (k == node_boxes::shape::cube) {
-                    if (cubes.count < cube_cache::capacity)
-                        cubes.cubes[cubes.count++] =
-                            std::uint16_t((x - from.x) | (y - from.y) << 5 | (z - from.z) << 10);
-                    else
-                        cubes.held = false;
-                    const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-                    if (c.intersects(reach)) obstacles.add_node(c, p);
+                // Mostly cubes alone, each taken at once from its bit.
+                if (other == 0) {
+                    for (; cube != 0; cube &= cube - 1) add_cube(col.x + std::countr_zero(cube), y, z);
                     continue;
                 }
-                // Other boxes may turn with their neighbours, beyond these blocks: never kept.
-                cubes.held = false;
-                boxes.clear();
-                boxes_.append(map_, p, n, boxes);
-                for (const aabb& c : boxes)
-                    if (c.intersects(reach)) obstacles.add_node(c, p);
+                for (unsigned m = cube | other; m != 0; m &= m - 1) {
+                    const int cx = std::countr_zero(m), x = col.x + cx;
+                    if (cube >> cx & 1) {
+                        add_cube(x, y, z);
+                        continue;
+                    }
+                    const node_pos p{x, y, z};
+                    const node n = b->nodes[size_t(cz * 256 + cy * 16 + cx)];
+                    if (widen > 0 && ring(x, y, z) > boxes_.reach_of(n.id)) continue;
+                    // Other boxes may turn with their neighbours, beyond these blocks: never kept.
+                    cubes.held = false;
+                    boxes.clear();
+                    boxes_.append(map_, p, n, boxes);
+                    for (const aabb& c : boxes)
+                        if (c.intersects(reach)) obstacles.add_node(c, p);
+                }
             }
         }
     }

@@ -321,6 +321,8 @@ private:
     [[gnu::noinline]] void gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
     static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen);
     bool boxes_reach_out(map_block& b) const;
+    void bring_shapes_up_to_date(map_block& b, unsigned wanted) const;
+    [[gnu::noinline]] void refresh_shapes(map_block& b, unsigned layers) const;
     void read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
                                     obstacle_list& obstacles, cube_cache& cubes);
     // A loaded block near the objects being moved, or null: kept at hand while the map's set
@@ -390,6 +392,11 @@ private:
         map_block* blocks[2][2][2] = {};                // [z][y][x] from b0; null where not loaded
         map_block* loaded[8] = {};                      // the loaded ones among them, in that order
         int count = 0;
+        // Their collision shapes were last found up to date in the layers from y `shapes_lo_y`
+        // to `shapes_hi_y`, while their change counts added up to `shapes_versions` and the
+        // table of node boxes was `shapes_content`.
+        std::uint64_t shapes_versions = ~std::uint64_t(0), shapes_content = ~std::uint64_t(0);
+        int shapes_lo_y = 0, shapes_hi_y = -1;
     };
     nearby_blocks nearby_;
     std::uint64_t next_number_ = 1;

@@ -391,6 +391,51 @@ TEST_F(object_collision_test, a_moving_body_meets_the_nodes_under_it_as_they_cha
     EXPECT_LT(slider.pos()->y, -0.75);
 }
 
+// However the map changes the nodes under a moving body, the next step feels it: set one at a
+// time or written as voxels, after its metadata changed and after a change in another layer
+// of the same block.
+TEST_F(object_collision_test, a_moving_body_meets_its_floor_changed_by_each_writer) {
+    const struct {
+        const char* name;
+        std::function<void(world_fixture&, node_pos, const char*)> write;
+    } writers[] = {
+        {"set_node", [](world_fixture& w, node_pos p, const char* name) { w.map.set_node(p, name); }},
+        {"swap_node", [](world_fixture& w, node_pos p, const char* name) { w.map.swap_node(p, name); }},
+        {"write_voxels", [](world_fixture& w, node_pos p,
+                            const char* name) { w.map.write_voxels(p, p, {node{.id = w.items.id(name)}}, false); }},
+    };
+    double z = 2;
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const node_pos under{4, -1, int(z)};
+        auto slider = *objects.add_entity({4, -0.25, z}, "test:probe");
+        slider.set_acceleration(gravity);
+        slider.set_velocity({0.1, 0, 0});  // slow enough to stay over one node
+        run(0.5);
+        ASSERT_TRUE(probe.moves.back().touching_ground);
+        map.meta_write(under)->set_string("mark", "x");
+        map.set_node(under + node_pos{3, 4, 0}, "test:stone");  // another layer of the same block
+        step();
+        EXPECT_TRUE(probe.moves.back().touching_ground);
+        EXPECT_EQ(slider.pos()->y, -0.25);
+
+        writer.write(*this, under, "test:slab");  // its top half gone
+        step();
+        EXPECT_FALSE(probe.moves.back().touching_ground);
+        run(0.5);
+        EXPECT_EQ(slider.pos()->y, -0.75);
+
+        map.set_node(under + node_pos{-2, 6, 0}, "test:stone");
+        writer.write(*this, under, "air");
+        step();
+        EXPECT_FALSE(probe.moves.back().touching_ground);
+        EXPECT_LT(slider.pos()->y, -0.75);
+        slider.remove();
+        objects.destroy_removed();
+        z += 3;
+    }
+}
+
 // Whether a block holds a box that juts out of its cell follows each node set in it: a
 // change elsewhere in the block, a jutting node set among nodes already read and one of
 // several taken away again, and the bodies flying at them are stopped by the jutting parts.
