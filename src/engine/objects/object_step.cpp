@@ -201,9 +201,13 @@ bool object_world::boxes_reach_out(map_block& b) const {
 }
 
 inline map_block* object_world::near_block(node_pos block) const {
-    near_block_entry& e = near_blocks_[size_t((block.x & 3) | (block.y & 3) << 2 | (block.z & 3) << 4)];
-    if (e.pos != block) e = {block, map_.loaded_block(block)};
-    return e.block;
+    const std::size_t slot = near_blocks::slot_of(block);
+    const std::uint32_t tag = near_blocks::tag_of(block);
+    if (near_blocks_.tags[slot] != tag) {
+        near_blocks_.tags[slot] = tag;
+        near_blocks_.blocks[slot] = map_.loaded_block(block);
+    }
+    return near_blocks_.blocks[slot];
 }
 
 // The collision shapes of a block's nodes in the layers (bits by y) `wanted`, looked at again
@@ -409,7 +413,7 @@ void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
     auto nearby_versions = [&](node_pos lo, node_pos hi) {
         if (near_blocks_set_ != map_.block_set_version()) {
-            near_blocks_.fill({});
+            near_blocks_.tags.fill(near_blocks::none);
             nearby_ = {};
             near_blocks_set_ = map_.block_set_version();
         }
