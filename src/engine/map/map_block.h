@@ -95,8 +95,23 @@ struct block_header {
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
     std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room
 
-    bool dirty = false;               // changed since the last save
-    std::uint64_t version = 0;        // bumped on every change of a node or its metadata
+    bool dirty = false;         // changed since the last save
+    std::uint64_t version = 0;  // bumped on every change of a node or its metadata
+    // What the physics keeps of the nodes, beside the change count it reads with it:
+    // whether a node of the block has collision boxes that reach out of its cell, as of
+    // `collision_reach_version` and the physics' table of node boxes `collision_reach_content`
+    // (collision and selection boxes may differ), kept by the map across single node changes
+    // (a moving box looks around the cells it sweeps only near such nodes); and the collision
+    // shapes below, as of `shapes_version` and the table `shapes_content`, but for the layers
+    // `changed_layers` (bit y): the map notes there the layers in which nodes change, and keeps
+    // `shapes_version` equal to `version` while it does, so that the physics looks again only
+    // at those layers.
+    std::uint64_t collision_reach_version = ~std::uint64_t(0);
+    std::uint64_t collision_reach_content = ~std::uint64_t(0);
+    bool collision_boxes_reach_out = false;
+    std::uint16_t changed_layers = 0;
+    std::uint64_t shapes_version = ~std::uint64_t(0);
+    std::uint64_t shapes_content = ~std::uint64_t(0);
     std::uint64_t light_version = 0;  // bumped whenever the light of one of its nodes changes
     // Of the map's changes, the last one made to this block (nodes, light, metadata, timers,
     // objects), or its load. Unlike `version` it never starts again when the block loads
@@ -111,20 +126,6 @@ struct block_header {
     // (rays look around the cells they pass only near such nodes).
     std::uint64_t reach_version = ~std::uint64_t(0);
     bool boxes_reach_out = false;
-    // The same for collision boxes, found by the physics as of `collision_reach_version` and the
-    // physics' table of node boxes `collision_reach_content` (collision and selection boxes
-    // may differ), and kept by the map across single node changes: a moving box looks around
-    // the cells it sweeps only near such nodes.
-    std::uint64_t collision_reach_version = ~std::uint64_t(0);
-    std::uint64_t collision_reach_content = ~std::uint64_t(0);
-    bool collision_boxes_reach_out = false;
-    // The collision shapes of the nodes, kept by the physics as of `shapes_version` and its
-    // table of node boxes `shapes_content`, but for the layers `changed_layers` (bit y): the
-    // map notes there the layers in which nodes change, and keeps `shapes_version` equal to
-    // `version` while it does, so that the physics looks again only at those layers.
-    std::uint64_t shapes_version = ~std::uint64_t(0);
-    std::uint64_t shapes_content = ~std::uint64_t(0);
-    std::uint16_t changed_layers = 0;
     collision_shapes shapes;
 
     node_pos origin() const { return block_origin(pos); }
