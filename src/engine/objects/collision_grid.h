@@ -226,10 +226,10 @@ private:
     // The members of the cells from xa to xb (in one group) of the row that starts at `row`.
     template <class F>
     [[gnu::always_inline]] void visit_row(const std::uint32_t* group, size_t row, int xa, int xb, F& f) const {
+        // Only the cells with members, in the order of x: a cell with members is never vacant.
         const unsigned wanted = (2u << (xb & group_mask)) - (1u << (xa & group_mask));
-        if ((filled_of(group)[row >> 3] & wanted) == 0) return;
-        for (int x = xa; x <= xb; ++x)
-            if (const std::uint32_t e = group[row + size_t(x & group_mask)]; e < vacant) cells_[e].for_each(more_, f);
+        for (unsigned filled = filled_of(group)[row >> 3] & wanted; filled != 0; filled &= filled - 1)
+            cells_[group[row + size_t(__builtin_ctz(filled))]].for_each(more_, f);
     }
     static size_t in_group(int x, int y, int z) {
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
