@@ -377,22 +377,22 @@ private:
     obstacle_list scratch_obstacles_;
     std::vector<aabb> scratch_boxes_;
     std::vector<node> scratch_nodes_;
-    // The blocks the moves read, by the low six bits of the block's x, four of its z and one of
-    // its y, so that the two to eight blocks around one box never push each other out and the
-    // step, which goes through the entities block by block in the order z, y, x, finds the
-    // blocks of an area of up to 64 by 16 blocks where it left them, from row to row and from
+    // The blocks the moves read, by the low six bits of the block's x and z and one of its y, so
+    // that the two to eight blocks around one box never push each other out and the step,
+    // which goes through the entities block by block in the order z, y, x, finds the blocks of
+    // an area of up to 64 by 64 blocks where it left them, from row to row and from
     // one step to the next. A block's tag holds the rest of its coordinates; null entries are
     // blocks that are not loaded; all of it holds while the set of loaded blocks stays
     // `near_blocks_set_`.
     struct near_blocks {
         static constexpr std::uint32_t none = ~std::uint32_t(0);  // no block lies there
-        static constexpr std::size_t size = 2048;
+        static constexpr std::size_t size = 8192;
         // Blocks in the world lie within 2,048 of the origin along each axis.
         static_assert(world_limit / 16 < 2048);
-        static std::size_t slot_of(node_pos b) { return std::size_t((b.x & 63) | (b.z & 15) << 6 | (b.y & 1) << 10); }
+        static std::size_t slot_of(node_pos b) { return std::size_t((b.x & 63) | (b.z & 63) << 6 | (b.y & 1) << 12); }
         static std::uint32_t tag_of(node_pos b) {
-            return std::uint32_t(b.x >> 6 & 0x3F) | std::uint32_t(b.z >> 4 & 0xFF) << 6 |
-                   std::uint32_t(b.y >> 1 & 0x7FF) << 14;
+            return std::uint32_t(b.x >> 6 & 0x3F) | std::uint32_t(b.z >> 6 & 0x3F) << 6 |
+                   std::uint32_t(b.y >> 1 & 0x7FF) << 12;
         }
         std::array<std::uint32_t, size> tags;
         std::array<map_block*, size> blocks;
