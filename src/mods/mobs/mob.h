@@ -52,14 +52,15 @@ struct mob_path {
 };
 
 // Values a creature holds instead of its type's. Set one and it is saved with the creature.
-// The ones every step reads come first, then those of its look around (the cliff ahead and
-// whether the node there is dangerous).
+// The ones every step reads come first, then those of its look around four times a second
+// (the cliff ahead, a jump out of a solid node, whether it may expire), then those of the
+// node it is in or at (whether it is dangerous).
 struct mob_own_fields {
     std::optional<bool> fly, jump, passive, runaway;
     std::optional<int> floats, fall_damage;
-    std::optional<double> fall_speed, fear_height;
     std::optional<mob_kind> type;
-    std::optional<double> water_damage, lava_damage, fire_damage, jump_height;
+    std::optional<double> fall_speed, fear_height, jump_height;
+    std::optional<double> water_damage, lava_damage, fire_damage;
     std::optional<std::vector<drop_row>> drops;
     std::optional<double> walk_velocity, run_velocity, stepheight, hp_max, damage, reach, view_range, lifetimer;
     std::optional<double> air_damage, light_damage;
@@ -94,11 +95,14 @@ public:
     mob_state state = mob_state::none;
     int delay = 0;  // not saved: steps left of a smooth turn
     double node_timer = 0, timer = 0, pause_timer = 0;
+    double target_yaw = 0;  // not saved: where the smooth turn ends
+    double egg_timer = 0;   // seconds since the last try at laying
     std::optional<double> old_y;
     content_id standing_in = content_air, standing_on = content_air;
     bool disable_falling = false;  // not saved
     bool child = false, tamed = false, at_cliff = false, facing_fence = false;
     mob_own_fields own;
+    // ---- Four times a second, and what a pack's own step reads ----------------------------
     double lifetimer = 0;
     aabb collisionbox;
 
@@ -118,6 +122,11 @@ public:
         if (bits != facing_.yaw_bits) facing_ = {bits, std::sin(yaw), std::cos(yaw)};
         return {facing_.sin, facing_.cos};
     }
+
+    rider_fields rider;  // the cliff ahead is not looked for while ridden
+    // What a pack adds ("hairball_timer", "saddle", "npc_drops" ...); a pack's step may look
+    // its own up every time.
+    value_map fields;
 
     mob(mobs& fw, const mob_type& type);
 
@@ -140,14 +149,10 @@ public:
     std::optional<int> active_toggle;
     std::optional<bool> static_save;
     int jump_count = 0;
-    double egg_timer = 0;  // seconds since the last try at laying
-    rider_fields rider;
-    value_map fields;  // what a pack adds ("egg_timer", "saddle", "npc_drops" ...)
 
     // ---- Run-time state (not saved) -----------------------------------------------------
     object_ref attack, following;
     mob_path path;
-    double target_yaw = 0;
     bool follow_stop = false, v_start = false, blinkstatus = false;
     double reach_ext = 0, blinktimer = 0;
     std::string current_animation;
