@@ -84,18 +84,21 @@ using collision_shapes = std::array<collision_layer, block_size>;  // by y
 
 // All that a block holds besides its nodes.
 struct block_header {
-    node_pos pos;                      // in block coordinates
-    std::map<int, node_extra> extras;  // by cell index, so that encoding is in a stable order
+    // What every step reads and writes of each active block, at the front: a step over the
+    // active blocks then takes one line of most of them.
     std::map<int, node_timer> timers;
+    double timestamp = 0;  // game time up to which timers and actions have run
     // Time that every timer of the block has run and that is not yet in its `elapsed`, and
     // the least time any timer had left when they were last brought up to date: a step
     // looks at each timer only once one may be due, not every step.
     double timers_pending = 0;
     double timers_least_left = 0;
+    std::map<int, node_extra> extras;          // by cell index, so that encoding is in a stable order
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
     std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room
 
     bool dirty = false;         // changed since the last save
+    node_pos pos;               // in block coordinates
     std::uint64_t version = 0;  // bumped on every change of a node or its metadata
     // What the physics keeps of the nodes, beside the change count it reads with it:
     // whether a node of the block has collision boxes that reach out of its cell, as of
@@ -118,7 +121,6 @@ struct block_header {
     // again, so a save that commits late knows whether the block it took is still the same.
     std::uint64_t change_stamp = 0;
     double last_used = 0;       // game time
-    double timestamp = 0;       // game time up to which timers and actions have run
     std::uint32_t session = 0;  // the world session in which it was last written
     bool had_objects = false;   // objects were activated from it since it loaded
     cell_index_by_id by_id;     // kept by the timed node actions

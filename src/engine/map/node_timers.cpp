@@ -25,7 +25,12 @@ void world_map::step_timers(double dtime) {
     };
     if (content_stale_ || !content_.built()) refresh_content();
     std::vector<due> fire;
-    for (map_block* b : active_blocks_at_hand()) {
+    // The blocks lie wherever they were made: their lines are asked for a few blocks ahead.
+    constexpr std::size_t ahead = 8;
+    const std::vector<map_block*>& active = active_blocks_at_hand();
+    for (std::size_t n = 0; n < active.size(); ++n) {
+        if (n + ahead < active.size()) __builtin_prefetch(active[n + ahead], 1);
+        map_block* b = active[n];
         b->timestamp = now_;
         // Ticking marks nothing changed: a block saved later holds its elapsed times with its
         // timestamp, and the time since that timestamp is added when it loads again.
