@@ -436,6 +436,29 @@ TEST_F(object_collision_test, a_moving_body_meets_its_floor_changed_by_each_writ
     }
 }
 
+// Blocks far apart along x or z, which the step keeps at hand in the same place, are still
+// told apart: the same step moves a body over its floor here and bodies over air 1,024 and
+// 2,048 nodes away (as many blocks as the blocks kept at hand span, and twice that), and
+// the one on the floor stays on it while the others fall.
+TEST_F(object_collision_test, bodies_far_apart_meet_their_own_nodes) {
+    const node_pos aways[] = {{1024, 0, 0}, {-1024, 0, 0}, {0, 0, 1024}, {0, 0, -2048}, {2048, 0, 2048}};
+    for (const node_pos away : aways) load(away + node_pos{-8, -8, -8}, away + node_pos{15, 8, 15});
+    auto on_floor = *objects.add_entity({4, -0.25, 4}, "test:block");
+    on_floor.set_acceleration(gravity);
+    std::vector<object_ref> over_air;
+    for (const node_pos away : aways) {
+        over_air.push_back(*objects.add_entity({away.x + 4.0, -0.25, away.z + 4.0}, "test:block"));
+        over_air.back().set_acceleration(gravity);
+    }
+    for (int i = 0; i < 10; ++i) {
+        on_floor.set_velocity({0.2, on_floor.velocity().y, 0});  // moving, so that it looks again
+        for (object_ref& o : over_air) o.set_velocity({0.2, o.velocity().y, 0});
+        step();
+    }
+    EXPECT_EQ(on_floor.pos()->y, -0.25);
+    for (const object_ref& o : over_air) { EXPECT_LT(o.pos()->y, -1.0) << o.pos()->x << " " << o.pos()->z; }
+}
+
 // Whether a block holds a box that juts out of its cell follows each node set in it: a
 // change elsewhere in the block, a jutting node set among nodes already read and one of
 // several taken away again, and the bodies flying at them are stopped by the jutting parts.
