@@ -102,7 +102,8 @@ void world_map::mark_unsaved(map_block& b) {
     b.change_stamp = ++last_change_stamp_;
 }
 
-void world_map::mark_changed(map_block& b, int cell) {
+// Inline, so that a writer of many nodes pays for no call a node.
+[[gnu::always_inline]] inline void world_map::mark_changed(map_block& b, int cell) {
     // The physics' collision shapes of the block follow the change.
     const bool noted = b.shapes_version == b.version;
     mark_unsaved(b);
@@ -111,7 +112,7 @@ void world_map::mark_changed(map_block& b, int cell) {
     b.session = session_;
     if (!noted) return;
     b.shapes_version = b.version;
-    if (cell >= 0) b.changed_layers = std::uint16_t(b.changed_layers | 1 << cell_offset(cell).y);
+    if (cell >= 0) b.changed_layers = std::uint16_t(b.changed_layers | 1 << (cell >> 4 & (block_size - 1)));
 }
 
 void world_map::mark_relit(map_block& b) {
