@@ -184,8 +184,9 @@ bool mob::do_env_damage() {
 }
 
 bool mobs::is_node_dangerous(const mob& m, content_id node) const {
+    // The node first: the creature's own damage values are read only for water, lava or fire.
     const node_traits& t = traits(node);
-    return (m.water_damage() > 0 && t.water) || (m.lava_damage() > 0 && t.lava) || (m.fire_damage() > 0 && t.fire) ||
+    return (t.water && m.water_damage() > 0) || (t.lava && m.lava_damage() > 0) || (t.fire && m.fire_damage() > 0) ||
            t.damage_per_second > 0;
 }
 
