@@ -84,15 +84,9 @@ public:
         if (n > capacity_) grow_to(n);
     }
     template <class... A>
-    T& emplace_back(A&&... args) {
-        if (size_ == capacity_) {
-            // Made first, so that an argument that refers into the vector stays good.
-            T made(std::forward<A>(args)...);
-            grow_to(capacity_ * 2);
-            T* at = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
-            ++size_;
-            return *at;
-        }
+    [[gnu::always_inline]] T& emplace_back(A&&... args) {
+        if (size_ == capacity_) [[unlikely]]
+            return emplace_back_grown(std::forward<A>(args)...);
         T* at = ::new (static_cast<void*>(data() + size_)) T(std::forward<A>(args)...);
         ++size_;
         return *at;
@@ -111,6 +105,15 @@ private:
     T* inline_data() noexcept { return reinterpret_cast<T*>(inline_); }
     const T* inline_data() const noexcept { return reinterpret_cast<const T*>(inline_); }
 
+    template <class... A>
+    [[gnu::noinline]] T& emplace_back_grown(A&&... args) {
+        // Made first, so that an argument that refers into the vector stays good.
+        T made(std::forward<A>(args)...);
+        grow_to(capacity_ * 2);
+        T* at = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
+        ++size_;
+        return *at;
+    }
     template <class It>
     void append_copies(It from, It to) {
         reserve(size_ + size_type(to - from));

@@ -165,6 +165,18 @@ hit first_hit(const aabb& b, vec3 d, int moving, const candidates& c) {
     }
 }
 
+// A collision made whole at once: made empty and then filled in, it would be written twice.
+[[gnu::always_inline]] inline void add_collision(move_result& result, const obstacle_list::source& from, int axis,
+                                                 vec3 old_velocity, vec3 new_velocity) {
+    result.collisions.push_back(
+        {.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node,
+         .axis = axis,
+         .node = from.node,
+         .object = from.object,
+         .old_velocity = old_velocity,
+         .new_velocity = new_velocity});
+}
+
 }  // namespace
 
 void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list& obstacles, move_scratch& scratch,
@@ -230,14 +242,9 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         m.pos += d * t;
         vec3 rest = d * (1 - t);
         m.pos.y = o.max.y - m.box.min.y;
-        move_result::collision& k = result.collisions.emplace_back();
-        k.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
-        k.axis = 1;
-        k.node = from.node;
-        k.object = from.object;
-        k.old_velocity = v;
+        const vec3 old_velocity = v;
         v.y = 0.0;
-        k.new_velocity = v;
+        add_collision(result, from, 1, old_velocity, v);
         result.collides = true;
         result.touching_ground = true;
         if (from.is_object) result.standing_on_object = true;
@@ -287,14 +294,9 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         if (a == 2) m.pos.z = da > 0 ? o.min.z - m.box.max.z : o.max.z - m.box.min.z;
         if (a == 1) m.pos.y = da > 0 ? o.min.y - ceiling_gap - m.box.max.y : o.max.y - m.box.min.y;
 
-        move_result::collision& k = result.collisions.emplace_back();
-        k.type = from.is_object ? move_result::collision::kind::object : move_result::collision::kind::node;
-        k.axis = a;
-        k.node = from.node;
-        k.object = from.object;
-        k.old_velocity = v;
+        const vec3 old_velocity = v;
         set(v, a, 0.0);
-        k.new_velocity = v;
+        add_collision(result, from, a, old_velocity, v);
         result.collides = true;
         if (a == 1 && da < 0) {
             result.touching_ground = true;

@@ -73,7 +73,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         vec3 to = s->pos + s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
         s->velocity = bounded(s->velocity + acceleration * dtime, max_speed);
         stay_in_world(*s, to);
-        moved(id.index);
+        moved(*s, id.index);
         return;
     }
 
@@ -86,7 +86,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     // Gathering and moving call nothing outside the physics, so the slot is as it was.
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
-    moved(id.index);
+    moved(*s, id.index);
 }
 
 // The blocks whose nodes a move within `reach` reads, a node beyond for connected boxes.
@@ -484,6 +484,20 @@ void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
                     if (b.intersects(reach)) obstacles.add_node(b, p);
             }
 }
+
+[[gnu::always_inline]] inline void object_world::moved(slot& s, std::uint32_t index) {
+    // A radius cell is made of whole collision cells: what stays in its collision cell stays in
+    // its radius cell too.
+    if (near_.moved(s.body.box.offset(s.pos), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
+    if (s.player) return;
+    node_pos b = block_of(s.pos);
+    if (b == s.block) [[likely]]
+        return;
+    left_blocks_.insert(s.block);
+    s.block = b;
+}
+
+void object_world::moved(std::uint32_t index) { moved(slots_[index], index); }
 
 // An object that would leave the world stops at its last place inside; nothing outside it
 // could hold it when its block is stored.

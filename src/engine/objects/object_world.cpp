@@ -70,18 +70,6 @@ void object_world::unindex(std::uint32_t i) {
     near_.erase(s.near_place);
 }
 
-void object_world::moved(std::uint32_t index) {
-    slot& s = slots_[index];
-    // A radius cell is made of whole collision cells: what stays in its collision cell stays in
-    // its radius cell too.
-    if (near_.moved(s.body.box.offset(s.pos), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
-    if (s.player) return;
-    node_pos b = block_of(s.pos);
-    if (b == s.block) return;
-    left_blocks_.insert(s.block);
-    s.block = b;
-}
-
 std::vector<node_pos> object_world::take_changed_blocks() {
     std::unordered_set<node_pos> blocks = std::move(left_blocks_);
     left_blocks_.clear();

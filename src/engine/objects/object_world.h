@@ -305,7 +305,8 @@ private:
     void follow_parent(std::uint32_t index);
     // After an object's position changed: the spatial indexes, and the blocks it left.
     void moved(std::uint32_t index);
-    inline void stay_in_world(slot& s, vec3 to);  // in the step's own file
+    inline void moved(slot& s, std::uint32_t index);  // the same, in the step's own file
+    inline void stay_in_world(slot& s, vec3 to);      // in the step's own file
     void index(std::uint32_t index);
     void unindex(std::uint32_t index);
     static stored_object snapshot_of(const slot& s);
