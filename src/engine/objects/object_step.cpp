@@ -547,10 +547,11 @@ void object_world::step(double dtime) {
         if (n + prefetch_entry_distance < count) slots_.prefetch_entry(step_order_[n + prefetch_entry_distance].index);
         if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance].index);
         if (n + prefetch_outside_distance < count) prefetch_outside(step_order_[n + prefetch_outside_distance].index);
-        object_id id = step_order_[n];
-        if (!valid(id)) continue;
-        std::uint32_t i = id.index;
-        slot& s = slots_[i];
+        const object_id id = step_order_[n];
+        slot* live = live_slot(id);
+        if (!live) continue;
+        const std::uint32_t i = id.index;
+        slot& s = *live;
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
         if (moving) step_move(i, dtime);
