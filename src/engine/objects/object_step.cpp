@@ -180,12 +180,13 @@ void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool
     gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
     if (!with_objects) return;
     // Only objects whose origin lies where their box could reach into the swept box.
-    near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
-                          [&](const collision_grid::member& o) {
-                              // Riders block nothing, so what rides on the mover is no obstacle to it.
-                              if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
-                              obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
-                          });
+    // Each member tested inline: most searches find nobody to add.
+    auto add_blocking = [&](const collision_grid::member& o) __attribute__((always_inline)) {
+        // Riders block nothing, so what rides on the mover is no obstacle to it.
+        if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
+        obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
+    };
+    near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min, add_blocking);
 }
 
 // Whether a block holds a node whose collision boxes reach out of its cell, brought up to
@@ -249,13 +250,15 @@ void object_world::refresh_shapes(map_block& b, unsigned layers) const {
 // such a node: it would add nothing there. The cubes found are kept in `cubes`.
 void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                               std::uint64_t versions, obstacle_list& obstacles, cube_cache& cubes) {
-    cubes = {.held = true,
-             .lo = lo,
-             .hi = hi,
-             .blocks = versions,
-             .nodes = map_.nodes_version(),
-             .block_set = near_blocks_set_,
-             .content = content_version_};
+    // Field by field: the cubes past `count` are never read, so they need no clearing.
+    cubes.held = true;
+    cubes.count = 0;
+    cubes.lo = lo;
+    cubes.hi = hi;
+    cubes.blocks = versions;
+    cubes.nodes = map_.nodes_version();
+    cubes.block_set = near_blocks_set_;
+    cubes.content = content_version_;
     const node_pos from = lo, b0 = nearby_.b0;
     bool reaching = false;
     // The blocks' shapes in the layers looked at, unless they were found up to date for these
@@ -419,14 +422,20 @@ void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
         }
         const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
         if (nearby_.b0 != b0 || nearby_.b1 != b1) {
-            nearby_ = {.b0 = b0, .b1 = b1};
+            // Field by field, as only the blocks from b0 to b1 are read.
+            nearby_.b0 = b0;
+            nearby_.b1 = b1;
+            nearby_.count = 0;
+            nearby_.shapes_versions = nearby_.shapes_content = ~std::uint64_t(0);
+            nearby_.shapes_lo_y = 0;
+            nearby_.shapes_hi_y = -1;
             for (int bz = b0.z; bz <= b1.z; ++bz)
                 for (int by = b0.y; by <= b1.y; ++by)
-                    for (int bx = b0.x; bx <= b1.x; ++bx)
-                        if (map_block* b = near_block({bx, by, bz})) {
-                            nearby_.blocks[bz - b0.z][by - b0.y][bx - b0.x] = b;
-                            nearby_.loaded[nearby_.count++] = b;
-                        }
+                    for (int bx = b0.x; bx <= b1.x; ++bx) {
+                        map_block* b = near_block({bx, by, bz});
+                        nearby_.blocks[bz - b0.z][by - b0.y][bx - b0.x] = b;
+                        if (b) nearby_.loaded[nearby_.count++] = b;
+                    }
         }
         std::uint64_t versions = 0;
         for (int i = 0; i < nearby_.count; ++i) versions += nearby_.loaded[i]->version;
