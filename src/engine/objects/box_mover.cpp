@@ -112,6 +112,15 @@ constexpr double shortcut_height = 1e-6;
 }
 bool settles_on(const aabb& b, vec3 d, const aabb& o) { return may_settle(b, d) && rests_on(b, o); }
 
+// Whether o lies so far from b, below or across, that a move that may settle meets it later
+// than at once, if at all: the sweep then passes it by for what the box rests on. Boxes nearer
+// may be met at once from above, at an edge the box moves over.
+constexpr double clear_gap = 10 * shortcut_move * tie_tolerance;
+[[gnu::always_inline]] inline bool clear_of(const aabb& b, const aabb& o) {
+    return b.min.y - o.max.y > clear_gap || o.min.x - b.max.x > clear_gap || b.min.x - o.max.x > clear_gap ||
+           o.min.z - b.max.z > clear_gap || b.min.z - o.max.z > clear_gap;
+}
+
 template <bool move_x, bool move_y, bool move_z>
 hit first_hit(const aabb& b, vec3 d, const candidates& c) {
     hit best;
@@ -306,6 +315,63 @@ void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list
         d = rest;
     }
     m.velocity = v;
+}
+
+bool move_box_over_cubes(box_mover& m, vec3 acceleration, double dtime, const packed_cubes& cubes, const aabb* reach,
+                         move_result& result) {
+    // As move_box reckons the move, so that every number comes out the same.
+    const vec3 v0 = m.velocity;
+    vec3 v = v0 + acceleration * dtime;
+    const vec3 d = (v0 + v) * (0.5 * dtime);
+    const aabb start = m.box.offset(m.pos);
+    if (!may_settle(start, d)) return false;
+    // Every cube below the bottom, the highest top, and the first cube rested on: the one that
+    // the first pass of the sweep would return at once, when every cube before it lies clear.
+    double top = -std::numeric_limits<double>::infinity();
+    int rest = -1;
+    node_pos rest_cell;
+    for (int i = 0; i < cubes.count; ++i) {
+        const int c = cubes.cells[i];
+        const int x = cubes.from.x + (c & 31), y = cubes.from.y + ((c >> 5) & 31), z = cubes.from.z + (c >> 10);
+        const aabb o{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+        if (reach && !o.intersects(*reach)) continue;
+        if (!(o.max.y <= start.min.y)) return false;  // also for a NaN
+        top = std::max(top, o.max.y);
+        if (rest < 0) {
+            if (rests_on(start, o)) {
+                rest = i;
+                rest_cell = {x, y, z};
+            } else if (!clear_of(start, o)) {
+                return false;
+            }
+        }
+    }
+    if (rest < 0) return false;
+    // Landed where it is, it keeps its height above every top and meets nothing more.
+    const double t = -0.0;
+    vec3 pos = m.pos + d * t;
+    vec3 across = d * (1 - t);
+    pos.y = (rest_cell.y + 0.5) - m.box.min.y;
+    across.y = 0.0;
+    if (moving_axes(across) != 0) {
+        if (!(m.box.min.y + pos.y >= top - touch_tolerance)) return false;
+        pos += across;
+    }
+    const vec3 old_velocity = v;
+    v.y = 0.0;
+    result.collides = true;
+    result.touching_ground = true;
+    result.standing_on_object = false;
+    result.collisions.clear();
+    result.collisions.push_back({.type = move_result::collision::kind::node,
+                                 .axis = 1,
+                                 .node = rest_cell,
+                                 .object = {},
+                                 .old_velocity = old_velocity,
+                                 .new_velocity = v});
+    m.pos = pos;
+    m.velocity = v;
+    return true;
 }
 
 }  // namespace wh::engine

@@ -47,6 +47,14 @@ public:
         ++size_;
     }
 
+    // Moves the first `count` entries behind the others, each part keeping its order.
+    void move_to_back(size_t count) {
+        if (count == 0 || count == size_) return;
+        std::rotate(boxes_.begin(), boxes_.begin() + std::ptrdiff_t(count), boxes_.begin() + std::ptrdiff_t(size_));
+        std::rotate(sources_.begin(), sources_.begin() + std::ptrdiff_t(count),
+                    sources_.begin() + std::ptrdiff_t(size_));
+    }
+
 private:
     [[gnu::noinline]] void grow() {
         room_ = std::max<size_t>(16, room_ * 2);
@@ -79,6 +87,22 @@ inline constexpr double ceiling_gap = 1e-3;
 // `result` is written over in place.
 void move_box(box_mover& m, vec3 acceleration, double dtime, const obstacle_list& obstacles, move_scratch& scratch,
               move_result& result);
+
+// Full cubes of nodes by their cells, in the order a list of obstacles would hold them: the
+// cell of each is `from` plus five bits an axis of its entry, x, y << 5 and z << 10.
+struct packed_cubes {
+    node_pos from;
+    const std::uint16_t* cells = nullptr;
+    int count = 0;
+};
+
+// The commonest move of a body on the ground, told from the cubes alone: the box rests on one of
+// them and moves down onto it, every one of them lies below its bottom, and keeping to that
+// height it goes on across. Among the cubes are only those that touch `reach`, or all of them
+// when it is null. Gives exactly what move_box gives for a list of those cubes and nothing
+// else; for any other move it returns false and leaves m and `result` as they were.
+bool move_box_over_cubes(box_mover& m, vec3 acceleration, double dtime, const packed_cubes& cubes, const aabb* reach,
+                         move_result& result);
 
 // The box swept by a move of at most `distance` in each direction plus a margin, for
 // gathering the obstacles.

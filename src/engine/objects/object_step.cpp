@@ -81,8 +81,26 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     const vec3 guess = s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
-    gather_obstacles(id.index, reach, s->body.collide_with_objects);
-    move_box(m, acceleration, dtime, scratch_obstacles_, scratch_move_, r);
+    obstacle_list& obstacles = scratch_obstacles_;
+    if (gather_obstacles(id.index, reach, s->body.collide_with_objects)) {
+        // The nodes are the kept cubes alone. Mostly no object is near, and the box lands on
+        // them and goes on: that is told from the cubes themselves, without a list.
+        const cube_cache& cubes = s->cubes;
+        const int widen = boxes_.reach();
+        const packed_cubes kept{cubes.lo, cubes.cubes.data(), cubes.count};
+        if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept,
+                                                     touches_all_kept(reach, cubes, widen) ? nullptr : &reach, r)) {
+            s->velocity = bounded(m.velocity, max_speed);
+            stay_in_world(*s, m.pos);
+            moved(*s, id.index);
+            return;
+        }
+        // Else the list after all, the nodes before the objects found.
+        const size_t objects = obstacles.size();
+        add_kept_cubes(reach, obstacles, cubes, widen);
+        obstacles.move_to_back(objects);
+    }
+    move_box(m, acceleration, dtime, obstacles, scratch_move_, r);
     // Gathering and moving call nothing outside the physics, so the slot is as it was.
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
@@ -174,11 +192,13 @@ void object_world::step_move(std::uint32_t i, double dtime) {
 
 // The nodes and, for a mover that collides with them, the other objects whose boxes touch
 // `reach`: nodes first in the order z, y, x, then objects in the collision index's order.
-void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
+// True when the nodes are the mover's kept cubes alone, which are left out for the caller: the
+// list then holds the objects alone.
+bool object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
     obstacle_list& obstacles = scratch_obstacles_;
     obstacles.clear();
-    gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
-    if (!with_objects) return;
+    const bool kept = gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
+    if (!with_objects) return kept;
     // Only objects whose origin lies where their box could reach into the swept box.
     // Each member tested inline: most searches find nobody to add.
     auto add_blocking = [&](const collision_grid::member& o) __attribute__((always_inline)) {
@@ -187,6 +207,7 @@ void object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool
         obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
     };
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min, add_blocking);
+    return kept;
 }
 
 // Whether a block holds a node whose collision boxes reach out of its cell, brought up to
@@ -380,14 +401,18 @@ bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
 
 }  // namespace
 
+// Whether `reach`, which rounds to the kept cells, touches every kept cube: it reaches past
+// the low faces of all of them, and when it reaches past the low faces of the last ones too, it
+// touches every one.
+inline bool object_world::touches_all_kept(const aabb& reach, const cube_cache& cubes, int widen) {
+    return (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
+           (reach.max.z > cubes.hi.z - widen - 0.5);
+}
+
 // The kept cubes that touch `reach`, for a reach that rounds to the kept cells.
-inline void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes,
-                                         int widen) {
+void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen) {
     const node_pos from = cubes.lo;
-    // The reach rounds to the kept cells, so it reaches past the low faces of all of them; when
-    // it reaches past the low faces of the last ones too, it touches every one.
-    const bool all = (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
-                     (reach.max.z > cubes.hi.z - widen - 0.5);
+    const bool all = touches_all_kept(reach, cubes, widen);
     for (int i = 0; i < cubes.count; ++i) {
         const int c = cubes.cubes[size_t(i)];
         const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
@@ -396,21 +421,20 @@ inline void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obsta
     }
 }
 
-// The node boxes that touch `reach`, in the order z, y, x of their nodes.
-void object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
+// The node boxes that touch `reach`, in the order z, y, x of their nodes; or true, with none
+// added, when they are the kept cubes that touch it.
+bool object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
     if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
-        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.lo, cubes.hi, widen)) {
-        add_kept_cubes(reach, obstacles, cubes, widen);
-        return;
-    }
-    gather_node_obstacles_afresh(reach, obstacles, cubes);
+        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.lo, cubes.hi, widen))
+        return true;
+    return gather_node_obstacles_afresh(reach, obstacles, cubes);
 }
 
 // The same, when the kept cubes may not hold.
-void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
+bool object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
@@ -457,11 +481,10 @@ void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
         const std::uint64_t versions = nearby_versions(lo, hi);
         if (!same_cells || versions != cubes.blocks) {
             read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
-            return;
+            return false;
         }
         cubes.nodes = map_.nodes_version();
-        add_kept_cubes(reach, obstacles, cubes, widen);
-        return;
+        return true;
     }
     cubes.held = false;
     std::vector<node>& around = scratch_nodes_;
@@ -492,6 +515,7 @@ void object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
                 for (const aabb& b : boxes)
                     if (b.intersects(reach)) obstacles.add_node(b, p);
             }
+    return false;
 }
 
 [[gnu::always_inline]] inline void object_world::moved(slot& s, std::uint32_t index) {

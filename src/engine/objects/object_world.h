@@ -317,9 +317,10 @@ private:
     // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
     bool same_blocks_around(rest_key& k) const;
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
-    void gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
-    void gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
-    [[gnu::noinline]] void gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    bool gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
+    bool gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    [[gnu::noinline]] bool gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    static bool touches_all_kept(const aabb& reach, const cube_cache& cubes, int widen);
     static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen);
     bool boxes_reach_out(map_block& b) const;
     void bring_shapes_up_to_date(map_block& b, unsigned wanted) const;
