@@ -106,6 +106,9 @@ public:
     virtual void on_activate(std::string_view staticdata, double dtime_s) {}
     virtual void on_deactivate(bool removal) {}
     virtual void on_step(double dtime, const move_result* moveresult) {}
+    // How many lines of 64 bytes at the entity's head its step reads first: the objects' step
+    // asks for them a few entities ahead. Asked once, when the object is made.
+    virtual int step_lines() const { return 1; }
     // Returning true means the punch was handled and the engine deals no damage.
     virtual bool on_punch(object_ref puncher, const punch& p) { return false; }
     virtual void on_death(object_ref killer) {}

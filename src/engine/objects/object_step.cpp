@@ -19,11 +19,11 @@ namespace {
 
 int node_floor(double v) { return round_coord_fast(v); }
 
-// The step asks early for what it reads of the entities ahead, each stage once the one
-// before has come: where a slot lies, then the head of the slot, then what the slot points to.
+// The step asks early for what it reads of the entities ahead: their slots and entities,
+// whose addresses the step's order holds, and the entries of the table of slots, through which
+// the move finds a slot again.
 constexpr size_t prefetch_entry_distance = 12;
 constexpr size_t prefetch_distance = 6;
-constexpr size_t prefetch_outside_distance = 3;
 
 // Entities are sorted by block again after this many steps.
 constexpr int steps_between_reorders = 20;
@@ -552,12 +552,12 @@ void object_world::rebuild_step_order() {
     struct keyed {
         node_pos block;
         std::uint64_t number;
-        object_id id;
+        step_entry entry;
     };
     std::vector<keyed> order;
     order.reserve(step_order_.size());
-    for (object_id id : step_order_)
-        if (const slot* s = live_slot(id)) order.push_back({block_of(s->pos), s->number, id});
+    for (const step_entry& e : step_order_)
+        if (e.live()) order.push_back({block_of(e.at->pos), e.at->number, e});
     std::sort(order.begin(), order.end(), [](const keyed& a, const keyed& b) {
         if (a.block.z != b.block.z) return a.block.z < b.block.z;
         if (a.block.y != b.block.y) return a.block.y < b.block.y;
@@ -565,7 +565,7 @@ void object_world::rebuild_step_order() {
         return a.number < b.number;
     });
     step_order_.clear();
-    for (const keyed& k : order) step_order_.push_back(k.id);
+    for (const keyed& k : order) step_order_.push_back(k.entry);
     steps_since_order_ = 0;
     // The collision cells follow, so that neighbours in the step look at neighbouring cells.
     near_.sort_cells();
@@ -578,22 +578,20 @@ void object_world::step(double dtime) {
     for (size_t n = 0; n < count; ++n) {
         // The slots lie where their objects were made, not in the step's order.
         if (n + prefetch_entry_distance < count) slots_.prefetch_entry(step_order_[n + prefetch_entry_distance].index);
-        if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance].index);
-        if (n + prefetch_outside_distance < count) prefetch_outside(step_order_[n + prefetch_outside_distance].index);
-        const object_id id = step_order_[n];
-        slot* live = live_slot(id);
-        if (!live) continue;
-        const std::uint32_t i = id.index;
-        slot& s = *live;
+        if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance]);
+        const step_entry e = step_order_[n];  // a copy: the step may add entities to the order
+        if (!e.live()) continue;
+        const std::uint32_t i = e.index;
+        slot& s = *e.at;  // slots never move: s stays where it is while the step adds objects
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
         if (moving) step_move(i, dtime);
-        slot& now = slots_[i];
-        if (now.body.faces_movement && (now.velocity.x != 0 || now.velocity.z != 0))
-            now.rotation.y = face_yaw(now.velocity, now.body.face_offset);
-        if (now.body.automatic_rotate != 0) now.rotation.y += now.body.automatic_rotate * dtime;
-        // Slots never move, so the result stays where it is while the step adds objects.
-        if (entity* e = now.script.get()) e->on_step(dtime, moving ? &now.last_move : nullptr);
+        if (s.body.faces_movement && (s.velocity.x != 0 || s.velocity.z != 0))
+            s.rotation.y = face_yaw(s.velocity, s.turn.face_offset);
+        if (s.body.turns) s.rotation.y += s.turn.automatic_rotate * dtime;
+        step_order_[n].resting = s.at_rest;
+        // The entity is the one the slot was made with: the generation is the same.
+        if (e.script) e.script->on_step(dtime, moving ? &s.last_move : nullptr);
     }
     // Riders follow their mounts once everything has moved, parents before children.
     for (int depth = 0; depth < 4 && attachments_ > 0; ++depth)

@@ -98,10 +98,10 @@ void object_world::set_props(slot& s, const object_properties& p) {
     s.body = {.physical = p.physical,
               .collide_with_objects = p.collide_with_objects,
               .faces_movement = p.automatic_face_movement_dir.has_value(),
+              .turns = p.automatic_rotate != 0,
               .stepheight = std::clamp(p.stepheight, 0.0, 3.0),
-              .face_offset = p.automatic_face_movement_dir.value_or(0),
-              .automatic_rotate = p.automatic_rotate,
               .box = p.collisionbox};
+    s.turn = {.face_offset = p.automatic_face_movement_dir.value_or(0), .automatic_rotate = p.automatic_rotate};
 }
 
 namespace {
@@ -120,28 +120,17 @@ void prefetch_lines(const void* from, const void* to, bool for_writing) {
 
 }  // namespace
 
-void object_world::prefetch(std::uint32_t index) const {
-    if (index >= slots_.size()) return;
-    const char* head = reinterpret_cast<const char*>(&slots_[index]);
-    for (std::size_t line = 0; line < slot_head_lines; ++line) __builtin_prefetch(head + slot_line * line);
-}
-
-void object_world::prefetch_outside(std::uint32_t index) const {
-    if (index >= slots_.size()) return;
-    const slot& s = slots_[index];
-    // The entity's head: what its step reads first lies there (a creature's takes three lines).
-    if (s.script) {
-        const char* head = reinterpret_cast<const char*>(s.script.get());
-        for (int line = 0; line < 3; ++line) __builtin_prefetch(head + 64 * line);
+void object_world::prefetch(const step_entry& e) {
+    const slot& s = *e.at;
+    // The head up to the first collision of the last move, which the move writes over; where
+    // the other collisions lie is not read here, as its line is only just asked for.
+    prefetch_lines(&s, s.last_move.collisions.inline_begin() + 1, true);
+    // A body at rest compares its start with where it came to rest.
+    if (e.resting) prefetch_lines(&s.rest, &s.rest.around, false);
+    if (e.script) {
+        const char* head = reinterpret_cast<const char*>(e.script);
+        for (int line = 0; line < e.script_lines; ++line) __builtin_prefetch(head + 64 * line);
     }
-    if (s.attached || !s.live || s.removed) return;
-    // A body at rest compares its start with where it came to rest; one that moves reads the
-    // cubes around it and writes its result over the last one.
-    if (s.at_rest) prefetch_lines(&s.rest, &s.rest.around, false);
-    if (!s.body.physical && s.velocity == vec3{} && s.acceleration == vec3{}) return;
-    // Up to the first collision kept inside the result: where the collisions lie is not read
-    // here, as its line has only just been asked for.
-    prefetch_lines(&s.cubes, s.last_move.collisions.inline_begin() + 1, true);
 }
 
 object_id object_world::allocate(std::string_view name, bool player) {
@@ -198,8 +187,10 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.block = block_of(pos);
         index(id.index);
         ++live_entities_;
-        step_order_.push_back(id);
         if (t->make) s.script = t->make();
+        entity* e = s.script.get();
+        const int lines = e ? std::clamp(e->step_lines(), 0, 8) : 0;
+        step_order_.push_back({&s, e, id.index, id.generation, std::uint8_t(lines), false});
     }
     object_ref self = ref(id);
     if (entity* e = slots_[id.index].script.get()) {

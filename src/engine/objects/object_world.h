@@ -225,10 +225,14 @@ private:
         bool physical = false;
         bool collide_with_objects = true;
         bool faces_movement = false;
-        double stepheight = 0;   // within 0 and 3
+        bool turns = false;     // automatic_rotate is not 0
+        double stepheight = 0;  // within 0 and 3
+        aabb box;
+    };
+    // How a body that faces the way it moves, or turns by itself, turns: read only by those.
+    struct turning {
         double face_offset = 0;  // degrees, when it faces the way it moves
         double automatic_rotate = 0;
-        aabb box;
     };
     // The full cubes (and unloaded nodes) around a body's last move, when they were all it met
     // there: while the same nodes are looked at in the same blocks, unchanged, the next move
@@ -244,11 +248,11 @@ private:
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
-    // One object. What the step and the move read of every object comes first: the head (four
-    // lines of 64 bytes, the first of them all that a query reads of the objects it passes),
-    // then the cubes around it and the last move's result, which a moving body reads and
-    // writes, then where a body at rest came to rest. The rest lies behind, read by punches,
-    // saves and the window.
+    // One object. What the step and the move read of a moving body comes first, in six lines:
+    // the head (its first line all that a query reads of the objects it passes), then the
+    // cubes around it, then the last move's result up to its first collision, which the move
+    // writes over. Behind them lie the rest of the result, what a body at rest or one that turns
+    // reads, and what punches, saves and the window read.
     struct alignas(64) slot {
         std::uint32_t generation = 1;
         std::uint16_t type_index = 0;
@@ -257,17 +261,20 @@ private:
         bool player : 1 = false;
         bool deactivated : 1 = false;  // on_deactivate already ran (the block unloaded)
         bool at_rest : 1 = false;      // `rest` holds: the last move ended where it started
-        std::uint64_t number = 0;      // radius queries sort by it
-        vec3 pos, velocity, acceleration;
+        vec3 pos, velocity;
+        std::uint64_t number = 0;  // radius queries sort by it
+        vec3 acceleration;
         body_props body;
-        vec3 rotation;
         std::unique_ptr<attachment> attached;  // where it rides, if it does
-        std::unique_ptr<entity> script;
-        spatial_grid::place place;         // in the grid for queries
-        collision_grid::place near_place;  // in the fine grid for collisions
-        node_pos block;                    // the block the object was last seen in
+        collision_grid::place near_place;      // in the fine grid for collisions
+        node_pos block;                        // the block the object was last seen in
         cube_cache cubes;
         move_result last_move;
+
+        std::unique_ptr<entity> script;
+        vec3 rotation;
+        turning turn;
+        spatial_grid::place place;  // in the grid for queries
         alignas(64) rest_key rest;
 
         object_properties props;
@@ -282,8 +289,6 @@ private:
         std::string texture_mod;
         sprite_state sprite;
     };
-    static constexpr std::size_t slot_line = 64;
-    static constexpr std::size_t slot_head_lines = 4;
 
     slot* live_slot(object_id id) {
         if (id.index >= slots_.size()) return nullptr;
@@ -293,11 +298,19 @@ private:
     const slot* live_slot(object_id id) const { return const_cast<object_world*>(this)->live_slot(id); }
     object_id allocate(std::string_view name, bool player);
     static void set_props(slot& s, const object_properties& p);
-    // Asks the memory for the head of a slot that the step will come to soon.
-    void prefetch(std::uint32_t index) const;
-    // Then, once that head is at hand, for what lies outside the slot: the entity's script and
-    // the collisions of its last move, which the move writes over and the script reads.
-    void prefetch_outside(std::uint32_t index) const;
+    // An entity in the step's order: where its slot lies and what its entity is, as they were
+    // when it was made, good while the slot's generation is the one kept here.
+    struct step_entry {
+        slot* at;
+        entity* script;
+        std::uint32_t index, generation;
+        std::uint8_t script_lines;  // of the entity's head, that its step reads first
+        bool resting;               // at rest when it last stepped
+        bool live() const { return at->generation == generation && at->live && !at->removed; }
+    };
+    // Asks the memory for what the step will read of an entity that it comes to soon: the
+    // head of its slot, where a body at rest came to rest, and the head of its entity.
+    static void prefetch(const step_entry& e);
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
     void load_blocks_around(vec3 pos);
@@ -368,7 +381,7 @@ private:
     // The order in which entities step: by block, so that neighbours in the world are
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.
-    std::vector<object_id> step_order_;
+    std::vector<step_entry> step_order_;
     int steps_since_order_ = 0;
     int attachments_ = 0;  // objects riding on another
     void rebuild_step_order();
