@@ -26,6 +26,17 @@ bool inside(node_pos b, node_pos min, node_pos max) {
 }  // namespace
 
 void world_map::update_active_blocks() {
+    // Nothing to count again while the players stay in their blocks and no block came or went
+    // since the last count found every block loaded: the same blocks stay active, and the
+    // count would only mark them used (which nothing reads while they are active; a block
+    // that stops being active is marked used as of the last count it was in, below).
+    const double counted_before = active_counted_at_;
+    active_counted_at_ = now_;
+    if (active_counted_whole_ && active_counted_blocks_ == player_blocks_ &&
+        active_counted_version_ == block_set_version_) {
+        newly_active_.clear();
+        return;
+    }
     std::vector<node_pos> now;
     {
         for (node_pos c : player_blocks_) {
@@ -52,11 +63,18 @@ void world_map::update_active_blocks() {
         touch(*block);
         if (!active_.contains(b)) activate_block(*block);
     }
+    for (node_pos b : active_) {
+        if (next.contains(b)) continue;
+        if (map_block* block = find_block(b)) block->last_used = std::max(block->last_used, counted_before);
+    }
     active_ = std::move(next);
     active_at_hand_version_ = ~std::uint64_t(0);
     active_list_.clear();
     for (node_pos b : now)
         if (find_block(b)) active_list_.push_back(b);
+    active_counted_whole_ = missing.empty() && active_list_.size() == now.size();
+    active_counted_blocks_ = player_blocks_;
+    active_counted_version_ = block_set_version_;
     if (!missing.empty()) {
         // Ungenerated blocks near players are generated, nearest request first.
         for (node_pos b : missing) {
@@ -160,7 +178,7 @@ void world_map::step_blocks(double dtime) {
     std::erase_if(kept_, [&](const kept_area& k) { return k.until < now; });
     std::vector<node_pos> idle;
     for (const auto& [bp, b] : blocks_) {
-        if (now - b->last_used > block_unload_seconds && !active_.contains(bp) && !is_kept(bp)) idle.push_back(bp);
+        if (!active_.contains(bp) && now - b->last_used > block_unload_seconds && !is_kept(bp)) idle.push_back(bp);
     }
     std::sort(idle.begin(), idle.end());
     for (node_pos bp : idle) unload_block(bp);

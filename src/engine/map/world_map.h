@@ -357,6 +357,12 @@ private:
 
     std::vector<node_pos> active_list_;
     std::unordered_set<node_pos> active_;
+    // The last count of the active blocks: when, around which player blocks, as of which set
+    // of loaded blocks, and whether every block it counted was loaded.
+    double active_counted_at_ = 0;
+    std::vector<node_pos> active_counted_blocks_;
+    std::uint64_t active_counted_version_ = ~std::uint64_t(0);
+    bool active_counted_whole_ = false;
     std::vector<std::pair<node_pos, double>> newly_active_;
     // The active blocks themselves, good while no block loads or unloads.
     std::vector<map_block*> active_blocks_at_hand_;

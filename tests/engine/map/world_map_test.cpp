@@ -155,6 +155,21 @@ TEST_F(WorldMap, ActiveAndKeptBlocksStayLoaded) {
     EXPECT_EQ(map->state_of_block({160, 0, 0}), block_state::stored);
 }
 
+// A block that stops being active counts as used until the player left it, however long
+// the player stayed: it unloads thirty seconds after that, not at once.
+TEST_F(WorldMap, ABlockThePlayerLeftStaysLoadedThirtySecondsMore) {
+    start();
+    // The player's whole active area, so that no block comes in meanwhile.
+    emerge({-64, -64, -64}, {79, 79, 79});
+    players = {{5, 5, 5}};
+    run(40);
+    players = {{5000, 5, 5}};
+    run(29);
+    EXPECT_EQ(map->state_of_block({0, 0, 0}), block_state::loaded);
+    run(3);
+    EXPECT_EQ(map->state_of_block({0, 0, 0}), block_state::stored);
+}
+
 TEST_F(WorldMap, StoredBlocksKeepEverythingAndUnregisteredNames) {
     start();
     emerge({0, 0, 0}, {15, 15, 15});
