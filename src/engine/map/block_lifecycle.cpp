@@ -89,7 +89,7 @@ void world_map::update_active_blocks() {
 // once, and its `timestamp` moves to now.
 void world_map::activate_block(map_block& b) {
     double now = clock_.game_time();
-    double away = std::max(0.0, now - b.timestamp);
+    double away = std::max(0.0, now - timers_time(b));
     newly_active_.emplace_back(b.pos, away);
     if (away > 0) b.timers_pending += away;
     b.timestamp = now;
@@ -143,6 +143,7 @@ void world_map::unload_block(node_pos bp) {
     // A block whose objects came out since it loaded is written again, even if they all left;
     // so is one that an object left since the last save took it, or that save's copy of the
     // block would bring the object back beside itself when the block loads again.
+    stop_ticking(b);
     if (!objects.empty() || b.had_objects || (block_objects_ && block_objects_->objects_left(bp))) mark_unsaved(b);
     if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
     at_hand_.forget(bp);
@@ -215,6 +216,7 @@ map_changes world_map::collect_changes(save_batch& batch) {
         std::vector<stored_object> objects;
         if (k < live.size()) objects = std::move(live[k]);
         if (!b.objects.empty()) objects.insert(objects.begin(), b.objects.begin(), b.objects.end());
+        if (b.ticking) b.timestamp = ticked_until_;
         out.to_encode.blocks.push_back(snapshot_block(b, std::move(objects)));
         out.stamps.emplace_back(dirty[k], b.change_stamp);
     }

@@ -84,15 +84,20 @@ using collision_shapes = std::array<collision_layer, block_size>;  // by y
 
 // All that a block holds besides its nodes.
 struct block_header {
-    // What every step reads and writes of each active block, at the front: a step over the
-    // active blocks then takes one line of most of them.
+    // What the step reads and writes of each active block that has timers, at the front.
     std::map<int, node_timer> timers;
-    double timestamp = 0;  // game time up to which timers and actions have run
+    // Game time up to which timers and actions have run; while the node timers' step ticks
+    // the block (`ticking`), the map holds that time for all the blocks it ticks, so that the
+    // step reads nothing of a block without timers (world_map::timers_time).
+    double timestamp = 0;
     // Time that every timer of the block has run and that is not yet in its `elapsed`, and
     // the least time any timer had left when they were last brought up to date: a step
     // looks at each timer only once one may be due, not every step.
     double timers_pending = 0;
     double timers_least_left = 0;
+    bool ticking = false;
+    bool ticking_with_timers = false;          // among the ticked blocks that the step looks at
+    std::uint32_t ticking_index = 0;           // where among the ticked blocks, which tick in that order
     std::map<int, node_extra> extras;          // by cell index, so that encoding is in a stable order
     std::map<int, std::string> unknown_names;  // stored names nobody registered, kept for the disk
     std::vector<stored_object> objects;        // loaded from disk, not yet handed to the objects room

@@ -13,8 +13,34 @@ const std::vector<map_block*>& world_map::active_blocks_at_hand() {
         for (node_pos bp : active_list_)
             if (map_block* b = peek_block(bp)) active_blocks_at_hand_.push_back(b);
         active_at_hand_version_ = block_set_version_;
+        ++active_at_hand_made_;
     }
     return active_blocks_at_hand_;
+}
+
+// The block's time goes back into it.
+void world_map::stop_ticking(map_block& b) {
+    if (!b.ticking) return;
+    b.timestamp = ticked_until_;
+    b.ticking = b.ticking_with_timers = false;
+}
+
+// From now on the step ticks the blocks at hand: the ones it ticked before keep the time it
+// ticked them up to.
+void world_map::tick_blocks_at_hand(const std::vector<map_block*>& at_hand) {
+    for (node_pos bp : ticking_)
+        if (map_block* b = peek_block(bp)) stop_ticking(*b);
+    ticking_.clear();
+    ticking_with_timers_.clear();
+    for (std::size_t n = 0; n < at_hand.size(); ++n) {
+        map_block* b = at_hand[n];
+        b->ticking = true;
+        b->ticking_index = std::uint32_t(n);
+        b->ticking_with_timers = !b->timers.empty();
+        if (b->ticking_with_timers) ticking_with_timers_.push_back(b);
+        ticking_.push_back(b->pos);
+    }
+    ticking_made_ = active_at_hand_made_;
 }
 
 void world_map::step_timers(double dtime) {
@@ -25,15 +51,17 @@ void world_map::step_timers(double dtime) {
     };
     if (content_stale_ || !content_.built()) refresh_content();
     std::vector<due> fire;
+    const std::vector<map_block*>& at_hand = active_blocks_at_hand();
+    if (ticking_made_ != active_at_hand_made_) tick_blocks_at_hand(at_hand);
+    // Ticking marks nothing changed: a block saved later holds its elapsed times with its
+    // timestamp, and the time since that timestamp is added when it loads again.
+    ticked_until_ = now_;
     // The blocks lie wherever they were made: their lines are asked for a few blocks ahead.
     constexpr std::size_t ahead = 8;
-    const std::vector<map_block*>& active = active_blocks_at_hand();
+    const std::vector<map_block*>& active = ticking_with_timers_;
     for (std::size_t n = 0; n < active.size(); ++n) {
         if (n + ahead < active.size()) __builtin_prefetch(active[n + ahead], 1);
         map_block* b = active[n];
-        b->timestamp = now_;
-        // Ticking marks nothing changed: a block saved later holds its elapsed times with its
-        // timestamp, and the time since that timestamp is added when it loads again.
         if (b->timers.empty()) continue;
         b->timers_pending += dtime;
         if (b->timers_pending < b->timers_least_left) continue;

@@ -563,6 +563,15 @@ void world_map::timer_set(node_pos p, double timeout, double elapsed) {
     } else {
         b->timers[cell_index(p)] = {timeout, elapsed};
         b->timers_least_left = std::min(b->timers_least_left, timeout - elapsed);
+        // A ticked block that had no timers joins the step's blocks with timers in its place.
+        // (Once a block loaded or unloaded, the next step makes that list again anyway.)
+        if (b->ticking && !b->ticking_with_timers && ticking_made_ == active_at_hand_made_ &&
+            active_at_hand_version_ == block_set_version_) {
+            b->ticking_with_timers = true;
+            auto at = std::lower_bound(ticking_with_timers_.begin(), ticking_with_timers_.end(), b->ticking_index,
+                                       [](const map_block* x, std::uint32_t n) { return x->ticking_index < n; });
+            ticking_with_timers_.insert(at, b);
+        }
     }
     mark_timers_changed(*b);
 }

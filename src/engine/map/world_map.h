@@ -103,6 +103,8 @@ public:
     // The same blocks themselves, in the same order. Blocks unload only in the blocks phase,
     // so the pointers hold for the rest of a step.
     const std::vector<map_block*>& active_blocks_at_hand();
+    // The game time up to which the block's timers and actions have run.
+    double timers_time(const map_block& b) const { return b.ticking ? ticked_until_ : b.timestamp; }
     bool is_active(node_pos block) const { return active_.contains(block); }
     // Blocks that turned active in the last blocks phase, with the seconds they were away.
     const std::vector<std::pair<node_pos, double>>& newly_active() const { return newly_active_; }
@@ -367,6 +369,16 @@ private:
     // The active blocks themselves, good while no block loads or unloads.
     std::vector<map_block*> active_blocks_at_hand_;
     std::uint64_t active_at_hand_version_ = ~std::uint64_t(0);
+    std::uint64_t active_at_hand_made_ = 0;  // how often the list above was made
+    // The blocks that the node timers' step ticks (those at hand as of the making
+    // `ticking_made_`), by position; those among them that have timers, in the same order;
+    // and the game time up to which it ticked them.
+    std::vector<node_pos> ticking_;
+    std::vector<map_block*> ticking_with_timers_;
+    std::uint64_t ticking_made_ = ~std::uint64_t(0);
+    double ticked_until_ = 0;
+    void tick_blocks_at_hand(const std::vector<map_block*>& at_hand);
+    void stop_ticking(map_block& b);
     std::vector<kept_area> kept_;
     // The offsets of "find near", shell by shell (index: the shell's distance), made once.
     std::vector<std::vector<node_pos>> near_shells_;

@@ -100,6 +100,57 @@ TEST_F(NodeTimers, AfterAnAbsenceFireOnceWithAllOfIt) {
     EXPECT_NEAR(fired[0], 101, 0.2);
 }
 
+// Timers started in active blocks that had none fire in the order of the blocks, as those
+// of blocks that had timers all along do.
+TEST_F(NodeTimers, TimersStartedInBlocksThatHadNoneFireInTheBlocksOrder) {
+    start();
+    // The player's whole active area, so that no block comes in meanwhile.
+    emerge({-64, -64, -64}, {79, 79, 79});
+    players = {{4, 4, 4}};
+    for (int x : {4, 20}) map->set_node({x, 4, 4}, "test:crop");
+    run(0.5);
+    std::vector<int> order;
+    handler = [&](node_pos p, double) {
+        order.push_back(p.x);
+        return false;
+    };
+    map->timer({20, 4, 4}).start(1);
+    map->timer({4, 4, 4}).start(1);
+    run(1.05);
+    EXPECT_EQ(order, (std::vector<int>{4, 20}));
+}
+
+// A block that was active without timers, and stays loaded once the player left, counts
+// its absence from the last step it was active in: a timer started meanwhile runs on with it.
+TEST_F(NodeTimers, AnAbsenceCountsFromTheLastStepTheBlockWasActive) {
+    begin();
+    run(2);
+    players.clear();
+    run(0.05);
+    map->timer(crop).start(5);
+    run(3);
+    players = {{4, 4, 4}};
+    run(0.05);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_NEAR(map->timer(crop).elapsed(), 3.05, 1e-6);
+    run(1.9);
+    EXPECT_TRUE(fired.empty());
+    run(0.1);
+    ASSERT_EQ(fired.size(), 1u);
+}
+
+// A save of an active block holds the time its timers ran up to: back after a restart,
+// a timer has only the time it ran.
+TEST_F(NodeTimers, ASavedActiveBlockHoldsTheTimeItRanUpTo) {
+    begin();
+    run(2);
+    map->timer(crop).start(10);
+    run(1);
+    reopen();
+    run(0.05);
+    EXPECT_NEAR(map->timer(crop).elapsed(), 1.05, 1e-6);
+}
+
 TEST_F(NodeTimers, ANodeWithoutHandlerDropsItsTimer) {
     begin();
     map->timer(crop).start(1);
