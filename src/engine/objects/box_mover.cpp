@@ -325,33 +325,40 @@ bool move_box_over_cubes(box_mover& m, vec3 acceleration, double dtime, const pa
     const vec3 d = (v0 + v) * (0.5 * dtime);
     const aabb start = m.box.offset(m.pos);
     if (!may_settle(start, d)) return false;
-    // Every cube below the bottom, the highest top, and the first cube rested on: the one that
-    // the first pass of the sweep would return at once, when every cube before it lies clear.
-    double top = -std::numeric_limits<double>::infinity();
-    int rest = -1;
-    node_pos rest_cell;
-    for (int i = 0; i < cubes.count; ++i) {
+    // The first cube rested on is the one that the first pass of the sweep returns at once,
+    // when every cube before it lies clear; every cube must lie below the bottom.
+    int i = 0;
+    node_pos rest;
+    for (;; ++i) {
+        if (i == cubes.count) return false;
         const int c = cubes.cells[i];
         const int x = cubes.from.x + (c & 31), y = cubes.from.y + ((c >> 5) & 31), z = cubes.from.z + (c >> 10);
         const aabb o{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
         if (reach && !o.intersects(*reach)) continue;
         if (!(o.max.y <= start.min.y)) return false;  // also for a NaN
-        top = std::max(top, o.max.y);
-        if (rest < 0) {
-            if (rests_on(start, o)) {
-                rest = i;
-                rest_cell = {x, y, z};
-            } else if (!clear_of(start, o)) {
-                return false;
-            }
+        if (rests_on(start, o)) {
+            rest = {x, y, z};
+            break;
         }
+        if (!clear_of(start, o)) return false;
     }
-    if (rest < 0) return false;
+    // The bottom lies on that cube's top, so that the cubes after it lie below when their cells
+    // do, and none of their tops is higher.
+    for (++i; i < cubes.count; ++i) {
+        const int c = cubes.cells[i];
+        const int y = cubes.from.y + ((c >> 5) & 31);
+        if (y <= rest.y) continue;
+        if (!reach) return false;
+        const int x = cubes.from.x + (c & 31), z = cubes.from.z + (c >> 10);
+        const aabb o{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+        if (o.intersects(*reach)) return false;
+    }
     // Landed where it is, it keeps its height above every top and meets nothing more.
     const double t = -0.0;
     vec3 pos = m.pos + d * t;
     vec3 across = d * (1 - t);
-    pos.y = (rest_cell.y + 0.5) - m.box.min.y;
+    const double top = rest.y + 0.5;
+    pos.y = top - m.box.min.y;
     across.y = 0.0;
     if (moving_axes(across) != 0) {
         if (!(m.box.min.y + pos.y >= top - touch_tolerance)) return false;
@@ -363,12 +370,7 @@ bool move_box_over_cubes(box_mover& m, vec3 acceleration, double dtime, const pa
     result.touching_ground = true;
     result.standing_on_object = false;
     result.collisions.clear();
-    result.collisions.push_back({.type = move_result::collision::kind::node,
-                                 .axis = 1,
-                                 .node = rest_cell,
-                                 .object = {},
-                                 .old_velocity = old_velocity,
-                                 .new_velocity = v});
+    result.collisions.emplace_back(move_result::collision::kind::node, 1, rest, object_ref{}, old_velocity, v);
     m.pos = pos;
     m.velocity = v;
     return true;

@@ -27,32 +27,36 @@ public:
         object_ref object;
     };
 
-    void clear() { size_ = 0; }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    const aabb* boxes() const { return boxes_.data(); }
-    const aabb& box(size_t i) const { return boxes_[i]; }
-    const source& from(size_t i) const { return sources_[i]; }
+    void clear() { first_ = end_ = 0; }
+    // Empty, with room for `count` entries before whatever is added next, which add_node_in_front
+    // fills from the back.
+    void clear_with_front(size_t count) {
+        while (room_ < count) grow();
+        first_ = end_ = count;
+    }
+    size_t size() const { return end_ - first_; }
+    bool empty() const { return end_ == first_; }
+    const aabb* boxes() const { return boxes_.data() + first_; }
+    const aabb& box(size_t i) const { return boxes_[first_ + i]; }
+    const source& from(size_t i) const { return sources_[first_ + i]; }
 
     [[gnu::always_inline]] void add_node(const aabb& box, node_pos p) {
-        if (size_ == room_) grow();
-        boxes_[size_] = box;
-        sources_[size_] = {p, false, {}};
-        ++size_;
+        if (end_ == room_) grow();
+        boxes_[end_] = box;
+        sources_[end_] = {p, false, {}};
+        ++end_;
     }
     [[gnu::always_inline]] void add_object(const aabb& box, const object_ref& o) {
-        if (size_ == room_) grow();
-        boxes_[size_] = box;
-        sources_[size_] = {{}, true, o};
-        ++size_;
+        if (end_ == room_) grow();
+        boxes_[end_] = box;
+        sources_[end_] = {{}, true, o};
+        ++end_;
     }
-
-    // Moves the first `count` entries behind the others, each part keeping its order.
-    void move_to_back(size_t count) {
-        if (count == 0 || count == size_) return;
-        std::rotate(boxes_.begin(), boxes_.begin() + std::ptrdiff_t(count), boxes_.begin() + std::ptrdiff_t(size_));
-        std::rotate(sources_.begin(), sources_.begin() + std::ptrdiff_t(count),
-                    sources_.begin() + std::ptrdiff_t(size_));
+    // Before every entry, within the room left by clear_with_front.
+    [[gnu::always_inline]] void add_node_in_front(const aabb& box, node_pos p) {
+        --first_;
+        boxes_[first_] = box;
+        sources_[first_] = {p, false, {}};
     }
 
 private:
@@ -61,8 +65,8 @@ private:
         boxes_.resize(room_);
         sources_.resize(room_);
     }
-    size_t size_ = 0, room_ = 0;
-    std::vector<aabb> boxes_;  // room_ of them, of which the first size_ count
+    size_t first_ = 0, end_ = 0, room_ = 0;
+    std::vector<aabb> boxes_;  // room_ of them, of which those from first_ to end_ count
     std::vector<source> sources_;
 };
 

@@ -82,23 +82,21 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
     obstacle_list& obstacles = scratch_obstacles_;
-    if (gather_obstacles(id.index, reach, s->body.collide_with_objects)) {
+    if (const node_obstacles nodes = gather_obstacles(id.index, reach, s->body.collide_with_objects);
+        nodes != node_obstacles::listed) {
         // The nodes are the kept cubes alone. Mostly no object is near, and the box lands on
         // them and goes on: that is told from the cubes themselves, without a list.
         const cube_cache& cubes = s->cubes;
-        const int widen = boxes_.reach();
+        const bool all = nodes == node_obstacles::kept && touches_all_kept(reach, cubes, boxes_.reach());
         const packed_cubes kept{cubes.lo, cubes.cubes.data(), cubes.count};
-        if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept,
-                                                     touches_all_kept(reach, cubes, widen) ? nullptr : &reach, r)) {
+        if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept, all ? nullptr : &reach, r)) {
             s->velocity = bounded(m.velocity, max_speed);
             stay_in_world(*s, m.pos);
             moved(*s, id.index);
             return;
         }
         // Else the list after all, the nodes before the objects found.
-        const size_t objects = obstacles.size();
-        add_kept_cubes(reach, obstacles, cubes, widen);
-        obstacles.move_to_back(objects);
+        add_kept_cubes_in_front(reach, obstacles, cubes, all);
     }
     move_box(m, acceleration, dtime, obstacles, scratch_move_, r);
     // Gathering and moving call nothing outside the physics, so the slot is as it was.
@@ -192,12 +190,13 @@ void object_world::step_move(std::uint32_t i, double dtime) {
 
 // The nodes and, for a mover that collides with them, the other objects whose boxes touch
 // `reach`: nodes first in the order z, y, x, then objects in the collision index's order.
-// True when the nodes are the mover's kept cubes alone, which are left out for the caller: the
-// list then holds the objects alone.
-bool object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
+// Where the nodes are the mover's kept cubes alone, they are left out for the caller: the list
+// then holds the objects alone.
+object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
     obstacle_list& obstacles = scratch_obstacles_;
     obstacles.clear();
-    const bool kept = gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
+    const node_obstacles kept = gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
+    if (kept != node_obstacles::listed) obstacles.clear_with_front(cube_cache::capacity);
     if (!with_objects) return kept;
     // Only objects whose origin lies where their box could reach into the swept box.
     // Each member tested inline: most searches find nobody to add.
@@ -269,7 +268,7 @@ void object_world::refresh_shapes(map_block& b, unsigned layers) const {
 // another shape is read itself. As below, the ring of `widen` around the swept cells counts
 // only for nodes whose boxes reach out as far, and it is left out where no block around holds
 // such a node: it would add nothing there. The cubes found are kept in `cubes`.
-void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
+bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen,
                                               std::uint64_t versions, obstacle_list& obstacles, cube_cache& cubes) {
     // Field by field: the cubes past `count` are never read, so they need no clearing.
     cubes.held = true;
@@ -319,12 +318,25 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
         const int x0 = std::max(lo.x, bx * block_size), x1 = std::min(hi.x, bx * block_size + 15);
         columns[column_count++] = {bx - b0.x, bx * block_size, ((2u << (x1 - x0)) - 1) << (x0 & 15)};
     }
+    // The cubes go to the kept ones alone while they are all there is and they fit; a node of
+    // another shape, or a cube past the room, puts those kept so far into the list, and all that
+    // follows goes there too.
+    bool listed = false;
+    auto list_kept = [&] {
+        if (listed) return;
+        listed = true;
+        add_kept_cubes(reach, obstacles, cubes, false);
+    };
     auto add_cube = [&](int x, int y, int z) __attribute__((always_inline)) {
         if (widen > 0 && ring(x, y, z) > 0) return;
-        if (cubes.count < cube_cache::capacity)
-            cubes.cubes[cubes.count++] = std::uint16_t((x - from.x) | (y - from.y) << 5 | (z - from.z) << 10);
-        else
+        if (!listed) {
+            if (cubes.count < cube_cache::capacity) {
+                cubes.cubes[cubes.count++] = std::uint16_t((x - from.x) | (y - from.y) << 5 | (z - from.z) << 10);
+                return;
+            }
             cubes.held = false;
+            list_kept();
+        }
         const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
         if (c.intersects(reach)) obstacles.add_node(c, {x, y, z});
     };
@@ -359,6 +371,7 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
                     if (widen > 0 && ring(x, y, z) > boxes_.reach_of(n.id)) continue;
                     // Other boxes may turn with their neighbours, beyond these blocks: never kept.
                     cubes.held = false;
+                    list_kept();
                     boxes.clear();
                     boxes_.append(map_, p, n, boxes);
                     for (const aabb& c : boxes)
@@ -367,6 +380,7 @@ void object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
             }
         }
     }
+    return !listed;
 }
 
 namespace {
@@ -409,10 +423,22 @@ inline bool object_world::touches_all_kept(const aabb& reach, const cube_cache& 
            (reach.max.z > cubes.hi.z - widen - 0.5);
 }
 
-// The kept cubes that touch `reach`, for a reach that rounds to the kept cells.
-void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen) {
+// The kept cubes that touch `reach`, or all of them when `all` says they do, before the
+// entries of a list cleared with room for them in front.
+void object_world::add_kept_cubes_in_front(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes,
+                                           bool all) {
     const node_pos from = cubes.lo;
-    const bool all = touches_all_kept(reach, cubes, widen);
+    for (int i = cubes.count - 1; i >= 0; --i) {
+        const int c = cubes.cubes[size_t(i)];
+        const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
+        const aabb box{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
+        if (all || box.intersects(reach)) obstacles.add_node_in_front(box, {x, y, z});
+    }
+}
+
+// The same, after the entries of the list.
+void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all) {
+    const node_pos from = cubes.lo;
     for (int i = 0; i < cubes.count; ++i) {
         const int c = cubes.cubes[size_t(i)];
         const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
@@ -421,20 +447,22 @@ void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, c
     }
 }
 
-// The node boxes that touch `reach`, in the order z, y, x of their nodes; or true, with none
-// added, when they are the kept cubes that touch it.
-bool object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
+// The node boxes that touch `reach`, in the order z, y, x of their nodes; or none, when they
+// are the kept cubes that touch it.
+object_world::node_obstacles object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
+                                                                 cube_cache& cubes) {
     const int widen = boxes_.reach();
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
     if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
         cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.lo, cubes.hi, widen))
-        return true;
+        return node_obstacles::kept;
     return gather_node_obstacles_afresh(reach, obstacles, cubes);
 }
 
 // The same, when the kept cubes may not hold.
-bool object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes) {
+object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
+                                                                        cube_cache& cubes) {
     const int widen = boxes_.reach();
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
@@ -480,11 +508,12 @@ bool object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
                        (hi.y >> 4) - (lo.y >> 4) <= 1 && (hi.z >> 4) - (lo.z >> 4) <= 1)) {
         const std::uint64_t versions = nearby_versions(lo, hi);
         if (!same_cells || versions != cubes.blocks) {
-            read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
-            return false;
+            return read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes)
+                       ? node_obstacles::kept_read
+                       : node_obstacles::listed;
         }
         cubes.nodes = map_.nodes_version();
-        return true;
+        return node_obstacles::kept;
     }
     cubes.held = false;
     std::vector<node>& around = scratch_nodes_;
@@ -515,7 +544,7 @@ bool object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list
                 for (const aabb& b : boxes)
                     if (b.intersects(reach)) obstacles.add_node(b, p);
             }
-    return false;
+    return node_obstacles::listed;
 }
 
 [[gnu::always_inline]] inline void object_world::moved(slot& s, std::uint32_t index) {

@@ -330,15 +330,24 @@ private:
     // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
     bool same_blocks_around(rest_key& k) const;
     bool objects_within(std::uint32_t mover, const aabb& reach) const;
-    bool gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
-    bool gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
-    [[gnu::noinline]] bool gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    // Where a gathering left the nodes that a move may meet.
+    enum class node_obstacles : std::uint8_t {
+        listed,     // in the list, before the objects
+        kept,       // left out: the kept cubes, for a reach that covers their cells
+        kept_read,  // left out: the kept cubes, read just now around the reach
+    };
+    node_obstacles gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
+    node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
+                                                                  cube_cache& cubes);
     static bool touches_all_kept(const aabb& reach, const cube_cache& cubes, int widen);
-    static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, int widen);
+    static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
+    static void add_kept_cubes_in_front(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
     bool boxes_reach_out(map_block& b) const;
     void bring_shapes_up_to_date(map_block& b, unsigned wanted) const;
     [[gnu::noinline]] void refresh_shapes(map_block& b, unsigned layers) const;
-    void read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
+    // True when the nodes are the kept cubes alone, left out of the list.
+    bool read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
                                     obstacle_list& obstacles, cube_cache& cubes);
     // A loaded block near the objects being moved, or null: kept at hand while the map's set
     // of loaded blocks stays the same.
