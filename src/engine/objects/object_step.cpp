@@ -87,8 +87,8 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         // The nodes are the kept cubes alone. Mostly no object is near, and the box lands on
         // them and goes on: that is told from the cubes themselves, without a list.
         const cube_cache& cubes = s->cubes;
-        const bool all = nodes == node_obstacles::kept && touches_all_kept(reach, cubes, boxes_.reach());
-        const packed_cubes kept{cubes.lo, cubes.cubes.data(), cubes.count};
+        const bool all = nodes == node_obstacles::kept && touches_all_kept(reach, cubes);
+        const packed_cubes kept{cubes.low(), cubes.cubes.data(), cubes.count};
         if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept, all ? nullptr : &reach, r)) {
             s->velocity = bounded(m.velocity, max_speed);
             stay_in_world(*s, m.pos);
@@ -273,13 +273,13 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
     // Field by field: the cubes past `count` are never read, so they need no clearing.
     cubes.held = true;
     cubes.count = 0;
-    cubes.lo = lo;
-    cubes.hi = hi;
+    cubes.cells = {lo.x + widen, lo.y + widen, lo.z + widen, hi.x - widen, hi.y - widen, hi.z - widen};
     cubes.blocks = versions;
     cubes.nodes = map_.nodes_version();
     cubes.block_set = near_blocks_set_;
     cubes.content = content_version_;
-    const node_pos from = lo, b0 = nearby_.b0;
+    // Only cubes within the ring are kept.
+    const node_pos from = cubes.low(), b0 = nearby_.b0;
     bool reaching = false;
     // The blocks' shapes in the layers looked at, unless they were found up to date for these
     // layers while the blocks held what they hold now.
@@ -385,19 +385,20 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
 
 namespace {
 
-// Whether `reach` covers the cells from lo to hi, with `widen` around them: each coordinate
-// rounds as round_coord_fast rounds it, for cells inside the world.
-bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
+// Whether the faces of `reach` round to `cells` (low x, y, z, high x, y, z), as round_coord_fast
+// rounds them, for cells inside the world.
+[[gnu::always_inline]] inline bool covers_cells(const aabb& reach, const std::array<std::int32_t, 6>& cells) {
 #if defined(__SSE2__)
-    // The same six tests two at a time, for the kept cubes' every use: the coordinates paired as
-    // they lie, min x with min y, min z with max x, max y with max z.
+    // The six tests two at a time, the coordinates paired as they lie: min x with min y, min z
+    // with max x, max y with max z.
     const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0);
     const __m128d h0 = _mm_add_pd(_mm_loadu_pd(&reach.min.x), half);
     const __m128d h1 = _mm_add_pd(_mm_loadu_pd(&reach.min.z), half);
     const __m128d h2 = _mm_add_pd(_mm_loadu_pd(&reach.max.y), half);
-    const __m128d c0 = _mm_cvtepi32_pd(_mm_setr_epi32(lo.x + widen, lo.y + widen, 0, 0));
-    const __m128d c1 = _mm_cvtepi32_pd(_mm_setr_epi32(lo.z + widen, hi.x - widen, 0, 0));
-    const __m128d c2 = _mm_cvtepi32_pd(_mm_setr_epi32(hi.y - widen, hi.z - widen, 0, 0));
+    auto pair = [&](int i) {
+        return _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&cells[size_t(i)])));
+    };
+    const __m128d c0 = pair(0), c1 = pair(2), c2 = pair(4);
     auto rounds_to = [&](__m128d h, __m128d c) {
         return _mm_and_pd(_mm_cmple_pd(c, h), _mm_cmplt_pd(h, _mm_add_pd(c, one)));
     };
@@ -407,9 +408,8 @@ bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
         const double h = v + 0.5, cell = c;
         return (cell <= h) & (h < cell + 1);
     };
-    return rounds_to(reach.min.x, lo.x + widen) & rounds_to(reach.max.x, hi.x - widen) &
-           rounds_to(reach.min.y, lo.y + widen) & rounds_to(reach.max.y, hi.y - widen) &
-           rounds_to(reach.min.z, lo.z + widen) & rounds_to(reach.max.z, hi.z - widen);
+    return rounds_to(reach.min.x, cells[0]) & rounds_to(reach.min.y, cells[1]) & rounds_to(reach.min.z, cells[2]) &
+           rounds_to(reach.max.x, cells[3]) & rounds_to(reach.max.y, cells[4]) & rounds_to(reach.max.z, cells[5]);
 #endif
 }
 
@@ -418,16 +418,16 @@ bool covers_cells(const aabb& reach, node_pos lo, node_pos hi, int widen) {
 // Whether `reach`, which rounds to the kept cells, touches every kept cube: it reaches past
 // the low faces of all of them, and when it reaches past the low faces of the last ones too, it
 // touches every one.
-inline bool object_world::touches_all_kept(const aabb& reach, const cube_cache& cubes, int widen) {
-    return (reach.max.x > cubes.hi.x - widen - 0.5) & (reach.max.y > cubes.hi.y - widen - 0.5) &
-           (reach.max.z > cubes.hi.z - widen - 0.5);
+inline bool object_world::touches_all_kept(const aabb& reach, const cube_cache& cubes) {
+    return (reach.max.x > cubes.cells[3] - 0.5) & (reach.max.y > cubes.cells[4] - 0.5) &
+           (reach.max.z > cubes.cells[5] - 0.5);
 }
 
 // The kept cubes that touch `reach`, or all of them when `all` says they do, before the
 // entries of a list cleared with room for them in front.
 void object_world::add_kept_cubes_in_front(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes,
                                            bool all) {
-    const node_pos from = cubes.lo;
+    const node_pos from = cubes.low();
     for (int i = cubes.count - 1; i >= 0; --i) {
         const int c = cubes.cubes[size_t(i)];
         const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
@@ -438,7 +438,7 @@ void object_world::add_kept_cubes_in_front(const aabb& reach, obstacle_list& obs
 
 // The same, after the entries of the list.
 void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all) {
-    const node_pos from = cubes.lo;
+    const node_pos from = cubes.low();
     for (int i = 0; i < cubes.count; ++i) {
         const int c = cubes.cubes[size_t(i)];
         const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
@@ -451,11 +451,10 @@ void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, c
 // are the kept cubes that touch it.
 object_world::node_obstacles object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
                                                                  cube_cache& cubes) {
-    const int widen = boxes_.reach();
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
     if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
-        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.lo, cubes.hi, widen))
+        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.cells))
         return node_obstacles::kept;
     return gather_node_obstacles_afresh(reach, obstacles, cubes);
 }
@@ -497,9 +496,8 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
     // only the test against the reach is new.
     // Unless only the count of node changes differs, they were not the same.
     const bool same_cells = cubes.nodes != map_.nodes_version() && cubes.held && cubes.content == content_version_ &&
-                            cubes.block_set == map_.block_set_version() &&
-                            covers_cells(reach, cubes.lo, cubes.hi, widen);
-    node_pos lo = cubes.lo, hi = cubes.hi;
+                            cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.cells);
+    node_pos lo = cubes.low() - node_pos{widen, widen, widen}, hi = cubes.high() + node_pos{widen, widen, widen};
     if (!same_cells) {
         lo = {node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
         hi = {node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};

@@ -241,8 +241,13 @@ private:
         static constexpr int capacity = 12;
         bool held = false;
         std::uint8_t count = 0;
-        std::array<std::uint16_t, capacity> cubes{};  // from lo, five bits an axis: x, y << 5, z << 10
-        node_pos lo, hi;
+        std::array<std::uint16_t, capacity> cubes{};  // from low(), five bits an axis: x, y << 5, z << 10
+        // The cells that the faces of the reach they were found for round to: its low x, y and z,
+        // then its high x, y and z, as a reach is laid out. The nodes read reach the table of node
+        // boxes' reach beyond them; the cubes kept lie within them.
+        std::array<std::int32_t, 6> cells{};
+        node_pos low() const { return {cells[0], cells[1], cells[2]}; }
+        node_pos high() const { return {cells[3], cells[4], cells[5]}; }
         std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
         std::uint64_t nodes = 0;      // the map's count of node changes when they were last found unchanged
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
@@ -340,7 +345,7 @@ private:
     node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
     [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
                                                                   cube_cache& cubes);
-    static bool touches_all_kept(const aabb& reach, const cube_cache& cubes, int widen);
+    static bool touches_all_kept(const aabb& reach, const cube_cache& cubes);
     static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
     static void add_kept_cubes_in_front(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
     bool boxes_reach_out(map_block& b) const;
