@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/objects/box_mover.h"
 #include "engine/objects/fast_floor.h"
@@ -153,8 +154,8 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
     return found;
 }
 
-void object_world::step_move(std::uint32_t i, double dtime) {
-    slot& s = slots_[i];  // slots never move: s stays where it is while the move adds objects
+// Slots never move: s stays where it is while the move adds objects.
+void object_world::step_move(slot& s, std::uint32_t i, double dtime) {
     if (s.at_rest) {
         rest_key& k = s.rest;
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
@@ -575,6 +576,39 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
     s.velocity = {};
 }
 
+[[gnu::always_inline]] inline void object_world::prefetch(const step_entry& e) {
+    const slot& s = *e.at;
+    // The head up to the first collision of the last move, which the move writes over; where
+    // the other collisions lie is not read here, as its line is only just asked for.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(sizeof(move_result::collisions) == 8 + 3 * sizeof(move_result::collision),
+                  "the collisions kept inside the result follow its size and room");
+    static_assert(offsetof(slot, last_move) + offsetof(move_result, collisions) + 8 + sizeof(move_result::collision) <=
+                  slot_head_lines * 64);
+#pragma GCC diagnostic pop
+    const char* head = reinterpret_cast<const char*>(&s);
+    static_assert(slot_head_lines == 6);
+    __builtin_prefetch(head, 1);
+    __builtin_prefetch(head + 64, 1);
+    __builtin_prefetch(head + 128, 1);
+    __builtin_prefetch(head + 192, 1);
+    __builtin_prefetch(head + 256, 1);
+    __builtin_prefetch(head + 320, 1);
+    // A body at rest compares its start with where it came to rest.
+    constexpr std::size_t rest_lines = (offsetof(rest_key, around) + 63) / 64;
+    if (e.resting) {
+        const char* rest = reinterpret_cast<const char*>(&s.rest);
+#pragma GCC unroll 8
+        for (std::size_t line = 0; line < rest_lines; ++line) __builtin_prefetch(rest + 64 * line);
+    }
+    if (e.script) {
+        const char* script = reinterpret_cast<const char*>(e.script);
+#pragma GCC unroll 8
+        for (int line = 0; line < e.script_lines; ++line) __builtin_prefetch(script + 64 * line);
+    }
+}
+
 void object_world::rebuild_step_order() {
     struct keyed {
         node_pos block;
@@ -612,7 +646,7 @@ void object_world::step(double dtime) {
         slot& s = *e.at;  // slots never move: s stays where it is while the step adds objects
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
-        if (moving) step_move(i, dtime);
+        if (moving) step_move(s, i, dtime);
         if (s.body.faces_movement && (s.velocity.x != 0 || s.velocity.z != 0))
             s.rotation.y = face_yaw(s.velocity, s.turn.face_offset);
         if (s.body.turns) s.rotation.y += s.turn.automatic_rotate * dtime;

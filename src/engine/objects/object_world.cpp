@@ -104,35 +104,6 @@ void object_world::set_props(slot& s, const object_properties& p) {
     s.turn = {.face_offset = p.automatic_face_movement_dir.value_or(0), .automatic_rotate = p.automatic_rotate};
 }
 
-namespace {
-
-// Asks the memory for the lines that hold [from, to).
-void prefetch_lines(const void* from, const void* to, bool for_writing) {
-    constexpr std::uintptr_t line = 64;
-    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(to);
-    for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(from) & ~(line - 1); at < end; at += line) {
-        if (for_writing)
-            __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
-        else
-            __builtin_prefetch(reinterpret_cast<const void*>(at));
-    }
-}
-
-}  // namespace
-
-void object_world::prefetch(const step_entry& e) {
-    const slot& s = *e.at;
-    // The head up to the first collision of the last move, which the move writes over; where
-    // the other collisions lie is not read here, as its line is only just asked for.
-    prefetch_lines(&s, s.last_move.collisions.inline_begin() + 1, true);
-    // A body at rest compares its start with where it came to rest.
-    if (e.resting) prefetch_lines(&s.rest, &s.rest.around, false);
-    if (e.script) {
-        const char* head = reinterpret_cast<const char*>(e.script);
-        for (int line = 0; line < e.script_lines; ++line) __builtin_prefetch(head + 64 * line);
-    }
-}
-
 object_id object_world::allocate(std::string_view name, bool player) {
     std::uint32_t index;
     if (!free_.empty()) {

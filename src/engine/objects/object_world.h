@@ -316,6 +316,8 @@ private:
     // Asks the memory for what the step will read of an entity that it comes to soon: the
     // head of its slot, where a body at rest came to rest, and the head of its entity.
     static void prefetch(const step_entry& e);
+    // The lines of a slot's head, up to the end of the last move's first collision.
+    static constexpr std::size_t slot_head_lines = 6;
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
     void load_blocks_around(vec3 pos);
@@ -330,7 +332,7 @@ private:
     static stored_object snapshot_of(const slot& s);
     void note_box(const aabb& box);
     // The step's move of an entity, through its rest when nothing changed.
-    void step_move(std::uint32_t index, double dtime);
+    void step_move(slot& s, std::uint32_t index, double dtime);
     std::uint64_t blocks_around(const aabb& reach, rest_key* keep = nullptr) const;
     // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
     bool same_blocks_around(rest_key& k) const;
