@@ -64,13 +64,20 @@ move_result object_world::move_object(object_id id, double dtime) {
 }
 
 void object_world::move_object(object_id id, double dtime, move_result& r) {
-    r.collides = r.touching_ground = r.standing_on_object = false;
-    r.collisions.clear();
+    // A body's move writes its whole result; one that meets nothing meets nothing.
+    auto met_nothing = [&r] {
+        r.collides = r.touching_ground = r.standing_on_object = false;
+        r.collisions.clear();
+    };
     slot* s = live_slot(id);
-    if (!s || s->attached) return;
+    if (!s || s->attached) {
+        met_nothing();
+        return;
+    }
     const vec3 acceleration = bounded(s->acceleration, max_acceleration);
     s->velocity = bounded(s->velocity, max_speed);
     if (!s->body.physical) {
+        met_nothing();
         vec3 to = s->pos + s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
         s->velocity = bounded(s->velocity + acceleration * dtime, max_speed);
         stay_in_world(*s, to);
@@ -450,8 +457,8 @@ void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, c
 
 // The node boxes that touch `reach`, in the order z, y, x of their nodes; or none, when they
 // are the kept cubes that touch it.
-object_world::node_obstacles object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
-                                                                 cube_cache& cubes) {
+inline object_world::node_obstacles object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
+                                                                        cube_cache& cubes) {
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
     if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&

@@ -344,7 +344,8 @@ private:
         kept_read,  // left out: the kept cubes, read just now around the reach
     };
     node_obstacles gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
-    node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles, cube_cache& cubes);
+    [[gnu::always_inline]] inline node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
+                                                                       cube_cache& cubes);
     [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
                                                                   cube_cache& cubes);
     static bool touches_all_kept(const aabb& reach, const cube_cache& cubes);
