@@ -60,9 +60,28 @@ struct map_block;
 
 // The cells of a block by content id, for the timed node actions: which ids a block holds
 // and where. Rebuilt when the block changed since.
+// The cells of one id in a block, in order: every cell of it, as in the many blocks that
+// are all air or all stone, without a list of all 4,096; or those of the list.
+struct id_cells {
+    bool every = false;
+    std::vector<std::uint16_t> listed;
+
+    std::size_t size() const { return every ? std::size_t(block_volume) : listed.size(); }
+    std::uint16_t operator[](std::size_t k) const { return every ? std::uint16_t(k) : listed[k]; }
+    // The list, to change: made whole first where it stood for every cell.
+    std::vector<std::uint16_t>& edit() {
+        if (every) {
+            listed.resize(block_volume);
+            for (std::size_t k = 0; k < listed.size(); ++k) listed[k] = std::uint16_t(k);
+            every = false;
+        }
+        return listed;
+    }
+};
+
 struct cell_index_by_id {
     std::uint64_t version = ~std::uint64_t(0);
-    std::vector<std::pair<content_id, std::vector<std::uint16_t>>> cells;
+    std::vector<std::pair<content_id, id_cells>> cells;
     // The ids in this block and the 26 around it, as of `near_time`.
     std::vector<content_id> near_ids;
     double near_time = -1e300;

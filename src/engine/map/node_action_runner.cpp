@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <sstream>
 
 namespace wh::engine {
@@ -122,11 +121,7 @@ const cell_index_by_id* node_action_runner::index_of(map_block& b) {
     // Many blocks are all air or all stone: one id, every cell.
     const content_id first = b.nodes[0].id;
     if (std::all_of(b.nodes.begin(), b.nodes.end(), [first](const node& n) { return n.id == first; })) {
-        if (first <= items_.id_count()) {
-            std::vector<std::uint16_t> all(block_volume);
-            std::iota(all.begin(), all.end(), std::uint16_t(0));
-            index.cells.emplace_back(first, std::move(all));
-        }
+        if (first <= items_.id_count()) index.cells.emplace_back(first, id_cells{.every = true});
         return &index;
     }
     // A block holds a handful of the thousands of ids: count those it holds, and touch only
@@ -141,13 +136,13 @@ const cell_index_by_id* node_action_runner::index_of(map_block& b) {
     std::sort(ids_seen_.begin(), ids_seen_.end());
     for (const content_id id : ids_seen_) {
         id_slots_[id] = int(index.cells.size());
-        index.cells.emplace_back(id, std::vector<std::uint16_t>{});
-        index.cells.back().second.reserve(id_counts_[id]);
+        index.cells.emplace_back(id, id_cells{});
+        index.cells.back().second.listed.reserve(id_counts_[id]);
     }
     for (int i = 0; i < block_volume; ++i) {
         const content_id id = b.nodes[size_t(i)].id;
         if (id < id_slots_.size() && id_slots_[id] >= 0)
-            index.cells[size_t(id_slots_[id])].second.push_back(std::uint16_t(i));
+            index.cells[size_t(id_slots_[id])].second.listed.push_back(std::uint16_t(i));
     }
     for (const content_id id : ids_seen_) {
         id_counts_[id] = 0;
@@ -259,8 +254,13 @@ void node_action_runner::run_on_block(timed_action& a, map_block& in, double cha
     hits.clear();
     if (chance <= 1) {
         hits.reserve(matching);
-        for (const auto& [id, list] : index->cells)
-            if (a.nodes.contains(id)) hits.insert(hits.end(), list.begin(), list.end());
+        for (const auto& [id, list] : index->cells) {
+            if (!a.nodes.contains(id)) continue;
+            if (list.every)
+                for (std::size_t k = 0; k < list.size(); ++k) hits.push_back(std::uint16_t(k));
+            else
+                hits.insert(hits.end(), list.listed.begin(), list.listed.end());
+        }
     } else {
         if (a.chance_of_log != chance) {
             a.chance_of_log = chance;

@@ -352,17 +352,17 @@ namespace {
 // Moves one cell from the list of its old id to that of its new one, keeping both in cell
 // order and the lists in id order, as a rebuild would leave them.
 void move_cell(cell_index_by_id& index, int cell, content_id from, content_id to) {
-    auto by_id = [](const std::pair<content_id, std::vector<std::uint16_t>>& e, content_id id) { return e.first < id; };
+    auto by_id = [](const std::pair<content_id, id_cells>& e, content_id id) { return e.first < id; };
     auto& cells = index.cells;
     if (auto it = std::lower_bound(cells.begin(), cells.end(), from, by_id); it != cells.end() && it->first == from) {
-        auto& list = it->second;
+        auto& list = it->second.edit();
         if (auto c = std::lower_bound(list.begin(), list.end(), std::uint16_t(cell)); c != list.end() && *c == cell)
             list.erase(c);
         if (list.empty()) cells.erase(it);
     }
     auto it = std::lower_bound(cells.begin(), cells.end(), to, by_id);
     if (it == cells.end() || it->first != to) it = cells.insert(it, {to, {}});
-    auto& list = it->second;
+    auto& list = it->second.edit();
     list.insert(std::lower_bound(list.begin(), list.end(), std::uint16_t(cell)), std::uint16_t(cell));
 }
 

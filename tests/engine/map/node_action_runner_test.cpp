@@ -55,6 +55,35 @@ TEST_F(NodeActions, DrawnHitsFollowTheChance) {
     EXPECT_LT(hits.size(), 2820u);
 }
 
+// A block of one node throughout, and the same block once a node of it changed: every cell
+// of each node, each once a round.
+TEST_F(NodeActions, EveryCellOfAUniformBlockAndOfOneChangedInIt) {
+    std::vector<node_pos> dirt;
+    begin([&] {
+        actions->register_abm(counting({"test:stone"}));
+        actions->register_abm({.label = "dirt",
+                               .nodenames = {"test:dirt"},
+                               .interval = 1,
+                               .chance = 1,
+                               .action = [&](node_pos p, node, int, int) { dirt.push_back(p); }});
+    });
+    fill({0, 0, 0}, {15, 15, 15}, "test:stone");
+    players = {{0, 0, 0}};
+    run(1);
+    std::sort(hits.begin(), hits.end());
+    EXPECT_EQ(hits.size(), 4096u);
+    EXPECT_EQ(std::unique(hits.begin(), hits.end()), hits.end());
+    hits.clear();
+    map->set_node({3, 4, 5}, "test:dirt");
+    run(3);
+    // A round visits the block in one step: all its stone at once; another round the dirt.
+    EXPECT_GT(hits.size(), 0u);
+    EXPECT_EQ(hits.size() % 4095, 0u);
+    EXPECT_EQ(std::count(hits.begin(), hits.end(), node_pos{3, 4, 5}), 0);
+    EXPECT_FALSE(dirt.empty());
+    EXPECT_EQ(std::count(dirt.begin(), dirt.end(), node_pos{3, 4, 5}), std::ptrdiff_t(dirt.size()));
+}
+
 TEST_F(NodeActions, NeighboursAndHeightBoundsNarrowTheMatch) {
     begin([&] {
         auto a = counting({"test:dirt"});
