@@ -131,20 +131,42 @@ public:
     mob(mobs& fw, const mob_type& type);
 
     // ---- Own state (saved) --------------------------------------------------------------
+    // What every decision reads for the name tag and the health, beside what the tag shown
+    // was made from: a decision of a large herd then reads four lines of it rather than seven.
     double health = 0;  // rolled at the first activation
-    std::string owner, order, nametag;
-    bool gotten = false, horny = false;
-    double hornytimer = 0;
-    std::optional<int> food, breed_countdown;
+    double old_health = 0;
+    bool horny = false;
     int protection = 0;  // 0 none, 1 or 2 runes
+    double hornytimer = 0;
+    std::optional<int> breed_countdown;
+    std::string owner, nametag;
+
+private:
+    // What the shown tag was made from, so that it is only sent when it changes.
+    bool tag_shown_ = false;
+    std::uint32_t tag_colour_ = 0;
+    struct tag_inputs {
+        double health = 0, hp_max = 0, timer = 0;
+        int countdown = 0, protection = 0;
+        bool horny = false, child = false, counting = false;
+        bool operator==(const tag_inputs&) const = default;
+    };
+    tag_inputs tag_inputs_;
+    std::string shown_owner_, shown_tag_;
+    std::string infotext_;  // what the object shows now
+
+public:
+    double env_damage_timer = 0, time_of_day = 0.5;
+    std::string order;
+    bool gotten = false;
+    std::optional<int> food;
     std::string texture_mods;
     std::vector<std::string> base_texture, textures;
     std::string base_mesh, mesh;
     scale2 base_size, visual_size;
     aabb base_colbox, base_selbox, selectionbox;
-    double old_health = 0;
-    double env_damage_timer = 0, runaway_timer = 0;
-    double dogshoot_count = 0, time_of_day = 0.5;
+    double runaway_timer = 0;
+    double dogshoot_count = 0;
     bool remove_ok = false, on_spawn_run = false;
     std::optional<int> active_toggle;
     std::optional<bool> static_save;
@@ -282,19 +304,6 @@ private:
     bool counted_ = false;         // counts in the framework's active number
     std::size_t loaded_at_ = 0;    // where it stands among the framework's loaded creatures, while counted
     bool just_activated_ = false;  // no saved text asked for since the activation
-    // What the object shows now, so that a tag is only sent when it changes.
-    std::string infotext_, shown_tag_;
-    std::uint32_t tag_colour_ = 0;
-    // What the shown tag was made from.
-    struct tag_inputs {
-        double health = 0, hp_max = 0, timer = 0;
-        int countdown = 0, protection = 0;
-        bool horny = false, child = false, counting = false;
-        bool operator==(const tag_inputs&) const = default;
-    };
-    tag_inputs tag_inputs_;
-    std::string shown_owner_;
-    bool tag_shown_ = false;
     // The saved fields that take memory of their own (texts, lists) as the last saved copy
     // took them: the next copy shares them while they stay the same.
     mutable std::shared_ptr<const mob_kept_values> kept_values_;
