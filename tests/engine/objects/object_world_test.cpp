@@ -122,6 +122,11 @@ TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroye
     EXPECT_TRUE(fresh.valid());
     EXPECT_NE(objects.number_of(fresh.id()), 0u);
     EXPECT_EQ(objects.by_number(objects.number_of(fresh.id())), fresh);
+    // The new one steps once a step, and the removed one no more, though the step's order may
+    // still hold both in that slot.
+    probe.calls.clear();
+    step(3);
+    EXPECT_EQ(std::count(probe.calls.begin(), probe.calls.end(), "step"), 3);
 }
 
 TEST_F(objects_test, radius_queries_include_the_boundary_and_keep_the_order_of_adding) {
