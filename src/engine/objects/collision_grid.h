@@ -19,6 +19,10 @@
 #include "engine/objects/fast_floor.h"
 #include "platform/math.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wh::engine {
 
 class collision_grid {
@@ -201,8 +205,35 @@ private:
         return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
     }
     [[gnu::always_inline]] std::int64_t key_of(vec3 p) const {
+#if defined(__SSE2__)
+        // x and y side by side, and z beside itself: two roundings for the three.
+        const __m128d per = _mm_set1_pd(per_cell_);
+        const __m128d xy = _mm_mul_pd(_mm_loadu_pd(&p.x), per), zz = _mm_mul_pd(_mm_load1_pd(&p.z), per);
+        if (!plain(xy, zz)) [[unlikely]]
+            return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z));
+        const auto cxy = std::uint64_t(_mm_cvtsi128_si64(floor_two(xy)));
+        const int cz = _mm_cvtsi128_si32(floor_two(zz));
+        return key(int(std::uint32_t(cxy)), int(std::uint32_t(cxy >> 32)), cz);
+#else
         return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z));
+#endif
     }
+#if defined(__SSE2__)
+    // Whether both pairs of scaled coordinates lie within the range where cell_coord only rounds.
+    [[gnu::always_inline]] static bool plain(__m128d a, __m128d b) {
+        const __m128d sign = _mm_set1_pd(-0.0), limit = _mm_set1_pd(double(coord_limit));
+        const __m128d in =
+            _mm_and_pd(_mm_cmplt_pd(_mm_andnot_pd(sign, a), limit), _mm_cmplt_pd(_mm_andnot_pd(sign, b), limit));
+        return _mm_movemask_pd(in) == 3;
+    }
+    // Two scaled coordinates rounded down at once, as floor_int rounds each, in the low two
+    // lanes: truncated, and one less where that rounded up.
+    [[gnu::always_inline]] static __m128i floor_two(__m128d scaled) {
+        const __m128i toward_zero = _mm_cvttpd_epi32(scaled);
+        const __m128d above = _mm_cmpgt_pd(_mm_cvtepi32_pd(toward_zero), scaled);
+        return _mm_add_epi32(toward_zero, _mm_shuffle_epi32(_mm_castpd_si128(above), _MM_SHUFFLE(3, 3, 2, 0)));
+    }
+#endif
 
     // Groups of 8 by 8 cells across and 4 high; a group's directory holds the numbers of its
     // cells, y, z, x.

@@ -48,6 +48,29 @@ double face_yaw(vec3 v, double offset_degrees) { return std::atan2(-v.x, v.z) + 
 bool same(vec3 a, vec3 b) { return a == b; }
 bool same(const aabb& a, const aabb& b) { return a == b; }
 
+// Whether pos rounds to a node of the block, told without rounding: floor(v + 0.5) lies in
+// [lo, lo + 16) exactly when v + 0.5 does. False for what is not a number, and for a block far
+// outside the world; the caller then rounds.
+[[gnu::always_inline]] inline bool still_in_block(vec3 pos, node_pos block) {
+#if defined(__SSE2__)
+    const __m128d half = _mm_set1_pd(0.5), side = _mm_set1_pd(double(block_size));
+    const __m128d h_xy = _mm_add_pd(_mm_loadu_pd(&pos.x), half);
+    const __m128d lo_xy =
+        _mm_mul_pd(_mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&block.x))), side);
+    const __m128d h_z = _mm_add_sd(_mm_load_sd(&pos.z), half);
+    const __m128d lo_z = _mm_mul_sd(_mm_cvtsi32_sd(_mm_setzero_pd(), block.z), side);
+    const __m128d in_xy = _mm_and_pd(_mm_cmple_pd(lo_xy, h_xy), _mm_cmplt_pd(h_xy, _mm_add_pd(lo_xy, side)));
+    const __m128d in_z = _mm_and_pd(_mm_cmple_sd(lo_z, h_z), _mm_cmplt_sd(h_z, _mm_add_sd(lo_z, side)));
+    return (_mm_movemask_pd(in_xy) & 3) == 3 && (_mm_movemask_pd(in_z) & 1);
+#else
+    auto in = [](double v, int b) {
+        const double h = v + 0.5, lo = double(b) * block_size;
+        return lo <= h && h < lo + block_size;
+    };
+    return in(pos.x, block.x) && in(pos.y, block.y) && in(pos.z, block.z);
+#endif
+}
+
 bool in_block(vec3 pos, node_pos block) {
     node_pos n = round_node_fast(pos);
     auto lo = [](int b) { return b * 16; };
@@ -558,9 +581,10 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
     // its radius cell too.
     if (near_.moved(s.body.box.offset(s.pos), s.pos, s.near_place)) grid_.update(index, s.type_index, s.pos, s.place);
     if (s.player) return;
-    node_pos b = block_of(s.pos);
-    if (b == s.block) [[likely]]
+    if (still_in_block(s.pos, s.block)) [[likely]]
         return;
+    node_pos b = block_of(s.pos);
+    if (b == s.block) return;
     left_blocks_.insert(s.block);
     s.block = b;
 }
