@@ -59,8 +59,7 @@ void collision_grid::rebuild() {
     cells_ = std::move(cells);
     keys_ = std::move(keys);
     more_ = std::move(more);
-    lo_ = {1, 1, 1};
-    hi_ = {0, 0, 0};
+    set_span({1, 1, 1}, {0, 0, 0});
     groups_.clear();
     directory_.clear();
     forget_groups();

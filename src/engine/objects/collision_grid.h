@@ -84,12 +84,12 @@ public:
     void for_each_in_box(vec3 min, vec3 max, F&& f) const {
         // Cells outside the span of the occupied ones hold nobody: a herd on flat ground fills
         // one layer of cells, whatever the height of the box.
-        const int x0 = std::max(cell_coord(min.x), lo_.x), x1 = std::min(cell_coord(max.x), hi_.x);
-        const int y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
-        const int z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
+        int x0, x1, y0, y1, z0, z1;
+        cells_within(min, max, x0, x1, y0, y1, z0, z1);
         if (x0 > x1 || y0 > y1 || z0 > z1) return;
-        if ((x0 >> group_shift) == (x1 >> group_shift) && (y0 >> group_height_shift) == (y1 >> group_height_shift) &&
-            (z0 >> group_shift) == (z1 >> group_shift)) {
+        // Within one group on each axis where the two ends differ in the low bits alone.
+        if ((unsigned(x0 ^ x1) | unsigned(z0 ^ z1)) >> group_shift == 0 &&
+            unsigned(y0 ^ y1) >> group_height_shift == 0) {
             // The common case: the whole box in one group.
             const std::uint32_t* group = directory_of(x0 >> group_shift, y0 >> group_height_shift, z0 >> group_shift);
             if (!group) return;
@@ -138,6 +138,33 @@ public:
     }
 
 private:
+    // The cells from min to max, within the span of the occupied ones.
+    [[gnu::always_inline]] void cells_within(vec3 min, vec3 max, int& x0, int& x1, int& y0, int& y1, int& z0,
+                                             int& z1) const {
+#if defined(__SSE2__)
+        // Both ends of an axis side by side, clamped to the span before they are rounded down,
+        // which rounds them as clamping after would, since the span's ends are whole.
+        const __m128d per = _mm_set1_pd(per_cell_);
+        __m128d lo = _mm_mul_pd(_mm_set_pd(min.y, min.x), per), hi = _mm_mul_pd(_mm_set_pd(max.y, max.x), per);
+        __m128d zs = _mm_mul_pd(_mm_set_pd(max.z, min.z), per);
+        if (plain(lo, hi) && plain(zs, zs)) [[likely]] {
+            lo = _mm_max_pd(lo, _mm_load_pd(&span_[0]));
+            hi = _mm_min_pd(hi, _mm_load_pd(&span_[2]));
+            zs = _mm_min_pd(_mm_max_pd(zs, _mm_load_pd(&span_[4])), _mm_load_pd(&span_[6]));
+            const auto ends_lo = std::uint64_t(_mm_cvtsi128_si64(floor_two(lo)));
+            const auto ends_hi = std::uint64_t(_mm_cvtsi128_si64(floor_two(hi)));
+            const auto ends_z = std::uint64_t(_mm_cvtsi128_si64(floor_two(zs)));
+            x0 = int(std::uint32_t(ends_lo)), y0 = int(std::uint32_t(ends_lo >> 32));
+            x1 = int(std::uint32_t(ends_hi)), y1 = int(std::uint32_t(ends_hi >> 32));
+            z0 = int(std::uint32_t(ends_z)), z1 = int(std::uint32_t(ends_z >> 32));
+            return;
+        }
+#endif
+        x0 = std::max(cell_coord(min.x), lo_.x), x1 = std::min(cell_coord(max.x), hi_.x);
+        y0 = std::max(cell_coord(min.y), lo_.y), y1 = std::min(cell_coord(max.y), hi_.y);
+        z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
+    }
+
     static constexpr std::int64_t free_key = -1;
     // Set in a place's key where the cell lies at the edge of the coordinates, where all beyond
     // is clamped into it: such a member is taken out and put back at every move.
@@ -335,13 +362,23 @@ private:
         int x, y, z;
     };
     cell_span lo_{1, 1, 1}, hi_{0, 0, 0};
+    // The same in cells' units as the search clamps with it: the low x and y, the high x and
+    // y, then the low z beside no bound, and no bound beside the high z.
+    static constexpr double unbounded = std::numeric_limits<double>::infinity();
+    alignas(16) std::array<double, 8> span_{1, 1, 0, 0, 1, -unbounded, unbounded, 0};
+    void set_span(cell_span lo, cell_span hi) {
+        lo_ = lo;
+        hi_ = hi;
+        span_ = {double(lo.x), double(lo.y), double(hi.x), double(hi.y),
+                 double(lo.z), -unbounded,   unbounded,    double(hi.z)};
+    }
     void widen_span(int x, int y, int z) {
         if (lo_.x > hi_.x) {
-            lo_ = hi_ = {x, y, z};
+            set_span({x, y, z}, {x, y, z});
             return;
         }
-        lo_ = {std::min(lo_.x, x), std::min(lo_.y, y), std::min(lo_.z, z)};
-        hi_ = {std::max(hi_.x, x), std::max(hi_.y, y), std::max(hi_.z, z)};
+        set_span({std::min(lo_.x, x), std::min(lo_.y, y), std::min(lo_.z, z)},
+                 {std::max(hi_.x, x), std::max(hi_.y, y), std::max(hi_.z, z)});
     }
     mutable std::vector<std::pair<std::int64_t, std::uint32_t>> scratch_;
 };
