@@ -8,6 +8,14 @@ void collision_grid::add_directory() {
 }
 
 std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
+    // Mostly a cell of a group that a search looked at just now, made before.
+    if (const std::uint32_t* group = directory_of(x >> group_shift, y >> group_height_shift, z >> group_shift)) {
+        const size_t listed = size_t(group - directory_.data()) + in_group(x, y, z);
+        if (std::uint32_t& e = directory_[listed]; e != no_slot) {
+            e &= ~vacant;
+            return e;
+        }
+    }
     auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_stride));
     if (fresh) {
         add_directory();

@@ -377,6 +377,8 @@ private:
             set_span({x, y, z}, {x, y, z});
             return;
         }
+        // Mostly inside it already.
+        if (x >= lo_.x && x <= hi_.x && y >= lo_.y && y <= hi_.y && z >= lo_.z && z <= hi_.z) return;
         set_span({std::min(lo_.x, x), std::min(lo_.y, y), std::min(lo_.z, z)},
                  {std::max(hi_.x, x), std::max(hi_.y, y), std::max(hi_.z, z)});
     }
