@@ -110,11 +110,15 @@ public:
         const int gx0 = x0 >> group_shift, gy0 = y0 >> group_height_shift, gz0 = z0 >> group_shift;
         if ((x1 >> group_shift) - gx0 <= 1 && (y1 >> group_height_shift) - gy0 <= 1 && (z1 >> group_shift) - gz0 <= 1) {
             // A box across the edges of two to eight groups: each group looked up once.
-            const std::uint32_t* groups[2][2][2] = {};
+            // Each line of groups along x: the first, and the second where the box reaches it.
+            const std::uint32_t* groups[2][2][2];
+            const bool two_across = (x1 >> group_shift) != gx0;
             for (int gz = gz0; gz <= z1 >> group_shift; ++gz)
-                for (int gy = gy0; gy <= y1 >> group_height_shift; ++gy)
-                    for (int gx = gx0; gx <= x1 >> group_shift; ++gx)
-                        groups[gz - gz0][gy - gy0][gx - gx0] = directory_of(gx, gy, gz);
+                for (int gy = gy0; gy <= y1 >> group_height_shift; ++gy) {
+                    const std::uint32_t** across = groups[gz - gz0][gy - gy0];
+                    across[0] = directory_of(gx0, gy, gz);
+                    across[1] = two_across ? directory_of(gx0 + 1, gy, gz) : nullptr;
+                }
             for (int z = z0; z <= z1; ++z)
                 for (int y = y0; y <= y1; ++y) {
                     const auto& across = groups[(z >> group_shift) - gz0][(y >> group_height_shift) - gy0];
