@@ -58,8 +58,6 @@ struct node_timer {
 
 struct map_block;
 
-// The cells of a block by content id, for the timed node actions: which ids a block holds
-// and where. Rebuilt when the block changed since.
 // The cells of one id in a block, in order: every cell of it, as in the many blocks that
 // are all air or all stone, without a list of all 4,096; or those of the list.
 struct id_cells {
@@ -79,6 +77,8 @@ struct id_cells {
     }
 };
 
+// The cells of a block by content id, for the timed node actions: which ids a block holds
+// and where. Rebuilt when the block changed since.
 struct cell_index_by_id {
     std::uint64_t version = ~std::uint64_t(0);
     std::vector<std::pair<content_id, id_cells>> cells;
