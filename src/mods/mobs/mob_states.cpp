@@ -241,7 +241,8 @@ void mob::melee_step(vec3 p, vec3 tp, double dist, double dtime, bool dogshoot) 
     if (object_ref parent = target.attached_to()) target = parent;
     tool_capabilities caps{.full_punch_interval = 1.0};
     caps.damage_groups[def().damage_group.empty() ? "fleshy" : def().damage_group] = int(damage());
-    target.punch(self, 1.0, &caps, vec3{});
+    // No direction of its own: the engine's, from the biter to the bitten, knocks it away.
+    target.punch(self, 1.0, &caps);
 }
 
 void mob::shoot_step(vec3 p, vec3 tp) {

@@ -131,6 +131,33 @@ TEST_F(Fights, ALitFuseGoesOutWhenTheTargetLeavesReach) {
     EXPECT_TRUE(m.self.valid());
 }
 
+// A bite comes from the biter: what it bites, a player or a creature, is knocked away from it.
+TEST_F(Fights, ABiteKnocksTheBittenAwayFromTheBiter) {
+    mob_def biter = hunter(attack_kind::dogfight);
+    biter.damage = 2;
+    biter.attack_animals = true;
+    types["test:biter"] = biter;
+    types["test:cow"].passive = true;
+    start();
+    me().set_pos({0, 0.5, 0});
+    add("test:biter", 2);
+    const int hp = me().hp();
+    for (int i = 0; i < 200 && me().hp() == hp; ++i) steps(1);
+    ASSERT_LT(me().hp(), hp);
+    steps(5);
+    EXPECT_LT(me().pos_or({}).x, -0.5);
+
+    me().set_pos({-30, 0.5, 0});
+    mob& cow = add("test:cow", 4, 30);
+    mob& wolf = add("test:biter", 2, 30);
+    const double cow_hp = cow.health;
+    for (int i = 0; i < 200 && cow.health == cow_hp; ++i) steps(1);
+    ASSERT_LT(cow.health, cow_hp);
+    ASSERT_TRUE(wolf.attack == cow.self);
+    steps(4);
+    EXPECT_GT(cow.pos().value_or(vec3{}).x, 4.2);
+}
+
 TEST_F(Fights, AShooterStandsAndShootsBoltsThatHitThePlayer) {
     types["test:archer"] = hunter(attack_kind::shoot);
     types["test:archer"].arrow = "test:bolt";
