@@ -9,7 +9,7 @@
 //         .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 1.2, 0.4),
 //         .follow = {"farming:wheat", "default:grass_1"},
 //         .click = {feed_step{.count = 8, .breed = true, .tame = true, .refills_gotten_above = 6},
-//                   protect_step{}, capture_step{.hand = 0, .net = 5, .lasso = 60}, milk_step{}},
+//                   protect_step{}, capture_step{.hand = 0, .net = 5, .lasso = 60, .force = false}, milk_step{}},
 //     });
 
 #include <functional>

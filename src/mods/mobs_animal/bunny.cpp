@@ -92,7 +92,7 @@ void register_bunny(animal_pack& pack) {
             .replace_with = "air",
             .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 30, .net = 50, .lasso = 80},
+                      capture_step{.hand = 30, .net = 50, .lasso = 80, .force = false},
                       custom_step{.run = [&pack](mob& m, player_ref player) { return lava_orb(pack, m, player); }}},
             .on_spawn = [&pack](mob& m) { return take_ground_colour(pack, m); },
         },

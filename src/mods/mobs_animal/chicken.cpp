@@ -79,7 +79,7 @@ void register_chicken(animal_pack& pack) {
             .lays_eggs = egg_laying{},
             .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 30, .net = 50, .lasso = 80}},
+                      capture_step{.hand = 30, .net = 50, .lasso = 80, .force = false}},
         },
         .spawns = {{.name = "mobs_animal:chicken", .nodes = grounds, .neighbors = {"group:grass"},
                     .min_light = 14, .interval = 60, .chance = 8000, .min_height = 5, .max_height = 200,

@@ -59,7 +59,7 @@ void register_cow(animal_pack& pack) {
     std::vector<click_step> click = {
         feed_step{.count = feeds_to_tame, .breed = true, .tame = true, .refills_gotten_above = milk_again_above},
         protect_step{},
-        capture_step{.hand = 0, .net = 5, .lasso = 60},
+        capture_step{.hand = 0, .net = 5, .lasso = 60, .force = false},
         milk_step{.already_milked = S("Cow already milked!")},
     };
     if (!wooden.empty())

@@ -156,7 +156,7 @@ void register_kitten(animal_pack& pack) {
                        "xocean:fish_edible"},
             .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 50, .net = 50, .lasso = 90},
+                      capture_step{.hand = 50, .net = 50, .lasso = 90, .force = false},
                       custom_step{.run = toggle_stay}},
             .do_custom = hairballs ? std::function<bool(mob&, double)>(
                                          [&pack](mob& m, double dtime) { return cough_hairball(pack, m, dtime); })

@@ -29,7 +29,7 @@ void register_panda(animal_pack& pack) {
             .follow = {"ethereal:bamboo", "bamboo:trunk"},
             .click = {feed_step{.count = 20, .breed = true, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 0, .net = 5, .lasso = 50}},
+                      capture_step{.hand = 0, .net = 5, .lasso = 50, .force = false}},
         },
         // clang-format on
         .egg_label = pack.S()("Panda"),

@@ -29,7 +29,7 @@ void register_penguin(animal_pack& pack) {
                        "mobs_fish:tropical_set", "xocean:fish_edible"},
             .click = {feed_step{.count = 4, .breed = false, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 5, .net = 50, .lasso = 80}},
+                      capture_step{.hand = 5, .net = 50, .lasso = 80, .force = false}},
         },
         .spawns = {{.name = "mobs_animal:penguin", .nodes = {"default:snowblock"}, .min_light = 14, .max_light = 15,
                     .interval = 60, .chance = 20000, .min_height = 0, .max_height = 200, .day_toggle = true}},

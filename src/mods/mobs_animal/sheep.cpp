@@ -258,7 +258,7 @@ mob_def sheep_def(animal_pack& pack, const wool_colour& colour) {
                              .min = 1, .max = 3, .wear = shears_wear, .after_shorn = after_shorn},
                   custom_step{.run = [&pack](mob& m, player_ref player) { return dye(pack, m, player); }},
                   protect_step{},
-                  capture_step{.hand = 0, .net = 5, .lasso = 60}},
+                  capture_step{.hand = 0, .net = 5, .lasso = 60, .force = false}},
         .on_breed = [&pack](mob& parent, mob& mate) { return breed(pack, parent, mate); },
         .on_grown = [](mob& m) { show_coat(m, m.gotten); },
     };

@@ -47,7 +47,7 @@ void register_warthog(animal_pack& pack) {
             .follow = {"default:apple", "farming:potato"},
             .click = {feed_step{.count = 8, .breed = true, .tame = true},
                       protect_step{},
-                      capture_step{.hand = 0, .net = 5, .lasso = 50}},
+                      capture_step{.hand = 0, .net = 5, .lasso = 50, .force = false}},
         },
         .spawns = {{.name = "mobs_animal:pumba", .nodes = std::move(ground.nodes),
                     .neighbors = std::move(ground.neighbors), .min_light = 14, .max_light = 15, .interval = 60,

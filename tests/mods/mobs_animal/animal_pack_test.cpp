@@ -160,6 +160,37 @@ TEST_F(AnimalPack, EightGrazedNodesRefillAMilkedCow) {
     EXPECT_EQ(cow.food.value_or(-1), 0);
 }
 
+TEST_F(AnimalPack, OnlyTheOwnerCatchesATamedAnimal) {
+    start();
+    auto last_line = [this] {
+        const auto lines = chat_lines();
+        return lines.empty() ? std::string() : lines.back();
+    };
+    const char* kinds[] = {"mobs_animal:chicken", "mobs_animal:cow",    "mobs_animal:sheep_white", "mobs_animal:pumba",
+                           "mobs_animal:bunny",   "mobs_animal:kitten", "mobs_animal:penguin",     "mobs_animal:panda"};
+    for (std::string_view kind : kinds) {
+        // A wild one is caught by nobody, and the net is not worn by trying.
+        for (std::string_view tool : {"", "mobs:net", "mobs:lasso"}) {
+            mob& wild = add(kind);
+            const object_ref o = wild.self;
+            click(wild, tool);
+            EXPECT_TRUE(o.valid()) << kind << " " << tool;
+            EXPECT_EQ(me().wielded_item().wear, 0) << kind << " " << tool;
+            EXPECT_EQ(last_line(), "Not tamed!") << kind << " " << tool;
+            o.remove();
+        }
+        // Another player's one is caught only by its owner.
+        mob& theirs = add(kind);
+        theirs.tamed = true;
+        theirs.owner = "Ann";
+        const object_ref o = theirs.self;
+        click(theirs, "mobs:lasso");
+        EXPECT_TRUE(o.valid()) << kind;
+        EXPECT_EQ(last_line(), "Ann is owner!") << kind;
+        o.remove();
+    }
+}
+
 TEST_F(AnimalPack, TheCowIsTheSameAfterCaptureAndARestart) {
     start();
     mob& cow = add_tamed("mobs_animal:cow");
