@@ -100,7 +100,8 @@ void register_character(npc_pack& pack, character_row row, std::vector<paid_drop
     for (const auto& skin : row.skins) def.textures.push_back({skin});
 
     def.click.push_back(feed_step{.count = feeds_to_tame, .breed = row.breeds, .tame = true});
-    const capture_step capture{.hand = 0, .net = 5, .lasso = 80, .force = false};
+    // No chance by hand at all: a bare-handed click of the owner goes on to the chatter.
+    const capture_step capture{.net = 5, .lasso = 80, .force = false};
     if (row.capture_before_protect) {
         def.click.push_back(capture);
         def.click.push_back(protect_step{});

@@ -67,6 +67,31 @@ TEST_F(Npcs, ChatterNamesTheSpeakerAndFitsItsMood) {
     EXPECT_TRUE(busy == "<Bob> Grr!" || busy == "<Bob> I'm kinda busy!") << busy;
 }
 
+TEST_F(Npcs, TheBareHandCatchesNoCharacterAndTheyTalkToTheirOwner) {
+    // The lines a click adds to the player's chat.
+    auto said = [this](mob& m) {
+        const size_t before = chat_lines().size();
+        click(m, "");
+        const auto lines = chat_lines();
+        return std::vector<std::string>(lines.begin() + std::ptrdiff_t(std::min(before, lines.size())), lines.end());
+    };
+    for (std::string_view kind : {"mobs_npc:npc", "mobs_npc:igor"}) {
+        // A wild one says it is not tamed, and then talks.
+        mob& m = add(kind);
+        auto lines = said(m);
+        ASSERT_EQ(lines.size(), 2u) << kind;
+        EXPECT_EQ(lines[0], "Not tamed!") << kind;
+        EXPECT_TRUE(lines[1].starts_with("<> ")) << kind << ": " << lines[1];
+        // Its owner's bare hand tries no catch and only talks.
+        m.tamed = true;
+        m.owner = "singleplayer";
+        lines = said(m);
+        EXPECT_TRUE(m.self.valid()) << kind;
+        ASSERT_EQ(lines.size(), 1u) << kind;
+        EXPECT_TRUE(lines[0].starts_with("<> ")) << kind << ": " << lines[0];
+    }
+}
+
 TEST_F(Npcs, AGoldLumpPaysOutOneFindThrownTowardThePlayer) {
     mob& npc = add("mobs_npc:npc");
     click(npc, "default:gold_lump 3");
