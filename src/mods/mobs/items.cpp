@@ -166,7 +166,7 @@ void mobs::use_reset_stick(player_ref user, object_ref target) {
             fresh->owner = old->owner;
             fresh->nametag = old->nametag;
             fresh->gotten = old->gotten;
-            fresh->tamed = old->tamed;
+            if (old->tamed) fresh->tame(old->owner);
             fresh->health = old->health;
             fresh->order = old->order;
             if (old->child) added->set_velocity({0, old->jump_height(), 0});

@@ -116,8 +116,8 @@ void mob::make_child_of(vec3 where) {
     props.selectionbox = halved(base_selbox);
     added->set_properties(props);
     young->child = true;
-    young->tamed = true;
     young->owner = owner;
+    young->tame(owner);
 }
 
 void mob::replace(vec3 p) {

@@ -242,8 +242,8 @@ add_mob_result mobs::add_mob(vec3 pos, const add_mob_def& def) {
         m->child = true;
     }
     if (!def.owner.empty()) {
-        m->tamed = true;
         m->owner = def.owner;
+        m->tame(def.owner);
     }
     if (!def.nametag.empty()) {
         m->nametag = cut_utf8(def.nametag, nametag_bytes);

@@ -251,6 +251,45 @@ TEST_F(Life, TamingKeepsAMonsterThatWouldBeLetGo) {
     EXPECT_EQ(z.owner, "singleplayer");
 }
 
+// Whichever way a monster comes to be tamed (given with an owner, reset with the stick, born
+// to tamed parents), it is kept when its area unloads.
+TEST_F(Life, EveryRoadToTamedKeepsAMonster) {
+    start();
+    me().set_pos({0, 0.5, 0});
+    const auto kept = [](const mob& m) {
+        return m.tamed && m.static_save == std::optional<bool>(true) && m.self.properties().static_save;
+    };
+
+    add_mob_result given = fw().add_mob({3, 1, 3}, {.name = "test:zombie", .owner = "singleplayer"});
+    ASSERT_NE(given.creature, nullptr);
+    EXPECT_TRUE(kept(*given.creature));
+
+    mob& old = add("test:zombie", 3, -3);
+    old.tame("singleplayer");
+    const item_def* stick = api().registry.find("mobs:mob_reset_stick");
+    stick->on_use(item_stack("mobs:mob_reset_stick"), me(), pointed_thing::at_object(old.self));
+    const mob* reset = nullptr;
+    for (const object_ref& o : api().objects.objects_inside_radius({3, 1, -3}, 0.5))
+        if (const mob* m = as_mob(o); m && m != &old) reset = m;
+    ASSERT_NE(reset, nullptr);
+    EXPECT_TRUE(kept(*reset));
+
+    mob& a = add("test:zombie", -3, 3);
+    mob& b = add("test:zombie", -4.5, 3);
+    for (mob* m : {&a, &b}) {
+        m->tame("singleplayer");
+        m->horny = true;
+        m->hornytimer = 1;
+    }
+    a.breed();
+    world->run_for(5.5);
+    const mob* young = nullptr;
+    for (const object_ref& o : api().objects.all_entities())
+        if (const mob* m = as_mob(o); m && m->child) young = m;
+    ASSERT_NE(young, nullptr);
+    EXPECT_TRUE(kept(*young));
+}
+
 TEST_F(Life, OnSpawnRunsUntilItSaysDone) {
     settings.set("remove_far_mobs", "false");  // untamed creatures would not come back
     int runs = 0;
