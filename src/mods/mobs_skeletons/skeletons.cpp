@@ -1,5 +1,6 @@
 #include "mods/mobs_skeletons/skeletons.h"
 
+#include <cmath>
 #include <string>
 
 #include "mods/mobs/mobs.h"
@@ -171,7 +172,8 @@ double skeletons::fn_DamagePerSecond(const mob& m) const {
     if (auto text = p_.settings.get("i_timeSpeed")) {
         char* end = nullptr;
         const double v = std::strtod(text->c_str(), &end);
-        if (end != text->c_str() && *end == '\0') time_speed = v == 0 ? 1 : v;
+        // "nan" and "inf" are no numbers of a clock either.
+        if (end != text->c_str() && *end == '\0' && std::isfinite(v)) time_speed = v == 0 ? 1 : v;
     }
     return m.health * time_speed / burn_seconds;
 }

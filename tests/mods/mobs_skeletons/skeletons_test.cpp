@@ -23,7 +23,8 @@ TEST_F(Skeletons, BurnAwayInFiveInGameMinutesOfTheirTimeSpeed) {
         double per_health;
     };
     for (const row& r :
-         {row{std::nullopt, 72.0 / 300}, row{"0", 1.0 / 300}, row{"144", 144.0 / 300}, row{"fast", 72.0 / 300}}) {
+         {row{std::nullopt, 72.0 / 300}, row{"0", 1.0 / 300}, row{"144", 144.0 / 300}, row{"fast", 72.0 / 300},
+          row{"nan", 72.0 / 300}, row{"inf", 72.0 / 300}, row{"-inf", 72.0 / 300}}) {
         if (r.time_speed) settings.set("i_timeSpeed", *r.time_speed);
         start();
         mob& s = add("mobs_skeletons:skeleton");
