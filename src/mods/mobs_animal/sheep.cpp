@@ -93,9 +93,14 @@ void regrow_wool(mob& sheep) {
     show_coat(sheep, false);
 }
 
-void after_fed(mob& sheep, player_ref) {
+// Feeding, or the name tag's screen: either rebuilds an adult's coat from its horns and wool
+// (a shorn sheep woke showing its type's shorn look); only food eaten grows the wool back.
+bool feed(animal_pack& pack, mob& sheep, player_ref player) {
+    const feed_result r = pack.framework().feed_tame(sheep, player, feeds_to_tame, true, true);
+    if (!handled(r)) return false;
     if (!sheep.child) show_coat(sheep, sheep.gotten);
-    if (sheep.food.value_or(0) > wool_again_above) regrow_wool(sheep);
+    if (r == feed_result::fed && sheep.food.value_or(0) > wool_again_above) regrow_wool(sheep);
+    return true;
 }
 
 bool graze(mob& sheep, node_pos, std::string_view, std::string_view) {
@@ -253,7 +258,7 @@ mob_def sheep_def(animal_pack& pack, const wool_colour& colour) {
         .replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = -1},
                          {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -2}},
         .on_replace = graze,
-        .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true, .after_fed = after_fed},
+        .click = {custom_step{.run = [&pack](mob& m, player_ref player) { return feed(pack, m, player); }},
                   shear_step{.wool_of = [](const mob& m) { return "wool:" + std::string(colour_of(m).name); },
                              .min = 1, .max = 3, .wear = shears_wear, .after_shorn = after_shorn},
                   custom_step{.run = [&pack](mob& m, player_ref player) { return dye(pack, m, player); }},

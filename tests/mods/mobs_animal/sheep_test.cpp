@@ -73,6 +73,23 @@ TEST_F(Sheep, ShearingKeepsTheHornsInTheShornLook) {
               "mobs_sheep_base.png^mobs_sheep_horns.png^(mobs_sheep_wool.png^[multiply:#ffffffc0)");
 }
 
+TEST_F(Sheep, ANameTagClickBringsBackTheCoatOfAReloadedShornSheep) {
+    mob& sheep = add_tamed("mobs_animal:sheep_white");
+    sheep.fields["attribute_horns"] = true;
+    click(sheep, "mobs:shears");
+    const std::string horned_shorn = "mobs_sheep_base.png^mobs_sheep_horns.png^(mobs_sheep_shaved.png)";
+    // Woken again from its saved text, it shows the type's shorn look, without horns.
+    mob& back = add("mobs_animal:sheep_white", 6, 0, sheep.get_staticdata());
+    sheep.self.remove();
+    ASSERT_EQ(back.self.properties().textures, std::vector<std::string>{"mobs_sheep_base.png^mobs_sheep_shaved.png"});
+    // The name tag's screen rebuilds its own coat, and grows no wool.
+    click(back, "mobs:nametag");
+    EXPECT_EQ(api().screens.open_screen("singleplayer"), "mobs_nametag");
+    EXPECT_EQ(back.self.properties().textures, std::vector<std::string>{horned_shorn});
+    EXPECT_EQ(back.base_texture, std::vector<std::string>{horned_shorn});
+    EXPECT_TRUE(back.gotten);
+}
+
 TEST_F(Sheep, DyeingReplacesTheSheepByOneOfTheNewColour) {
     mob& red = add_tamed("mobs_animal:sheep_red");
     red.fields["attribute_horns"] = true;
