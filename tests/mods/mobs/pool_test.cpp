@@ -23,8 +23,11 @@ TEST(MobPool, RoomsComeInARowAndGivenBackRoomIsTakenFirst) {
     mob_pool::release(rooms[1]);
     EXPECT_EQ(pool.live(), 2u);
     EXPECT_EQ(pool.allocate(), rooms[1]);
-    EXPECT_EQ(at(pool.allocate()), at(rooms[2]) + 128);
+    rooms.push_back(pool.allocate());
+    EXPECT_EQ(at(rooms[3]), at(rooms[2]) + 128);
     EXPECT_EQ(pool.live(), 4u);
+    for (void* room : rooms) mob_pool::release(room);
+    EXPECT_EQ(pool.live(), 0u);
 }
 
 TEST(MobPool, AFullSlabStartsAnotherAndRoomsOutliveThePool) {
