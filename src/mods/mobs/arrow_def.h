@@ -55,7 +55,7 @@ public:
     std::uint64_t owner_id = 0;      // the shooter's object (creature or player), never hit; 0: none
     std::optional<vec3> lastpos;     // its position at the previous step
     std::optional<double> velocity;  // what the shooter gave it (arrow_override may change it)
-    bool is_arrow = true;            // level 2 protection refuses its hits
+    bool is_arrow = false;           // flagged (a thrown egg is): level 2 protection refuses its hits
     std::string playername;          // who threw it, for packs that need it
 
     // The default flight step, for an `on_step` that wants it after its own work.

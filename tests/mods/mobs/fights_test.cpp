@@ -253,6 +253,25 @@ TEST_F(Fights, AProjectileTellsItsHooksWhatItHit) {
     EXPECT_TRUE(hits.back().target == by_target);
 }
 
+// Level 2 protection refuses the hits of projectiles flagged as arrows (a thrown egg) alone.
+TEST_F(Fights, ALevelTwoRuneRefusesOnlyFlaggedProjectiles) {
+    start();
+    mob& cow = add("test:cow");
+    cow.tame("singleplayer");
+    cow.protection = 2;
+    tool_capabilities caps{.full_punch_interval = 1.0};
+    caps.damage_groups["fleshy"] = 2;
+    for (const bool flagged : {false, true}) {
+        auto bolt = api().objects.add_entity({3, 3, 0}, "test:bolt");
+        ASSERT_TRUE(bolt.has_value());
+        if (flagged) bolt->as<mob_arrow>()->is_arrow = true;  // as a thrown egg is; a bolt is not
+        const double before = cow.health;
+        cow.self.punch(*bolt, 1.0, &caps);
+        EXPECT_EQ(cow.health, flagged ? before : before - 2) << flagged;
+        bolt->remove();
+    }
+}
+
 // ---- Finding a way -------------------------------------------------------------------------
 
 mob_def digger() {
