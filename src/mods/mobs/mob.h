@@ -102,6 +102,12 @@ public:
     content_id standing_in = content_air, standing_on = content_air;
     bool disable_falling = false;  // not saved
     bool child = false, tamed = false, at_cliff = false, facing_fence = false;
+
+private:
+    bool clock_taken_ = false;  // the pack field that step_clock stands for is taken out of `fields`
+    double clock_ = 0;
+
+public:
     mob_own_fields own;
     // ---- Four times a second, and what a pack's own step reads ----------------------------
     double lifetimer = 0;
@@ -125,9 +131,17 @@ public:
     }
 
     rider_fields rider;  // the cliff ahead is not looked for while ridden
-    // What a pack adds ("hairball_timer", "saddle", "npc_drops" ...); a pack's step may look
-    // its own up every time.
+    // What a pack adds ("hairball_timer", "saddle", "npc_drops" ...).
     value_map fields;
+    // The pack field that the type's `step_clock` names (the kitten's "hairball_timer"), for a
+    // `do_custom` that counts it every step: the number lies here, among what every step reads,
+    // rather than in a node of `fields` elsewhere in memory. The first call takes the field's
+    // value out of `fields` (absent or not a number counts as 0); from then on the creature
+    // saves, shows and copies this number as that field, in its place among the others.
+    double& step_clock();
+    // The pack's fields with the clock in its place, by key, as `f(key, value)`.
+    template <class F>
+    void for_each_pack_field(F&& f) const;
 
     mob(mobs& fw, const mob_type& type);
     // Creatures live in their framework's pool, made in a row as the herd steps:
@@ -316,6 +330,26 @@ private:
     // The last saved copy, written over by the next one once nothing else holds it.
     mutable std::shared_ptr<mob_saved_copy> last_copy_;
 };
+
+template <class F>
+void mob::for_each_pack_field(F&& f) const {
+    if (!clock_taken_) {
+        for (const auto& [key, v] : fields) f(key, v);
+        return;
+    }
+    const std::string& clock_key = type_->def.step_clock;
+    const value clock(clock_);
+    bool placed = false;
+    for (const auto& [key, v] : fields) {
+        if (!placed && clock_key <= key) {
+            f(clock_key, clock);
+            placed = true;
+            if (clock_key == key) continue;  // the clock holds that field now
+        }
+        f(key, v);
+    }
+    if (!placed) f(clock_key, clock);
+}
 
 // The framework creature behind an object, also when another package wrapped its type.
 mob* as_mob(const object_ref& o);

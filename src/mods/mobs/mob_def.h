@@ -277,6 +277,8 @@ struct mob_def {
     std::function<void(mob&, player_ref clicker)> on_rightclick;  // replaces `click`
     std::vector<click_step> click;
     std::function<bool(mob&, double dtime)> do_custom;  // false skips the rest of the step
+    // The pack field that `do_custom` counts every step, if any (mob::step_clock).
+    std::string step_clock;
     std::function<bool(mob&, object_ref hitter, double time_from_last, const tool_capabilities&,
                        std::optional<vec3> dir)>
         do_punch;  // false cancels the punch

@@ -86,6 +86,16 @@ void mob::on_step(double dtime, const move_result*) {
     do_stay_near();
 }
 
+double& mob::step_clock() {
+    if (!clock_taken_) {
+        clock_taken_ = true;
+        auto it = fields.find(def().step_clock);
+        clock_ = it == fields.end() ? 0 : it->second.as_number();
+        if (it != fields.end()) fields.erase(it);
+    }
+    return clock_;
+}
+
 bool mob::mob_expire(vec3 p, double elapsed) {
     if (kind() == mob_kind::npc || tamed || state == mob_state::attack || fw_.settings().remove_far ||
         lifetimer >= immortal_lifetimer)

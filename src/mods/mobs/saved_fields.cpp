@@ -712,23 +712,27 @@ struct mob_saved_copy final : saved_text_copy {
     // The pack's fields of `m` as they are now. A copy written over keeps each field that
     // holds what it held, text and all, and writes the others again into the room they had.
     void take_pack_fields(const mob& m) {
-        const bool same_keys = std::equal(pack.begin(), pack.end(), m.fields.begin(), m.fields.end(),
-                                          [](const pack_entry& e, const auto& field) { return e.key == field.first; });
-        if (!same_keys) {
-            pack.resize(m.fields.size());
+        std::size_t n = 0;
+        bool same_keys = true;
+        m.for_each_pack_field([&](const std::string& key, const value&) {
+            same_keys = same_keys && n < pack.size() && pack[n].key == key;
+            ++n;
+        });
+        if (!same_keys || n != pack.size()) {
+            pack.resize(n);
             auto e = pack.begin();
-            for (const auto& [key, v] : m.fields) (e++)->key = key;
+            m.for_each_pack_field([&](const std::string& key, const value&) { (e++)->key = key; });
             for (pack_entry& entry : pack) entry.taken = false;
         }
         auto e = pack.begin();
-        for (const auto& [key, v] : m.fields) {
+        m.for_each_pack_field([&](const std::string&, const value& v) {
             pack_entry& entry = *e++;
-            if (entry.taken && same_value(entry.was, v)) continue;
+            if (entry.taken && same_value(entry.was, v)) return;
             entry.was = v;
             entry.taken = true;
             entry.text.clear();
             if (entry.written_at_once()) serialize_to(entry.text, v);
-        }
+        });
     }
 
     std::string text() const override {
@@ -748,6 +752,7 @@ struct mob_saved_copy final : saved_text_copy {
 value_map mob::saved_fields() const {
     const registry& r = fw_.api().registry;
     value_map out = fields;
+    if (clock_taken_) out.insert_or_assign(def().step_clock, value(clock_));
     for (const saved_field& f : saved_fields_table) {
         value v = f.save(*this, r);
         if (!v.is_nil()) out.insert_or_assign(std::string(f.name), std::move(v));
@@ -763,14 +768,19 @@ void mob::restore_fields(const value_map& saved) {
     }
     for (const auto& [key, v] : saved)
         if (!is_framework_field(key)) fields.insert_or_assign(key, v);
+    // A clock read back is taken out of `fields` again at its next count.
+    if (clock_taken_ && saved.contains(def().step_clock)) clock_taken_ = false;
 }
 
 // Written at once: for eggs, the console and blocks that unload.
 std::string mob::peek_staticdata() const {
     const registry& r = fw_.api().registry;
     const std::vector<ordered_field>& order = fields_in_key_order();
-    return write_saved_text(fields,
-                            [&](std::size_t i, std::string& out) { return order[i].field->write(*this, r, out); });
+    auto write_field = [&](std::size_t i, std::string& out) { return order[i].field->write(*this, r, out); };
+    if (!clock_taken_) return write_saved_text(fields, write_field);
+    value_map with_clock = fields;
+    with_clock.insert_or_assign(def().step_clock, value(clock_));
+    return write_saved_text(with_clock, write_field);
 }
 
 // An autosave takes this copy of every creature in the changed blocks, and the save worker

@@ -92,14 +92,9 @@ bool toggle_stay(mob& kitten, player_ref player) {
 }
 
 bool cough_hairball(animal_pack& pack, mob& kitten, double dtime) {
-    // Found without making a key: this runs every step. A kitten's own fields are few, and a
-    // scan for the equal name tells the others apart by their length at once, where the
-    // ordered search compares texts.
-    constexpr std::string_view key = "hairball_timer";
-    auto it = std::find_if(kitten.fields.begin(), kitten.fields.end(), [](const auto& f) { return f.first == key; });
-    if (it == kitten.fields.end()) it = kitten.fields.emplace(key, value()).first;
-    value& timer = it->second;
-    const double elapsed = timer.as_number() + dtime;
+    // The "hairball_timer" field, counted every step where the step reads (mob::step_clock).
+    double& timer = kitten.step_clock();
+    const double elapsed = timer + dtime;
     if (elapsed < hairball_interval_s) {
         timer = elapsed;
         return true;
@@ -161,6 +156,7 @@ void register_kitten(animal_pack& pack) {
             .do_custom = hairballs ? std::function<bool(mob&, double)>(
                                          [&pack](mob& m, double dtime) { return cough_hairball(pack, m, dtime); })
                                    : nullptr,
+            .step_clock = "hairball_timer",
             .on_spawn = [&pack](mob& m) { return choose_coat(pack, m); },
         },
         .spawns = {{.name = "mobs_animal:kitten",

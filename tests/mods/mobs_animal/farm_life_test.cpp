@@ -291,5 +291,56 @@ TEST_F(Hairballs, AreOffOnlyForExactlyFalse) {
     }
 }
 
+// The timer is counted where the step reads, yet saved, copied and shown as the kitten's own
+// field, in its place among the others, from the value it was read back with.
+TEST_F(Hairballs, TheTimerIsTheKittensSavedFieldFromItsFirstCount) {
+    start();
+    auto timer_of = [](const mob& m) {
+        const value_map saved = m.saved_fields();
+        auto it = saved.find("hairball_timer");
+        return it == saved.end() ? value() : it->second;
+    };
+    auto text_timer = [](std::string_view text) {
+        auto v = deserialize(text);
+        return v && v->is_map() && v->map().contains("hairball_timer") ? v->map().at("hairball_timer") : value();
+    };
+    const value_map rubbish{{"a_first", 1}, {"hairball_timer", "soon"}, {"z_last", true}};
+    struct row {
+        value_map saved;
+        value before, after_two;  // before a step, and after two (0.05 s each)
+    };
+    const row rows[] = {
+        {{}, value(), value(0.1)},
+        {rubbish, value("soon"), value(0.1)},
+        {{{"hairball_timer", 9.96}}, value(9.96), value(0.05)},  // past 10 it starts again
+    };
+    for (const row& r : rows) {
+        mob& kitten = add("mobs_animal:kitten", 3, 0, r.saved.empty() ? "" : serialize(value(r.saved)));
+        EXPECT_EQ(timer_of(kitten), r.before);
+        steps(2);
+        const value now = timer_of(kitten);
+        ASSERT_TRUE(now.is_number());
+        EXPECT_NEAR(now.as_number(), r.after_two.as_number(), 1e-9);
+        EXPECT_FALSE(kitten.fields.contains("hairball_timer"));  // the clock holds it
+        // The saved text, the autosave's copy and the console's fields all hold it, with the
+        // pack's other fields about it.
+        const std::string text = kitten.peek_staticdata();
+        EXPECT_EQ(text_timer(text), now);
+        EXPECT_EQ(kitten.peek_staticdata_copy()->text(), text);
+        EXPECT_NE(kitten.fields_json().find("\"hairball_timer\""), std::string::npos);
+        if (r.saved.contains("z_last")) {
+            EXPECT_EQ(deserialize(text)->map().at("a_first"), value(1));
+            EXPECT_EQ(deserialize(text)->map().at("z_last"), value(true));
+        }
+        // Back from its saved text it counts on from there.
+        mob& again = add("mobs_animal:kitten", 5, 0, text);
+        steps(1);
+        EXPECT_NEAR(timer_of(again).as_number(), now.as_number() + 0.05, 1e-9);
+        kitten.self.remove();
+        again.self.remove();
+        steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace wh::mods
