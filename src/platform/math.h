@@ -82,9 +82,11 @@ struct aabb {
     vec3 min, max;
     constexpr bool operator==(const aabb&) const = default;
     constexpr aabb offset(vec3 o) const { return {min + o, max + o}; }
+    // All six tests, each whatever the others gave: where boxes meet at random, as in the
+    // searches for neighbours, one branch on the answer is cheaper than one on each test.
     constexpr bool intersects(const aabb& o) const {
-        return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y && min.z < o.max.z &&
-               max.z > o.min.z;
+        return (min.x < o.max.x) & (max.x > o.min.x) & (min.y < o.max.y) & (max.y > o.min.y) & (min.z < o.max.z) &
+               (max.z > o.min.z);
     }
     constexpr bool contains(vec3 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;

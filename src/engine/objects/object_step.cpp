@@ -118,7 +118,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         // The nodes are the kept cubes alone. Mostly no object is near, and the box lands on
         // them and goes on: that is told from the cubes themselves, without a list.
         const cube_cache& cubes = s->cubes;
-        const bool all = nodes == node_obstacles::kept && touches_all_kept(reach, cubes);
+        const bool all = (nodes == node_obstacles::kept) & touches_all_kept(reach, cubes);
         const packed_cubes kept{cubes.low(), cubes.cubes.data(), cubes.count};
         if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept, all ? nullptr : &reach, r)) {
             s->velocity = bounded(m.velocity, max_speed);
@@ -179,7 +179,7 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
     bool found = false;
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
                           [&](const collision_grid::member& o) {
-                              if (o.slot != mover && o.blocks && o.box.intersects(reach)) found = true;
+                              if ((o.slot != mover) & o.blocks & o.box.intersects(reach)) found = true;
                           });
     return found;
 }
@@ -233,7 +233,7 @@ object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover,
     // Each member tested inline: most searches find nobody to add.
     auto add_blocking = [&](const collision_grid::member& o) __attribute__((always_inline)) {
         // Riders block nothing, so what rides on the mover is no obstacle to it.
-        if (o.slot == mover || !o.blocks || !o.box.intersects(reach)) return;
+        if (!((o.slot != mover) & o.blocks & o.box.intersects(reach))) return;
         obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
     };
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min, add_blocking);
