@@ -78,8 +78,11 @@ public:
     // Lays the cells out again in the order of their groups, leaving the empty ones out.
     void sort_cells();
 
-    // Calls f(member) for every member whose origin's cell touches the box, cells in the order
-    // z, y, x and members in their cell's order, however many cells are occupied elsewhere.
+    // Calls f(member, there) for every member whose origin's cell touches the box, cells in the
+    // order z, y, x and members in their cell's order, however many cells are occupied
+    // elsewhere. A cell's second place comes with `there` false when nobody holds it: f tests
+    // it all the same and counts it only where `there` holds, so that whether a cell holds one
+    // member or two steers no branch.
     template <class F>
     void for_each_in_box(vec3 min, vec3 max, F&& f) const {
         // Cells outside the span of the occupied ones hold nobody: a herd on flat ground fills
@@ -213,6 +216,15 @@ private:
             if (count > kept_inside)
                 for (const member& m : lists[more]) f(m);
         }
+        // The same for a cell with members, the second tested whether it is there or not.
+        template <class F>
+        [[gnu::always_inline]] void for_each_filled(const more_lists& lists, F&& f) const {
+            static_assert(kept_inside == 2);
+            f(first[0], true);
+            f(first[1], count > 1);
+            if (count > kept_inside) [[unlikely]]
+                for (const member& m : lists[more]) f(m, true);
+        }
     };
 
     static_assert(offsetof(cell, first) + sizeof(member) <= 64 && sizeof(cell) == 128);
@@ -291,7 +303,7 @@ private:
         // Only the cells with members, in the order of x: a cell with members is never vacant.
         const unsigned wanted = (2u << (xb & group_mask)) - (1u << (xa & group_mask));
         for (unsigned filled = filled_of(group)[row >> 3] & wanted; filled != 0; filled &= filled - 1)
-            cells_[group[row + size_t(__builtin_ctz(filled))]].for_each(more_, f);
+            cells_[group[row + size_t(__builtin_ctz(filled))]].for_each_filled(more_, f);
     }
     static size_t in_group(int x, int y, int z) {
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
@@ -334,7 +346,7 @@ private:
                 found.push_back({order_key(x, y, z), e});
         }
         std::sort(found.begin(), found.end());
-        for (const auto& [order, e] : found) cells_[e].for_each(more_, f);
+        for (const auto& [order, e] : found) cells_[e].for_each_filled(more_, f);
     }
 
     double per_cell_;  // 1 / cell size: a multiply where a divide would be

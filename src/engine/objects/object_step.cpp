@@ -178,8 +178,8 @@ bool object_world::same_blocks_around(rest_key& k) const {
 bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const {
     bool found = false;
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min,
-                          [&](const collision_grid::member& o) {
-                              if ((o.slot != mover) & o.blocks & o.box.intersects(reach)) found = true;
+                          [&](const collision_grid::member& o, bool there) {
+                              found |= there & (o.slot != mover) & o.blocks & o.box.intersects(reach);
                           });
     return found;
 }
@@ -231,9 +231,9 @@ object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover,
     if (!with_objects) return kept;
     // Only objects whose origin lies where their box could reach into the swept box.
     // Each member tested inline: most searches find nobody to add.
-    auto add_blocking = [&](const collision_grid::member& o) __attribute__((always_inline)) {
+    auto add_blocking = [&](const collision_grid::member& o, bool there) __attribute__((always_inline)) {
         // Riders block nothing, so what rides on the mover is no obstacle to it.
-        if (!((o.slot != mover) & o.blocks & o.box.intersects(reach))) return;
+        if (!(there & (o.slot != mover) & o.blocks & o.box.intersects(reach))) return;
         obstacles.add_object(o.box, ref({o.slot, slots_[o.slot].generation}));
     };
     near_.for_each_in_box(reach.min - object_extent_.max, reach.max - object_extent_.min, add_blocking);
