@@ -81,7 +81,8 @@ TEST(collision_grid, finds_exactly_the_members_around_a_box_after_many_changes) 
             vec3 c{coord(18), coord(3), coord(18)};
             vec3 lo = c - half, hi = c + half;
             std::vector<std::uint32_t> found;
-            grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m) {
+            grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m, bool there) {
+                if (!there) return;  // a cell's empty second place
                 EXPECT_EQ(m.box.min, all[m.slot].origin) << "a member's box is out of date";
                 found.push_back(m.slot);
             });
@@ -108,7 +109,9 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
     auto order = [&](double half) {
         std::vector<std::uint32_t> seen;
         grid.for_each_in_box({-half, -half, -half}, {half, half, half},
-                             [&](const collision_grid::member& m) { seen.push_back(m.slot); });
+                             [&](const collision_grid::member& m, bool there) {
+                                 if (there) seen.push_back(m.slot);
+                             });
         return seen;
     };
     const std::vector<std::uint32_t> z_y_x{3, 2, 5, 4, 1, 0};
@@ -128,7 +131,9 @@ TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
     auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); };
     auto found_in = [&](vec3 lo, vec3 hi) {
         std::vector<std::uint32_t> seen;
-        grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m) { seen.push_back(m.slot); });
+        grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m, bool there) {
+            if (there) seen.push_back(m.slot);
+        });
         return seen;
     };
     using slots = std::vector<std::uint32_t>;
