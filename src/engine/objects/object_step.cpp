@@ -303,6 +303,7 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
                                               std::uint64_t versions, obstacle_list& obstacles, cube_cache& cubes) {
     // Field by field: the cubes past `count` are never read, so they need no clearing.
     cubes.held = true;
+    cubes.ground = false;
     cubes.count = 0;
     cubes.cells = {lo.x + widen, lo.y + widen, lo.z + widen, hi.x - widen, hi.y - widen, hi.z - widen};
     cubes.blocks = versions;
@@ -326,6 +327,7 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
         nearby_.shapes_lo_y = lo.y;
         nearby_.shapes_hi_y = hi.y;
     }
+    const int widen_asked = widen;
     if (widen > 0)
         for (int i = 0; i < nearby_.count; ++i) reaching = reaching || boxes_reach_out(*nearby_.loaded[i]);
     if (widen > 0 && !reaching) {
@@ -411,7 +413,84 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
             }
         }
     }
+    if (!listed && widen == 0) widen_to_ground(cubes, widen_asked);
     return !listed;
+}
+
+// How far across a stretch of ground reaches past the cells a read was for, on each side.
+constexpr int ground_margin = 2;
+
+void object_world::widen_to_ground(cube_cache& cubes, int widen) {
+    const node_pos b0 = nearby_.b0, b1 = nearby_.b1;
+    const std::array<std::int32_t, 6> read = cubes.cells;
+    // Within the blocks read, and so far inside them that the nodes whose boxes reach out
+    // around the stretch lie in them too.
+    const int x0 = std::max(read[0] - ground_margin, b0.x * block_size + widen);
+    const int x1 = std::min(read[3] + ground_margin, b1.x * block_size + block_size - 1 - widen);
+    const int z0 = std::max(read[2] - ground_margin, b0.z * block_size + widen);
+    const int z1 = std::min(read[5] + ground_margin, b1.z * block_size + block_size - 1 - widen);
+    const int y0 = read[1], y1 = read[4];
+    if ((x0 == read[0] && x1 == read[3] && z0 == read[2] && z1 == read[5]) || y1 - y0 >= 8) return;
+    // Each layer all full cubes or all empty, as unloaded nodes count as cubes.
+    std::uint8_t layers = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const int iy = (y >> 4) - b0.y, cy = y & 15;
+        int full = -1;
+        for (int z = z0; z <= z1; ++z) {
+            const int iz = (z >> 4) - b0.z, cz = z & 15;
+            for (int bx = x0 >> 4; bx <= x1 >> 4; ++bx) {
+                const int xa = std::max(x0, bx * block_size), xb = std::min(x1, bx * block_size + block_size - 1);
+                const unsigned span = ((2u << (xb - xa)) - 1) << (xa & 15);
+                unsigned cube = span, other = 0;
+                if (const map_block* b = nearby_.blocks[iz][iy][bx - b0.x]) {
+                    const collision_layer& layer = b->shapes[size_t(cy)];
+                    cube &= layer.cube[size_t(cz)];
+                    other = span & layer.other[size_t(cz)];
+                }
+                const int row = other != 0 ? -1 : cube == span ? 1 : cube == 0 ? 0 : -1;
+                if (row < 0 || (full >= 0 && row != full)) return;
+                full = row;
+            }
+        }
+        if (full == 1) layers = std::uint8_t(layers | 1u << (y - y0));
+    }
+    // The change counts of the blocks around the stretch, as a later look at them adds them up.
+    std::uint64_t versions = 0;
+    for (int bz = (z0 - widen) >> 4; bz <= (z1 + widen) >> 4; ++bz)
+        for (int by = (y0 - widen) >> 4; by <= (y1 + widen) >> 4; ++by)
+            for (int bx = (x0 - widen) >> 4; bx <= (x1 + widen) >> 4; ++bx)
+                if (const map_block* b = nearby_.blocks[bz - b0.z][by - b0.y][bx - b0.x]) versions += b->version;
+    // The cubes read are those of the cells the reach rounds to, in the same order.
+    cubes.around = {std::uint8_t(read[0] - x0), std::uint8_t(read[2] - z0), std::uint8_t(x1 - read[3]),
+                    std::uint8_t(z1 - read[5])};
+    cubes.ground = true;
+    cubes.layers = layers;
+    cubes.blocks = versions;
+}
+
+bool object_world::cubes_of_ground(const aabb& reach, cube_cache& cubes) {
+    // Whether the faces of the reach round within the stretch across, and to its layers' ends
+    // along y, told as round_coord_fast rounds (false for what is not a number).
+    const node_pos lo = cubes.ground_low(), hi = cubes.ground_high();
+    const double lx = reach.min.x + 0.5, hx = reach.max.x + 0.5, lz = reach.min.z + 0.5, hz = reach.max.z + 0.5;
+    const double ly = reach.min.y + 0.5, hy = reach.max.y + 0.5;
+    if (!((lx >= lo.x) & (hx < hi.x + 1.0) & (lz >= lo.z) & (hz < hi.z + 1.0) & (ly >= lo.y) & (ly < lo.y + 1.0) &
+          (hy >= hi.y) & (hy < hi.y + 1.0)))
+        return false;
+    const int x0 = node_floor(reach.min.x), x1 = node_floor(reach.max.x);
+    const int z0 = node_floor(reach.min.z), z1 = node_floor(reach.max.z);
+    const int y_count = hi.y - lo.y + 1;
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) * std::popcount(unsigned(cubes.layers)) > cube_cache::capacity) return false;
+    int n = 0;
+    for (int z = 0; z <= z1 - z0; ++z)
+        for (int y = 0; y < y_count; ++y) {
+            if (!(cubes.layers >> y & 1)) continue;
+            for (int x = 0; x <= x1 - x0; ++x) cubes.cubes[size_t(n++)] = std::uint16_t(x | y << 5 | z << 10);
+        }
+    cubes.count = std::uint8_t(n);
+    cubes.cells = {x0, lo.y, z0, x1, hi.y, z1};
+    cubes.around = {std::uint8_t(x0 - lo.x), std::uint8_t(z0 - lo.z), std::uint8_t(hi.x - x1), std::uint8_t(hi.z - z1)};
+    return true;
 }
 
 namespace {
@@ -484,9 +563,11 @@ inline object_world::node_obstacles object_world::gather_node_obstacles(const aa
                                                                         cube_cache& cubes) {
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
-    if (cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
-        cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.cells))
-        return node_obstacles::kept;
+    const bool unchanged = cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
+                           cubes.block_set == map_.block_set_version();
+    if (unchanged && covers_cells(reach, cubes.cells)) return node_obstacles::kept;
+    // Else, on a stretch of ground, the cubes of the cells it rounds to there.
+    if (unchanged && cubes.ground && cubes_of_ground(reach, cubes)) return node_obstacles::kept;
     return gather_node_obstacles_afresh(reach, obstacles, cubes);
 }
 
@@ -526,9 +607,19 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
     // The same cells as last time, all of them cubes, in the same blocks: unless those changed,
     // only the test against the reach is new.
     // Unless only the count of node changes differs, they were not the same.
-    const bool same_cells = cubes.nodes != map_.nodes_version() && cubes.held && cubes.content == content_version_ &&
-                            cubes.block_set == map_.block_set_version() && covers_cells(reach, cubes.cells);
+    bool same_cells = cubes.nodes != map_.nodes_version() && cubes.held && cubes.content == content_version_ &&
+                      cubes.block_set == map_.block_set_version() &&
+                      (covers_cells(reach, cubes.cells) || (cubes.ground && cubes_of_ground(reach, cubes)));
     node_pos lo = cubes.low() - node_pos{widen, widen, widen}, hi = cubes.high() + node_pos{widen, widen, widen};
+    if (same_cells && cubes.ground) {
+        // The stretch holds while the blocks around it do; else a read around the reach itself.
+        if (nearby_versions(cubes.ground_low() - node_pos{widen, widen, widen},
+                            cubes.ground_high() + node_pos{widen, widen, widen}) == cubes.blocks) {
+            cubes.nodes = map_.nodes_version();
+            return node_obstacles::kept;
+        }
+        same_cells = false;
+    }
     if (!same_cells) {
         lo = {node_floor(reach.min.x) - widen, node_floor(reach.min.y) - widen, node_floor(reach.min.z) - widen};
         hi = {node_floor(reach.max.x) + widen, node_floor(reach.max.y) + widen, node_floor(reach.max.z) + widen};
@@ -545,6 +636,7 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
         return node_obstacles::kept;
     }
     cubes.held = false;
+    cubes.ground = false;
     std::vector<node>& around = scratch_nodes_;
     map_.peek_nodes(lo, hi, around);
     // The cells the box sweeps, and around them a ring that matters only for nodes whose boxes

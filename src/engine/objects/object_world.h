@@ -242,12 +242,22 @@ private:
         bool held = false;
         std::uint8_t count = 0;
         std::array<std::uint16_t, capacity> cubes{};  // from low(), five bits an axis: x, y << 5, z << 10
+        // On a stretch of ground, the cells below lie in it: whole layers of cells, from the low
+        // y up, each all full cubes (a bit of `layers`) or all empty, reaching `around` further
+        // across (low x, low z, high x, high z), so that a reach that rounds to other cells
+        // within the stretch lists their cubes without a read.
+        bool ground = false;
+        std::uint8_t layers = 0;
         // The cells that the faces of the reach they were found for round to: its low x, y and z,
         // then its high x, y and z, as a reach is laid out. The nodes read reach the table of node
         // boxes' reach beyond them; the cubes kept lie within them.
         std::array<std::int32_t, 6> cells{};
+        std::array<std::uint8_t, 4> around{};
         node_pos low() const { return {cells[0], cells[1], cells[2]}; }
         node_pos high() const { return {cells[3], cells[4], cells[5]}; }
+        // The stretch of ground's corners.
+        node_pos ground_low() const { return {cells[0] - around[0], cells[1], cells[2] - around[1]}; }
+        node_pos ground_high() const { return {cells[3] + around[2], cells[4], cells[5] + around[3]}; }
         std::uint64_t blocks = 0;     // the change counts of the blocks around, added up
         std::uint64_t nodes = 0;      // the map's count of node changes when they were last found unchanged
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
@@ -349,6 +359,14 @@ private:
     [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
                                                                   cube_cache& cubes);
     static bool touches_all_kept(const aabb& reach, const cube_cache& cubes);
+    // Lists the cubes of the cells of a stretch of ground that `reach` rounds to, in place of
+    // those listed: false when the reach rounds to cells outside it, or to more cubes than the
+    // cache holds.
+    [[gnu::noinline]] static bool cubes_of_ground(const aabb& reach, cube_cache& cubes);
+    // After a read of cubes alone: the same cubes and empty cells in layers further across, if
+    // the blocks read hold them, kept as a stretch of ground. `widen` is how far the boxes of
+    // nodes may reach out of their cells.
+    void widen_to_ground(cube_cache& cubes, int widen);
     static void add_kept_cubes(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
     static void add_kept_cubes_in_front(const aabb& reach, obstacle_list& obstacles, const cube_cache& cubes, bool all);
     bool boxes_reach_out(map_block& b) const;

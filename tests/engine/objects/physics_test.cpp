@@ -436,6 +436,38 @@ TEST_F(object_collision_test, a_moving_body_meets_its_floor_changed_by_each_writ
     }
 }
 
+// A body walking over an even floor keeps the floor around it beyond the cells its own move
+// reads; a node that changes there afterwards, a hole or a wall ahead, is met all the same.
+TEST_F(object_collision_test, a_walking_body_meets_what_changed_ahead_on_its_floor) {
+    const struct {
+        const char* what;
+        node_pos at;
+        const char* name;
+        bool falls;
+    } cases[] = {{"a hole", {3, -1, 0}, "air", true}, {"a wall", {3, 0, 0}, "test:stone", false}};
+    double z = -12;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const node_pos at = c.at + node_pos{0, 0, int(z)};
+        auto walker = *objects.add_entity({0.5, -0.25, z}, "test:probe");
+        walker.set_acceleration(gravity);
+        walker.set_velocity({1, 0, 0});
+        run(0.25);
+        ASSERT_TRUE(probe.moves.back().touching_ground);
+        map.set_node(at, c.name);
+        run(3);
+        if (c.falls) {
+            EXPECT_LT(walker.pos()->y, -1.0);
+        } else {
+            EXPECT_EQ(walker.pos()->x, 2.25);  // against the wall's face
+            EXPECT_EQ(walker.pos()->y, -0.25);
+        }
+        walker.remove();
+        objects.destroy_removed();
+        z += 4;
+    }
+}
+
 // Blocks far apart along x or z, which the step keeps at hand in the same place, are still
 // told apart: the same step moves a body over its floor here and bodies over air 1,024 and
 // 2,048 nodes away (as many blocks as the blocks kept at hand span, and twice that), and
