@@ -45,7 +45,7 @@ void collision_grid::rebuild() {
         int x, y, z;
         unpack(keys_[e], x, y, z);
         kept.push_back(
-            {order_key(x >> group_shift, y >> group_height_shift, z >> group_shift), keys_[e], in_group(x, y, z), e});
+            {group_order(x >> group_shift, y >> group_height_shift, z >> group_shift), keys_[e], in_group(x, y, z), e});
     }
     std::sort(kept.begin(), kept.end(), [](const kept_cell& a, const kept_cell& b) {
         return a.group != b.group ? a.group < b.group : a.inside < b.inside;

@@ -3,8 +3,9 @@
 // box can touch in one step. The cells are found through small dense directories, one for
 // each group of 8 by 8 cells across and 4 high, so that the cells around a box are found by
 // indexing a line or two of a directory. A cell starts on a cache line with its count and first member's box;
-// the cells lie in the order of their groups (z, y, x) and within a group likewise (z, x) since
-// they were last sorted, so the cells around one box lie near each other.
+// since they were last sorted the cells lie in the order of their groups, whose coordinates'
+// bits are interleaved, and within a group by (y, z, x), so the cells around one box lie near
+// each other.
 
 #include <algorithm>
 #include <array>
@@ -77,6 +78,17 @@ public:
     }
     // Lays the cells out again in the order of their groups, leaving the empty ones out.
     void sort_cells();
+    // Where a point's cell comes in that order: its group's place, then its place in the group.
+    struct layout_place {
+        std::int64_t group;
+        std::uint32_t inside;
+        auto operator<=>(const layout_place&) const = default;
+    };
+    layout_place layout_of(vec3 p) const {
+        const int x = cell_coord(p.x), y = cell_coord(p.y), z = cell_coord(p.z);
+        return {group_order(x >> group_shift, y >> group_height_shift, z >> group_shift),
+                std::uint32_t(in_group(x, y, z))};
+    }
 
     // Calls f(member, there) for every member whose origin's cell touches the box, cells in the
     // order z, y, x and members in their cell's order, however many cells are occupied
@@ -235,6 +247,21 @@ private:
     }
     // The same packing with z first, so that keys sort as z, y, x.
     static std::int64_t order_key(int x, int y, int z) { return key(z, y, x); }
+    // The order the groups are laid out in: their coordinates' bits interleaved, so that the
+    // groups near one another in space lie near one another in that order at every scale, and
+    // a group's neighbours were met a few groups ago rather than a whole row of the world ago.
+    static std::int64_t group_order(int x, int y, int z) {
+        auto spread = [](int v) {  // the 21 bits of a biased coordinate, two zeros between each
+            std::uint64_t b = std::uint64_t(std::int64_t(v) + coord_bias) & 0x1FFFFF;
+            b = (b | b << 32) & 0x1F00000000FFFFull;
+            b = (b | b << 16) & 0x1F0000FF0000FFull;
+            b = (b | b << 8) & 0x100F00F00F00F00Full;
+            b = (b | b << 4) & 0x10C30C30C30C30C3ull;
+            b = (b | b << 2) & 0x1249249249249249ull;
+            return b;
+        };
+        return std::int64_t(spread(x) | spread(z) << 1 | spread(y) << 2);
+    }
     static void unpack(std::int64_t k, int& x, int& y, int& z) {
         x = int((k >> 42) & 0x1FFFFF) - int(coord_bias);
         y = int((k >> 21) & 0x1FFFFF) - int(coord_bias);
@@ -309,11 +336,12 @@ private:
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
     }
     // The directory of the group at (gx, gy, gz), or null where no cell of it was made. The
-    // group asked for last is at hand, and the few before it are kept by the low bit of each
-    // coordinate, so that the groups one box straddles do not push each other out.
+    // group asked for last is at hand, and the few before it are kept by the low two bits of
+    // each coordinate across and the low bit of the height, so that neither the groups one box
+    // straddles nor those on either side of the one the step is in push each other out.
     [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int gy, int gz) const {
         if (gx == last_.x && gy == last_.y && gz == last_.z) return last_.directory;
-        recent_group& r = recent_[size_t((gx & 1) | (gy & 1) << 1 | (gz & 1) << 2)];
+        recent_group& r = recent_[size_t((gx & 3) | (gz & 3) << 2 | (gy & 1) << 4)];
         if (r.x != gx || r.y != gy || r.z != gz) r = {gx, gy, gz, find_group(gx, gy, gz)};
         last_ = {gx, gy, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_stride]};
         return last_.directory;
@@ -364,7 +392,7 @@ private:
         int x = std::numeric_limits<int>::min(), y = 0, z = 0;  // no group lies there
         std::uint32_t group = no_slot;
     };
-    mutable std::array<recent_group, 8> recent_{};
+    mutable std::array<recent_group, 32> recent_{};
     // The group asked for last, where the boxes of neighbours in the step mostly lie.
     struct last_group {
         int x = std::numeric_limits<int>::min(), y = 0, z = 0;  // no group lies there

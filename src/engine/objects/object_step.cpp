@@ -733,25 +733,23 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
 }
 
 void object_world::rebuild_step_order() {
+    // In the order that the collision cells are laid out in, so that neighbours in the step
+    // look at the same and neighbouring cells, one after the other.
     struct keyed {
-        node_pos block;
+        collision_grid::layout_place place;
         std::uint64_t number;
         step_entry entry;
     };
     std::vector<keyed> order;
     order.reserve(step_order_.size());
     for (const step_entry& e : step_order_)
-        if (e.live()) order.push_back({block_of(e.at->pos), e.at->number, e});
+        if (e.live()) order.push_back({near_.layout_of(e.at->pos), e.at->number, e});
     std::sort(order.begin(), order.end(), [](const keyed& a, const keyed& b) {
-        if (a.block.z != b.block.z) return a.block.z < b.block.z;
-        if (a.block.y != b.block.y) return a.block.y < b.block.y;
-        if (a.block.x != b.block.x) return a.block.x < b.block.x;
-        return a.number < b.number;
+        return a.place != b.place ? a.place < b.place : a.number < b.number;
     });
     step_order_.clear();
     for (const keyed& k : order) step_order_.push_back(k.entry);
     steps_since_order_ = 0;
-    // The collision cells follow, so that neighbours in the step look at neighbouring cells.
     near_.sort_cells();
 }
 
