@@ -109,6 +109,9 @@ public:
     // How many lines of 64 bytes at the entity's head its step reads first: the objects' step
     // asks for them a few entities ahead. Asked once, when the object is made.
     virtual int step_lines() const { return 1; }
+    // Whether its step reads where the object faces, so that the objects' step asks for that
+    // too. Asked once, when the object is made.
+    virtual bool step_reads_facing() const { return false; }
     // Returning true means the punch was handled and the engine deals no damage.
     virtual bool on_punch(object_ref puncher, const punch& p) { return false; }
     virtual void on_death(object_ref killer) {}

@@ -79,15 +79,16 @@ void world_map::set_world_value(std::string key, std::string value) {
 // blocks far from players go to sleep with their blocks. Loads, writes, voxel reads and
 // active blocks count.
 map_block* world_map::find_block(node_pos block) const {
-    if (map_block* b = at_hand_.find(block)) return b;
+    map_block* b = nullptr;
+    if (at_hand_.known(block, b)) return b;
     auto it = blocks_.find(block);
-    if (it == blocks_.end()) return nullptr;
-    at_hand_.remember(block, it->second.get());
-    return it->second.get();
+    b = it == blocks_.end() ? nullptr : it->second.get();
+    at_hand_.remember(block, b);
+    return b;
 }
 
 map_block* world_map::peek_block(node_pos block) const {
-    if (map_block* b = at_hand_.find(block)) return b;
+    if (map_block* b = nullptr; at_hand_.known(block, b)) return b;
     auto it = blocks_.find(block);
     return it == blocks_.end() ? nullptr : it->second.get();
 }

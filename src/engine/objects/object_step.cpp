@@ -725,6 +725,7 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
 #pragma GCC unroll 8
         for (std::size_t line = 0; line < rest_lines; ++line) __builtin_prefetch(rest + 64 * line);
     }
+    if (e.facing) __builtin_prefetch(&s.rotation, 1);
     if (e.script) {
         const char* script = reinterpret_cast<const char*>(e.script);
 #pragma GCC unroll 8

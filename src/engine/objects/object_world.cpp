@@ -161,7 +161,8 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         if (t->make) s.script = t->make();
         entity* e = s.script.get();
         const int lines = e ? std::clamp(e->step_lines(), 0, 8) : 0;
-        step_order_.push_back({&s, e, id.index, id.generation, std::uint8_t(lines), false});
+        step_order_.push_back(
+            {&s, e, id.index, id.generation, std::uint8_t(lines), false, e && e->step_reads_facing()});
     }
     object_ref self = ref(id);
     if (entity* e = slots_[id.index].script.get()) {

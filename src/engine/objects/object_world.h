@@ -287,7 +287,7 @@ private:
         move_result last_move;
 
         std::unique_ptr<entity> script;
-        vec3 rotation;
+        alignas(64) vec3 rotation;  // on a line of its own with the turning, for the step that reads it
         turning turn;
         spatial_grid::place place;  // in the grid for queries
         alignas(64) rest_key rest;
@@ -321,10 +321,12 @@ private:
         std::uint32_t index, generation;
         std::uint8_t script_lines;  // of the entity's head, that its step reads first
         bool resting;               // at rest when it last stepped
+        bool facing;                // its step reads the rotation
         bool live() const { return at->generation == generation && at->live && !at->removed; }
     };
     // Asks the memory for what the step will read of an entity that it comes to soon: the
-    // head of its slot, where a body at rest came to rest, and the head of its entity.
+    // head of its slot, where a body at rest came to rest, where it faces if its entity reads
+    // that, and the head of its entity.
     static void prefetch(const step_entry& e);
     // The lines of a slot's head, up to the end of the last move's first collision.
     static constexpr std::size_t slot_head_lines = 6;

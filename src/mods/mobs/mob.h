@@ -290,6 +290,8 @@ public:
     void on_step(double dtime, const move_result* moveresult) override;
     // What the step reads every time: the three lines at the front.
     int step_lines() const override { return 3; }
+    // It turns towards where it goes every step.
+    bool step_reads_facing() const override { return true; }
     bool on_punch(object_ref puncher, const punch& p) override;
     void on_rightclick(object_ref clicker) override;
     void on_blast(double damage) override;
