@@ -89,6 +89,8 @@ TEST_F(WorldMap, PlainReadsOfUnloadedBlocksGiveIgnoreAndLoadNothing) {
     EXPECT_FALSE(map->get_node_or_null(here));
     EXPECT_EQ(map->state_of_block(here), block_state::ungenerated);
     emerge({0, 0, 0}, {15, 15, 15});
+    // Read as missing before, it is found once made.
+    EXPECT_NE(map->get_node(here).id, content_ignore);
     map->set_node(here, "test:stone");
     EXPECT_EQ(map->state_of_block(here), block_state::loaded);
 
