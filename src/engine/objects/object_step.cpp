@@ -26,7 +26,7 @@ int node_floor(double v) { return round_coord_fast(v); }
 constexpr size_t prefetch_entry_distance = 12;
 constexpr size_t prefetch_distance = 6;
 
-// Entities are sorted by block again after this many steps.
+// Entities are sorted by collision cell again after this many steps.
 constexpr int steps_between_reorders = 20;
 
 // However hard a package pushes it, an object moves at most this fast on each axis, so that
@@ -185,26 +185,28 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
 }
 
 // Slots never move: s stays where it is while the move adds objects.
-void object_world::step_move(slot& s, std::uint32_t i, double dtime) {
+const move_result& object_world::step_move(slot& s, std::uint32_t i, double dtime) {
     if (s.at_rest) {
         rest_key& k = s.rest;
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
             same(s.acceleration, k.acceleration) && same(s.body.box, k.box) && s.body.stepheight == k.stepheight &&
             dtime == k.dtime && content_version_ == k.content && map_.block_set_version() == k.block_set &&
             same_blocks_around(k) && !(s.body.collide_with_objects && objects_within(i, k.reach)))
-            return;  // it stays where it is, and its last result holds
+            return s.rest_result;  // it stays where it is, and its last result holds
         s.at_rest = false;
     }
     const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
-    move_object({i, s.generation}, dtime, s.last_move);
-    if (!s.live || s.removed || !s.body.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return;
+    move_result& r = step_result_;
+    move_object({i, s.generation}, dtime, r);
+    if (!s.live || s.removed || !s.body.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return r;
     // At rest: remember the start, unless other objects are near enough to move into it.
     const double stepheight = s.body.stepheight;
     const vec3 v = bounded(velocity, max_speed), a = bounded(acceleration, max_acceleration);
     aabb reach = swept_bounds(s.body.box, pos, v * dtime + a * (0.5 * dtime * dtime), 0.01);
     reach.max.y += stepheight;
-    if (s.body.collide_with_objects && objects_within(i, reach)) return;
+    if (s.body.collide_with_objects && objects_within(i, reach)) return r;
     s.at_rest = true;
+    s.rest_result = r;
     rest_key& k = s.rest;
     k.pos = pos;
     k.velocity = velocity;
@@ -217,6 +219,7 @@ void object_world::step_move(slot& s, std::uint32_t i, double dtime) {
     k.block_set = map_.block_set_version();
     k.content = content_version_;
     k.nodes = map_.nodes_version();
+    return r;
 }
 
 // The nodes and, for a mover that collides with them, the other objects whose boxes touch
@@ -701,23 +704,18 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
 
 [[gnu::always_inline]] inline void object_world::prefetch(const step_entry& e) {
     const slot& s = *e.at;
-    // The head up to the first collision of the last move, which the move writes over; where
-    // the other collisions lie is not read here, as its line is only just asked for.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-    static_assert(sizeof(move_result::collisions) == 8 + 3 * sizeof(move_result::collision),
-                  "the collisions kept inside the result follow its size and room");
-    static_assert(offsetof(slot, last_move) + offsetof(move_result, collisions) + 8 + sizeof(move_result::collision) <=
-                  slot_head_lines * 64);
+    static_assert(offsetof(slot, place) + sizeof(slot::place) <= slot_head_lines * 64,
+                  "what the step reads of a moving body lies in the head");
 #pragma GCC diagnostic pop
     const char* head = reinterpret_cast<const char*>(&s);
-    static_assert(slot_head_lines == 6);
+    static_assert(slot_head_lines == 5);
     __builtin_prefetch(head, 1);
     __builtin_prefetch(head + 64, 1);
     __builtin_prefetch(head + 128, 1);
     __builtin_prefetch(head + 192, 1);
     __builtin_prefetch(head + 256, 1);
-    __builtin_prefetch(head + 320, 1);
     // A body at rest compares its start with where it came to rest.
     constexpr std::size_t rest_lines = (offsetof(rest_key, around) + 63) / 64;
     if (e.resting) {
@@ -768,13 +766,13 @@ void object_world::step(double dtime) {
         slot& s = *e.at;  // slots never move: s stays where it is while the step adds objects
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
-        if (moving) step_move(s, i, dtime);
+        const move_result* result = moving ? &step_move(s, i, dtime) : nullptr;
         if (s.body.faces_movement && (s.velocity.x != 0 || s.velocity.z != 0))
             s.rotation.y = face_yaw(s.velocity, s.turn.face_offset);
         if (s.body.turns) s.rotation.y += s.turn.automatic_rotate * dtime;
         step_order_[n].resting = s.at_rest;
         // The entity is the one the slot was made with: the generation is the same.
-        if (e.script) e.script->on_step(dtime, moving ? &s.last_move : nullptr);
+        if (e.script) e.script->on_step(dtime, result);
     }
     // Riders follow their mounts once everything has moved, parents before children.
     for (int depth = 0; depth < 4 && attachments_ > 0; ++depth)

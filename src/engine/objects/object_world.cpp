@@ -492,9 +492,4 @@ void object_world::set_item(object_id id, const item_stack& stack) {
         s->props.wield_item = stack.name;
 }
 
-const move_result* object_world::last_move(object_id id) const {
-    auto* s = live_slot(id);
-    return s ? &s->last_move : nullptr;
-}
-
 }  // namespace wh::engine

@@ -186,8 +186,6 @@ public:
     };
     // Every object within `radius` of `center`, in no particular order.
     void for_each_sight(vec3 center, double radius, const std::function<void(const sight&)>& f) const;
-    // The last move's result of an object (players read theirs for fall damage).
-    const move_result* last_move(object_id id) const;
     // The players room stores a player's health after running its hooks.
     void store_player_hp(object_id id, int hp);
 
@@ -263,11 +261,12 @@ private:
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
-    // One object. What the step and the move read of a moving body comes first, in six lines:
-    // the head (its first line all that a query reads of the objects it passes), then the
-    // cubes around it, then the last move's result up to its first collision, which the move
-    // writes over. Behind them lie the rest of the result, what a body at rest or one that turns
-    // reads, and what punches, saves and the window read.
+    // One object. What the step and the move read of a moving body comes first, in five lines:
+    // the head (its first line all that a query reads of the objects it passes), the cubes
+    // around it, its entity, its turning and its place for queries. A move's result goes to
+    // the entity's step from the objects' own scratch, and is kept here only by a body that
+    // comes to rest, for the steps it stays at rest. Behind the head lie where it faces, what a
+    // body at rest reads, and what punches, saves and the window read.
     struct alignas(64) slot {
         std::uint32_t generation = 1;
         std::uint16_t type_index = 0;
@@ -284,13 +283,13 @@ private:
         collision_grid::place near_place;      // in the fine grid for collisions
         node_pos block;                        // the block the object was last seen in
         cube_cache cubes;
-        move_result last_move;
-
         std::unique_ptr<entity> script;
-        alignas(64) vec3 rotation;  // on a line of its own with the turning, for the step that reads it
         turning turn;
         spatial_grid::place place;  // in the grid for queries
+
+        alignas(64) vec3 rotation;  // on a line of its own, for the entities whose step reads it
         alignas(64) rest_key rest;
+        move_result rest_result;  // the result of the move that came to rest, while at rest
 
         object_properties props;
         std::string name;  // entity type or player name
@@ -328,8 +327,8 @@ private:
     // head of its slot, where a body at rest came to rest, where it faces if its entity reads
     // that, and the head of its entity.
     static void prefetch(const step_entry& e);
-    // The lines of a slot's head, up to the end of the last move's first collision.
-    static constexpr std::size_t slot_head_lines = 6;
+    // The lines of a slot's head.
+    static constexpr std::size_t slot_head_lines = 5;
     std::uint16_t type_index_of(std::string_view name);
     std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
     void load_blocks_around(vec3 pos);
@@ -344,7 +343,8 @@ private:
     static stored_object snapshot_of(const slot& s);
     void note_box(const aabb& box);
     // The step's move of an entity, through its rest when nothing changed.
-    void step_move(slot& s, std::uint32_t index, double dtime);
+    // Moves a body and tells the result its entity's step gets.
+    const move_result& step_move(slot& s, std::uint32_t index, double dtime);
     std::uint64_t blocks_around(const aabb& reach, rest_key* keep = nullptr) const;
     // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
     bool same_blocks_around(rest_key& k) const;
@@ -415,7 +415,8 @@ private:
     // Every object's collision box lies within this box around its origin.
     aabb object_extent_{};
     move_scratch scratch_move_;
-    // The order in which entities step: by block, so that neighbours in the world are
+    move_result step_result_;  // of the move the step made last
+    // The order in which entities step: by collision cell, so that neighbours in the world are
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.
     std::vector<step_entry> step_order_;

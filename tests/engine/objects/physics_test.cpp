@@ -313,7 +313,10 @@ TEST_F(object_collision_test, a_body_at_rest_moves_again_when_its_surroundings_c
     map.set_node({7, 0, 3}, "test:shelf");  // reaches over x 8
     auto on_shelf = *objects.add_entity({8.2, 0.75 + 0.25, 3}, "test:block");
     auto reshaped = *objects.add_entity({-4, -0.25, 4}, "test:block");
-    for (auto* o : {&on_floor, &bottom, &on_top, &pushed, &on_shelf, &reshaped}) o->set_acceleration(gravity);
+    // Another body slides along the floor all the while: the one at rest still gets its own move.
+    auto slider = *objects.add_entity({-12, -0.25, -8}, "test:block");
+    for (auto* o : {&on_floor, &bottom, &on_top, &pushed, &on_shelf, &reshaped, &slider}) o->set_acceleration(gravity);
+    slider.set_velocity({0.5, 0, 0});
     run(1);
     ASSERT_FALSE(probe.moves.empty());
     const move_result resting = probe.moves.back();
