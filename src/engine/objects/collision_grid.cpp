@@ -50,8 +50,8 @@ void collision_grid::rebuild() {
     std::sort(kept.begin(), kept.end(), [](const kept_cell& a, const kept_cell& b) {
         return a.group != b.group ? a.group < b.group : a.inside < b.inside;
     });
-    std::vector<cell> cells(kept.size());
-    std::vector<std::int64_t> keys(kept.size());
+    big_vector<cell> cells(kept.size());
+    big_vector<std::int64_t> keys(kept.size());
     more_lists more;
     for (std::uint32_t c = 0; c < kept.size(); ++c) {
         cell& to = cells[c];

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/huge_pages.h"
 #include "engine/objects/fast_floor.h"
 #include "platform/math.h"
 
@@ -379,15 +380,17 @@ private:
 
     double per_cell_;  // 1 / cell size: a multiply where a divide would be
     std::function<place&(std::uint32_t slot)> place_of_;
-    std::vector<cell> cells_;
-    std::vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
+    template <class T>
+    using big_vector = std::vector<T, huge_page_allocator<T>>;
+    big_vector<cell> cells_;
+    big_vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
     more_lists more_;
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
     // group_stride a group: the numbers of cells with members, or no_slot where no cell was
     // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
     // without reading it.
     static constexpr std::uint32_t vacant = 0x80000000;
-    std::vector<std::uint32_t> directory_;
+    big_vector<std::uint32_t> directory_;
     struct recent_group {
         int x = std::numeric_limits<int>::min(), y = 0, z = 0;  // no group lies there
         std::uint32_t group = no_slot;

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/huge_pages.h"
 #include "engine/map/map_links.h"
 #include "engine/map/world_map.h"
 #include "engine/objects/box_mover.h"
@@ -419,7 +420,7 @@ private:
     // The order in which entities step: by collision cell, so that neighbours in the world are
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.
-    std::vector<step_entry> step_order_;
+    std::vector<step_entry, huge_page_allocator<step_entry>> step_order_;
     int steps_since_order_ = 0;
     int attachments_ = 0;  // objects riding on another
     void rebuild_step_order();

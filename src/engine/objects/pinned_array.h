@@ -10,9 +10,7 @@
 #include <new>
 #include <vector>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
+#include "engine/core/huge_pages.h"
 
 namespace wh::engine {
 
@@ -52,7 +50,6 @@ private:
         void* memory;
         size_t capacity, used;
     };
-    static constexpr size_t huge_page = size_t(2) << 20;
     static constexpr size_t line = 64;
     static constexpr size_t first_run = 64;                  // elements
     static constexpr size_t largest_run = size_t(32) << 20;  // bytes
@@ -63,14 +60,8 @@ private:
         capacity = std::max<size_t>(1, std::min(capacity, largest_run / sizeof(T)));
         size_t bytes = capacity * sizeof(T);
         runs_.reserve(runs_.size() + 1);  // so that keeping the run below does not throw
-        const size_t align = bytes >= huge_page ? huge_page : line;
-        bytes = (bytes + align - 1) / align * align;  // aligned_alloc takes whole alignments
-        void* memory = std::aligned_alloc(align, bytes);
-        if (!memory) throw std::bad_alloc();
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        if (align == huge_page) (void)madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: refused is fine
-#endif
-        runs_.push_back({memory, bytes / sizeof(T), 0});
+        if (bytes >= huge_page_bytes) bytes = (bytes + huge_page_bytes - 1) / huge_page_bytes * huge_page_bytes;
+        runs_.push_back({allocate_run(bytes, line), bytes / sizeof(T), 0});
     }
 
     std::vector<run> runs_;

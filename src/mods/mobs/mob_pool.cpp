@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace wh::mods {
 
 // A slab is aligned to its own size, so that any room in it finds the slab by its address.
@@ -35,6 +39,9 @@ mob_pool::~mob_pool() {
 
 mob_pool::slab* mob_pool::add_slab() {
     void* mem = ::operator new(slab_bytes, std::align_val_t(slab_bytes));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    (void)madvise(mem, slab_bytes, MADV_HUGEPAGE);  // a hint: refused is fine
+#endif
     slab* s = ::new (mem) slab{.owner = this, .live = 0, .used = 0};
     slabs_.push_back(s);
     return s;

@@ -3,7 +3,9 @@
 // herd then lie side by side, in the order the objects' step reaches them (they are made in
 // that order), rather than strewn over the heap among their own texts and lists. A step of
 // ten thousand creatures reads a few lines of each; side by side, those lines share far fewer
-// pages, and the memory behind them streams in turn.
+// pages, and the memory behind them streams in turn. A slab is as large as a huge page and asks
+// the system for one, so that the creatures of a whole herd cost one address translation where
+// they took hundreds.
 //
 // A slab outlives the pool while a creature lives in it: the engine may destroy its objects
 // after the packages, and each creature gives its room back to the slab it came from.
@@ -30,7 +32,7 @@ public:
     // How many objects live in the pool's slabs (for tests).
     std::size_t live() const;
 
-    static constexpr std::size_t slab_bytes = std::size_t(256) << 10;
+    static constexpr std::size_t slab_bytes = std::size_t(2) << 20;  // a huge page
     static constexpr std::size_t line_bytes = 64;
 
 private:
