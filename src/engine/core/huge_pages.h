@@ -51,9 +51,8 @@ struct huge_page_allocator {
 
     T* allocate(std::size_t n) {
         if (n > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
-        return static_cast<T*>(allocate_run(n * sizeof(T), alignof(T) > alignof(std::max_align_t)
-                                                                ? alignof(T)
-                                                                : alignof(std::max_align_t)));
+        return static_cast<T*>(allocate_run(
+            n * sizeof(T), alignof(T) > alignof(std::max_align_t) ? alignof(T) : alignof(std::max_align_t)));
     }
     void deallocate(T* p, std::size_t) { std::free(p); }
     template <class U>

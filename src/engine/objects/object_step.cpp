@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/objects/box_mover.h"
 #include "engine/objects/fast_floor.h"
@@ -136,6 +137,24 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     moved(*s, id.index);
 }
 
+inline void object_world::keep_near_blocks() const {
+    if (near_blocks_set_ != map_.block_set_version()) [[unlikely]] {
+        near_blocks_.tags.fill(near_blocks::none);
+        nearby_ = {};
+        near_blocks_set_ = map_.block_set_version();
+    }
+}
+
+inline map_block* object_world::near_block(node_pos block) const {
+    const std::size_t slot = near_blocks::slot_of(block);
+    const std::uint32_t tag = near_blocks::tag_of(block);
+    if (near_blocks_.tags[slot] != tag) {
+        near_blocks_.tags[slot] = tag;
+        near_blocks_.blocks[slot] = map_.loaded_block(block);
+    }
+    return near_blocks_.blocks[slot];
+}
+
 // The blocks whose nodes a move within `reach` reads, a node beyond for connected boxes.
 // `keep`, when given, keeps the loaded ones among them, if they are few.
 std::uint64_t object_world::blocks_around(const aabb& reach, rest_key* keep) const {
@@ -149,11 +168,15 @@ std::uint64_t object_world::blocks_around(const aabb& reach, rest_key* keep) con
         keep->around_held =
             std::int64_t(hi.x - lo.x + 1) * (hi.y - lo.y + 1) * (hi.z - lo.z + 1) <= rest_key::most_around;
     }
+    // The blocks kept at hand tell blocks apart within the world and a little beyond.
+    const bool at_hand = std::max({std::abs(lo.x), std::abs(lo.y), std::abs(lo.z), std::abs(hi.x), std::abs(hi.y),
+                                   std::abs(hi.z)}) < near_blocks::reach;
+    if (at_hand) keep_near_blocks();
     std::uint64_t sum = 0;
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) {
-                const map_block* b = map_.loaded_block({x, y, z});
+                const map_block* b = at_hand ? near_block({x, y, z}) : map_.loaded_block({x, y, z});
                 if (!b) continue;
                 sum += b->version;
                 if (keep && keep->around_held) keep->around[keep->around_count++] = b;
@@ -253,16 +276,6 @@ bool object_world::boxes_reach_out(map_block& b) const {
             std::any_of(b.nodes.begin(), b.nodes.end(), [&](const node& n) { return boxes_.reach_of(n.id) > 0; });
     }
     return b.collision_boxes_reach_out;
-}
-
-inline map_block* object_world::near_block(node_pos block) const {
-    const std::size_t slot = near_blocks::slot_of(block);
-    const std::uint32_t tag = near_blocks::tag_of(block);
-    if (near_blocks_.tags[slot] != tag) {
-        near_blocks_.tags[slot] = tag;
-        near_blocks_.blocks[slot] = map_.loaded_block(block);
-    }
-    return near_blocks_.blocks[slot];
 }
 
 // The collision shapes of a block's nodes in the layers (bits by y) `wanted`, looked at again
@@ -581,11 +594,7 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
     auto nearby_versions = [&](node_pos lo, node_pos hi) {
-        if (near_blocks_set_ != map_.block_set_version()) {
-            near_blocks_.tags.fill(near_blocks::none);
-            nearby_ = {};
-            near_blocks_set_ = map_.block_set_version();
-        }
+        keep_near_blocks();
         const node_pos b0{lo.x >> 4, lo.y >> 4, lo.z >> 4}, b1{hi.x >> 4, hi.y >> 4, hi.z >> 4};
         if (nearby_.b0 != b0 || nearby_.b1 != b1) {
             // Field by field, as only the blocks from b0 to b1 are read.

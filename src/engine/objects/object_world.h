@@ -379,8 +379,10 @@ private:
     bool read_nearby_node_obstacles(const aabb& reach, node_pos lo, node_pos hi, int widen, std::uint64_t versions,
                                     obstacle_list& obstacles, cube_cache& cubes);
     // A loaded block near the objects being moved, or null: kept at hand while the map's set
-    // of loaded blocks stays the same.
+    // of loaded blocks stays the same, once keep_near_blocks() has seen that set.
     map_block* near_block(node_pos block) const;
+    // Forgets the blocks kept at hand when the set of loaded blocks changed since they were found.
+    void keep_near_blocks() const;
     // What a moving box needs to know of another object, kept in the collision grid. Riders
     // block nothing, and neither does what is neither physical nor a player.
     collision_grid::member obstacle_of(std::uint32_t index) const { return obstacle_of(slots_[index], index); }
@@ -441,8 +443,10 @@ private:
     struct near_blocks {
         static constexpr std::uint32_t none = ~std::uint32_t(0);  // no block lies there
         static constexpr std::size_t size = 8192;
-        // Blocks in the world lie within 2,048 of the origin along each axis.
-        static_assert(world_limit / 16 < 2048);
+        // Blocks in the world lie within 2,048 of the origin along each axis, and the tags
+        // tell apart the blocks within that reach.
+        static constexpr int reach = 2048;
+        static_assert(world_limit / 16 < reach);
         static std::size_t slot_of(node_pos b) { return std::size_t((b.x & 63) | (b.z & 63) << 6 | (b.y & 1) << 12); }
         static std::uint32_t tag_of(node_pos b) {
             return std::uint32_t(b.x >> 6 & 0x3F) | std::uint32_t(b.z >> 6 & 0x3F) << 6 |
@@ -466,7 +470,7 @@ private:
         std::uint64_t shapes_versions = ~std::uint64_t(0), shapes_content = ~std::uint64_t(0);
         int shapes_lo_y = 0, shapes_hi_y = -1;
     };
-    nearby_blocks nearby_;
+    mutable nearby_blocks nearby_;
     std::uint64_t next_number_ = 1;
     int live_entities_ = 0;
     tool_capabilities fallback_hand_;

@@ -20,9 +20,9 @@ TEST(huge_pages, runs_are_aligned_and_impossible_sizes_are_refused) {
     struct case_ {
         std::size_t bytes, align, expected_align;
     };
-    for (const case_& c : {case_{1, 64, 64}, case_{100, 64, 64}, case_{0, 16, 16},
-                           case_{huge_page_bytes, 64, huge_page_bytes},
-                           case_{huge_page_bytes + 1, 64, huge_page_bytes}}) {
+    for (const case_& c :
+         {case_{1, 64, 64}, case_{100, 64, 64}, case_{0, 16, 16}, case_{huge_page_bytes, 64, huge_page_bytes},
+          case_{huge_page_bytes + 1, 64, huge_page_bytes}}) {
         void* p = allocate_run(c.bytes, c.align);
         EXPECT_EQ(at(p) % c.expected_align, 0u) << c.bytes;
         std::free(p);
