@@ -29,6 +29,10 @@ constexpr size_t prefetch_distance = 6;
 
 // Entities are sorted by collision cell again after this many steps.
 constexpr int steps_between_reorders = 20;
+// Neighbours in the step whose slots lie more than this many slots apart lie apart; the slots
+// are laid out again once more than one neighbour in this many does.
+constexpr std::size_t slots_apart = 64;
+constexpr std::size_t arrange_when_apart = 4;
 
 // However hard a package pushes it, an object moves at most this fast on each axis, so that
 // one step sweeps a few dozen nodes at most, whatever the velocity or acceleration it was given.
@@ -758,6 +762,22 @@ void object_world::rebuild_step_order() {
     step_order_.clear();
     for (const keyed& k : order) step_order_.push_back(k.entry);
     steps_since_order_ = 0;
+    // The slots themselves in that order too, once many neighbours in the step lie apart in
+    // memory: entities made at random places, or that wandered off, and the reads of a step
+    // come from all over the slots. Laid out again, the step walks them in the order of
+    // memory, and the lines of its neighbours' slots stream in.
+    std::size_t apart = 0;
+    for (std::size_t n = 1; n < step_order_.size(); ++n) {
+        const std::uintptr_t a = slots_.address(step_order_[n - 1].index), b = slots_.address(step_order_[n].index);
+        apart += (a > b ? a - b : b - a) > slots_apart * sizeof(slot);
+    }
+    if (step_order_.size() >= 2 && apart * arrange_when_apart > step_order_.size()) {
+        std::vector<std::uint32_t> indices;
+        indices.reserve(step_order_.size());
+        for (const step_entry& e : step_order_) indices.push_back(e.index);
+        slots_.arrange(indices);
+        for (step_entry& e : step_order_) e.at = &slots_[e.index];
+    }
     near_.sort_cells();
 }
 
@@ -772,7 +792,7 @@ void object_world::step(double dtime) {
         const step_entry e = step_order_[n];  // a copy: the step may add entities to the order
         if (!e.live()) continue;
         const std::uint32_t i = e.index;
-        slot& s = *e.at;  // slots never move: s stays where it is while the step adds objects
+        slot& s = *e.at;  // slots move only between steps: s stays where it is while the step adds objects
         // A rider does not move by itself, but it still steps.
         bool moving = !s.attached && (s.body.physical || s.velocity != vec3{} || s.acceleration != vec3{});
         const move_result* result = moving ? &step_move(s, i, dtime) : nullptr;

@@ -405,8 +405,9 @@ private:
     node_boxes boxes_;
     std::uint64_t content_version_ = 0;  // bumped whenever the table of node boxes is built
 
-    // The slots never move (a callback that adds an object keeps our references valid), and
-    // a number reaches its slot in one read of a table beside them.
+    // The slots move only between steps, when the step's order is made again (a callback that
+    // adds an object keeps our references valid), and a number reaches its slot in one read of
+    // a table beside them.
     pinned_array<slot> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;

@@ -1,13 +1,17 @@
 #pragma once
-// Elements that never move once made (a reference stays good while more are added), laid out
-// side by side in a few large runs of memory rather than in one allocation each. A step that
-// visits thousands of them then touches few pages, and the runs as large as a huge page ask
-// the system for huge pages, so that walking them costs few address translations.
+// Elements that stay where they were made (a reference stays good while more are added) until
+// the owner lays them out again, laid out side by side in a few large runs of memory rather
+// than in one allocation each. A step that visits thousands of them then touches few pages,
+// and the runs as large as a huge page ask the system for huge pages, so that walking them
+// costs few address translations. Laid out in the order a step visits them, they stream in.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/core/huge_pages.h"
@@ -39,6 +43,46 @@ public:
         at_.push_back(made);  // room was made above: this does not throw
         return *made;
     }
+
+    // Lays the given elements (each index once) out in the order given, in the places they take
+    // up between them: the first in the lowest place, and so on. The elements move by move
+    // assignment and keep their indices; references to them are no longer good.
+    void arrange(const std::vector<std::uint32_t>& order) {
+        const size_t n = order.size();
+        if (n < 2) return;
+        std::vector<T*> places(n);
+        for (size_t j = 0; j < n; ++j) places[j] = at_[order[j]];
+        std::sort(places.begin(), places.end(), std::less<>());
+        // from[j]: the place that the element which belongs in place j sits in now.
+        std::vector<std::uint32_t> from(n);
+        {
+            std::vector<std::pair<T*, std::uint32_t>> held(n);
+            for (size_t j = 0; j < n; ++j) held[j] = {at_[order[j]], std::uint32_t(j)};
+            std::sort(held.begin(), held.end(),
+                      [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
+            for (size_t q = 0; q < n; ++q) from[held[q].second] = std::uint32_t(q);
+        }
+        // Cycle by cycle: the first place's element set aside, each place filled from where its
+        // element sits, and the one set aside put into the place left last.
+        std::vector<bool> done(n, false);
+        for (size_t start = 0; start < n; ++start) {
+            if (done[start] || from[start] == start) continue;
+            T aside = std::move(*places[start]);
+            for (size_t hole = start;;) {
+                done[hole] = true;
+                const size_t source = from[hole];
+                if (source == start) {
+                    *places[hole] = std::move(aside);
+                    break;
+                }
+                *places[hole] = std::move(*places[source]);
+                hole = source;
+            }
+        }
+        for (size_t j = 0; j < n; ++j) at_[order[j]] = places[j];
+    }
+    // Where element i lies, to compare with another's: in the order of the memory.
+    std::uintptr_t address(size_t i) const { return reinterpret_cast<std::uintptr_t>(at_[i]); }
 
     // Asks the memory for where element i lies.
     void prefetch_entry(size_t i) const {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/map/block_codec.h"
 #include "engine/objects/probe_entity.h"
@@ -127,6 +130,51 @@ TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroye
     probe.calls.clear();
     step(3);
     EXPECT_EQ(std::count(probe.calls.begin(), probe.calls.end(), "step"), 3);
+}
+
+// Entities made at random places, some removed and their slots used again, step in the order
+// of their places: the slots are laid out again in that order, between steps, and every
+// handle still reaches its own object, entity and state, a player's slot among them.
+TEST_F(objects_test, slots_laid_out_again_in_the_step_order_keep_every_object_whole) {
+    std::mt19937 rnd(3);
+    std::uniform_real_distribution<double> across(-20, 20);
+    auto player = objects.add_player_object("walker", {0.5, 0.5, 0.5}, {});
+    struct kept {
+        object_ref o;
+        std::uint64_t number;
+        std::string mod;
+        int hp;
+    };
+    std::vector<kept> made;
+    auto make = [&](int i) {
+        auto o = *objects.add_entity({across(rnd), 0.5, across(rnd)}, "test:probe");
+        o.set_texture_mod("^mark" + std::to_string(i));
+        o.set_hp(1 + i % 50);
+        o.set_velocity({0.1 * (i % 3 - 1), 0, 0.1 * (i % 5 - 2)});
+        made.push_back({o, objects.number_of(o.id()), "^mark" + std::to_string(i), 1 + i % 50});
+    };
+    for (int i = 0; i < 300; ++i) make(i);
+    for (std::size_t k = 0; k < made.size(); k += 7) made[k].o.remove();
+    std::erase_if(made, [](const kept& k) { return !k.o.valid(); });
+    objects.destroy_removed();
+    for (int i = 300; i < 340; ++i) make(i);  // into the freed slots
+    step(45);                                 // the order is made again twice
+
+    EXPECT_EQ(objects.all_entities().size(), made.size());
+    for (const kept& k : made) {
+        ASSERT_TRUE(k.o.valid()) << k.mod;
+        EXPECT_EQ(objects.number_of(k.o.id()), k.number);
+        EXPECT_EQ(objects.by_number(k.number), k.o);
+        EXPECT_EQ(k.o.texture_mod(), k.mod);
+        EXPECT_EQ(k.o.hp(), k.hp);
+        entity* e = objects.entity_of(k.o.id());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->self, k.o);
+        const auto near = objects.objects_inside_radius(*k.o.pos(), 0.01);
+        EXPECT_NE(std::find(near.begin(), near.end(), k.o), near.end()) << k.mod;
+    }
+    EXPECT_TRUE(player.valid());
+    EXPECT_EQ(player.player_name(), "walker");
 }
 
 TEST_F(objects_test, radius_queries_include_the_boundary_and_keep_the_order_of_adding) {
