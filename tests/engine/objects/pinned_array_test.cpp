@@ -72,8 +72,9 @@ TEST(pinned_array, arranged_elements_keep_their_indices_and_take_the_places_in_o
             ASSERT_EQ(*store[order[j]].value, int(order[j]));
             ASSERT_EQ(store[order[j]].text, std::string(40, 'x'));
         }
-        for (std::uint32_t i = 0, k = 0; i < count; ++i)
-            if (i % 3 != 0) ASSERT_EQ(store.address(i), others[k++]);
+        for (std::uint32_t i = 0, k = 0; i < count; ++i) {
+            if (i % 3 != 0) { ASSERT_EQ(store.address(i), others[k++]) << i; }
+        }
         for (std::uint32_t i = 0; i < count; ++i) ASSERT_TRUE(store[i].value && *store[i].value == int(i)) << i;
     }
     EXPECT_EQ(counted::alive, 0);
