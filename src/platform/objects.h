@@ -199,7 +199,11 @@ public:
     // The players among those: the same answer filtered, for what looks at players alone;
     // costs what the connected players cost, however many entities stand near.
     virtual std::vector<object_ref> players_inside_radius(vec3 pos, double radius) const = 0;
+    // Loaded objects whose origins lie in the box between the two corners, faces included,
+    // players too, in the same order.
     virtual std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const = 0;
+    // How many objects_in_area finds, told without making the list.
+    virtual int count_in_area(vec3 min, vec3 max) const = 0;
     // The kinds of these entity names, players among them or not. A name need not be registered
     // yet, nor any entity of it loaded: entities of it added later are found too.
     virtual entity_kinds kinds_of(const std::vector<std::string>& entity_names, bool players) = 0;

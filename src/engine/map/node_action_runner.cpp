@@ -224,8 +224,8 @@ node_action_runner::object_counts& node_action_runner::counts_for(node_pos block
         return c;
     }
     vec3 lo = block_origin(block).center() - vec3{0.5, 0.5, 0.5};
-    c.block = int(objects_->objects_in_area(lo, lo + vec3{16, 16, 16}).size());
-    c.wider = int(objects_->objects_in_area(lo - vec3{16, 16, 16}, lo + vec3{32, 32, 32}).size());
+    c.block = objects_->count_in_area(lo, lo + vec3{16, 16, 16});
+    c.wider = objects_->count_in_area(lo - vec3{16, 16, 16}, lo + vec3{32, 32, 32});
     return c;
 }
 

@@ -330,7 +330,13 @@ entity_kinds object_world::kinds_of(const std::vector<std::string>& entity_names
 std::vector<object_ref> object_world::kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const {
     std::vector<std::pair<std::uint64_t, object_id>> found;
     if (!pos.finite() || !finite(radius) || radius < 0) return {};
-    grid_.for_each_near(pos, radius, [&](std::uint32_t i) {
+    // Most cells around hold none of the kinds looked for, and their members are passed by unread.
+    auto wanted_type = [&](std::uint16_t t) {
+        return t == spatial_grid::player_type ? kinds.players
+                                              : std::find(kinds.types.begin(), kinds.types.end(), t) != kinds.types.end();
+    };
+    const vec3 r{radius, radius, radius};
+    grid_.for_each_in_box_of(pos - r, pos + r, wanted_type, [&](std::uint32_t i) {
         const slot& s = slots_[i];
         const bool wanted = s.player
                                 ? kinds.players
@@ -357,9 +363,8 @@ std::vector<object_ref> object_world::objects_in_area(vec3 min, vec3 max) const 
     if (!min.finite() || !max.finite()) return {};
     aabb box{{std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)},
              {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)}};
-    vec3 center = (box.min + box.max) * 0.5;
     std::vector<std::pair<std::uint64_t, object_id>> found;
-    grid_.for_each_near(center, distance(box.min, center), [&](std::uint32_t i) {
+    grid_.for_each_in_box(box.min, box.max, [&](std::uint32_t i) {
         const slot& s = slots_[i];
         if (box.contains(s.pos)) found.push_back({s.number, {i, s.generation}});
     });
@@ -370,10 +375,10 @@ std::vector<object_ref> object_world::objects_in_area(vec3 min, vec3 max) const 
 }
 
 int object_world::count_in_area(vec3 min, vec3 max) const {
-    int n = 0;
-    for (const object_ref& o : objects_in_area(min, max))
-        if (!is_player(o.id())) ++n;
-    return n;
+    if (!min.finite() || !max.finite()) return 0;
+    const aabb box{{std::min(min.x, max.x), std::min(min.y, max.y), std::min(min.z, max.z)},
+                   {std::max(min.x, max.x), std::max(min.y, max.y), std::max(min.z, max.z)}};
+    return grid_.count_in_box(box.min, box.max, [&](std::uint32_t i) { return box.contains(slots_[i].pos); });
 }
 
 int object_world::count_inside_radius(vec3 pos, double radius, std::string_view entity_name) const {

@@ -96,8 +96,6 @@ public:
     object_ref by_number(std::uint64_t number) const;
     object_ref ref(object_id id) const { return object_ref(const_cast<object_world*>(this), id); }
     int loaded_count() const { return live_entities_; }
-    // Entities in a box of blocks, for the timed node actions' object counts.
-    int count_in_area(vec3 min, vec3 max) const;
 
     const node_boxes& boxes() const { return boxes_; }
     // The block (16 nodes a side, in block coordinates) that holds a position.
@@ -116,6 +114,7 @@ public:
     entity_kinds kinds_of(const std::vector<std::string>& entity_names, bool players) override;
     std::vector<object_ref> kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const override;
     std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const override;
+    int count_in_area(vec3 min, vec3 max) const override;
     int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const override;
     std::vector<object_ref> all_entities() const override;
     const entity_type* type(std::string_view name) const override;

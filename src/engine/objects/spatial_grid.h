@@ -53,6 +53,32 @@ public:
         vec3 r{radius, radius, radius};
         for_each_in_box(center - r, center + r, f);
     }
+    // for_each_in_box over the cells that hold a member of a type for which wanted(type) holds:
+    // f still checks each member of those.
+    template <class W, class F>
+    void for_each_in_box_of(vec3 min, vec3 max, W&& wanted, F&& f) const {
+        visit_cells(min, max, [&](int, int, int, const cell& c) {
+            if (std::none_of(c.type_counts.begin(), c.type_counts.end(),
+                             [&](const std::pair<std::uint16_t, int>& t) { return wanted(t.first); }))
+                return;
+            for (std::uint32_t s : c.members) f(s);
+        });
+    }
+    // Members in the box, its faces included: those of cells that lie wholly inside it are
+    // counted without looking at them; the rest go to `inside`, which answers whether that one
+    // lies inside.
+    template <class F>
+    int count_in_box(vec3 min, vec3 max, F&& inside) const {
+        int n = 0;
+        visit_cells(min, max, [&](int x, int y, int z, const cell& c) {
+            if (cell_within(x, min.x, max.x) && cell_within(y, min.y, max.y) && cell_within(z, min.z, max.z)) {
+                n += int(c.members.size());
+                return;
+            }
+            for (std::uint32_t s : c.members) n += inside(s) ? 1 : 0;
+        });
+        return n;
+    }
     // Members of a type in cells that lie wholly inside the sphere are counted without looking
     // at them; the rest go to `check`, which answers whether that one counts.
     template <class F>
@@ -97,6 +123,13 @@ private:
         return int(std::clamp(c, -double(coord_limit), double(coord_limit)));
     }
     std::int64_t key_of(vec3 p) const { return key(cell_coord(p.x), cell_coord(p.y), cell_coord(p.z)); }
+    // Whether every coordinate that rounds to cell c lies within [lo, hi], with room to spare
+    // for the rounding of the scaling: a cell on the edge is looked into instead.
+    bool cell_within(int c, double lo, double hi) const {
+        const double from = c * cell_size_, to = from + cell_size_;
+        const double spare = 1e-9 * (1 + std::abs(from) + std::abs(to));
+        return from - spare >= lo && to + spare <= hi;
+    }
     void add_type(cell& c, std::uint16_t type, int n);
 
     template <class F>

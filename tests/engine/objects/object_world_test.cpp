@@ -256,6 +256,47 @@ TEST_F(objects_test, kinds_inside_radius_is_the_radius_query_of_those_kinds_alon
     EXPECT_TRUE(objects.kinds_inside_radius({NAN, 0, 0}, 5, others_and_players).empty());
 }
 
+// Area queries and counts, and kind queries over cells that hold none of the kinds, against a
+// plain filter of every object: objects on the edges of the index's cells (every 16 nodes) and
+// just within them, boxes whose faces lie on those edges.
+TEST_F(objects_test, area_counts_and_sparse_kinds_match_a_plain_filter) {
+    object_properties body;
+    std::vector<object_ref> all;
+    auto edge = [&](int k) { return 16.0 * (k % 7 - 3) + (k % 3 == 0 ? 0.0 : k % 3 == 1 ? -1e-9 : 1e-9); };
+    for (int i = 0; i < 240; ++i) {
+        vec3 p = i % 4 == 0 ? vec3{edge(i), edge(i / 3), edge(i / 5)}
+                            : vec3{random.uniform() * 100 - 50, random.uniform() * 40 - 20, random.uniform() * 100 - 50};
+        if (i % 40 == 0)
+            all.push_back(objects.add_player_object("p" + std::to_string(i), p, body));
+        else
+            all.push_back(*objects.add_entity(p, i % 23 ? "test:probe" : "test:other"));
+    }
+    for (int round = 0; round < 200; ++round) {
+        auto corner = [&] { return round % 3 ? random.uniform() * 120 - 60 : 16.0 * int(random.uniform() * 8 - 4); };
+        const vec3 a{corner(), corner() / 2, corner()}, b{corner(), corner() / 2, corner()};
+        const aabb box{{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+                       {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+        std::vector<object_ref> inside;
+        for (const object_ref& o : all)
+            if (box.contains(*o.pos())) inside.push_back(o);
+        ASSERT_EQ(objects.objects_in_area(a, b), inside) << round;
+        ASSERT_EQ(objects.count_in_area(b, a), int(inside.size())) << round;
+    }
+    const entity_kinds rare = objects.kinds_of({"test:other"}, false);
+    const entity_kinds rare_and_players = objects.kinds_of({"test:other"}, true);
+    for (double radius : {5.0, 17.0, 33.0})
+        for (vec3 at : {vec3{0, 0, 0}, vec3{32, 0, -32}, vec3{-40, 10, 8}}) {
+            std::vector<object_ref> rare_near, rare_or_player_near;
+            for (const object_ref& o : objects.objects_inside_radius(at, radius)) {
+                if (!o.is_player() && o.entity_name() == "test:other") rare_near.push_back(o);
+                if (o.is_player() || o.entity_name() == "test:other") rare_or_player_near.push_back(o);
+            }
+            EXPECT_EQ(objects.kinds_inside_radius(at, radius, rare), rare_near) << radius;
+            EXPECT_EQ(objects.kinds_inside_radius(at, radius, rare_and_players), rare_or_player_near) << radius;
+        }
+    EXPECT_EQ(objects.count_in_area({NAN, 0, 0}, {1, 1, 1}), 0);
+}
+
 // Counts over wide radii use whole cells of the index; they must equal a plain count.
 TEST_F(objects_test, wide_counts_by_type_match_a_plain_count) {
     for (int i = 0; i < 600; ++i) {
