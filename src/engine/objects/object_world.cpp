@@ -332,8 +332,9 @@ std::vector<object_ref> object_world::kinds_inside_radius(vec3 pos, double radiu
     if (!pos.finite() || !finite(radius) || radius < 0) return {};
     // Most cells around hold none of the kinds looked for, and their members are passed by unread.
     auto wanted_type = [&](std::uint16_t t) {
-        return t == spatial_grid::player_type ? kinds.players
-                                              : std::find(kinds.types.begin(), kinds.types.end(), t) != kinds.types.end();
+        return t == spatial_grid::player_type
+                   ? kinds.players
+                   : std::find(kinds.types.begin(), kinds.types.end(), t) != kinds.types.end();
     };
     const vec3 r{radius, radius, radius};
     grid_.for_each_in_box_of(pos - r, pos + r, wanted_type, [&](std::uint32_t i) {

@@ -264,8 +264,9 @@ TEST_F(objects_test, area_counts_and_sparse_kinds_match_a_plain_filter) {
     std::vector<object_ref> all;
     auto edge = [&](int k) { return 16.0 * (k % 7 - 3) + (k % 3 == 0 ? 0.0 : k % 3 == 1 ? -1e-9 : 1e-9); };
     for (int i = 0; i < 240; ++i) {
-        vec3 p = i % 4 == 0 ? vec3{edge(i), edge(i / 3), edge(i / 5)}
-                            : vec3{random.uniform() * 100 - 50, random.uniform() * 40 - 20, random.uniform() * 100 - 50};
+        vec3 p = i % 4 == 0
+                     ? vec3{edge(i), edge(i / 3), edge(i / 5)}
+                     : vec3{random.uniform() * 100 - 50, random.uniform() * 40 - 20, random.uniform() * 100 - 50};
         if (i % 40 == 0)
             all.push_back(objects.add_player_object("p" + std::to_string(i), p, body));
         else
