@@ -87,7 +87,7 @@ public:
     [[gnu::always_inline]] T& emplace_back(A&&... args) {
         if (size_ == capacity_) [[unlikely]]
             return emplace_back_grown(std::forward<A>(args)...);
-        T* at = ::new (static_cast<void*>(data() + size_)) T(std::forward<A>(args)...);
+        T* at = ::new (static_cast<void*>(data() + size_)) T(make(std::forward<A>(args)...));
         ++size_;
         return *at;
     }
@@ -101,6 +101,16 @@ public:
     bool operator==(const small_vector& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
 
 private:
+    // A value made from the arguments: an aggregate from its fields in braces, which every
+    // compiler takes, where parentheses need the newest.
+    template <class... A>
+    static T make(A&&... args) {
+        if constexpr (std::is_aggregate_v<T>)
+            return T{std::forward<A>(args)...};
+        else
+            return T(std::forward<A>(args)...);
+    }
+
     bool on_heap() const noexcept { return capacity_ > N; }
     T* inline_data() noexcept { return reinterpret_cast<T*>(inline_); }
     const T* inline_data() const noexcept { return reinterpret_cast<const T*>(inline_); }
@@ -108,7 +118,7 @@ private:
     template <class... A>
     [[gnu::noinline]] T& emplace_back_grown(A&&... args) {
         // Made first, so that an argument that refers into the vector stays good.
-        T made(std::forward<A>(args)...);
+        T made = make(std::forward<A>(args)...);
         grow_to(capacity_ * 2);
         T* at = ::new (static_cast<void*>(data() + size_)) T(std::move(made));
         ++size_;
