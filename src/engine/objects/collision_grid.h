@@ -77,8 +77,10 @@ public:
         m.box = box;
         return false;
     }
-    // Lays the cells out again in the order of their groups, leaving the empty ones out.
+    // Lays the cells out again in the order of their groups, leaving the empty ones out. Then
+    // a member's place holds its cell's place in that order, below cell_count().
     void sort_cells();
+    std::uint32_t cell_count() const { return std::uint32_t(cells_.size()); }
     // Where a point's cell comes in that order: its group's place, then its place in the group.
     struct layout_place {
         std::int64_t group;

@@ -746,21 +746,33 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
 
 void object_world::rebuild_step_order() {
     // In the order that the collision cells are laid out in, so that neighbours in the step
-    // look at the same and neighbouring cells, one after the other.
-    struct keyed {
-        collision_grid::layout_place place;
-        std::uint64_t number;
-        step_entry entry;
+    // look at the same and neighbouring cells, one after the other. Once the cells are laid
+    // out, a member's place tells its cell's place in that order, and the entities are counted
+    // out into their cells in one pass; within a cell they go in the order they were made.
+    near_.sort_cells();
+    const std::uint32_t cells = near_.cell_count();
+    auto cell_of = [cells](const step_entry& e) {  // past the cells: not in the grid
+        const collision_grid::place& p = e.at->near_place;
+        return p.index == collision_grid::no_slot ? cells : p.entry;
     };
-    std::vector<keyed> order;
-    order.reserve(step_order_.size());
+    std::vector<std::uint32_t>& starts = cell_starts_;
+    starts.assign(std::size_t(cells) + 2, 0);
+    std::size_t live = 0;
     for (const step_entry& e : step_order_)
-        if (e.live()) order.push_back({near_.layout_of(e.at->pos), e.at->number, e});
-    std::sort(order.begin(), order.end(), [](const keyed& a, const keyed& b) {
-        return a.place != b.place ? a.place < b.place : a.number < b.number;
-    });
-    step_order_.clear();
-    for (const keyed& k : order) step_order_.push_back(k.entry);
+        if (e.live()) {
+            ++starts[std::size_t(cell_of(e)) + 1];
+            ++live;
+        }
+    for (std::size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
+    next_order_.resize(live);
+    for (const step_entry& e : step_order_)
+        if (e.live()) next_order_[starts[cell_of(e)]++] = e;
+    // Each cell's few in the order they were made; `starts` now holds where each cell ends.
+    auto by_number = [](const step_entry& a, const step_entry& b) { return a.at->number < b.at->number; };
+    for (std::size_t c = 0, begin = 0; c <= cells; begin = starts[c++])
+        if (starts[c] - begin > 1)
+            std::sort(next_order_.begin() + std::ptrdiff_t(begin), next_order_.begin() + starts[c], by_number);
+    step_order_.swap(next_order_);
     steps_since_order_ = 0;
     // The slots themselves in that order too, once many neighbours in the step lie apart in
     // memory: entities made at random places, or that wandered off, and the reads of a step
@@ -778,7 +790,6 @@ void object_world::rebuild_step_order() {
         slots_.arrange(indices);
         for (step_entry& e : step_order_) e.at = &slots_[e.index];
     }
-    near_.sort_cells();
 }
 
 void object_world::step(double dtime) {

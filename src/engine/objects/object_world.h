@@ -423,6 +423,9 @@ private:
     // neighbours in the step and the map's and the grids' caches stay warm. Rebuilt now and
     // then (entities move slowly); new entities join at the end until then.
     std::vector<step_entry, huge_page_allocator<step_entry>> step_order_;
+    // Room for making the order again: the order being made, and where each cell's entities begin in it.
+    std::vector<step_entry, huge_page_allocator<step_entry>> next_order_;
+    std::vector<std::uint32_t> cell_starts_;
     int steps_since_order_ = 0;
     int attachments_ = 0;  // objects riding on another
     void rebuild_step_order();

@@ -132,6 +132,74 @@ TEST_F(objects_test, a_removed_object_leaves_every_query_at_once_and_is_destroye
     EXPECT_EQ(std::count(probe.calls.begin(), probe.calls.end(), "step"), 3);
 }
 
+// Writes down that its object stepped.
+class step_recorder : public entity {
+public:
+    explicit step_recorder(std::vector<object_ref>& log) : log_(log) {}
+    void on_step(double, const move_result*) override { log_.push_back(self); }
+
+private:
+    std::vector<object_ref>& log_;
+};
+
+struct step_order_test : ::testing::Test, world_fixture {
+    std::vector<object_ref> stepped;
+    void SetUp() override {
+        items.register_entity("test:recorder", {.make = [this] { return std::make_unique<step_recorder>(stepped); }});
+        start();
+    }
+};
+
+// Herds of entities on one spot each, over several groups of collision cells and moving
+// across cells, made one of each herd at a time, with some removed and more made into the
+// herds between steps: every live entity steps once a step, and once the order has been made
+// again a herd steps together, in the order its entities were made.
+TEST_F(step_order_test, every_entity_steps_once_a_step_and_a_herd_on_one_spot_together_in_the_order_made) {
+    std::mt19937 rnd(5);
+    std::uniform_real_distribution<double> across(-40, 40), speed(-0.8, 0.8);
+    struct herd {
+        vec3 pos, velocity;
+        std::vector<object_ref> members;  // in the order they were made
+    };
+    std::vector<herd> herds(50);
+    for (herd& h : herds) h = {{across(rnd), 0.5, across(rnd)}, {speed(rnd), 0, speed(rnd)}, {}};
+    auto add_one_to_each = [&] {
+        for (herd& h : herds) {
+            // Where the herd stands now: its members all moved alike.
+            const vec3 at = h.members.empty() ? h.pos : *h.members.front().pos();
+            auto o = *objects.add_entity(at, "test:recorder");
+            o.set_velocity(h.velocity);
+            h.members.push_back(o);
+        }
+    };
+    for (int k = 0; k < 5; ++k) add_one_to_each();
+
+    for (int n = 1; n <= 60; ++n) {
+        if (n == 12)
+            for (herd& h : herds) {
+                h.members[1].remove();
+                h.members.erase(h.members.begin() + 1);
+            }
+        if (n == 31) add_one_to_each();
+        stepped.clear();
+        step();
+        std::size_t live = 0;
+        for (const herd& h : herds)
+            for (const object_ref& o : h.members) {
+                ++live;
+                EXPECT_EQ(std::count(stepped.begin(), stepped.end(), o), 1) << "step " << n;
+            }
+        EXPECT_EQ(stepped.size(), live) << "step " << n;
+    }
+    // Made again at least twice since the last were made.
+    for (const herd& h : herds) {
+        const auto first = std::find(stepped.begin(), stepped.end(), h.members.front());
+        ASSERT_NE(first, stepped.end());
+        ASSERT_GE(std::size_t(stepped.end() - first), h.members.size());
+        EXPECT_TRUE(std::equal(h.members.begin(), h.members.end(), first)) << "a herd at " << h.pos.x << "," << h.pos.z;
+    }
+}
+
 // Entities made at random places, some removed and their slots used again, step in the order
 // of their places: the slots are laid out again in that order, between steps, and every
 // handle still reaches its own object, entity and state, a player's slot among them.
