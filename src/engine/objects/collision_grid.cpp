@@ -4,7 +4,20 @@ namespace wh::engine {
 
 void collision_grid::add_directory() {
     directory_.resize(directory_.size() + group_cells, no_slot);
-    directory_.resize(directory_.size() + (group_stride - group_cells), 0);  // no cell holds members
+    directory_.resize(directory_.size() + (group_stride - group_cells), 0);  // no cell holds members or is vacant
+}
+
+std::uint32_t collision_grid::take_vacant(size_t group) {
+    const auto* bits = reinterpret_cast<std::uint8_t*>(&directory_[group + group_cells + bitmap_words]);
+    for (size_t byte = 0; byte < group_cells / 8; ++byte) {
+        if (bits[byte] == 0) continue;
+        const size_t listed = group + byte * 8 + size_t(__builtin_ctz(bits[byte]));
+        set_vacant(std::uint32_t(listed), false);
+        const std::uint32_t e = directory_[listed] & ~vacant;
+        directory_[listed] = no_slot;
+        return e;
+    }
+    return no_slot;
 }
 
 std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
@@ -12,7 +25,10 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
     if (const std::uint32_t* group = directory_of(x >> group_shift, y >> group_height_shift, z >> group_shift)) {
         const size_t listed = size_t(group - directory_.data()) + in_group(x, y, z);
         if (std::uint32_t& e = directory_[listed]; e != no_slot) {
-            e &= ~vacant;
+            if (e & vacant) {
+                e &= ~vacant;
+                set_vacant(std::uint32_t(listed), false);
+            }
             return e;
         }
     }
@@ -21,68 +37,96 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
         add_directory();
         forget_groups();  // it may be remembered as missing, and the directories moved
     }
-    const size_t listed = size_t(group->second) * group_stride + in_group(x, y, z);
-    std::uint32_t& e = directory_[listed];
-    if (e == no_slot) {
+    const size_t first = size_t(group->second) * group_stride;
+    const size_t listed = first + in_group(x, y, z);
+    if (std::uint32_t e = directory_[listed]; e != no_slot) {
+        if (e & vacant) set_vacant(std::uint32_t(listed), false);
+        return directory_[listed] = e & ~vacant;
+    }
+    // A cell made afresh takes over a vacant cell of its group where there is one, which lies
+    // among the group's cells since they were last sorted, rather than one at the end of them
+    // all, far from its neighbours.
+    std::uint32_t e = take_vacant(first);
+    if (e != no_slot) {
+        cells_[e].listed = std::uint32_t(listed);
+        keys_[e] = key(x, y, z);
+    } else {
         e = std::uint32_t(cells_.size());
         cells_.push_back({.listed = std::uint32_t(listed)});
         keys_.push_back(key(x, y, z));
     }
-    e &= ~vacant;
+    directory_[listed] = e;
     return e;
 }
 
 void collision_grid::rebuild() {
-    struct kept_cell {
-        std::int64_t group, key;  // the group's order key, and the cell's
-        size_t inside;            // the cell's place in its group
-        std::uint32_t from;
-    };
-    std::vector<kept_cell> kept;
-    kept.reserve(occupied_);
-    for (std::uint32_t e = 0; e < cells_.size(); ++e) {
-        if (cells_[e].count == 0) continue;
-        int x, y, z;
-        unpack(keys_[e], x, y, z);
-        kept.push_back(
-            {group_order(x >> group_shift, y >> group_height_shift, z >> group_shift), keys_[e], in_group(x, y, z), e});
+    // The groups in their order, and within each its occupied cells in the order of their
+    // places in it, which the bits of its filled cells give without a sort of the cells.
+    std::vector<kept_group>& order = scratch_groups_;
+    order.clear();
+    order.reserve(groups_.size());
+    for (auto it = groups_.begin(); it != groups_.end(); ++it) {
+        int gx, gy, gz;
+        unpack(it->first, gx, gy, gz);
+        order.push_back({group_order(gx, gy, gz), it});
     }
-    std::sort(kept.begin(), kept.end(), [](const kept_cell& a, const kept_cell& b) {
-        return a.group != b.group ? a.group < b.group : a.inside < b.inside;
-    });
-    big_vector<cell> cells(kept.size());
-    big_vector<std::int64_t> keys(kept.size());
+    std::sort(order.begin(), order.end(), [](const kept_group& a, const kept_group& b) { return a.order < b.order; });
+    // Into the spare arrays, which then swap with the ones in use: laying the cells out makes
+    // no new memory.
+    big_vector<cell>& cells = spare_cells_;
+    big_vector<std::int64_t>& keys = spare_keys_;
+    big_vector<std::uint32_t>& directory = spare_directory_;
+    cells.clear();
+    keys.clear();
+    directory.clear();
+    cells.reserve(occupied_);
+    keys.reserve(occupied_);
+    directory.reserve(directory_.size());
     more_lists more;
-    for (std::uint32_t c = 0; c < kept.size(); ++c) {
-        cell& to = cells[c];
-        to = cells_[kept[c].from];
-        keys[c] = kept[c].key;
-        if (to.count > kept_inside) {
-            more.push_back(std::move(more_[to.more]));
-            to.more = std::uint32_t(more.size() - 1);
-        } else {
-            to.more = no_slot;
-        }
-    }
-    cells_ = std::move(cells);
-    keys_ = std::move(keys);
-    more_ = std::move(more);
     set_span({1, 1, 1}, {0, 0, 0});
-    groups_.clear();
-    directory_.clear();
-    forget_groups();
-    for (std::uint32_t c = 0; c < cells_.size(); ++c) {
-        int x, y, z;
-        unpack(keys_[c], x, y, z);
-        widen_span(x, y, z);
-        auto [group, fresh] = groups_.try_emplace(group_key(x, y, z), std::uint32_t(directory_.size() / group_stride));
-        if (fresh) add_directory();
-        const size_t listed = size_t(group->second) * group_stride + in_group(x, y, z);
-        directory_[listed] = c;
-        cells_[c].listed = std::uint32_t(listed);
-        set_filled(cells_[c].listed, true);
-        cells_[c].for_each(more_, [&](const member& m) { place_of_(m.slot).entry = c; });
+    for (const kept_group& g : order) {
+        const size_t from = size_t(g.at->second) * group_stride;
+        const std::uint8_t* filled = reinterpret_cast<const std::uint8_t*>(&directory_[from + group_cells]);
+        const size_t to = directory.size();
+        bool any = false;
+        for (size_t byte = 0; byte < group_cells / 8; ++byte) {
+            if (filled[byte] == 0) continue;
+            if (!any) {
+                directory.resize(to + group_cells, no_slot);
+                directory.resize(to + group_stride, 0);  // no cell holds members or is vacant
+                any = true;
+            }
+            std::uint8_t* filled_now = reinterpret_cast<std::uint8_t*>(&directory[to + group_cells]);
+            filled_now[byte] = filled[byte];
+            for (unsigned bits = filled[byte]; bits != 0; bits &= bits - 1) {
+                const size_t inside = byte * 8 + size_t(__builtin_ctz(bits));
+                const std::uint32_t e = directory_[from + inside] & ~vacant, c = std::uint32_t(cells.size());
+                cell& moved = cells.emplace_back(cells_[e]);
+                keys.push_back(keys_[e]);
+                moved.listed = std::uint32_t(to + inside);
+                if (moved.count > kept_inside) {
+                    more.push_back(std::move(more_[moved.more]));
+                    moved.more = std::uint32_t(more.size() - 1);
+                } else {
+                    moved.more = no_slot;
+                }
+                directory[to + inside] = c;
+                int x, y, z;
+                unpack(keys_[e], x, y, z);
+                widen_span(x, y, z);
+                moved.for_each(more, [&](const member& m) { place_of_(m.slot).entry = c; });
+            }
+        }
+        if (any)
+            g.at->second = std::uint32_t(to / group_stride);
+        else
+            groups_.erase(g.at);  // wholly empty: dropped, as its cells are
     }
+    cells_.swap(cells);
+    keys_.swap(keys);
+    directory_.swap(directory);
+    more_ = std::move(more);
+    forget_groups();
 }
 
 void collision_grid::sort_cells() { rebuild(); }
@@ -116,6 +160,7 @@ void collision_grid::erase(place& where) {
         --occupied_;
         directory_[c.listed] |= vacant;
         set_filled(c.listed, false);
+        set_vacant(c.listed, true);
     }
     where.index = no_slot;
 }

@@ -5,7 +5,8 @@
 // indexing a line or two of a directory. A cell starts on a cache line with its count and first member's box;
 // since they were last sorted the cells lie in the order of their groups, whose coordinates'
 // bits are interleaved, and within a group by (y, z, x), so the cells around one box lie near
-// each other.
+// each other. A cell made afresh in between takes over one that emptied in its group, and so
+// lies among its group's cells too.
 
 #include <algorithm>
 #include <array>
@@ -76,6 +77,13 @@ public:
         }
         m.box = box;
         return false;
+    }
+    // Asks the memory for the cell of a member, which a search around it reads first.
+    void prefetch(const place& where) const {
+        if (where.index == no_slot || where.entry >= cells_.size()) return;
+        const char* c = reinterpret_cast<const char*>(&cells_[where.entry]);
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + 64);
     }
     // Lays the cells out again in the order of their groups, leaving the empty ones out. Then
     // a member's place holds its cell's place in that order, below cell_count().
@@ -315,18 +323,25 @@ private:
     static constexpr int group_mask = group_side - 1;
     static constexpr int group_cells = group_side * group_side * group_height;
     // A group's directory: its cells' numbers, then a bit a cell that tells whether it holds
-    // members, so that a row of empty cells is passed by with one look.
-    static constexpr int group_stride = group_cells + group_cells / 32;
+    // members, so that a row of empty cells is passed by with one look, then a bit a cell that
+    // tells whether it is vacant, so that a cell made afresh finds one of its group to take over.
+    static constexpr int bitmap_words = group_cells / 32;
+    static constexpr int group_stride = group_cells + 2 * bitmap_words;
     static const std::uint8_t* filled_of(const std::uint32_t* group) {
         return reinterpret_cast<const std::uint8_t*>(group + group_cells);
     }
-    void set_filled(std::uint32_t listed, bool filled) {
+    void set_bit(std::uint32_t listed, int bitmap, bool on) {
         const size_t group = listed / group_stride, inside = listed % group_stride;
-        std::uint8_t& bits =
-            reinterpret_cast<std::uint8_t*>(&directory_[group * group_stride + group_cells])[inside >> 3];
+        std::uint8_t& bits = reinterpret_cast<std::uint8_t*>(
+            &directory_[group * group_stride + group_cells + size_t(bitmap) * bitmap_words])[inside >> 3];
         const auto bit = std::uint8_t(1u << (inside & 7));
-        bits = filled ? std::uint8_t(bits | bit) : std::uint8_t(bits & ~bit);
+        bits = on ? std::uint8_t(bits | bit) : std::uint8_t(bits & ~bit);
     }
+    void set_filled(std::uint32_t listed, bool filled) { set_bit(listed, 0, filled); }
+    void set_vacant(std::uint32_t listed, bool vacant_now) { set_bit(listed, 1, vacant_now); }
+    // A vacant cell of the group whose directory starts at `group`, taken out of its place
+    // there, or no_slot.
+    std::uint32_t take_vacant(size_t group);
     // The members of the cells from xa to xb (in one group) of the row that starts at `row`.
     template <class F>
     [[gnu::always_inline]] void visit_row(const std::uint32_t* group, size_t row, int xa, int xb, F& f) const {
@@ -432,6 +447,15 @@ private:
                  {std::max(hi_.x, x), std::max(hi_.y, y), std::max(hi_.z, z)});
     }
     mutable std::vector<std::pair<std::int64_t, std::uint32_t>> scratch_;
+    // Room for laying the cells out again: the groups in their order, and the arrays to be.
+    struct kept_group {
+        std::int64_t order;
+        std::unordered_map<std::int64_t, std::uint32_t>::iterator at;
+    };
+    std::vector<kept_group> scratch_groups_;
+    big_vector<cell> spare_cells_;
+    big_vector<std::int64_t> spare_keys_;
+    big_vector<std::uint32_t> spare_directory_;
 };
 
 }  // namespace wh::engine

@@ -26,6 +26,8 @@ int node_floor(double v) { return round_coord_fast(v); }
 // the move finds a slot again.
 constexpr size_t prefetch_entry_distance = 12;
 constexpr size_t prefetch_distance = 6;
+// The collision cell an entity stands in, asked for once its slot has come in.
+constexpr size_t prefetch_cell_distance = 3;
 
 // Entities are sorted by collision cell again after this many steps.
 constexpr int steps_between_reorders = 20;
@@ -751,27 +753,43 @@ void object_world::rebuild_step_order() {
     // out into their cells in one pass; within a cell they go in the order they were made.
     near_.sort_cells();
     const std::uint32_t cells = near_.cell_count();
-    auto cell_of = [cells](const step_entry& e) {  // past the cells: not in the grid
-        const collision_grid::place& p = e.at->near_place;
-        return p.index == collision_grid::no_slot ? cells : p.entry;
-    };
+    // Each live entity's cell (past the cells: not in the grid) and number, read from its slot
+    // once, the slots a few entities ahead asked for first.
+    std::vector<order_key>& keys = order_keys_;
+    keys.clear();
+    keys.reserve(step_order_.size());
     std::vector<std::uint32_t>& starts = cell_starts_;
     starts.assign(std::size_t(cells) + 2, 0);
-    std::size_t live = 0;
-    for (const step_entry& e : step_order_)
-        if (e.live()) {
-            ++starts[std::size_t(cell_of(e)) + 1];
-            ++live;
+    constexpr std::size_t ahead = 8;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(slot, near_place) / 64 == 2 && offsetof(slot, number) / 64 == 0,
+                  "what the order reads of a slot lies in its first and third lines");
+#pragma GCC diagnostic pop
+    for (std::size_t n = 0; n < step_order_.size(); ++n) {
+        if (n + ahead < step_order_.size()) {
+            const char* head = reinterpret_cast<const char*>(step_order_[n + ahead].at);
+            __builtin_prefetch(head);
+            __builtin_prefetch(head + 128);
         }
+        const step_entry& e = step_order_[n];
+        if (!e.live()) continue;
+        const collision_grid::place& p = e.at->near_place;
+        const std::uint32_t cell = p.index == collision_grid::no_slot ? cells : p.entry;
+        keys.push_back({cell, std::uint32_t(n), e.at->number});
+        ++starts[std::size_t(cell) + 1];
+    }
     for (std::size_t c = 1; c < starts.size(); ++c) starts[c] += starts[c - 1];
-    next_order_.resize(live);
-    for (const step_entry& e : step_order_)
-        if (e.live()) next_order_[starts[cell_of(e)]++] = e;
+    std::vector<order_key>& by_cell = sorted_keys_;
+    by_cell.resize(keys.size());
+    for (const order_key& k : keys) by_cell[starts[k.cell]++] = k;
     // Each cell's few in the order they were made; `starts` now holds where each cell ends.
-    auto by_number = [](const step_entry& a, const step_entry& b) { return a.at->number < b.at->number; };
+    auto by_number = [](const order_key& a, const order_key& b) { return a.number < b.number; };
     for (std::size_t c = 0, begin = 0; c <= cells; begin = starts[c++])
         if (starts[c] - begin > 1)
-            std::sort(next_order_.begin() + std::ptrdiff_t(begin), next_order_.begin() + starts[c], by_number);
+            std::sort(by_cell.begin() + std::ptrdiff_t(begin), by_cell.begin() + starts[c], by_number);
+    next_order_.resize(by_cell.size());
+    for (std::size_t n = 0; n < by_cell.size(); ++n) next_order_[n] = step_order_[by_cell[n].entry];
     step_order_.swap(next_order_);
     steps_since_order_ = 0;
     // The slots themselves in that order too, once many neighbours in the step lie apart in
@@ -780,7 +798,8 @@ void object_world::rebuild_step_order() {
     // memory, and the lines of its neighbours' slots stream in.
     std::size_t apart = 0;
     for (std::size_t n = 1; n < step_order_.size(); ++n) {
-        const std::uintptr_t a = slots_.address(step_order_[n - 1].index), b = slots_.address(step_order_[n].index);
+        const auto a = reinterpret_cast<std::uintptr_t>(step_order_[n - 1].at),
+                   b = reinterpret_cast<std::uintptr_t>(step_order_[n].at);
         apart += (a > b ? a - b : b - a) > slots_apart * sizeof(slot);
     }
     if (step_order_.size() >= 2 && apart * arrange_when_apart > step_order_.size()) {
@@ -800,6 +819,7 @@ void object_world::step(double dtime) {
         // The slots lie where their objects were made, not in the step's order.
         if (n + prefetch_entry_distance < count) slots_.prefetch_entry(step_order_[n + prefetch_entry_distance].index);
         if (n + prefetch_distance < count) prefetch(step_order_[n + prefetch_distance]);
+        if (n + prefetch_cell_distance < count) near_.prefetch(step_order_[n + prefetch_cell_distance].at->near_place);
         const step_entry e = step_order_[n];  // a copy: the step may add entities to the order
         if (!e.live()) continue;
         const std::uint32_t i = e.index;

@@ -426,6 +426,11 @@ private:
     // Room for making the order again: the order being made, and where each cell's entities begin in it.
     std::vector<step_entry, huge_page_allocator<step_entry>> next_order_;
     std::vector<std::uint32_t> cell_starts_;
+    struct order_key {
+        std::uint32_t cell, entry;  // the entity's cell, and its place in the order so far
+        std::uint64_t number;
+    };
+    std::vector<order_key> order_keys_, sorted_keys_;
     int steps_since_order_ = 0;
     int attachments_ = 0;  // objects riding on another
     void rebuild_step_order();

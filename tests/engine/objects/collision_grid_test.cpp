@@ -150,5 +150,41 @@ TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
     EXPECT_EQ(found_in({-31, -61, -1}, {1, 1, 71}), (slots{0, 2}));
 }
 
+// A cell made where none was takes over one that emptied in its group, which lies among the
+// group's cells, rather than one more at the end of them all; elsewhere it is one more.
+TEST(collision_grid, a_new_cell_takes_over_an_emptied_one_of_its_group) {
+    std::vector<collision_grid::place> places(3);
+    collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
+    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); };
+    auto found_in = [&](vec3 lo, vec3 hi) {
+        std::vector<std::uint32_t> seen;
+        grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m, bool there) {
+            if (there) seen.push_back(m.slot);
+        });
+        return seen;
+    };
+    using slots = std::vector<std::uint32_t>;
+    add(0, {1, 0.5, 1});  // cells of 2 nodes, groups of 8 by 8 cells across and 4 high
+    add(1, {5, 0.5, 1});
+    grid.sort_cells();
+    ASSERT_EQ(grid.cell_count(), 2u);
+    grid.erase(places[0]);
+    add(0, {9, 6.5, 13});  // another cell of the same group
+    EXPECT_EQ(grid.cell_count(), 2u);
+    EXPECT_EQ(places[0].entry, 0u);  // where the emptied cell lay
+    EXPECT_EQ(found_in({0, 0, 0}, {2, 1, 2}), slots{});
+    EXPECT_EQ(found_in({8, 6, 12}, {10, 7, 14}), slots{0});
+    EXPECT_EQ(found_in({-1, -1, -1}, {15, 7, 15}), (slots{1, 0}));
+    add(2, {1, 0.5, 1});  // where the first was: no emptied cell is left to take over
+    EXPECT_EQ(grid.cell_count(), 3u);
+    grid.erase(places[1]);
+    add(1, {17, 0.5, 1});  // in the next group along x
+    EXPECT_EQ(grid.cell_count(), 4u);
+    EXPECT_EQ(found_in({-1, -1, -1}, {31, 7, 15}), (slots{2, 1, 0}));
+    grid.sort_cells();
+    EXPECT_EQ(grid.cell_count(), 3u);
+    EXPECT_EQ(found_in({-1, -1, -1}, {31, 7, 15}), (slots{2, 1, 0}));
+}
+
 }  // namespace
 }  // namespace wh::engine
