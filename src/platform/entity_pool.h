@@ -1,28 +1,29 @@
 #pragma once
-// Room for creatures, handed out slab by slab in the order they are made: the creatures of a
+// Room for entities, handed out slab by slab in the order they are made: the creatures of a
 // herd then lie side by side, in the order the objects' step reaches them (they are made in
 // that order), rather than strewn over the heap among their own texts and lists. A step of
-// ten thousand creatures reads a few lines of each; side by side, those lines share far fewer
-// pages, and the memory behind them streams in turn. A slab is as large as a huge page and asks
-// the system for one, so that the creatures of a whole herd cost one address translation where
-// they took hundreds.
+// ten thousand entities reads a line or a few of each; side by side, those lines share far
+// fewer pages, and the memory behind them streams in turn. A slab is as large as a huge page
+// and asks the system for one, so that the entities of a whole herd cost one address
+// translation where they took hundreds.
 //
-// A slab outlives the pool while a creature lives in it: the engine may destroy its objects
-// after the packages, and each creature gives its room back to the slab it came from.
+// Every entity lives in the pool of its size rounded up to whole lines (entity's own operator
+// new), shared by all the entities of that size. A slab outlives its pool while an entity lives
+// in it, and each entity gives its room back to the slab it came from.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace wh::mods {
+namespace wh {
 
-class mob_pool {
+class entity_pool {
 public:
     // Room for objects of `slot_bytes`, aligned to a cache line.
-    explicit mob_pool(std::size_t slot_bytes);
-    ~mob_pool();
-    mob_pool(const mob_pool&) = delete;
-    mob_pool& operator=(const mob_pool&) = delete;
+    explicit entity_pool(std::size_t slot_bytes);
+    ~entity_pool();
+    entity_pool(const entity_pool&) = delete;
+    entity_pool& operator=(const entity_pool&) = delete;
 
     // Room for one object: the room given back last, else the next in the newest slab.
     void* allocate();
@@ -34,6 +35,11 @@ public:
 
     static constexpr std::size_t slab_bytes = std::size_t(2) << 20;  // a huge page
     static constexpr std::size_t line_bytes = 64;
+    // Entities larger than this come from the heap as other objects do.
+    static constexpr std::size_t largest_pooled = 4096;
+    // The pool shared by the entities of `bytes` (up to largest_pooled), made when first asked
+    // for; it lasts as long as the program.
+    static entity_pool& for_size(std::size_t bytes);
 
 private:
     struct slab;
@@ -47,4 +53,4 @@ private:
     std::vector<void*> given_back_;  // the room given back, the last at the end
 };
 
-}  // namespace wh::mods
+}  // namespace wh

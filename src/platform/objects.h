@@ -22,6 +22,7 @@
 // - Right-click on an object runs the item's secondary use, then the object's handler if it
 //   still exists.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -99,6 +100,10 @@ public:
 class entity {
 public:
     virtual ~entity() = default;
+    // Entities live in pools of their size, side by side in the order they are made, on huge
+    // pages (see entity_pool.h), aligned to a cache line.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes);
 
     // Set by the engine before on_activate.
     object_ref self;

@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "mods/mobs/mob_pool.h"
 #include "mods/mobs/mob_type.h"
 #include "platform/objects.h"
 #include "platform/players.h"
@@ -144,11 +143,6 @@ public:
     void for_each_pack_field(F&& f) const;
 
     mob(mobs& fw, const mob_type& type);
-    // Creatures live in their framework's pool, made in a row as the herd steps:
-    // `new (pool) mob(...)`, and the usual delete gives the room back.
-    static void* operator new(std::size_t, mob_pool& pool) { return pool.allocate(); }
-    static void operator delete(void* p, mob_pool&) { mob_pool::release(p); }
-    static void operator delete(void* p) { mob_pool::release(p); }
 
     // ---- Own state (saved) --------------------------------------------------------------
     // What every decision reads for the name tag and the health, beside what the tag shown

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mods/mobs/mobs.h"
+#include "platform/entity_pool.h"
 
 namespace wh::mods {
 
@@ -130,13 +131,12 @@ void mobs::register_mob(std::string_view raw_name, mob_def def) {
     props.makes_footstep_sound = shared->def.makes_footstep_sound;
     if (shared->def.damage_texture_modifier) props.damage_texture_modifier = *shared->def.damage_texture_modifier;
     props.hp_max = int(shared->hp_max);
-    p_.registry.register_entity(name, {.initial_properties = props, .make = [this, shared] {
-                                           return std::unique_ptr<entity>(new (pool_) mob(*this, *shared));
-                                       }});
+    p_.registry.register_entity(
+        name, {.initial_properties = props, .make = [this, shared] { return std::make_unique<mob>(*this, *shared); }});
     if (p_.registry.frozen()) resolve_type(*slot);
 }
 
-static_assert(sizeof(mob) + mob_pool::line_bytes <= mob_pool::slab_bytes, "a creature fits in a slab");
+static_assert(sizeof(mob) <= entity_pool::largest_pooled, "creatures live side by side in their pool");
 
 void mobs::resolve_types() {
     build_node_traits();

@@ -278,8 +278,6 @@ private:
     content_set land_ids_, water_ids_;
     mutable std::vector<node> scratch_nodes_;  // the few nodes around a creature, read at once
     std::unique_ptr<impl> impl_;
-    // Where the creatures of every type live (see mob_pool.h).
-    mob_pool pool_{sizeof(mob)};
 };
 
 }  // namespace wh::mods
