@@ -123,20 +123,25 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
     EXPECT_EQ(order(4), z_y_x);  // few cells: one by one
 }
 
-// Boxes beyond the cells in use find nothing, and a member that comes where none was, after
-// the cells were laid out again without the far ones, is found there.
-TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
-    std::vector<collision_grid::place> places(3);
-    collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
-    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); };
-    auto found_in = [&](vec3 lo, vec3 hi) {
+// A few members of cells of 2 nodes, each a point where its origin lies.
+class collision_grid_points : public ::testing::Test {
+protected:
+    std::vector<collision_grid::place> places = std::vector<collision_grid::place>(3);
+    collision_grid grid{2.0, [this](std::uint32_t s) -> collision_grid::place& { return places[s]; }};
+    void add(std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); }
+    std::vector<std::uint32_t> found_in(vec3 lo, vec3 hi) const {
         std::vector<std::uint32_t> seen;
         grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m, bool there) {
             if (there) seen.push_back(m.slot);
         });
         return seen;
-    };
-    using slots = std::vector<std::uint32_t>;
+    }
+};
+using slots = std::vector<std::uint32_t>;
+
+// Boxes beyond the cells in use find nothing, and a member that comes where none was, after
+// the cells were laid out again without the far ones, is found there.
+TEST_F(collision_grid_points, finds_members_beyond_the_cells_once_used) {
     EXPECT_EQ(found_in({-9, -9, -9}, {9, 9, 9}), slots{});
     add(0, {0.5, 0.5, 0.5});
     add(1, {0.5, 40.5, 0.5});
@@ -152,18 +157,7 @@ TEST(collision_grid, finds_members_beyond_the_cells_once_used) {
 
 // A cell made where none was takes over one that emptied in its group, which lies among the
 // group's cells, rather than one more at the end of them all; elsewhere it is one more.
-TEST(collision_grid, a_new_cell_takes_over_an_emptied_one_of_its_group) {
-    std::vector<collision_grid::place> places(3);
-    collision_grid grid(2.0, [&](std::uint32_t s) -> collision_grid::place& { return places[s]; });
-    auto add = [&](std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); };
-    auto found_in = [&](vec3 lo, vec3 hi) {
-        std::vector<std::uint32_t> seen;
-        grid.for_each_in_box(lo, hi, [&](const collision_grid::member& m, bool there) {
-            if (there) seen.push_back(m.slot);
-        });
-        return seen;
-    };
-    using slots = std::vector<std::uint32_t>;
+TEST_F(collision_grid_points, a_new_cell_takes_over_an_emptied_one_of_its_group) {
     add(0, {1, 0.5, 1});  // cells of 2 nodes, groups of 8 by 8 cells across and 4 high
     add(1, {5, 0.5, 1});
     grid.sort_cells();
