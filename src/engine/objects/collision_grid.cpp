@@ -82,7 +82,9 @@ void collision_grid::rebuild() {
     cells.reserve(occupied_);
     keys.reserve(occupied_);
     directory.reserve(directory_.size());
-    more_lists more;
+    spilled_members& spilled = spare_spilled_;
+    spilled.clear();
+    spilled.reserve(spilled_count_);
     set_span({1, 1, 1}, {0, 0, 0});
     for (const kept_group& g : order) {
         const size_t from = size_t(g.at->second) * group_stride;
@@ -104,17 +106,20 @@ void collision_grid::rebuild() {
                 cell& moved = cells.emplace_back(cells_[e]);
                 keys.push_back(keys_[e]);
                 moved.listed = std::uint32_t(to + inside);
-                if (moved.count > kept_inside) {
-                    more.push_back(std::move(more_[moved.more]));
-                    moved.more = std::uint32_t(more.size() - 1);
-                } else {
-                    moved.more = no_slot;
+                // Its run, as long as its members past the first few, after those before it.
+                const std::uint32_t past = moved.count > kept_inside ? moved.count - kept_inside : 0;
+                const auto run = std::uint32_t(spilled.size());
+                if (past > 0) {
+                    const auto from_run = spilled_.begin() + std::ptrdiff_t(moved.more);
+                    spilled.insert(spilled.end(), from_run, from_run + past);
                 }
+                moved.more = run;
+                moved.room = past;
                 directory[to + inside] = c;
                 int x, y, z;
                 unpack(keys_[e], x, y, z);
                 widen_span(x, y, z);
-                moved.for_each(more, [&](const member& m) { place_of_(m.slot).entry = c; });
+                moved.for_each(spilled, [&](const member& m) { place_of_(m.slot).entry = c; });
             }
         }
         if (any)
@@ -125,15 +130,16 @@ void collision_grid::rebuild() {
     cells_.swap(cells);
     keys_.swap(keys);
     directory_.swap(directory);
-    more_ = std::move(more);
+    spilled_.swap(spilled);
     forget_groups();
 }
 
 void collision_grid::sort_cells() { rebuild(); }
 
 void collision_grid::insert(const member& m, vec3 origin, place& where) {
-    // Emptied cells are dropped now and then, however seldom the cells are sorted.
-    if (cells_.size() > 2 * occupied_ + 1024) rebuild();
+    // Emptied cells and the runs that cells left are dropped now and then, however seldom the
+    // cells are sorted.
+    if (cells_.size() > 2 * occupied_ + 1024 || spilled_.size() > 2 * spilled_count_ + 1024) rebuild();
     const int x = cell_coord(origin.x), y = cell_coord(origin.y), z = cell_coord(origin.z);
     const std::uint32_t e = find_or_add(x, y, z);
     cell& c = cells_[e];
@@ -145,17 +151,19 @@ void collision_grid::insert(const member& m, vec3 origin, place& where) {
     const std::int64_t k = key(x, y, z);
     const bool clamped = std::max({std::abs(x), std::abs(y), std::abs(z)}) >= coord_limit;
     where = {e, c.count, clamped ? k | clamped_key : k};
-    c.push(m, more_);
+    if (c.count >= kept_inside) ++spilled_count_;
+    c.push(m, spilled_);
 }
 
 void collision_grid::erase(place& where) {
     if (where.index == no_slot || where.entry >= cells_.size()) return;
     cell& c = cells_[where.entry];
-    const std::uint32_t gone = c.at(where.index, more_).slot;
-    const member last = c.at(c.count - 1, more_);
-    c.at(where.index, more_) = last;
+    const std::uint32_t gone = c.at(where.index, spilled_).slot;
+    const member last = c.at(c.count - 1, spilled_);
+    c.at(where.index, spilled_) = last;
     if (last.slot != gone) place_of_(last.slot).index = where.index;
-    c.pop(more_);
+    if (c.count > kept_inside) --spilled_count_;
+    c.pop();
     if (c.count == 0) {
         --occupied_;
         directory_[c.listed] |= vacant;

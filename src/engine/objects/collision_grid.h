@@ -61,13 +61,13 @@ public:
             insert(m, origin, where);
             return true;
         }
-        cells_[where.entry].at(where.index, more_) = m;
+        cells_[where.entry].at(where.index, spilled_) = m;
         return false;
     }
     // The same after a move alone, which changes the box and nothing else of the member.
     [[gnu::always_inline]] bool moved(const aabb& box, vec3 origin, place& where) {
         if (where.index == no_slot) return true;
-        member& m = cells_[where.entry].at(where.index, more_);
+        member& m = cells_[where.entry].at(where.index, spilled_);
         if (key_of(origin) != where.key) {
             member moving = m;
             moving.box = box;
@@ -195,58 +195,67 @@ private:
         z0 = std::max(cell_coord(min.z), lo_.z), z1 = std::min(cell_coord(max.z), hi_.z);
     }
 
+    template <class T>
+    using big_vector = std::vector<T, huge_page_allocator<T>>;
+    using spilled_members = big_vector<member>;
+
     static constexpr std::int64_t free_key = -1;
     // Set in a place's key where the cell lies at the edge of the coordinates, where all beyond
     // is clamped into it: such a member is taken out and put back at every move.
     static constexpr std::int64_t clamped_key = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t coord_bias = 1 << 20;  // cell coordinates packed in 21 bits each
     static constexpr int coord_limit = (1 << 20) - 1;
-    // A cell's members in their order: the first few in the cell itself, the rest in a list
-    // of their own beside the cells. Removing one moves the last into its place.
+    // A cell's members in their order: the first few in the cell itself, the rest in a run of
+    // their own in one array beside the cells, which is laid out again with the cells, in their
+    // order. Removing one moves the last into its place; a cell whose run is full takes a run
+    // twice as long at the end of the array, and the one it leaves is dropped at the next layout.
     static constexpr std::uint32_t kept_inside = 2;
-    using more_lists = std::vector<std::vector<member>>;
     struct alignas(64) cell {  // two lines
         std::uint32_t count = 0;
-        std::uint32_t more = no_slot;  // the list of the members past the first few, if any
-        member first[kept_inside];     // the first on the cell's first line, with the count
-        std::uint32_t listed = 0;      // where its directory holds its number
+        std::uint32_t more = 0;     // where its run of the members past the first few starts
+        member first[kept_inside];  // the first on the cell's first line, with the count
+        std::uint32_t listed = 0;   // where its directory holds its number
+        std::uint32_t room = 0;     // the length of its run
 
-        member& at(std::uint32_t i, more_lists& lists) {
-            return i < kept_inside ? first[i] : lists[more][i - kept_inside];
+        member& at(std::uint32_t i, spilled_members& spilled) {
+            return i < kept_inside ? first[i] : spilled[more + (i - kept_inside)];
         }
-        void push(const member& m, more_lists& lists) {
+        void push(const member& m, spilled_members& spilled) {
             if (count < kept_inside) {
                 first[count] = m;
             } else {
-                if (more == no_slot) {
-                    more = std::uint32_t(lists.size());
-                    lists.emplace_back();
+                const std::uint32_t past = count - kept_inside;
+                if (past == room) {
+                    // A longer run at the end, the members so far copied into it.
+                    const auto start = std::uint32_t(spilled.size());
+                    const std::uint32_t longer = std::max<std::uint32_t>(kept_inside, 2 * room);
+                    spilled.resize(spilled.size() + longer);
+                    std::copy_n(spilled.begin() + more, past, spilled.begin() + start);
+                    more = start;
+                    room = longer;
                 }
-                lists[more].push_back(m);
+                spilled[more + past] = m;
             }
             ++count;
         }
-        void pop(more_lists& lists) {
-            if (--count >= kept_inside) lists[more].pop_back();
-        }
+        void pop() { --count; }
         template <class F>
-        [[gnu::always_inline]] void for_each(const more_lists& lists, F&& f) const {
+        [[gnu::always_inline]] void for_each(const spilled_members& spilled, F&& f) const {
             static_assert(kept_inside == 2);
             if (count == 0) return;
             f(first[0]);
             if (count == 1) return;
             f(first[1]);
-            if (count > kept_inside)
-                for (const member& m : lists[more]) f(m);
+            for (std::uint32_t i = 0; i + kept_inside < count; ++i) f(spilled[more + i]);
         }
         // The same for a cell with members, the second tested whether it is there or not.
         template <class F>
-        [[gnu::always_inline]] void for_each_filled(const more_lists& lists, F&& f) const {
+        [[gnu::always_inline]] void for_each_filled(const spilled_members& spilled, F&& f) const {
             static_assert(kept_inside == 2);
             f(first[0], true);
             f(first[1], count > 1);
             if (count > kept_inside) [[unlikely]]
-                for (const member& m : lists[more]) f(m, true);
+                for (std::uint32_t i = 0; i + kept_inside < count; ++i) f(spilled[more + i], true);
         }
     };
 
@@ -348,7 +357,7 @@ private:
         // Only the cells with members, in the order of x: a cell with members is never vacant.
         const unsigned wanted = (2u << (xb & group_mask)) - (1u << (xa & group_mask));
         for (unsigned filled = filled_of(group)[row >> 3] & wanted; filled != 0; filled &= filled - 1)
-            cells_[group[row + size_t(__builtin_ctz(filled))]].for_each_filled(more_, f);
+            cells_[group[row + size_t(__builtin_ctz(filled))]].for_each_filled(spilled_, f);
     }
     static size_t in_group(int x, int y, int z) {
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
@@ -392,16 +401,15 @@ private:
                 found.push_back({order_key(x, y, z), e});
         }
         std::sort(found.begin(), found.end());
-        for (const auto& [order, e] : found) cells_[e].for_each_filled(more_, f);
+        for (const auto& [order, e] : found) cells_[e].for_each_filled(spilled_, f);
     }
 
     double per_cell_;  // 1 / cell size: a multiply where a divide would be
     std::function<place&(std::uint32_t slot)> place_of_;
-    template <class T>
-    using big_vector = std::vector<T, huge_page_allocator<T>>;
     big_vector<cell> cells_;
     big_vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
-    more_lists more_;
+    spilled_members spilled_;        // the runs of the cells with more members than they keep
+    std::size_t spilled_count_ = 0;  // the members in those runs; the rest of the array is dropped runs
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
     // group_stride a group: the numbers of cells with members, or no_slot where no cell was
     // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
@@ -456,6 +464,7 @@ private:
     big_vector<cell> spare_cells_;
     big_vector<std::int64_t> spare_keys_;
     big_vector<std::uint32_t> spare_directory_;
+    spilled_members spare_spilled_;
 };
 
 }  // namespace wh::engine
