@@ -23,7 +23,7 @@ int node_floor(double v) { return round_coord_fast(v); }
 
 // The step asks early for what it reads of the entities ahead: their slots and entities,
 // whose addresses the step's order holds, and the entries of the table of slots, through which
-// the move finds a slot again.
+// an entity's own step finds its object.
 constexpr size_t prefetch_entry_distance = 12;
 constexpr size_t prefetch_distance = 6;
 // The collision cell an entity stands in, asked for once its slot has come in.
@@ -93,25 +93,35 @@ move_result object_world::move_object(object_id id, double dtime) {
     return r;
 }
 
+// A body's move writes its whole result; one that meets nothing meets nothing.
+static void met_nothing(move_result& r) {
+    r.collides = r.touching_ground = r.standing_on_object = false;
+    r.collisions.clear();
+}
+
 void object_world::move_object(object_id id, double dtime, move_result& r) {
-    // A body's move writes its whole result; one that meets nothing meets nothing.
-    auto met_nothing = [&r] {
-        r.collides = r.touching_ground = r.standing_on_object = false;
-        r.collisions.clear();
-    };
     slot* s = live_slot(id);
-    if (!s || s->attached) {
-        met_nothing();
+    if (!s) {
+        met_nothing(r);
+        return;
+    }
+    move_slot(s, id.index, dtime, r);
+}
+
+// The move of the live object in slot `index`, which is `*s`.
+void object_world::move_slot(slot* s, std::uint32_t index, double dtime, move_result& r) {
+    if (s->attached) {
+        met_nothing(r);
         return;
     }
     const vec3 acceleration = bounded(s->acceleration, max_acceleration);
     s->velocity = bounded(s->velocity, max_speed);
     if (!s->body.physical) {
-        met_nothing();
+        met_nothing(r);
         vec3 to = s->pos + s->velocity * dtime + acceleration * (0.5 * dtime * dtime);
         s->velocity = bounded(s->velocity + acceleration * dtime, max_speed);
         stay_in_world(*s, to);
-        moved(*s, id.index);
+        moved(*s, index);
         return;
     }
 
@@ -120,7 +130,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     aabb reach = swept_bounds(m.box, m.pos, guess, 0.01);
     reach.max.y += m.stepheight;
     obstacle_list& obstacles = scratch_obstacles_;
-    if (const node_obstacles nodes = gather_obstacles(id.index, reach, s->body.collide_with_objects);
+    if (const node_obstacles nodes = gather_obstacles(index, s->cubes, reach, s->body.collide_with_objects);
         nodes != node_obstacles::listed) {
         // The nodes are the kept cubes alone. Mostly no object is near, and the box lands on
         // them and goes on: that is told from the cubes themselves, without a list.
@@ -130,7 +140,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
         if (obstacles.empty() && move_box_over_cubes(m, acceleration, dtime, kept, all ? nullptr : &reach, r)) {
             s->velocity = bounded(m.velocity, max_speed);
             stay_in_world(*s, m.pos);
-            moved(*s, id.index);
+            moved(*s, index);
             return;
         }
         // Else the list after all, the nodes before the objects found.
@@ -140,7 +150,7 @@ void object_world::move_object(object_id id, double dtime, move_result& r) {
     // Gathering and moving call nothing outside the physics, so the slot is as it was.
     s->velocity = bounded(m.velocity, max_speed);
     stay_in_world(*s, m.pos);
-    moved(*s, id.index);
+    moved(*s, index);
 }
 
 inline void object_world::keep_near_blocks() const {
@@ -226,7 +236,7 @@ const move_result& object_world::step_move(slot& s, std::uint32_t i, double dtim
     }
     const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
     move_result& r = step_result_;
-    move_object({i, s.generation}, dtime, r);
+    move_slot(&s, i, dtime, r);
     if (!s.live || s.removed || !s.body.physical || !same(s.pos, pos) || !same(s.velocity, velocity)) return r;
     // At rest: remember the start, unless other objects are near enough to move into it.
     const double stepheight = s.body.stepheight;
@@ -255,10 +265,11 @@ const move_result& object_world::step_move(slot& s, std::uint32_t i, double dtim
 // `reach`: nodes first in the order z, y, x, then objects in the collision index's order.
 // Where the nodes are the mover's kept cubes alone, they are left out for the caller: the list
 // then holds the objects alone.
-object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects) {
+object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover, cube_cache& cubes, const aabb& reach,
+                                                            bool with_objects) {
     obstacle_list& obstacles = scratch_obstacles_;
     obstacles.clear();
-    const node_obstacles kept = gather_node_obstacles(reach, obstacles, slots_[mover].cubes);
+    const node_obstacles kept = gather_node_obstacles(reach, obstacles, cubes);
     if (kept != node_obstacles::listed) obstacles.clear_with_front(cube_cache::capacity);
     if (!with_objects) return kept;
     // Only objects whose origin lies where their box could reach into the swept box.

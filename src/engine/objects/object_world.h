@@ -345,6 +345,7 @@ private:
     // The step's move of an entity, through its rest when nothing changed.
     // Moves a body and tells the result its entity's step gets.
     const move_result& step_move(slot& s, std::uint32_t index, double dtime);
+    void move_slot(slot* s, std::uint32_t index, double dtime, move_result& r);
     std::uint64_t blocks_around(const aabb& reach, rest_key* keep = nullptr) const;
     // Whether the blocks around a body at rest hold the nodes they held when it came to rest.
     bool same_blocks_around(rest_key& k) const;
@@ -355,7 +356,8 @@ private:
         kept,       // left out: the kept cubes, for a reach that covers their cells
         kept_read,  // left out: the kept cubes, read just now around the reach
     };
-    node_obstacles gather_obstacles(std::uint32_t mover, const aabb& reach, bool with_objects);
+    // `cubes` are the mover's kept cubes.
+    node_obstacles gather_obstacles(std::uint32_t mover, cube_cache& cubes, const aabb& reach, bool with_objects);
     [[gnu::always_inline]] inline node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
                                                                        cube_cache& cubes);
     [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
