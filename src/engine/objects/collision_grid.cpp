@@ -85,6 +85,8 @@ void collision_grid::rebuild() {
     spilled_members& spilled = spare_spilled_;
     spilled.clear();
     spilled.reserve(spilled_count_);
+    std::vector<renumbered_member>& renumbered = scratch_renumbered_;
+    renumbered.clear();
     set_span({1, 1, 1}, {0, 0, 0});
     for (const kept_group& g : order) {
         const size_t from = size_t(g.at->second) * group_stride;
@@ -119,7 +121,7 @@ void collision_grid::rebuild() {
                 int x, y, z;
                 unpack(keys_[e], x, y, z);
                 widen_span(x, y, z);
-                moved.for_each(spilled, [&](const member& m) { place_of_(m.slot).entry = c; });
+                moved.for_each(spilled, [&](const member& m) { renumbered.push_back({m.slot, c}); });
             }
         }
         if (any)
@@ -132,6 +134,14 @@ void collision_grid::rebuild() {
     directory_.swap(directory);
     spilled_.swap(spilled);
     forget_groups();
+    // The members' places learn their cells' new numbers last, in a pass of their own: the
+    // places lie with their objects, strewn wherever those are, and in a short loop the places
+    // a few members on are asked for while one is written.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t k = 0; k < renumbered.size(); ++k) {
+        if (k + ahead < renumbered.size()) __builtin_prefetch(&place_of_(renumbered[k + ahead].slot), 1);
+        place_of_(renumbered[k].slot).entry = renumbered[k].entry;
+    }
 }
 
 void collision_grid::sort_cells() { rebuild(); }

@@ -461,6 +461,10 @@ private:
         std::unordered_map<std::int64_t, std::uint32_t>::iterator at;
     };
     std::vector<kept_group> scratch_groups_;
+    struct renumbered_member {
+        std::uint32_t slot, entry;
+    };
+    std::vector<renumbered_member> scratch_renumbered_;
     big_vector<cell> spare_cells_;
     big_vector<std::int64_t> spare_keys_;
     big_vector<std::uint32_t> spare_directory_;
