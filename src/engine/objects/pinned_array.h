@@ -75,6 +75,9 @@ public:
                     *places[hole] = std::move(aside);
                     break;
                 }
+                // The element after this one in the cycle is asked for while this one moves:
+                // the elements of a cycle lie all over the runs.
+                if (from[source] != start) prefetch_element(places[from[source]]);
                 *places[hole] = std::move(*places[source]);
                 hole = source;
             }
@@ -98,6 +101,12 @@ private:
     static constexpr size_t first_run = 64;                  // elements
     static constexpr size_t largest_run = size_t(32) << 20;  // bytes
     static_assert(alignof(T) <= line);
+
+    // Asks the memory for every line of an element, to be written.
+    static void prefetch_element(const T* element) {
+        const char* at = reinterpret_cast<const char*>(element);
+        for (size_t offset = 0; offset < sizeof(T); offset += line) __builtin_prefetch(at + offset, 1);
+    }
 
     void add_run() {
         size_t capacity = runs_.empty() ? first_run : runs_.back().capacity * 2;
