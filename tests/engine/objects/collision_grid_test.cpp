@@ -126,7 +126,7 @@ TEST(collision_grid, visits_cells_in_one_order_however_many_are_occupied) {
 // A few members of cells of 2 nodes, each a point where its origin lies.
 class collision_grid_points : public ::testing::Test {
 protected:
-    std::vector<collision_grid::place> places = std::vector<collision_grid::place>(3);
+    std::vector<collision_grid::place> places = std::vector<collision_grid::place>(4);
     collision_grid grid{2.0, [this](std::uint32_t s) -> collision_grid::place& { return places[s]; }};
     void add(std::uint32_t s, vec3 o) { grid.insert({aabb{o, o}, s, true}, o, places[s]); }
     std::vector<std::uint32_t> found_in(vec3 lo, vec3 hi) const {
@@ -178,6 +178,32 @@ TEST_F(collision_grid_points, a_new_cell_takes_over_an_emptied_one_of_its_group)
     grid.sort_cells();
     EXPECT_EQ(grid.cell_count(), 3u);
     EXPECT_EQ(found_in({-1, -1, -1}, {31, 7, 15}), (slots{2, 1, 0}));
+}
+
+// A crowd that moves on, one member at a time, into ever new places, with no layout asked
+// for: the cells and the members' overflow left behind are dropped on the way, in the middle
+// of the move, and every member is still found in its cell's order and taken out through its
+// place.
+TEST_F(collision_grid_points, a_crowd_that_moves_on_without_a_layout_stays_whole) {
+    auto cell_at = [](int round) { return vec3{16.0 * round + 0.5, 0.5, 0.5}; };  // a group of its own
+    auto in_cell = [&](int round) {
+        const vec3 o = cell_at(round);
+        return found_in(o - vec3{0.5, 0.5, 0.5}, o + vec3{0.5, 0.5, 0.5});
+    };
+    for (std::uint32_t s = 0; s < 4; ++s) add(s, cell_at(0));  // two kept in the cell, two past them
+    for (int round = 1; round < 3000; ++round) {
+        for (std::uint32_t s = 0; s < 4; ++s) {
+            grid.erase(places[s]);  // the last of the old cell takes its place
+            add(s, cell_at(round));
+            if (s == 1) {
+                ASSERT_EQ(in_cell(round - 1), (slots{3, 2})) << "round " << round;
+                ASSERT_EQ(in_cell(round), (slots{0, 1})) << "round " << round;
+            }
+        }
+        ASSERT_EQ(in_cell(round - 1), slots{}) << "round " << round;
+        ASSERT_EQ(in_cell(round), (slots{0, 1, 2, 3})) << "round " << round;
+    }
+    EXPECT_LT(grid.cell_count(), 1100u);  // not one cell for each round
 }
 
 }  // namespace
