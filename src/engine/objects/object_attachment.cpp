@@ -29,7 +29,7 @@ void object_world::set_attach(object_id child, object_ref parent, std::string_vi
     ++attachments_;
     s.velocity = {};
     s.acceleration = {};
-    slots_[parent.id().index].children.push_back(child);
+    slots_[parent.id().index].tail->children.push_back(child);
     follow_parent(child.index);
     refresh_obstacle(child.index);
     if (entity* e = slots_[parent.id().index].script.get()) e->on_attach_child(ref(child));
@@ -42,7 +42,7 @@ void object_world::set_detach(object_id child) {
     s->attached.reset();
     --attachments_;
     refresh_obstacle(child.index);
-    auto& siblings = slots_[parent.index].children;
+    auto& siblings = slots_[parent.index].tail->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
     if (entity* e = entity_of(child)) e->on_detach(ref(parent));
     if (entity* e = entity_of(parent)) e->on_detach_child(ref(child));
@@ -50,7 +50,7 @@ void object_world::set_detach(object_id child) {
 
 void object_world::detach_children(object_id parent) {
     if (parent.index >= slots_.size()) return;
-    std::vector<object_id> riders = slots_[parent.index].children;
+    std::vector<object_id> riders = slots_[parent.index].tail->children;
     for (object_id c : riders) {
         slot& s = slots_[c.index];
         if (s.generation != c.generation || !s.attached) continue;
@@ -59,7 +59,7 @@ void object_world::detach_children(object_id parent) {
         refresh_obstacle(c.index);
         if (entity* e = s.live && !s.removed ? s.script.get() : nullptr) e->on_detach(ref(parent));
     }
-    slots_[parent.index].children.clear();
+    slots_[parent.index].tail->children.clear();
 }
 
 object_ref object_world::attached_to(object_id id) const {
@@ -72,7 +72,7 @@ std::vector<object_ref> object_world::children(object_id id) const {
     auto* s = live_slot(id);
     std::vector<object_ref> out;
     if (!s) return out;
-    for (object_id c : s->children)
+    for (object_id c : s->tail->children)
         if (valid(c)) out.push_back(ref(c));
     return out;
 }

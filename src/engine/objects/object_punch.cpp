@@ -25,13 +25,13 @@ const tool_capabilities& object_world::hand_caps() const {
 // Each damage group hits as hard as the target's armour in that group lets it, scaled by how
 // much of the full punch interval has passed. `immortal` takes no damage from the engine.
 int object_world::damage_of(const slot& target, const tool_capabilities& caps, double time_from_last) const {
-    if (rating(target.armor, "immortal") > 0) return 0;
+    if (rating(target.tail->armor, "immortal") > 0) return 0;
     double interval = caps.full_punch_interval;
     double factor = interval > 0 ? std::clamp(time_from_last / interval, 0.0, 1.0) : 1.0;
     if (!std::isfinite(factor)) factor = 1.0;
     double damage = 0;
     for (const auto& [group, value] : caps.damage_groups)
-        damage += double(value) * factor * double(rating(target.armor, group)) / 100.0;
+        damage += double(value) * factor * double(rating(target.tail->armor, group)) / 100.0;
     return int(std::clamp(damage, -65535.0, 65535.0));
 }
 
@@ -51,7 +51,7 @@ void object_world::punch(object_id target, object_ref puncher, double time_from_
     p.damage = damage_of(*t, c, time_from_last);
 
     if (t->player) {
-        if (p.damage != 0 && players_) players_->change_player_hp(target, t->hp - p.damage, "punch");
+        if (p.damage != 0 && players_) players_->change_player_hp(target, t->tail->hp - p.damage, "punch");
         if (players_ && valid(target)) players_->player_punched(target, puncher, p);
         return;
     }
@@ -59,8 +59,8 @@ void object_world::punch(object_id target, object_ref puncher, double time_from_
     if (e && e->on_punch(puncher, p)) return;
     slot* s = live_slot(target);
     if (!s || p.damage <= 0) return;
-    s->hp = std::max(0, s->hp - p.damage);
-    if (s->hp == 0) kill_entity(target, puncher);
+    s->tail->hp = std::max(0, s->tail->hp - p.damage);
+    if (s->tail->hp == 0) kill_entity(target, puncher);
 }
 
 void object_world::kill_entity(object_id id, object_ref killer) {

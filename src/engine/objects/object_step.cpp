@@ -226,12 +226,12 @@ bool object_world::objects_within(std::uint32_t mover, const aabb& reach) const 
 // Slots never move: s stays where it is while the move adds objects.
 const move_result& object_world::step_move(slot& s, std::uint32_t i, double dtime) {
     if (s.at_rest) {
-        rest_key& k = s.rest;
+        rest_key& k = s.tail->rest;
         if (s.body.physical && same(s.pos, k.pos) && same(s.velocity, k.velocity) &&
             same(s.acceleration, k.acceleration) && same(s.body.box, k.box) && s.body.stepheight == k.stepheight &&
             dtime == k.dtime && content_version_ == k.content && map_.block_set_version() == k.block_set &&
             same_blocks_around(k) && !(s.body.collide_with_objects && objects_within(i, k.reach)))
-            return s.rest_result;  // it stays where it is, and its last result holds
+            return s.tail->rest_result;  // it stays where it is, and its last result holds
         s.at_rest = false;
     }
     const vec3 pos = s.pos, velocity = s.velocity, acceleration = s.acceleration;
@@ -245,8 +245,8 @@ const move_result& object_world::step_move(slot& s, std::uint32_t i, double dtim
     reach.max.y += stepheight;
     if (s.body.collide_with_objects && objects_within(i, reach)) return r;
     s.at_rest = true;
-    s.rest_result = r;
-    rest_key& k = s.rest;
+    s.tail->rest_result = r;
+    rest_key& k = s.tail->rest;
     k.pos = pos;
     k.velocity = velocity;
     k.acceleration = acceleration;
@@ -745,7 +745,7 @@ inline void object_world::stay_in_world(slot& s, vec3 to) {
     // A body at rest compares its start with where it came to rest.
     constexpr std::size_t rest_lines = (offsetof(rest_key, around) + 63) / 64;
     if (e.resting) {
-        const char* rest = reinterpret_cast<const char*>(&s.rest);
+        const char* rest = reinterpret_cast<const char*>(&e.tail->rest);
 #pragma GCC unroll 8
         for (std::size_t line = 0; line < rest_lines; ++line) __builtin_prefetch(rest + 64 * line);
     }
@@ -818,7 +818,11 @@ void object_world::rebuild_step_order() {
         indices.reserve(step_order_.size());
         for (const step_entry& e : step_order_) indices.push_back(e.index);
         slots_.arrange(indices);
-        for (step_entry& e : step_order_) e.at = &slots_[e.index];
+        tails_.arrange(indices);
+        for (step_entry& e : step_order_) {
+            e.at = &slots_[e.index];
+            e.tail = e.at->tail = &tails_[e.index];
+        }
     }
 }
 
@@ -874,15 +878,15 @@ std::vector<stored_object> object_world::store_block_objects(node_pos block, boo
             if (e) {
                 s->deactivated = true;
                 e->on_deactivate(false);
-                if (valid(id) && slots_[id.index].props.static_save) text = e->get_staticdata();
+                if (valid(id) && slots_[id.index].tail->props.static_save) text = e->get_staticdata();
             }
             // Removed in its own handlers, or not meant to be saved: it is not stored.
-            bool keep = valid(id) && slots_[id.index].props.static_save;
-            if (keep) out.push_back({slots_[id.index].name, slots_[id.index].pos, std::move(text)});
+            bool keep = valid(id) && slots_[id.index].tail->props.static_save;
+            if (keep) out.push_back({slots_[id.index].tail->name, slots_[id.index].pos, std::move(text)});
             remove(id);
             continue;
         }
-        if (s->props.static_save) out.push_back(snapshot_of(*s));
+        if (s->tail->props.static_save) out.push_back(snapshot_of(*s));
     }
     return out;
 }
@@ -895,7 +899,7 @@ stored_object object_world::snapshot_of(const slot& s) {
     std::string text;
     if (e) copy = e->peek_staticdata_copy();
     if (e && !copy) text = e->peek_staticdata();
-    return {s.name, s.pos, std::move(text), std::move(copy)};
+    return {s.tail->name, s.pos, std::move(text), std::move(copy)};
 }
 
 std::vector<std::vector<stored_object>> object_world::snapshot_block_objects(const std::vector<node_pos>& blocks) {
@@ -917,7 +921,7 @@ std::vector<std::vector<stored_object>> object_world::snapshot_block_objects(con
     std::vector<std::uint32_t> block_start(blocks.size() + 1, 0);
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {
         const slot& s = slots_[i];
-        if (!s.live || s.removed || s.player || !s.props.static_save) continue;
+        if (!s.live || s.removed || s.player || !s.tail->props.static_save) continue;
         if (auto it = wanted.find(block_of(s.pos)); it != wanted.end()) {
             found.push_back({it->second, i, s.number});
             ++block_start[it->second + 1];

@@ -56,7 +56,7 @@ void object_world::note_box(const aabb& b) {
 void object_world::index(std::uint32_t i) {
     slot& s = slots_[i];
     grid_.insert(i, s.type_index, s.pos, s.place);
-    note_box(s.props.collisionbox);
+    note_box(s.tail->props.collisionbox);
     near_.insert(obstacle_of(i), s.pos, s.near_place);
 }
 
@@ -74,7 +74,8 @@ std::vector<node_pos> object_world::take_changed_blocks() {
     std::unordered_set<node_pos> blocks = std::move(left_blocks_);
     left_blocks_.clear();
     for (size_t i = 0; i < slots_.size(); ++i)
-        if (const slot& s = slots_[i]; s.live && !s.removed && !s.player && s.props.static_save) blocks.insert(s.block);
+        if (const slot& s = slots_[i]; s.live && !s.removed && !s.player && s.tail->props.static_save)
+            blocks.insert(s.block);
     std::vector<node_pos> out(blocks.begin(), blocks.end());
     std::sort(out.begin(), out.end());
     return out;
@@ -94,7 +95,7 @@ std::uint16_t object_world::type_index_of(std::string_view name) {
 }
 
 void object_world::set_props(slot& s, const object_properties& p) {
-    s.props = p;
+    s.tail->props = p;
     s.body = {.physical = p.physical,
               .collide_with_objects = p.collide_with_objects,
               .faces_movement = p.automatic_face_movement_dir.has_value(),
@@ -111,15 +112,18 @@ object_id object_world::allocate(std::string_view name, bool player) {
         free_.pop_back();
     } else {
         index = std::uint32_t(slots_.size());
-        slots_.emplace_back();
+        slots_.emplace_back().tail = &tails_.emplace_back();
     }
     slot& s = slots_[index];
-    std::uint32_t generation = s.generation;
+    const std::uint32_t generation = s.generation;
+    slot_tail& tail = *s.tail;
     s = slot{};
+    tail = slot_tail{};
     s.generation = generation;
+    s.tail = &tail;
     s.live = true;
     s.player = player;
-    s.name = std::string(name);
+    tail.name = std::string(name);
     s.type_index = player ? spatial_grid::player_type : type_index_of(name);
     s.number = next_number_++;
     by_number_[s.number] = index;
@@ -154,7 +158,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         slot& s = slots_[id.index];
         s.pos = pos;
         set_props(s, t->initial_properties);
-        s.hp = s.props.hp_max;
+        s.tail->hp = s.tail->props.hp_max;
         s.block = block_of(pos);
         index(id.index);
         ++live_entities_;
@@ -162,7 +166,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         entity* e = s.script.get();
         const int lines = e ? std::clamp(e->step_lines(), 0, 8) : 0;
         step_order_.push_back(
-            {&s, e, id.index, id.generation, std::uint8_t(lines), false, e && e->step_reads_facing()});
+            {&s, e, s.tail, id.index, id.generation, std::uint8_t(lines), false, e && e->step_reads_facing()});
     }
     object_ref self = ref(id);
     if (entity* e = slots_[id.index].script.get()) {
@@ -191,7 +195,7 @@ object_ref object_world::add_player_object(std::string_view name, vec3 pos, cons
     slot& s = slots_[id.index];
     s.pos = pos.finite() ? pos : vec3{};
     set_props(s, props);
-    s.hp = props.hp_max;
+    s.tail->hp = props.hp_max;
     index(id.index);
     player_objects_.push_back(id);
     return ref(id);
@@ -222,7 +226,7 @@ void object_world::remove(object_id id) {
     detach_children(id);
     if (slots_[id.index].attached) {
         object_id parent = slots_[id.index].attached->parent;
-        auto& siblings = slots_[parent.index].children;
+        auto& siblings = slots_[parent.index].tail->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), id), siblings.end());
         slots_[id.index].attached.reset();
         --attachments_;
@@ -255,11 +259,11 @@ bool object_world::is_player(object_id id) const {
 }
 std::string object_world::player_name(object_id id) const {
     auto* s = live_slot(id);
-    return s && s->player ? s->name : std::string{};
+    return s && s->player ? s->tail->name : std::string{};
 }
 std::string object_world::entity_name(object_id id) const {
     auto* s = live_slot(id);
-    return s && !s->player ? s->name : std::string{};
+    return s && !s->player ? s->tail->name : std::string{};
 }
 
 std::uint64_t object_world::number_of(object_id id) const {
@@ -289,22 +293,23 @@ void object_world::for_each_sight(vec3 center, double radius, const std::functio
     if (!center.finite() || !finite(radius) || radius < 0) return;
     for_each_in_radius(center, radius, [&](std::uint32_t i, const slot& s) {
         if (!s.live || s.removed) return;
+        const slot_tail& t = *s.tail;
         f(sight{.id = {i, s.generation},
                 .player = s.player,
-                .name = s.name,
+                .name = t.name,
                 .pos = s.pos,
                 .velocity = s.velocity,
                 .rotation = s.rotation,
-                .props = s.props,
-                .anim = s.anim ? &*s.anim : nullptr,
-                .texture_mod = s.texture_mod,
-                .item = s.item ? &*s.item : nullptr,
+                .props = t.props,
+                .anim = t.anim ? &*t.anim : nullptr,
+                .texture_mod = t.texture_mod,
+                .item = t.item ? &*t.item : nullptr,
                 .attached = s.attached ? &*s.attached : nullptr,
-                .sprite_x = s.sprite.x,
-                .sprite_y = s.sprite.y,
-                .sprite_frames = s.sprite.frames,
-                .sprite_frame_length = s.sprite.frame_length,
-                .sprite_by_angle = s.sprite.select_by_angle});
+                .sprite_x = t.sprite.x,
+                .sprite_y = t.sprite.y,
+                .sprite_frames = t.sprite.frames,
+                .sprite_frame_length = t.sprite.frame_length,
+                .sprite_by_angle = t.sprite.select_by_angle});
     });
 }
 
@@ -451,7 +456,7 @@ void object_world::set_rotation(object_id id, vec3 r) {
 
 int object_world::hp(object_id id) const {
     auto* s = live_slot(id);
-    return s ? s->hp : 0;
+    return s ? s->tail->hp : 0;
 }
 
 void object_world::set_hp(object_id id, int hp, std::string_view reason) {
@@ -461,23 +466,23 @@ void object_world::set_hp(object_id id, int hp, std::string_view reason) {
         if (players_)
             players_->change_player_hp(id, hp, reason);
         else
-            s->hp = std::clamp(hp, 0, s->props.hp_max);
+            s->tail->hp = std::clamp(hp, 0, s->tail->props.hp_max);
         return;
     }
-    s->hp = std::max(hp, 0);
-    if (s->hp == 0) kill_entity(id, {});
+    s->tail->hp = std::max(hp, 0);
+    if (s->tail->hp == 0) kill_entity(id, {});
 }
 
 void object_world::store_player_hp(object_id id, int hp) {
-    if (slot* s = live_slot(id); s && s->player) s->hp = hp;
+    if (slot* s = live_slot(id); s && s->player) s->tail->hp = hp;
 }
 
 std::vector<armor_group> object_world::armor_groups(object_id id) const {
     auto* s = live_slot(id);
-    return s ? s->armor : std::vector<armor_group>{};
+    return s ? s->tail->armor : std::vector<armor_group>{};
 }
 void object_world::set_armor_groups(object_id id, std::vector<armor_group> g) {
-    if (slot* s = live_slot(id)) s->armor = std::move(g);
+    if (slot* s = live_slot(id)) s->tail->armor = std::move(g);
 }
 
 entity* object_world::entity_of(object_id id) const {
@@ -487,15 +492,15 @@ entity* object_world::entity_of(object_id id) const {
 
 std::optional<item_stack> object_world::item(object_id id) const {
     auto* s = live_slot(id);
-    return s ? s->item : std::nullopt;
+    return s ? s->tail->item : std::nullopt;
 }
 
 void object_world::set_item(object_id id, const item_stack& stack) {
     slot* s = live_slot(id);
     if (!s || s->player) return;
-    s->item = stack;
-    if (s->props.visual == visual_kind::wielditem || s->props.visual == visual_kind::item)
-        s->props.wield_item = stack.name;
+    s->tail->item = stack;
+    if (s->tail->props.visual == visual_kind::wielditem || s->tail->props.visual == visual_kind::item)
+        s->tail->props.wield_item = stack.name;
 }
 
 }  // namespace wh::engine

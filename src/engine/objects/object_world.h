@@ -261,34 +261,12 @@ private:
         std::uint64_t block_set = 0;  // the map's set of loaded blocks then
         std::uint64_t content = 0;    // the table of node boxes then
     };
-    // One object. What the step and the move read of a moving body comes first, in five lines:
-    // the head (its first line all that a query reads of the objects it passes), the cubes
-    // around it, its entity, its turning and its place for queries. A move's result goes to
-    // the entity's step from the objects' own scratch, and is kept here only by a body that
-    // comes to rest, for the steps it stays at rest. Behind the head lie where it faces, what a
-    // body at rest reads, and what punches, saves and the window read.
-    struct alignas(64) slot {
-        std::uint32_t generation = 1;
-        std::uint16_t type_index = 0;
-        bool live : 1 = false;     // holds an object that has not been removed
-        bool removed : 1 = false;  // removed, waiting for the end of the step
-        bool player : 1 = false;
-        bool deactivated : 1 = false;  // on_deactivate already ran (the block unloaded)
-        bool at_rest : 1 = false;      // `rest` holds: the last move ended where it started
-        vec3 pos, velocity;
-        std::uint64_t number = 0;  // radius queries sort by it
-        vec3 acceleration;
-        body_props body;
-        std::unique_ptr<attachment> attached;  // where it rides, if it does
-        collision_grid::place near_place;      // in the fine grid for collisions
-        node_pos block;                        // the block the object was last seen in
-        cube_cache cubes;
-        std::unique_ptr<entity> script;
-        turning turn;
-        spatial_grid::place place;  // in the grid for queries
-
-        alignas(64) vec3 rotation;  // on a line of its own, for the entities whose step reads it
-        alignas(64) rest_key rest;
+    // What a step reads of an object only now and then, and what punches, saves and the window
+    // read: where a body at rest came to rest, and its properties. Kept apart from the slots in
+    // an array of their own, laid out in the same order, so that the step's walk over the slots
+    // of moving bodies reads lines that lie side by side.
+    struct slot_tail {
+        rest_key rest;
         move_result rest_result;  // the result of the move that came to rest, while at rest
 
         object_properties props;
@@ -303,6 +281,36 @@ private:
         std::string texture_mod;
         sprite_state sprite;
     };
+    // One object. What the step and the move read of a moving body comes first, in five lines:
+    // the head (its first line all that a query reads of the objects it passes), the cubes
+    // around it, its entity, its place for queries and its tail. A move's result goes to the
+    // entity's step from the objects' own scratch, and is kept in the tail only by a body that
+    // comes to rest, for the steps it stays at rest. A sixth line holds where it faces and how
+    // it turns, read only by the bodies that turn and the entities whose step reads that.
+    struct alignas(64) slot {
+        std::uint32_t generation = 1;
+        std::uint16_t type_index = 0;
+        bool live : 1 = false;     // holds an object that has not been removed
+        bool removed : 1 = false;  // removed, waiting for the end of the step
+        bool player : 1 = false;
+        bool deactivated : 1 = false;  // on_deactivate already ran (the block unloaded)
+        bool at_rest : 1 = false;      // `tail->rest` holds: the last move ended where it started
+        vec3 pos, velocity;
+        std::uint64_t number = 0;  // radius queries sort by it
+        vec3 acceleration;
+        body_props body;
+        std::unique_ptr<attachment> attached;  // where it rides, if it does
+        collision_grid::place near_place;      // in the fine grid for collisions
+        node_pos block;                        // the block the object was last seen in
+        cube_cache cubes;
+        std::unique_ptr<entity> script;
+        spatial_grid::place place;  // in the grid for queries
+        slot_tail* tail = nullptr;  // kept by the array of tails, at this slot's index
+
+        alignas(64) vec3 rotation;
+        turning turn;
+    };
+    static_assert(sizeof(slot) == 6 * 64);
 
     slot* live_slot(object_id id) {
         if (id.index >= slots_.size()) return nullptr;
@@ -317,6 +325,7 @@ private:
     struct step_entry {
         slot* at;
         entity* script;
+        slot_tail* tail;
         std::uint32_t index, generation;
         std::uint8_t script_lines;  // of the entity's head, that its step reads first
         bool resting;               // at rest when it last stepped
@@ -324,7 +333,7 @@ private:
         bool live() const { return at->generation == generation && at->live && !at->removed; }
     };
     // Asks the memory for what the step will read of an entity that it comes to soon: the
-    // head of its slot, where a body at rest came to rest, where it faces if its entity reads
+    // head of its slot, where a body at rest came to rest (in its tail), where it faces if its entity reads
     // that, and the head of its entity.
     static void prefetch(const step_entry& e);
     // The lines of a slot's head.
@@ -410,6 +419,7 @@ private:
     // adds an object keeps our references valid), and a number reaches its slot in one read of
     // a table beside them.
     pinned_array<slot> slots_;
+    pinned_array<slot_tail> tails_;  // each slot's tail, at the same index
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> pending_destroy_;
     std::vector<object_id> player_objects_;  // in the order they were made, so by number
