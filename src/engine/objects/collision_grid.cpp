@@ -1,5 +1,7 @@
 #include "engine/objects/collision_grid.h"
 
+#include <bit>
+
 namespace wh::engine {
 
 void collision_grid::add_directory() {
@@ -84,7 +86,7 @@ void collision_grid::rebuild() {
     directory.reserve(directory_.size());
     spilled_members& spilled = spare_spilled_;
     spilled.clear();
-    spilled.reserve(spilled_count_);
+    spilled.reserve(2 * spilled_count_);
     std::vector<renumbered_member>& renumbered = scratch_renumbered_;
     renumbered.clear();
     set_span({1, 1, 1}, {0, 0, 0});
@@ -108,15 +110,18 @@ void collision_grid::rebuild() {
                 cell& moved = cells.emplace_back(cells_[e]);
                 keys.push_back(keys_[e]);
                 moved.listed = std::uint32_t(to + inside);
-                // Its run, as long as its members past the first few, after those before it.
+                // Its run after those before it, its members past the first few and as many
+                // again: a crowd that grows by one does not leave it at once.
                 const std::uint32_t past = moved.count > kept_inside ? moved.count - kept_inside : 0;
+                const std::uint32_t room = past == 0 ? 0 : std::bit_ceil(std::max(past, kept_inside));
                 const auto run = std::uint32_t(spilled.size());
                 if (past > 0) {
                     const auto from_run = spilled_.begin() + std::ptrdiff_t(moved.more);
                     spilled.insert(spilled.end(), from_run, from_run + past);
+                    spilled.resize(run + room);
                 }
                 moved.more = run;
-                moved.room = past;
+                moved.room = room;
                 directory[to + inside] = c;
                 int x, y, z;
                 unpack(keys_[e], x, y, z);
@@ -133,6 +138,7 @@ void collision_grid::rebuild() {
     keys_.swap(keys);
     directory_.swap(directory);
     spilled_.swap(spilled);
+    dropped_ = 0;
     forget_groups();
     // The members' places learn their cells' new numbers last, in a pass of their own: the
     // places lie with their objects, strewn wherever those are, and in a short loop the places
@@ -149,7 +155,7 @@ void collision_grid::sort_cells() { rebuild(); }
 void collision_grid::insert(const member& m, vec3 origin, place& where) {
     // Emptied cells and the runs that cells left are dropped now and then, however seldom the
     // cells are sorted.
-    if (cells_.size() > 2 * occupied_ + 1024 || spilled_.size() > 2 * spilled_count_ + 1024) rebuild();
+    if (cells_.size() > 2 * occupied_ + 1024 || 2 * dropped_ > spilled_.size() + 1024) rebuild();
     const int x = cell_coord(origin.x), y = cell_coord(origin.y), z = cell_coord(origin.z);
     const std::uint32_t e = find_or_add(x, y, z);
     cell& c = cells_[e];
@@ -162,7 +168,7 @@ void collision_grid::insert(const member& m, vec3 origin, place& where) {
     const bool clamped = std::max({std::abs(x), std::abs(y), std::abs(z)}) >= coord_limit;
     where = {e, c.count, clamped ? k | clamped_key : k};
     if (c.count >= kept_inside) ++spilled_count_;
-    c.push(m, spilled_);
+    dropped_ += c.push(m, spilled_);
 }
 
 void collision_grid::erase(place& where) {

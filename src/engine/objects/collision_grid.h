@@ -207,8 +207,9 @@ private:
     static constexpr int coord_limit = (1 << 20) - 1;
     // A cell's members in their order: the first few in the cell itself, the rest in a run of
     // their own in one array beside the cells, which is laid out again with the cells, in their
-    // order. Removing one moves the last into its place; a cell whose run is full takes a run
-    // twice as long at the end of the array, and the one it leaves is dropped at the next layout.
+    // order, each with room for as many again. Removing one moves the last into its place; a
+    // cell whose run is full takes a run twice as long at the end of the array, and the one it
+    // leaves is dropped at the next layout.
     static constexpr std::uint32_t kept_inside = 2;
     struct alignas(64) cell {  // two lines
         std::uint32_t count = 0;
@@ -220,12 +221,15 @@ private:
         member& at(std::uint32_t i, spilled_members& spilled) {
             return i < kept_inside ? first[i] : spilled[more + (i - kept_inside)];
         }
-        void push(const member& m, spilled_members& spilled) {
+        // Answers the length of the run it left for a longer one, if it did.
+        std::uint32_t push(const member& m, spilled_members& spilled) {
+            std::uint32_t left = 0;
             if (count < kept_inside) {
                 first[count] = m;
             } else {
                 const std::uint32_t past = count - kept_inside;
                 if (past == room) {
+                    left = room;
                     // A longer run at the end, the members so far copied into it.
                     const auto start = std::uint32_t(spilled.size());
                     const std::uint32_t longer = std::max<std::uint32_t>(kept_inside, 2 * room);
@@ -237,6 +241,7 @@ private:
                 spilled[more + past] = m;
             }
             ++count;
+            return left;
         }
         void pop() { --count; }
         template <class F>
@@ -409,7 +414,8 @@ private:
     big_vector<cell> cells_;
     big_vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
     spilled_members spilled_;        // the runs of the cells with more members than they keep
-    std::size_t spilled_count_ = 0;  // the members in those runs; the rest of the array is dropped runs
+    std::size_t spilled_count_ = 0;  // the members in those runs
+    std::size_t dropped_ = 0;        // the length of the runs left for longer ones since the last layout
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
     // group_stride a group: the numbers of cells with members, or no_slot where no cell was
     // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
