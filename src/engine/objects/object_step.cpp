@@ -806,23 +806,36 @@ void object_world::rebuild_step_order() {
     // The slots themselves in that order too, once many neighbours in the step lie apart in
     // memory: entities made at random places, or that wandered off, and the reads of a step
     // come from all over the slots. Laid out again, the step walks them in the order of
-    // memory, and the lines of its neighbours' slots stream in.
-    std::size_t apart = 0;
-    for (std::size_t n = 1; n < step_order_.size(); ++n) {
-        const auto a = reinterpret_cast<std::uintptr_t>(step_order_[n - 1].at),
-                   b = reinterpret_cast<std::uintptr_t>(step_order_[n].at);
-        apart += (a > b ? a - b : b - a) > slots_apart * sizeof(slot);
+    // memory, and the lines of its neighbours' slots stream in. The same holds for the tails,
+    // which the step reads of the bodies at rest alone: they are laid out again once those lie
+    // apart, and not for the bodies that move.
+    auto lie_apart = [](const void* a, const void* b, std::size_t size) {
+        const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+        return (x > y ? x - y : y - x) > slots_apart * size;
+    };
+    std::size_t apart = 0, resting = 0, tails_apart = 0;
+    const slot_tail* last_resting = nullptr;
+    for (std::size_t n = 0; n < step_order_.size(); ++n) {
+        const step_entry& e = step_order_[n];
+        if (n > 0) apart += lie_apart(step_order_[n - 1].at, e.at, sizeof(slot));
+        if (!e.resting) continue;
+        if (last_resting) tails_apart += lie_apart(last_resting, e.tail, sizeof(slot_tail));
+        last_resting = e.tail;
+        ++resting;
     }
-    if (step_order_.size() >= 2 && apart * arrange_when_apart > step_order_.size()) {
-        std::vector<std::uint32_t> indices;
-        indices.reserve(step_order_.size());
-        for (const step_entry& e : step_order_) indices.push_back(e.index);
+    const bool arrange_slots = step_order_.size() >= 2 && apart * arrange_when_apart > step_order_.size();
+    const bool arrange_tails = resting >= 2 && tails_apart * arrange_when_apart > resting;
+    if (!arrange_slots && !arrange_tails) return;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(step_order_.size());
+    for (const step_entry& e : step_order_) indices.push_back(e.index);
+    if (arrange_slots) {
         slots_.arrange(indices);
+        for (step_entry& e : step_order_) e.at = &slots_[e.index];
+    }
+    if (arrange_tails) {
         tails_.arrange(indices);
-        for (step_entry& e : step_order_) {
-            e.at = &slots_[e.index];
-            e.tail = e.at->tail = &tails_[e.index];
-        }
+        for (step_entry& e : step_order_) e.tail = e.at->tail = &tails_[e.index];
     }
 }
 

@@ -218,7 +218,14 @@ TEST_F(objects_test, slots_laid_out_again_in_the_step_order_keep_every_object_wh
         auto o = *objects.add_entity({across(rnd), 0.5, across(rnd)}, "test:probe");
         o.set_texture_mod("^mark" + std::to_string(i));
         o.set_hp(1 + i % 50);
-        o.set_velocity({0.1 * (i % 3 - 1), 0, 0.1 * (i % 5 - 2)});
+        if (i % 3 == 0) {
+            // A body that lies still: its tail, where it came to rest, is what its step reads.
+            object_properties props = o.properties();
+            props.physical = true;
+            o.set_properties(props);
+        } else {
+            o.set_velocity({0.1 * (i % 3 - 1), 0, 0.1 * (i % 5 - 2)});
+        }
         made.push_back({o, objects.number_of(o.id()), "^mark" + std::to_string(i), 1 + i % 50});
     };
     for (int i = 0; i < 300; ++i) make(i);
