@@ -38,6 +38,8 @@ std::uint32_t collision_grid::find_or_add(int x, int y, int z) {
     if (fresh) {
         add_directory();
         forget_groups();  // it may be remembered as missing, and the directories moved
+        if (std::uint32_t* boxed = boxed_at(x >> group_shift, y >> group_height_shift, z >> group_shift))
+            *boxed = group->second;
     }
     const size_t first = size_t(group->second) * group_stride;
     const size_t listed = first + in_group(x, y, z);
@@ -140,6 +142,7 @@ void collision_grid::rebuild() {
     spilled_.swap(spilled);
     dropped_ = 0;
     forget_groups();
+    box_groups();
     // The members' places learn their cells' new numbers last, in a pass of their own: the
     // places lie with their objects, strewn wherever those are, and in a short loop the places
     // a few members on are asked for while one is written.
@@ -151,6 +154,28 @@ void collision_grid::rebuild() {
 }
 
 void collision_grid::sort_cells() { rebuild(); }
+
+void collision_grid::box_groups() {
+    box_ = {};
+    boxed_.clear();
+    if (groups_.empty()) return;
+    int lo[3] = {coord_limit, coord_limit, coord_limit}, hi[3] = {-coord_limit, -coord_limit, -coord_limit};
+    for (const auto& [k, group] : groups_) {
+        int g[3];
+        unpack(k, g[0], g[1], g[2]);
+        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], g[a]), hi[a] = std::max(hi[a], g[a]);
+    }
+    const auto across = [&](int a) { return std::uint64_t(hi[a] - lo[a] + 1); };
+    // Groups far apart would make a table of mostly nothing: those are looked up by key.
+    if (across(0) * across(1) * across(2) > 4 * groups_.size() + 4096) return;
+    box_ = {lo[0], lo[1], lo[2], unsigned(across(0)), unsigned(across(1)), unsigned(across(2))};
+    boxed_.assign(size_t(box_.width) * box_.height * box_.depth, no_slot);
+    for (const auto& [k, group] : groups_) {
+        int x, y, z;
+        unpack(k, x, y, z);
+        *boxed_at(x, y, z) = group;
+    }
+}
 
 void collision_grid::insert(const member& m, vec3 origin, place& where) {
     // Emptied cells and the runs that cells left are dropped now and then, however seldom the

@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/huge_pages.h"
@@ -368,16 +369,35 @@ private:
         return size_t((((y & (group_height - 1)) * group_side + (z & group_mask)) * group_side) + (x & group_mask));
     }
     // The directory of the group at (gx, gy, gz), or null where no cell of it was made. The
-    // group asked for last is at hand, and the few before it are kept by the low two bits of
-    // each coordinate across and the low bit of the height, so that neither the groups one box
-    // straddles nor those on either side of the one the step is in push each other out.
+    // group asked for last is at hand.
     [[gnu::always_inline]] const std::uint32_t* directory_of(int gx, int gy, int gz) const {
         if (gx == last_.x && gy == last_.y && gz == last_.z) return last_.directory;
-        recent_group& r = recent_[size_t((gx & 3) | (gz & 3) << 2 | (gy & 1) << 4)];
-        if (r.x != gx || r.y != gy || r.z != gz) r = {gx, gy, gz, find_group(gx, gy, gz)};
-        last_ = {gx, gy, gz, r.group == no_slot ? nullptr : &directory_[size_t(r.group) * group_stride]};
+        const std::uint32_t group = group_number(gx, gy, gz);
+        last_ = {gx, gy, gz, group == no_slot ? nullptr : &directory_[size_t(group) * group_stride]};
         return last_.directory;
     }
+    // A group's number, or no_slot. Within the box around the groups as they were last laid
+    // out, it is read from a table of them all; beyond it, the few asked for before are kept by
+    // the low two bits of each coordinate across and the low bit of the height, so that neither
+    // the groups one box straddles nor those on either side of the one the step is in push each
+    // other out, and the rest are looked up by key.
+    [[gnu::always_inline]] std::uint32_t group_number(int gx, int gy, int gz) const {
+        if (const std::uint32_t* boxed = boxed_at(gx, gy, gz)) return *boxed;
+        recent_group& r = recent_[size_t((gx & 3) | (gz & 3) << 2 | (gy & 1) << 4)];
+        if (r.x != gx || r.y != gy || r.z != gz) r = {gx, gy, gz, find_group(gx, gy, gz)};
+        return r.group;
+    }
+    // Where the box's table holds the group at (gx, gy, gz), or null outside the box.
+    [[gnu::always_inline]] const std::uint32_t* boxed_at(int gx, int gy, int gz) const {
+        const auto ux = unsigned(gx - box_.x), uy = unsigned(gy - box_.y), uz = unsigned(gz - box_.z);
+        if (ux >= box_.width || uy >= box_.height || uz >= box_.depth) return nullptr;
+        return &boxed_[(size_t(uy) * box_.depth + uz) * box_.width + ux];
+    }
+    std::uint32_t* boxed_at(int gx, int gy, int gz) {
+        return const_cast<std::uint32_t*>(std::as_const(*this).boxed_at(gx, gy, gz));
+    }
+    // The box and its table made again around the groups there are, if it is not much larger than they are.
+    void box_groups();
     void forget_groups() const {
         recent_.fill({});
         last_ = {};
@@ -417,6 +437,14 @@ private:
     std::size_t spilled_count_ = 0;  // the members in those runs
     std::size_t dropped_ = 0;        // the length of the runs left for longer ones since the last layout
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
+    // A box of groups, from (x, y, z) on, and the numbers of the groups within it, x fastest
+    // and y slowest: no_slot where no group was made.
+    struct group_box {
+        int x = 0, y = 0, z = 0;
+        unsigned width = 0, height = 0, depth = 0;
+    };
+    group_box box_;
+    std::vector<std::uint32_t> boxed_;
     // group_stride a group: the numbers of cells with members, or no_slot where no cell was
     // made, or an emptied cell's number with `vacant` set, so that a look-up passes it by
     // without reading it.

@@ -155,6 +155,23 @@ TEST_F(collision_grid_points, finds_members_beyond_the_cells_once_used) {
     EXPECT_EQ(found_in({-31, -61, -1}, {1, 1, 71}), (slots{0, 2}));
 }
 
+// A group of cells made after a layout, between the groups laid out then or beyond them, is
+// found like those.
+TEST_F(collision_grid_points, a_group_made_after_a_layout_is_found_like_the_others) {
+    add(0, {0.5, 0.5, 0.5});
+    add(1, {40.5, 0.5, 40.5});  // groups of 16 nodes across: three by three of them from the first
+    grid.sort_cells();
+    add(2, {20.5, 0.5, 20.5});  // in the middle group, made now
+    add(3, {60.5, 0.5, 0.5});   // beyond them
+    EXPECT_EQ(found_in({20, 0, 20}, {21, 1, 21}), slots{2});
+    EXPECT_EQ(found_in({15, 0, 15}, {21, 1, 21}), slots{2});  // across four groups
+    EXPECT_EQ(found_in({60, 0, 0}, {61, 1, 1}), slots{3});
+    EXPECT_EQ(found_in({40, 0, 40}, {41, 1, 41}), slots{1});
+    grid.sort_cells();
+    EXPECT_EQ(found_in({20, 0, 20}, {21, 1, 21}), slots{2});
+    EXPECT_EQ(found_in({60, 0, 0}, {61, 1, 1}), slots{3});
+}
+
 // A cell made where none was takes over one that emptied in its group, which lies among the
 // group's cells, rather than one more at the end of them all; elsewhere it is one more.
 TEST_F(collision_grid_points, a_new_cell_takes_over_an_emptied_one_of_its_group) {
