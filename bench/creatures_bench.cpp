@@ -1,6 +1,7 @@
 // Creatures of the framework packs at work, physics included, one world step at a time:
 // - 1,000 mixed farm animals grazing and wandering on a meadow: at most 0.7 ms a step;
-// - 10,000 at the same density over a meadow ten times as large: at most twelve times that;
+// - 10,000 at the same density over a meadow ten times as large: at most twelve times that
+//   (each alone, and both in turn in one run);
 // - 100 skeletons hunting a player who walks round a ring of walls: at most 2 ms a step,
 //   and no step over 10 ms (the counter `slowest_ms`).
 // Each figure is the mean wall time of a step; the world around is a flat one, loaded whole.
@@ -23,6 +24,7 @@
 #include "support/test_support.h"
 
 #include "flat_world.h"
+#include "paired_steps.h"
 
 namespace {
 
@@ -85,20 +87,39 @@ void time_steps(benchmark::State& state, bench_world& w, const std::function<voi
     state.counters["objects"] = double(w.api().objects.all_entities().size());
 }
 
-void farm_animals(benchmark::State& state) {
-    const int count = int(state.range(0));
-    const double half_width = std::sqrt(count / animals_per_node) / 2;
-    bench_world w(half_width, false);
-    random_source& rnd = w.api().random;
-    for (int i = 0; i < count; ++i) {
-        const double x = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
-        const double z = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
-        w.api().objects.add_entity({x, 1.5, z}, farm_kinds[i % std::size(farm_kinds)]);
+// A meadow of `count` mixed farm animals, warmed up.
+struct farm {
+    bench_world w;
+    explicit farm(int count) : w(std::sqrt(count / animals_per_node) / 2, false) {
+        const double half_width = std::sqrt(count / animals_per_node) / 2;
+        random_source& rnd = w.api().random;
+        for (int i = 0; i < count; ++i) {
+            const double x = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
+            const double z = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
+            w.api().objects.add_entity({x, 1.5, z}, farm_kinds[i % std::size(farm_kinds)]);
+        }
+        for (int i = 0; i < warm_up_steps; ++i) w.world->step();
     }
-    for (int i = 0; i < warm_up_steps; ++i) w.world->step();
-    time_steps(state, w);
+};
+
+void farm_animals(benchmark::State& state) {
+    farm f(int(state.range(0)));
+    time_steps(state, f.w);
 }
 BENCHMARK(farm_animals)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+
+// 1,000 farm animals and 10,000 at the same density, stepped in turn, each block holding whole
+// periods of autosaves: what a step of the large meadow costs against one of the small, pair by
+// pair (the counter `ratio`).
+void farm_animals_ten_times(benchmark::State& state) {
+    farm small(1000), large(10000);
+    small.w.world->save();
+    large.w.world->save();
+    bench::step_in_pairs(
+        state, {.small_steps = 400, .large_steps = 200, .pairs = 6}, [&] { small.w.world->step(); },
+        [&] { large.w.world->step(); });
+}
+BENCHMARK(farm_animals_ten_times)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A ring of wall pieces with gaps, the player walking round inside it at night.
 void skeletons_hunt_round_walls(benchmark::State& state) {

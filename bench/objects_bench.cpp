@@ -1,5 +1,6 @@
 // Physical entities walking on a floor, colliding with the floor and with each other: 10,000
-// at most 2.5 ms a step, and ten times as many at the same density at most twelve times that.
+// at most 2.5 ms a step, and ten times as many at the same density at most twelve times that
+// (each alone, and both in turn in one run).
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "engine/objects/object_world.h"
 #include "engine/storage/settings_file.h"
 #include "engine/storage/world_db.h"
+#include "paired_steps.h"
 
 namespace wh::engine {
 
@@ -58,8 +60,10 @@ private:
 
 // A world file in a folder of its own, removed again afterwards.
 struct scratch_folder {
+    inline static int made = 0;
     std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("wildhearth-objects-bench-" + std::to_string(::getpid()));
+        std::filesystem::temp_directory_path() /
+        ("wildhearth-objects-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
     scratch_folder() { std::filesystem::create_directories(path); }
     ~scratch_folder() { std::filesystem::remove_all(path); }
 };
@@ -119,6 +123,15 @@ void walking_entities(benchmark::State& state) {
     state.counters["entities"] = double(world.objects.loaded_count());
 }
 BENCHMARK(walking_entities)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// 10,000 walkers and 100,000 at the same density, stepped in turn: what a step of the large
+// crowd costs against one of the small, pair by pair (the counter `ratio`).
+void walking_entities_ten_times(benchmark::State& state) {
+    walking_world small(10000), large(100000);
+    bench::step_in_pairs(
+        state, {.small_steps = 400, .large_steps = 80, .pairs = 6}, [&] { small.step(); }, [&] { large.step(); });
+}
+BENCHMARK(walking_entities_ten_times)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Counting one type among many over a radius of a hundred nodes and more.
 void count_by_type(benchmark::State& state) {
