@@ -264,8 +264,9 @@ private:
     // What a step reads of an object only now and then, and what punches, saves and the window
     // read: where a body at rest came to rest, and its properties. Kept apart from the slots in
     // an array of their own, laid out in the same order, so that the step's walk over the slots
-    // of moving bodies reads lines that lie side by side.
-    struct slot_tail {
+    // of moving bodies reads lines that lie side by side. A tail starts on a line, with what a
+    // body at rest reads first, so that those lines are as few as they can be.
+    struct alignas(64) slot_tail {
         rest_key rest;
         move_result rest_result;  // the result of the move that came to rest, while at rest
 
