@@ -112,10 +112,10 @@ void collision_grid::rebuild() {
                 cell& moved = cells.emplace_back(cells_[e]);
                 keys.push_back(keys_[e]);
                 moved.listed = std::uint32_t(to + inside);
-                // Its run after those before it, its members past the first few and as many
-                // again: a crowd that grows by one does not leave it at once.
+                // Its run after those before it: its members past the first few, and room for
+                // more, so that a crowd that grows by one does not leave it at once.
                 const std::uint32_t past = moved.count > kept_inside ? moved.count - kept_inside : 0;
-                const std::uint32_t room = past == 0 ? 0 : std::bit_ceil(std::max(past, kept_inside));
+                const std::uint32_t room = past == 0 ? 0 : std::bit_ceil(past + 1);
                 const auto run = std::uint32_t(spilled.size());
                 if (past > 0) {
                     const auto from_run = spilled_.begin() + std::ptrdiff_t(moved.more);
@@ -207,6 +207,8 @@ void collision_grid::erase(place& where) {
     c.pop();
     if (c.count == 0) {
         --occupied_;
+        dropped_ += c.room;  // a cell that fills again takes a run afresh
+        c.room = 0;
         directory_[c.listed] |= vacant;
         set_filled(c.listed, false);
         set_vacant(c.listed, true);

@@ -208,9 +208,9 @@ private:
     static constexpr int coord_limit = (1 << 20) - 1;
     // A cell's members in their order: the first few in the cell itself, the rest in a run of
     // their own in one array beside the cells, which is laid out again with the cells, in their
-    // order, each with room for as many again. Removing one moves the last into its place; a
-    // cell whose run is full takes a run twice as long at the end of the array, and the one it
-    // leaves is dropped at the next layout.
+    // order, each with room for more. Removing one moves the last into its place; a cell whose
+    // run is full takes a run twice as long at the end of the array, and a cell that empties
+    // gives its run up: the runs left are dropped at the next layout.
     static constexpr std::uint32_t kept_inside = 2;
     struct alignas(64) cell {  // two lines
         std::uint32_t count = 0;
@@ -435,7 +435,7 @@ private:
     big_vector<std::int64_t> keys_;  // each cell's key, apart from the cells that a look-up reads
     spilled_members spilled_;        // the runs of the cells with more members than they keep
     std::size_t spilled_count_ = 0;  // the members in those runs
-    std::size_t dropped_ = 0;        // the length of the runs left for longer ones since the last layout
+    std::size_t dropped_ = 0;        // the length of the runs left since the last layout
     std::unordered_map<std::int64_t, std::uint32_t> groups_;  // by key of the group's coordinates
     // A box of groups, from (x, y, z) on, and the numbers of the groups within it, x fastest
     // and y slowest: no_slot where no group was made.
