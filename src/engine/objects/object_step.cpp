@@ -808,19 +808,20 @@ void object_world::rebuild_step_order() {
     // come from all over the slots. Laid out again, the step walks them in the order of
     // memory, and the lines of its neighbours' slots stream in. The same holds for the tails,
     // which the step reads of the bodies at rest alone: they are laid out again once those lie
-    // apart, and not for the bodies that move.
-    auto lie_apart = [](const void* a, const void* b, std::size_t size) {
+    // apart, and not for the bodies that move. Two bodies at rest `gap` entries apart in the
+    // step have tails that far apart when the tails are in its order.
+    auto lie_apart = [](const void* a, const void* b, std::size_t size, std::size_t gap) {
         const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
-        return (x > y ? x - y : y - x) > slots_apart * size;
+        return (x > y ? x - y : y - x) > (slots_apart + gap) * size;
     };
-    std::size_t apart = 0, resting = 0, tails_apart = 0;
-    const slot_tail* last_resting = nullptr;
+    std::size_t apart = 0, resting = 0, tails_apart = 0, last_resting = 0;
     for (std::size_t n = 0; n < step_order_.size(); ++n) {
         const step_entry& e = step_order_[n];
-        if (n > 0) apart += lie_apart(step_order_[n - 1].at, e.at, sizeof(slot));
+        if (n > 0) apart += lie_apart(step_order_[n - 1].at, e.at, sizeof(slot), 1);
         if (!e.resting) continue;
-        if (last_resting) tails_apart += lie_apart(last_resting, e.tail, sizeof(slot_tail));
-        last_resting = e.tail;
+        if (resting > 0)
+            tails_apart += lie_apart(step_order_[last_resting].tail, e.tail, sizeof(slot_tail), n - last_resting);
+        last_resting = n;
         ++resting;
     }
     const bool arrange_slots = step_order_.size() >= 2 && apart * arrange_when_apart > step_order_.size();

@@ -112,7 +112,9 @@ object_id object_world::allocate(std::string_view name, bool player) {
         free_.pop_back();
     } else {
         index = std::uint32_t(slots_.size());
-        slots_.emplace_back().tail = &tails_.emplace_back();
+        // A tail that is there already was made for a slot that then failed to be made.
+        if (tails_.size() == index) tails_.emplace_back();
+        slots_.emplace_back().tail = &tails_[index];
     }
     slot& s = slots_[index];
     const std::uint32_t generation = s.generation;

@@ -218,14 +218,7 @@ TEST_F(objects_test, slots_laid_out_again_in_the_step_order_keep_every_object_wh
         auto o = *objects.add_entity({across(rnd), 0.5, across(rnd)}, "test:probe");
         o.set_texture_mod("^mark" + std::to_string(i));
         o.set_hp(1 + i % 50);
-        if (i % 3 == 0) {
-            // A body that lies still: its tail, where it came to rest, is what its step reads.
-            object_properties props = o.properties();
-            props.physical = true;
-            o.set_properties(props);
-        } else {
-            o.set_velocity({0.1 * (i % 3 - 1), 0, 0.1 * (i % 5 - 2)});
-        }
+        o.set_velocity({0.1 * (i % 3 - 1), 0, 0.1 * (i % 5 - 2)});
         made.push_back({o, objects.number_of(o.id()), "^mark" + std::to_string(i), 1 + i % 50});
     };
     for (int i = 0; i < 300; ++i) make(i);
@@ -233,23 +226,35 @@ TEST_F(objects_test, slots_laid_out_again_in_the_step_order_keep_every_object_wh
     std::erase_if(made, [](const kept& k) { return !k.o.valid(); });
     objects.destroy_removed();
     for (int i = 300; i < 340; ++i) make(i);  // into the freed slots
-    step(45);                                 // the order is made again twice
-
-    EXPECT_EQ(objects.all_entities().size(), made.size());
+    auto all_whole = [&] {
+        EXPECT_EQ(objects.all_entities().size(), made.size());
+        for (const kept& k : made) {
+            ASSERT_TRUE(k.o.valid()) << k.mod;
+            EXPECT_EQ(objects.number_of(k.o.id()), k.number);
+            EXPECT_EQ(objects.by_number(k.number), k.o);
+            EXPECT_EQ(k.o.texture_mod(), k.mod);
+            EXPECT_EQ(k.o.hp(), k.hp);
+            entity* e = objects.entity_of(k.o.id());
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->self, k.o);
+            const auto near = objects.objects_inside_radius(*k.o.pos(), 0.01);
+            EXPECT_NE(std::find(near.begin(), near.end(), k.o), near.end()) << k.mod;
+        }
+        EXPECT_TRUE(player.valid());
+        EXPECT_EQ(player.player_name(), "walker");
+    };
+    step(45);  // the order is made again twice, and the slots laid out in it
+    all_whole();
+    // Then they all lie still: the slots stay in the step's order, and the tails, which the
+    // step now reads, are laid out in it too.
     for (const kept& k : made) {
-        ASSERT_TRUE(k.o.valid()) << k.mod;
-        EXPECT_EQ(objects.number_of(k.o.id()), k.number);
-        EXPECT_EQ(objects.by_number(k.number), k.o);
-        EXPECT_EQ(k.o.texture_mod(), k.mod);
-        EXPECT_EQ(k.o.hp(), k.hp);
-        entity* e = objects.entity_of(k.o.id());
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->self, k.o);
-        const auto near = objects.objects_inside_radius(*k.o.pos(), 0.01);
-        EXPECT_NE(std::find(near.begin(), near.end(), k.o), near.end()) << k.mod;
+        object_properties props = k.o.properties();
+        props.physical = true;
+        k.o.set_properties(props);
+        k.o.set_velocity({});
     }
-    EXPECT_TRUE(player.valid());
-    EXPECT_EQ(player.player_name(), "walker");
+    step(45);
+    all_whole();
 }
 
 TEST_F(objects_test, radius_queries_include_the_boundary_and_keep_the_order_of_adding) {
