@@ -271,11 +271,16 @@ std::string block_compressor::compress(std::string_view raw) {
     return out;
 }
 
-std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects,
+                         block_compressor& compressor) {
     const block_parts parts{block.session, block.timestamp, block.nodes.data(),   block.unknown_names,
                             block.extras,  block.timers,    block.timers_pending, objects};
-    block_compressor compressor;
     return compressor.compress(encode_raw(parts, [&](content_id id) -> const std::string& { return items.name(id); }));
+}
+
+std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects) {
+    block_compressor compressor;
+    return encode_block(block, items, objects, compressor);
 }
 
 void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_compressor& compressor) {

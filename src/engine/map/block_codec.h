@@ -17,6 +17,11 @@
 
 namespace wh::engine {
 
+class block_compressor;
+// A block as the world file holds it, compressed by `compressor`, which keeps its working memory
+// from one block to the next; the second form makes a compressor for the one block.
+std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects,
+                         block_compressor& compressor);
 std::string encode_block(const map_block& block, const registry& items, const std::vector<stored_object>& objects);
 
 // A block as a save takes it on the game thread: a copy of everything its encoding reads, so

@@ -145,9 +145,9 @@ void world_map::unload_block(node_pos bp) {
     // block would bring the object back beside itself when the block loads again.
     stop_ticking(b);
     if (!objects.empty() || b.had_objects || (block_objects_ && block_objects_->objects_left(bp))) mark_unsaved(b);
-    if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects);
+    if (b.dirty) unsaved_[bp] = encode_block(b, items_, objects, unload_compressor_);
     at_hand_.forget(bp);
-    if (spare_blocks_.size() < max_spare_blocks) spare_blocks_.push_back(std::move(it->second));
+    spare_blocks_.push_back(std::move(it->second));
     blocks_.erase(it);
     ++block_set_version_;
 }
@@ -171,6 +171,8 @@ void world_map::step_blocks(double dtime) {
     }
     run_emerges();
     finish_loads();
+    for (size_t n = 0; n < spares_freed_per_step && spare_blocks_.size() > max_spare_blocks; ++n)
+        spare_blocks_.pop_back();
 
     unload_check_timer_ += dtime;
     if (unload_check_timer_ < unload_check_seconds) return;

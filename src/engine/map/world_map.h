@@ -338,13 +338,17 @@ private:
 
     std::unordered_map<node_pos, std::unique_ptr<map_block>> blocks_;
     // Blocks that unloaded, to be made new again: new land comes in a chunk of 125 at a time.
+    // Beyond that many, the spares are let go a few each step rather than as they unload: a
+    // look that unloads thousands of unused blocks at once then does not also free them all.
     static constexpr size_t max_spare_blocks = 250;
+    static constexpr size_t spares_freed_per_step = 64;
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
     std::uint64_t nodes_version_ = 0;
     std::set<node_pos> damaged_;
     std::map<node_pos, std::string> unsaved_;  // unloaded before the save that takes them
+    block_compressor unload_compressor_;       // for the blocks written as they unload
     std::uint64_t last_change_stamp_ = 0;      // see map_block::change_stamp
     // Loaded blocks as they turned dirty, so that a save looks at these alone; some may have
     // been saved or unloaded since.
