@@ -870,9 +870,12 @@ void object_world::step(double dtime) {
 }
 
 std::vector<stored_object> object_world::store_block_objects(node_pos block, bool unloading) {
-    vec3 center{block.x * 16 + 7.5, block.y * 16 + 7.5, block.z * 16 + 7.5};
+    // The positions that round to a node of the block, from a half node below its first node
+    // to a half node past its last: the cells around them are the fewest that can hold its objects.
+    const vec3 lo{block.x * 16 - 0.5, block.y * 16 - 0.5, block.z * 16 - 0.5};
+    const vec3 hi{block.x * 16 + 15.5, block.y * 16 + 15.5, block.z * 16 + 15.5};
     std::vector<std::pair<std::uint64_t, object_id>> found;
-    grid_.for_each_near(center, 14.0, [&](std::uint32_t i) {
+    grid_.for_each_in_box(lo, hi, [&](std::uint32_t i) {
         const slot& s = slots_[i];
         if (!s.player && in_block(s.pos, block)) found.push_back({s.number, {i, s.generation}});
     });

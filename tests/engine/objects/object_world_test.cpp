@@ -444,6 +444,31 @@ TEST_F(objects_test, unloading_deactivates_then_asks_for_the_text_and_leaves_out
     EXPECT_EQ(objects.count_inside_radius({1, 0, 1}, 0.1, "test:probe"), 1);
 }
 
+// An object belongs to the block of the node its position rounds to, on every face of it.
+TEST_F(objects_test, a_block_stores_the_objects_whose_position_rounds_into_it) {
+    const struct {
+        vec3 pos;
+        node_pos block;
+    } cases[] = {
+        {{-0.5, 0, 0}, {0, 0, 0}},   {{-0.51, 0, 0}, {-1, 0, 0}}, {{15.49, 0, 0}, {0, 0, 0}},
+        {{15.5, 0, 0}, {1, 0, 0}},   {{0, -0.5, 0}, {0, 0, 0}},   {{0, 15.5, 0}, {0, 1, 0}},
+        {{0, 0, -0.51}, {0, 0, -1}}, {{0, 0, 15.49}, {0, 0, 0}},  {{31.5, -16.5, 47.49}, {2, -1, 2}},
+    };
+    for (const auto& c : cases) {
+        auto o = *objects.add_entity(c.pos, "test:other");
+        for (int dz = -1; dz <= 1; ++dz)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const node_pos b = c.block + node_pos{dx, dy, dz};
+                    EXPECT_EQ(objects.store_block_objects(b, false).size(), b == c.block ? 1u : 0u)
+                        << c.pos.x << "," << c.pos.y << "," << c.pos.z << " in " << b.x << "," << b.y << "," << b.z;
+                }
+        EXPECT_EQ(objects.store_block_objects(c.block, true).size(), 1u);
+        EXPECT_FALSE(o.valid());
+        objects.destroy_removed();
+    }
+}
+
 TEST_F(objects_test, an_entity_that_removes_itself_when_deactivated_is_not_stored) {
     ASSERT_TRUE(objects.add_entity({1, 0, 1}, "test:probe"));
     probe.remove_in_deactivate = true;
