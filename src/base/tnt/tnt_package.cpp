@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/default/node_sounds.h"
 #include "base/default/pos_text.h"
@@ -15,6 +17,38 @@ constexpr int default_radius = 3;
 constexpr int gunpowder_a_craft = 5;
 constexpr double blast_hearing = 128;  // nodes
 constexpr double throw_speed = 2;      // nodes a second for each point of damage
+
+// The drops joined into as few stacks as their stack size allows, in the order they first came:
+// a large ball of stone leaves a pile of full stacks, not an item for every node it broke.
+std::vector<item_stack> in_stacks(std::vector<item_stack> drops, const registry& items) {
+    std::vector<item_stack> stacks;
+    std::unordered_map<std::string, std::vector<std::size_t>> open;  // stacks with room, by item name
+    for (item_stack& d : drops) {
+        if (d.empty()) continue;
+        const item_def* def = items.find(d.name);
+        const int max = std::max(1, def ? def->stack_max : 99);
+        std::vector<std::size_t>& room = open[d.name];
+        for (std::size_t i = 0; i < room.size() && d.count > 0;) {
+            item_stack& s = stacks[room[i]];
+            if (!s.same_kind(d)) {
+                ++i;
+                continue;
+            }
+            const int moved = std::min(d.count, max - s.count);
+            s.count += moved;
+            d.count -= moved;
+            if (s.count >= max)
+                room.erase(room.begin() + std::ptrdiff_t(i));
+            else
+                ++i;
+        }
+        while (d.count > 0) {
+            stacks.push_back(d.take(max));
+            if (stacks.back().count < max) room.push_back(stacks.size() - 1);
+        }
+    }
+    return stacks;
+}
 
 }  // namespace
 
@@ -121,7 +155,7 @@ std::vector<item_stack> tnt_package::boom(vec3 pos, const blast_def& def) {
         const item_def& here = p_.registry.def(p_.map.get_node(center).id);
         if (!here.on_blast) p_.map.remove_node(center);
     }
-    std::vector<item_stack> drops = break_nodes(center, def);
+    std::vector<item_stack> drops = in_stacks(break_nodes(center, def), p_.registry);
     for (const item_stack& d : drops) p_.objects.add_item(center.center(), d);
     hurt_objects(center.center(), def);
     if (!def.sound.empty())

@@ -1,7 +1,7 @@
 #pragma once
 // The base game's `tnt`: gunpowder, the TNT block, and the blast. A blast breaks the nodes in
 // a ball, handing each node with a blast handler of its own (`on_blast`) to that handler,
-// scatters the drops of the rest, and hurts and throws what stands near.
+// scatters the drops of the rest in stacks, and hurts and throws what stands near.
 
 #include <optional>
 #include <string>
@@ -27,7 +27,7 @@ class tnt_package : public package {
 public:
     tnt_package(platform& p, const package_set& loaded);
 
-    // The blast; returns the drops it scattered.
+    // The blast; returns the drops it scattered, like ones joined into stacks.
     std::vector<item_stack> boom(vec3 pos, const blast_def& def);
 
 private:

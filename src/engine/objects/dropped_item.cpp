@@ -74,26 +74,34 @@ void dropped_item::on_step(double dtime, const move_result* moveresult) {
     }
 }
 
-// Like stacks that touch join into this one, as far as the stack limit allows.
+// Like stacks that touch join into this one, as far as the stack limit allows. A stack takes
+// only from stacks no larger than itself, so that stacks only grow: a full one never splits
+// again, and a pile of thousands settles into full stacks in a few steps instead of passing
+// items to and fro for ever. A full stack takes nothing, and looks for nothing.
 void dropped_item::merge_with_neighbours() {
     auto pos = self.pos();
     auto mine = self.item();
     if (!pos || !mine) return;
-    int max = std::max(1, world_.items().find(mine->name) ? world_.items().find(mine->name)->stack_max : 99);
+    const item_def* def = world_.items().find(mine->name);
+    const int max = std::max(1, def ? def->stack_max : 99);
+    if (mine->count >= max) return;
+    bool merged = false;
     for (const object_ref& other : world_.objects_inside_radius(*pos, merge_radius)) {
+        if (mine->count >= max) break;
         if (other == self || other.entity_name() != entity_name) continue;
         auto theirs = other.item();
-        if (!theirs || !theirs->same_kind(*mine) || mine->count >= max) continue;
+        if (!theirs || !theirs->same_kind(*mine) || theirs->count > mine->count) continue;
         int moved = std::min(theirs->count, max - mine->count);
         mine->count += moved;
         theirs->count -= moved;
+        merged = true;
         if (auto* o = dynamic_cast<dropped_item*>(other.entity())) age_ = std::min(age_, o->age_);
         if (theirs->count <= 0)
             other.remove();
         else
             other.set_item(*theirs);
     }
-    self.set_item(*mine);
+    if (merged) self.set_item(*mine);
 }
 
 bool dropped_item::on_punch(object_ref puncher, const punch&) {

@@ -2,6 +2,9 @@
 // and leaves a lock standing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "base/tnt/tnt_package.h"
 #include "engine/core/world_fixture.h"
 
@@ -29,14 +32,47 @@ TEST_F(blast_world, a_blast_breaks_stone_spills_a_chest_and_spares_a_locked_one)
     EXPECT_EQ(p.map.node_name(chest), "air");
     EXPECT_EQ(p.map.node_name(locked), "default:chest_locked");
 
-    int cobble = 0;
-    for (const item_stack& d : drops) cobble += d.name == "default:cobble" ? d.count : 0;
+    int cobble = 0, cobble_stacks = 0;
+    for (const item_stack& d : drops)
+        if (d.name == "default:cobble") {
+            cobble += d.count;
+            ++cobble_stacks;
+        }
     EXPECT_GT(cobble, 10) << "stone breaks into its drops";
+    EXPECT_EQ(cobble_stacks, 1) << "the drops lie in stacks, not an item a node";
     int diamonds = 0;
     for (const object_ref& o : p.objects.objects_inside_radius(centre.center(), 3))
         if (const std::optional<item_stack> item = o.item(); item && item->name == "default:diamond")
             diamonds += item->count;
     EXPECT_EQ(diamonds, 3) << "the chest spilled what it held";
+}
+
+TEST_F(blast_world, a_large_blast_leaves_full_stacks_of_its_drops) {
+    platform& p = world->api();
+    auto& tnt = *world->packages().find_as<tnt_package>();
+    const node_pos centre{0, -20, 0};
+    blast_def large;
+    large.radius = 9;
+    large.damage_radius = 1;
+    const std::vector<item_stack> drops = tnt.boom(centre.center(), large);
+    std::map<std::string, int> total, partial;
+    for (const item_stack& d : drops) {
+        total[d.name] += d.count;
+        if (d.count < p.registry.find(d.name)->stack_max) ++partial[d.name];
+    }
+    ASSERT_GT(total["default:cobble"], 2000);
+    for (const auto& [name, n] : partial) EXPECT_EQ(n, 1) << name << ": one stack at most is not full";
+    // What lies on the ground is what the blast dropped, stack for stack.
+    world->run_for(3);
+    std::map<std::string, int> lying;
+    int stacks = 0;
+    for (const object_ref& o : p.objects.objects_inside_radius(centre.center(), 12))
+        if (const std::optional<item_stack> item = o.item()) {
+            lying[item->name] += item->count;
+            ++stacks;
+        }
+    EXPECT_EQ(lying, total);
+    EXPECT_EQ(stacks, int(drops.size()));
 }
 
 TEST_F(blast_world, lit_tnt_burns_for_a_moment_and_then_blows_up) {

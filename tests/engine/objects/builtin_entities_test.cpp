@@ -1,6 +1,9 @@
 // Dropped items and falling nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/objects/world_fixture.h"
 #include "platform/value.h"
 
@@ -67,6 +70,26 @@ TEST_F(dropped_item_test, like_stacks_that_touch_merge_up_to_the_stack_limit) {
     EXPECT_EQ(int(objects.all_entities().size()), 3);  // 13 apples in two stacks, and the stone
     EXPECT_TRUE(other.valid());
     (void)a, (void)b, (void)c;
+}
+
+TEST_F(dropped_item_test, a_pile_settles_into_full_stacks_that_stay_whole) {
+    // Five full stacks on one spot, and then a few single apples dropped onto them: the singles
+    // join each other, and no full stack is drawn from again.
+    std::vector<object_ref> full;
+    for (int i = 0; i < 5; ++i) full.push_back(*objects.add_item({0, 0, 0}, item_stack("test:apple", 10)));
+    run(0.5);
+    for (int i = 0; i < 4; ++i) (void)objects.add_item({0.1, 0, 0}, item_stack("test:apple", 1));
+    for (int second = 0; second < 3; ++second) {
+        run(1);
+        for (const object_ref& o : full) {
+            ASSERT_TRUE(o.valid());
+            EXPECT_EQ(o.item()->count, 10);
+        }
+    }
+    std::vector<int> counts;
+    for (const object_ref& o : objects.all_entities()) counts.push_back(o.item()->count);
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(counts, (std::vector<int>{4, 10, 10, 10, 10, 10}));
 }
 
 TEST_F(dropped_item_test, items_disappear_after_their_time) {
