@@ -112,7 +112,10 @@ void npc_pack::shop_trade(mob& trader, player_ref clicker, const value& race) {
         trader.nametag = S_("Trader @1", {name});
         trader.self.set_nametag(trader.nametag, named_tag_colour);
     }
-    if (!trader.fields["trades"].is_list()) add_goods(trader, race);
+    // A stock is any table: an empty one reads back from the saved text as an empty map, and it
+    // is still the stock this trader drew, never to be drawn again.
+    const value& stock = trader.fields["trades"];
+    if (!stock.is_list() && !stock.is_map()) add_goods(trader, race);
 
     const std::string name = game_name_of(trader);
     p_.chat.send_player(clicker.name(),

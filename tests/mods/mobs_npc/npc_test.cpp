@@ -266,6 +266,15 @@ TEST_F(Npcs, ARaceOfTenOrFewerIsConsideredInOrder) {
     pack().shop_trade(unlucky, me(), value_map{{"names", value_list{"Zed"}}, {"items", items}});
     ASSERT_TRUE(unlucky.fields["trades"].is_list());
     EXPECT_TRUE(unlucky.fields["trades"].list().empty());
+
+    // The empty stock is kept through a restart, and no later opening draws another.
+    reopen();
+    std::vector<mob*> all = traders();
+    auto stock_size = [](mob* m) { return m->fields["trades"].list().size(); };
+    auto empty_stock = std::find_if(all.begin(), all.end(), [&](mob* m) { return stock_size(m) == 0; });
+    ASSERT_NE(empty_stock, all.end());
+    click(**empty_stock, "");
+    EXPECT_EQ(stock_size(*empty_stock), 0u);
 }
 
 TEST_F(Npcs, BuyingTakesThePriceFromAnyStacksAndDropsWhatDoesNotFit) {
