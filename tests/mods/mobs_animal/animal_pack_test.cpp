@@ -54,6 +54,32 @@ TEST(SpawnExamples, ReadCleanlyWithARuleForEachCreature) {
     }
 }
 
+// Warthogs take the grass of the old terrain and the dry grass of every other.
+TEST_F(AnimalPack, WarthogsSpawnOnTheGrassOfTheirTerrain) {
+    struct row {
+        std::string mg_name;
+        std::vector<std::string> nodes, neighbors;
+    };
+    const row rows[] = {
+        {"v6", {"default:dirt_with_grass"}, {"group:grass"}},
+        {"flat", {"default:dirt_with_dry_grass", "default:dry_dirt_with_dry_grass"}, {"group:dry_grass"}},
+        {"v7", {"default:dirt_with_dry_grass", "default:dry_dirt_with_dry_grass"}, {"group:dry_grass"}},
+    };
+    for (const row& r : rows) {
+        settings.set("mg_name", r.mg_name);
+        world.reset();
+        start();
+        int rules = 0;
+        for (const abm_def& a : api().node_actions.abms()) {
+            if (a.label != "mobs_animal:pumba spawning") continue;
+            ++rules;
+            EXPECT_EQ(a.nodenames, r.nodes) << r.mg_name;
+            EXPECT_EQ(a.neighbors, r.neighbors) << r.mg_name;
+        }
+        EXPECT_EQ(rules, 1) << r.mg_name;
+    }
+}
+
 TEST_F(AnimalPack, GoodsAreMadeByTheirRecipes) {
     start();
     struct row {
