@@ -66,15 +66,15 @@ void mobs::detach(player_ref player) {
     p_.clock.after(set_down_delay, [this, player] {
         auto at = player.pos();
         if (!at) return;
-        const node_pos base = round_node(*at);
+        // The spot keeps where in its node the player stood; only the node it falls in is judged.
         vec3 spot = *at;
         for (const node_pos& off : set_down_offsets) {
-            const node_pos c = base + off;
-            const node n = p_.map.get_node(c);
+            const vec3 beside = *at + off.center();
+            const node n = p_.map.get_node(round_node(beside));
             if (n.id == content_ignore || n.id == content_unknown) continue;
             const node_traits& t = traits(n.id);
             if (t.walkable || t.liquid) continue;
-            spot = c.center();
+            spot = beside;
             break;
         }
         player.set_pos(spot + vec3{0, 0.5, 0});

@@ -2,8 +2,10 @@
 // and a flying mount that follows its rider's look and fires on demand.
 #include <cmath>
 
+#include "engine/core/event_log.h"
 #include "engine/players/player_world.h"
 #include "mobs_fixture.h"
+#include "mods/default/player_api.h"
 
 namespace wh::mods {
 namespace {
@@ -47,6 +49,8 @@ protected:
         };
     }
     void hold(player_controls c) { world->players().set_controls("singleplayer", c); }
+    player_api& model() { return *fw().players_model(); }
+    bool seated() { return model().player_attached()["singleplayer"]; }
     mob& mount(std::string_view name, vec3 at) {
         mob& m = add(name, at.x, at.z);
         m.self.set_pos(at);
@@ -159,6 +163,149 @@ TEST_F(Rides, AFlyingMountFollowsTheLookAndFiresWithDigAndSneak) {
         EXPECT_NEAR(v.z, look.z * 6, 1e-6);
     }
     EXPECT_EQ(bolts, 1);
+}
+
+TEST_F(Rides, MountingSeatsTheRiderAsThePackAsksAndDismountingStandsThemUp) {
+    start();
+    mob& horse = add("test:horse");
+    horse.self.set_yaw(1.0);
+    horse.rider.driver_attach_at = vec3{0, 5, -2};
+    horse.rider.driver_eye_offset = vec3{0, 3, 0};
+    horse.rider.driver_scale = scale2{0.5, 0.8};
+    horse.rider.player_rotation = vec3{0, 90, 0};  // seated sideways: the view turns a quarter back
+    fw().attach(horse, me());
+    EXPECT_TRUE(horse.rider.driver == me());
+    EXPECT_TRUE(me().attached_to() == horse.self);
+    EXPECT_TRUE(seated());
+    EXPECT_EQ(me().eye_offset().first, (vec3{0, 3, 0}));
+    EXPECT_EQ(me().eye_offset().second, vec3{});
+    EXPECT_DOUBLE_EQ(me().properties().visual_size.x, 0.5);
+    EXPECT_DOUBLE_EQ(me().properties().visual_size.y, 0.8);
+    EXPECT_NEAR(std::remainder(me().look_horizontal() - (1.0 - pi / 2), 2 * pi), 0, 1e-9);
+    steps(5);  // it sits a fifth of a second after mounting
+    EXPECT_EQ(model().player_get_animation(me()).animation, "sit");
+
+    fw().detach(me());
+    EXPECT_FALSE(horse.rider.driver.valid());
+    EXPECT_FALSE(me().attached_to().valid());
+    EXPECT_FALSE(seated());
+    EXPECT_EQ(model().player_get_animation(me()).animation, "stand");
+    EXPECT_EQ(me().eye_offset().first, vec3{});
+    EXPECT_DOUBLE_EQ(me().properties().visual_size.x, 1);
+    EXPECT_DOUBLE_EQ(me().properties().visual_size.y, 1);
+
+    // A pack that sets nothing gets a plain seat and the view straight ahead.
+    mob& plain = add("test:horse", -3);
+    plain.self.set_yaw(0.5);
+    fw().attach(plain, me());
+    EXPECT_EQ(plain.rider.driver_attach_at, vec3{});
+    EXPECT_EQ(plain.rider.player_rotation, vec3{});
+    EXPECT_EQ(plain.rider.driver_scale, scale2{});
+    EXPECT_NEAR(std::remainder(me().look_horizontal() - 0.5, 2 * pi), 0, 1e-9);
+}
+
+TEST_F(Rides, ADismountedRiderStandsOnTheFirstFreePlaceBesideThemHalfANodeUp) {
+    struct row {
+        std::vector<node_pos> blocked;  // around the rider's node (0, 1, 0)
+        vec3 offset;                    // from where the rider was
+        std::string_view with = "default:stone";
+    };
+    const std::vector<node_pos> foot_and_head_of_plus_x = {{1, 1, 0}, {1, 2, 0}};
+    const std::vector<node_pos> all_eight = {{1, 1, 0}, {1, 2, 0}, {-1, 1, 0}, {-1, 2, 0},
+                                             {0, 1, 1}, {0, 2, 1}, {0, 1, -1}, {0, 2, -1}};
+    start();
+    for (const row& r : {row{{}, {1, 0, 0}}, row{{{1, 1, 0}}, {1, 1, 0}}, row{foot_and_head_of_plus_x, {-1, 0, 0}},
+                         row{{{1, 1, 0}}, {1, 1, 0}, "default:water_source"}, row{all_eight, {}}}) {
+        for (int x = -1; x <= 1; ++x)
+            for (int y = 1; y <= 2; ++y)
+                for (int z = -1; z <= 1; ++z) api().map.set_node({x, y, z}, "air");
+        for (const node_pos& b : r.blocked) api().map.set_node(b, r.with);
+        const vec3 at{0.3, 0.5, -0.2};
+        me().set_pos(at);
+        fw().detach(me());
+        vec3 before = *me().pos();
+        for (int i = 0; i < 10 && *me().pos() == before; ++i) {
+            before = *me().pos();
+            world->step();
+        }
+        const vec3 now = *me().pos();
+        EXPECT_NEAR(now.x, at.x + r.offset.x, 1e-9);
+        EXPECT_NEAR(now.z, at.z + r.offset.z, 1e-9);
+        EXPECT_NEAR(now.y, at.y + r.offset.y + 0.5, 0.05);  // it may have begun to fall
+    }
+}
+
+TEST_F(Rides, ARiderWhoDiesOrLeavesIsUnseated) {
+    start();
+    mob& horse = add("test:horse");
+    fw().attach(horse, me());
+    me().set_hp(0);
+    EXPECT_FALSE(me().attached_to().valid());
+    EXPECT_FALSE(horse.rider.driver.valid());
+    EXPECT_FALSE(seated());
+
+    world->players().respawn(me().id());
+    fw().attach(horse, me());
+    ASSERT_TRUE(seated());
+    world->players().leave("singleplayer");
+    EXPECT_FALSE(seated());
+    EXPECT_FALSE(horse.rider.driver.valid());
+}
+
+TEST_F(Rides, AFloatingMountRisesThroughDeepWaterAndRidesOnItsSurface) {
+    types["test:raft"] = types["test:horse"];
+    types["test:raft"].floats = 0;  // the ride alone lifts it, not the framework's float
+    start();
+    for (int x = -6; x <= 6; ++x)
+        for (int z = -3; z <= 3; ++z)
+            for (int y = -12; y <= 0; ++y) api().map.set_node({x, y, z}, "default:water_source");
+    mob& raft = mount("test:raft", {3, -10, 0});
+    raft.rider.terrain_type = 3;
+    raft.self.set_velocity({0, -1, 0});  // going down when the ride begins
+    double fastest = 0;
+    bool pushed_hard = false, pushed_gently = false;
+    while (raft.pos()->y < -1) {
+        const double before = raft.self.velocity().y;
+        world->step();
+        const double a = raft.self.acceleration().y;
+        if (before < 0) pushed_hard = pushed_hard || a == 20;
+        if (before > 0) pushed_gently = pushed_gently || a == 5;
+        fastest = std::max(fastest, raft.self.velocity().y);
+    }
+    EXPECT_TRUE(pushed_hard);
+    EXPECT_TRUE(pushed_gently);
+    EXPECT_LE(fastest, 5 + 5 * 0.05 + 1e-9);  // no faster than 5, give or take one step's push
+
+    // A mount that the framework also floats comes up slowly and stays on the surface.
+    fw().detach(me());
+    mob& boat = mount("test:horse", {-3, -3, 0});
+    boat.rider.terrain_type = 3;
+    steps(200);
+    EXPECT_DOUBLE_EQ(boat.pos()->y, 0.5);
+    EXPECT_EQ(boat.self.velocity().y, 0);
+}
+
+TEST_F(Rides, LavaHurtsTheMountALittleOverEverySecondWithAPunchSound) {
+    types["test:horse"].lava_damage = 4;
+    types["test:horse"].floats = 0;
+    start();
+    for (int x = 2; x <= 4; ++x)
+        for (int z = -2; z <= 40; ++z)
+            for (int y = -1; y <= 0; ++y) api().map.set_node({x, y, z}, "default:lava_source");
+    mob& horse = mount("test:horse", {3, -1, 0});
+    world->events().take();
+    hold({.up = true});
+    const double full = horse.health;
+    steps(19);  // a second on lava: not yet
+    EXPECT_EQ(horse.health, full);
+    steps(2);  // a little over it
+    EXPECT_EQ(horse.health, full - 4);
+    steps(20);  // the next one needs another second on lava
+    EXPECT_EQ(horse.health, full - 4);
+    steps(20);
+    EXPECT_EQ(horse.health, full - 8);
+    const auto sounds = world->events().take().sounds;
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "default_punch"), 2);
 }
 
 }  // namespace
