@@ -308,5 +308,45 @@ TEST_F(Rides, LavaHurtsTheMountALittleOverEverySecondWithAPunchSound) {
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "default_punch"), 2);
 }
 
+TEST_F(Rides, LeftAndRightTurnAMountThatTurnsByItsReins) {
+    start();
+    mob& horse = mount("test:horse", {3, 1, 0});
+    horse.rider.alt_turn = true;
+    me().set_look_horizontal(2.0);  // the rider's look no longer steers
+    steps(10);                      // any turn of its own has ended
+    const double start = horse.self.yaw();
+    auto turned = [&] { return std::remainder(horse.self.yaw() - start, 2 * pi); };
+    hold({.up = true, .left = true});
+    steps(10);
+    EXPECT_NEAR(turned(), 0.5, 1e-9);
+    hold({.up = true, .right = true});
+    steps(4);
+    EXPECT_NEAR(turned(), 0.3, 1e-9);
+}
+
+TEST_F(Rides, ADrivenMountThatCanFlyClimbsWithJumpAndSinksWithSneak) {
+    types["test:glider"] = types["test:horse"];
+    types["test:glider"].do_custom = [](mob& m, double dtime) {
+        if (!m.rider.driver.valid()) return true;
+        m.framework().drive(m, "walk", "stand", true, dtime);
+        return false;
+    };
+    start();
+    mob& glider = mount("test:glider", {3, 10, 0});
+    glider.rider.accel = 2.5;
+    hold({.up = true, .jump = true});
+    world->step();
+    EXPECT_DOUBLE_EQ(glider.self.velocity().y, 1);
+    EXPECT_EQ(glider.self.acceleration().y, 0);  // in the air it does not fall
+    steps(3);
+    EXPECT_DOUBLE_EQ(glider.self.velocity().y, 2.5);  // climbing no faster than its acceleration
+    hold({.up = true});
+    world->step();
+    EXPECT_NEAR(glider.self.velocity().y, 2.45, 1e-9);  // let go, it stops climbing bit by bit
+    hold({.up = true, .sneak = true});
+    steps(10);
+    EXPECT_DOUBLE_EQ(glider.self.velocity().y, -2.5);
+}
+
 }  // namespace
 }  // namespace wh::mods
