@@ -150,6 +150,33 @@ TEST_F(Sheep, LambsTakeTheFirstParentsColourAndShowNoHorns) {
     EXPECT_EQ(lambs, 1);
 }
 
+TEST_F(Sheep, AHornedLambShowsItsHornsOnceItHasGrownUp) {
+    mob& black = add_tamed("mobs_animal:sheep_black");
+    mob& white = add_tamed("mobs_animal:sheep_white", 4, 0);
+    black.fields["attribute_horns"] = true;
+    white.fields["attribute_horns"] = true;
+    mob* lamb = nullptr;
+    for (int i = 0; i < 20 && !(lamb && horned(*lamb)); ++i) {  // 95 in 100 are horned
+        if (lamb) lamb->self.remove();
+        black.def().on_breed(black, white);
+        lamb = nullptr;
+        for (const object_ref& o : api().objects.all_entities())
+            if (mob* m = as_mob(o); m && o.valid() && m->child) lamb = m;
+        ASSERT_NE(lamb, nullptr);
+    }
+    ASSERT_TRUE(horned(*lamb));
+    const std::string hornless = "mobs_sheep_base.png^(mobs_sheep_wool.png^[multiply:#212121b0)";
+    EXPECT_EQ(lamb->self.properties().textures.at(0), hornless);
+    lamb->hornytimer = child_grow_time;
+    steps(25);
+    EXPECT_FALSE(lamb->child);
+    const std::string horned_coat =
+        "mobs_sheep_base.png^mobs_sheep_horns.png^(mobs_sheep_wool.png^[multiply:#212121b0)";
+    EXPECT_EQ(lamb->self.properties().textures.at(0), horned_coat);
+    EXPECT_EQ(lamb->base_texture.at(0), horned_coat);
+    EXPECT_DOUBLE_EQ(lamb->self.properties().visual_size.x, black.base_size.x);
+}
+
 TEST_F(Sheep, HornOddsFollowTheParents) {
     // Two horned parents give horns in 95 of 100 lambs, two hornless ones in 5.
     for (bool parents_horned : {false, true}) {
