@@ -29,10 +29,7 @@ void mobs::register_egg(std::string_view raw_name, std::string_view description,
             if (ud.on_rightclick) return ud.on_rightclick(pointed.under, under, placer, stack, pointed);
             const node_pos free = pointed.above;
             if (p_.map.get_node(free).id == content_ignore) return stack;
-            if (p_.map.is_protected(free, placer.name())) {
-                p_.map.record_protection_violation(free, placer.name());
-                return stack;
-            }
+            if (p_.map.is_protected(free, placer.name())) return stack;
             if (!p_.registry.entity(name)) return stack;
             if (!tamed_egg && settings_.active_limit > 0 && active_mobs_ >= settings_.active_limit) {
                 p_.chat.send_player(placer.name(), S_("Active Mob Limit Reached!") + "  (" +

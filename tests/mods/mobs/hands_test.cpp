@@ -2,6 +2,8 @@
 // runes, capture, riding and the reset stick.
 #include <cmath>
 
+#include "engine/core/event_log.h"
+#include "engine/map/world_map.h"
 #include "engine/players/player_world.h"
 #include "mobs_fixture.h"
 
@@ -239,6 +241,21 @@ TEST_F(Hands, AnEggPointedAtANodeWithAClickActionRunsItInsteadEvenSneaking) {
     ASSERT_TRUE(left.has_value());
     EXPECT_EQ(left->count, 2);
     for (const object_ref& o : api().objects.objects_inside_radius({5, 3, 5}, 3)) EXPECT_EQ(as_mob(o), nullptr);
+}
+
+// An egg aimed into a protected spot does nothing at all: no creature, no report of an
+// attempt, and the egg stays in the hand.
+TEST_F(Hands, AnEggAimedIntoAProtectedSpotStaysInTheHand) {
+    start();
+    world->map().add_protected_area({4, 0, 4}, {6, 3, 6}, "someone");
+    world->events().take();
+    const item_def* egg = api().registry.find("test:cow");
+    ASSERT_TRUE(egg && egg->on_place);
+    auto left = egg->on_place(item_stack("test:cow", 2), me(), pointed_thing::at_node({5, 0, 5}, {5, 1, 5}));
+    ASSERT_TRUE(left.has_value());
+    EXPECT_EQ(left->count, 2);
+    for (const object_ref& o : api().objects.objects_inside_radius({5, 2, 5}, 3)) EXPECT_EQ(as_mob(o), nullptr);
+    for (const std::string& line : world->events().take().log) EXPECT_EQ(line.find("protected"), std::string::npos);
 }
 
 TEST_F(Hands, MountingTheSameCreatureAgainKeepsItsDriver) {
