@@ -113,7 +113,8 @@ void mob::smart_mobs(vec3 s, vec3 p, double dist, double dtime) {
                 // a little, a creature 0.3 wide or narrower would name its own cell.
                 fw_.can_dig_drop(start.below());
             } else {
-                const double yaw = self.yaw();
+                // Where it looks: a model turned by `rotate` has its face that far round from its yaw.
+                const double yaw = self.yaw() + rotate();
                 const node_pos ahead = round_node({start.x - std::sin(yaw), double(start.y), start.z + std::cos(yaw)});
                 fw_.can_dig_drop(ahead);
                 fw_.can_dig_drop(ahead.above());

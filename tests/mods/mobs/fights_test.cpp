@@ -337,6 +337,32 @@ TEST_F(Fights, ADiggerOpensADoorInAWallAndNothingWithoutGriefing) {
     }
 }
 
+// A model turned round by `rotate` digs its door where its face looks, not along its bare yaw.
+TEST_F(Fights, ATurnedModelDigsItsDoorWhereItLooks) {
+    types["test:digger"] = digger();
+    types["test:digger"].rotate = 90;
+    settings.set("mobs_spawn", "false");
+    start();
+    for (int x = -2; x <= 2; ++x)
+        for (int z = -2; z <= 2; ++z)
+            if (std::abs(x) == 2 || std::abs(z) == 2)
+                for (int y = 1; y <= 2; ++y) api().map.set_node({x, y, z}, "default:stone");
+    me().set_pos({0, 0.5, 0});
+    mob& m = add("test:digger", 3);
+    steps(4);
+    m.yaw_to_pos(me().pos_or({}), 0);  // facing -x, the ring's wall a node ahead
+    m.attack = me();
+    // Stuck long enough to search, with no way in; the first call only turns the shared height
+    // switch on, which holds back the search it would have made.
+    for (int i = 0; i < 2; ++i) {
+        m.path.lastpos = *m.pos();
+        m.path.stuck_timer = 4;
+        m.smart_mobs(*m.pos(), me().pos_or({}), 3, 0.05);
+    }
+    EXPECT_EQ(api().map.get_node({2, 1, 0}).id, content_air);
+    EXPECT_EQ(api().map.get_node({2, 2, 0}).id, content_air);
+}
+
 TEST_F(Fights, APathFollowerWalksRoundAWallToItsTarget) {
     types["test:walker"] = hunter(attack_kind::dogfight);
     types["test:walker"].reach = 1.5;
