@@ -67,6 +67,10 @@ public:
     std::string fields_json() const override;
 
 private:
+    // The hits at one point of its way; `before` is where it was just before (nothing on its
+    // first step). True when it hit and is gone.
+    bool hit_at(vec3 p, std::optional<vec3> before);
+
     mobs& fw_;
     const arrow_def& def_;
     std::string name_;

@@ -10,6 +10,7 @@ namespace wh::mods {
 namespace {
 
 constexpr double hit_radius = 1;
+constexpr double longest_flight = 8;  // nodes a step: 160 a second
 constexpr double safe_hearing = 32;
 
 }  // namespace
@@ -77,21 +78,35 @@ void mob_arrow::fly(double dtime) {
                                   .texture = def_.tail_texture,
                                   .glow = def_.glow});
     }
+    // Looked at every node's length of the way since the last step, so that an arrow faster
+    // than a node a step neither passes through a player nor through a wall one node thick.
+    // One put somewhere far away in the meantime is looked at where it is.
+    const vec3 from = lastpos.value_or(*p);
+    const double way = distance(from, *p);
+    const int pieces = way > longest_flight ? 1 : std::max(1, int(std::ceil(way / hit_radius)));
+    std::optional<vec3> before = lastpos;
+    for (int i = 1; i <= pieces; ++i) {
+        const vec3 at = i == pieces ? *p : from + (*p - from) * (double(i) / pieces);
+        if (hit_at(at, before)) return;
+        before = at;
+    }
+    lastpos = *p;
+}
+
+bool mob_arrow::hit_at(vec3 p, std::optional<vec3> before) {
+    platform& api = fw_.api();
     if (def_.hit_node) {
-        const node_pos at = round_node(*p);
+        const node_pos at = round_node(p);
         const item_def& n = fw_.node_ok(at);
         if (n.walkable) {
             def_.hit_node(*this, at, n.name);
-            if (def_.drop) {
-                const vec3 back = lastpos.value_or(at.above().center());
-                api.objects.add_item(back, item_stack(name_, 1));
-            }
+            if (def_.drop) api.objects.add_item(before.value_or(at.above().center()), item_stack(name_, 1));
             self.remove();
-            return;
+            return true;
         }
     }
     if (def_.hit_player || def_.hit_mob || def_.hit_object) {
-        for (const object_ref& o : api.objects.objects_inside_radius(*p, hit_radius)) {
+        for (const object_ref& o : api.objects.objects_inside_radius(p, hit_radius)) {
             if (o == self) continue;
             if (o.is_player()) {
                 // A player who threw it is its owner too: an egg aimed at the feet
@@ -99,7 +114,7 @@ void mob_arrow::fly(double dtime) {
                 if (!def_.hit_player || (owner_id && object_identity(o) == owner_id)) continue;
                 def_.hit_player(*this, o);
                 self.remove();
-                return;
+                return true;
             }
             entity* e = o.entity();
             if (!e) continue;
@@ -112,10 +127,10 @@ void mob_arrow::fly(double dtime) {
                 def_.hit_object(*this, o);
             }
             self.remove();
-            return;
+            return true;
         }
     }
-    lastpos = *p;
+    return false;
 }
 
 void mobs::safe_boom(const blast_source& src, vec3 pos, double radius, std::string_view texture) {

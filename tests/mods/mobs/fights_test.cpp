@@ -253,6 +253,26 @@ TEST_F(Fights, AProjectileTellsItsHooksWhatItHit) {
     EXPECT_TRUE(hits.back().target == by_target);
 }
 
+// An archer's arrow goes 35 nodes a second, a node and three quarters a step: it still hits
+// the player it passes and the wall one node thick that it flies into, and lies before the wall.
+TEST_F(Fights, AFastProjectileHitsWhatItPassesThrough) {
+    settings.set("mobs_spawn", "false");
+    start();
+    me().set_pos({0, 0.5, 0});
+    launch({8, 1.35, 0}, {-35, 0, 0});
+    api().map.set_node({-3, 1, 10}, "default:stone");
+    launch({8, 1.35, 10}, {-35, 0, 0});
+    world->run_for(1);
+    EXPECT_EQ(count_of("player"), 1);
+    ASSERT_EQ(count_of("node"), 1);
+    for (const hit& h : hits)
+        if (h.what == "node") { EXPECT_EQ(h.at, (node_pos{-3, 1, 10})); }
+    bool before_the_wall = false;
+    for (const object_ref& o : api().objects.objects_inside_radius({-2, 1, 10}, 1.5))
+        if (o.item() && o.item()->name == "test:bolt") before_the_wall = o.pos_or({}).x > -3;
+    EXPECT_TRUE(before_the_wall);
+}
+
 // Level 2 protection refuses the hits of projectiles flagged as arrows (a thrown egg) alone.
 TEST_F(Fights, ALevelTwoRuneRefusesOnlyFlaggedProjectiles) {
     start();
