@@ -31,6 +31,7 @@ struct arrow_def {
     std::function<void(mob_arrow&, object_ref object)> hit_object;
     std::function<void(mob_arrow&, node_pos pos, std::string_view node_name)> hit_node;
     bool drop = false;             // drops an item named like the projectile where it hit a node
+    std::uint64_t owner_id = 0;    // whom a new one never hits until a shooter says who shot it
     std::optional<double> rotate;  // faces its movement, offset by this minus pi/180
     bool tail = false;
     std::string tail_texture;
@@ -44,7 +45,8 @@ struct arrow_def {
 // One projectile in flight. Never saved with the map.
 class mob_arrow : public entity {
 public:
-    mob_arrow(mobs& fw, const arrow_def& def, std::string name) : fw_(fw), def_(def), name_(std::move(name)) {}
+    mob_arrow(mobs& fw, const arrow_def& def, std::string name)
+        : owner_id(def.owner_id), fw_(fw), def_(def), name_(std::move(name)) {}
 
     const arrow_def& def() const { return def_; }
     const std::string& name() const { return name_; }

@@ -267,7 +267,7 @@ TEST_F(World, SafeBlastHurtsByDistance) {
 TEST_F(World, AProjectileLivesOnlyWhenLaunchedAndNotPastItsLifetime) {
     extra = [](mobs& fw) {
         fw.register_arrow("test:arrow", {.hit_node = [](mob_arrow&, node_pos, std::string_view) {}});
-        fw.register_arrow("test:dart", {.rotate = 90});
+        fw.register_arrow("test:dart", {.owner_id = 7, .rotate = 90});
     };
     start();
     // A projectile that faces its flight turns by its offset less a degree's worth of radians.
@@ -275,6 +275,10 @@ TEST_F(World, AProjectileLivesOnlyWhenLaunchedAndNotPastItsLifetime) {
     ASSERT_NE(dart, nullptr);
     EXPECT_EQ(dart->initial_properties.automatic_face_movement_dir, std::optional<double>(90 - pi / 180));
     EXPECT_FALSE(api().registry.entity("test:arrow")->initial_properties.automatic_face_movement_dir);
+    // A new one takes the shooter's identity of its definition until a shooter gives its own.
+    auto dart_in_flight = api().objects.add_entity({0, 10, 4}, "test:dart");
+    ASSERT_TRUE(dart_in_flight);
+    EXPECT_EQ(dart_in_flight->as<mob_arrow>()->owner_id, 7u);
     auto idle = api().objects.add_entity({0, 10, 5}, "test:arrow");
     auto flying = api().objects.add_entity({0, 10, 6}, "test:arrow");
     ASSERT_TRUE(idle && flying);
