@@ -132,7 +132,7 @@ void mobs::register_spawner() {
                                                   near = true;
                                           if (!near) return;
                                       }
-                                      const int y = pos.y + int(c->y_offset);
+                                      const int y = round_coord(pos.y + c->y_offset);
                                       auto found = p_.map.find_nodes_in_area(
                                           {pos.x - layer_half, y, pos.z - layer_half},
                                           {pos.x + layer_half, y, pos.z + layer_half}, t->def.fly_in);

@@ -135,6 +135,29 @@ TEST_F(World, SpawnerAcceptsOnlyCommandsInRange) {
     EXPECT_LE(cows, 3);
 }
 
+// A spawner fills the layer at its height offset, rounded as every position is, and only
+// with nodes of the creature's medium: a fish never comes where its layer holds no water.
+TEST_F(World, ASpawnerFillsItsLayerOfTheCreaturesMedium) {
+    types["test:fish"] = {.type = mob_kind::animal, .fly = true, .fly_in = {"default:water_source"}};
+    settings.set("mobs_spawn", "false");
+    start();
+    const item_def* d = api().registry.find("mobs:spawner");
+    // Half a layer up counts as the layer above: a slab of stone where the half would be cut off.
+    const node_pos cows{2, 1, 2};
+    api().map.set_node(cows, "mobs:spawner");
+    for (int x = -3; x <= 7; ++x)
+        for (int z = -3; z <= 7; ++z) api().map.set_node({x, 3, z}, "default:stone");
+    d->on_receive_fields(cows, "", {{"text", "test:cow 0 15 3 20 2.5"}}, me());
+    const node_pos fish{2, 1, 30};
+    api().map.set_node(fish, "mobs:spawner");
+    d->on_receive_fields(fish, "", {{"text", "test:fish 0 15 3 30 0"}}, me());
+    world->run_for(120);
+    EXPECT_GE(count("test:cow"), 1);
+    for (const object_ref& o : api().objects.all_entities())
+        if (o.entity_name() == "test:cow") { EXPECT_GT(o.pos_or({}).y, 3); }
+    EXPECT_EQ(count("test:fish"), 0);
+}
+
 TEST_F(World, ReadyCreaturesNearEachOtherMakeOneChild) {
     start();
     mob& a = add("test:cow", 3);
