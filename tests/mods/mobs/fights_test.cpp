@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/map/world_map.h"
 #include "mobs_fixture.h"
 
 namespace wh::mods {
@@ -355,6 +356,32 @@ TEST_F(Fights, ADiggerOpensADoorInAWallAndNothingWithoutGriefing) {
             EXPECT_EQ(stone.size(), 32u);
         world.reset();
     }
+}
+
+// What a creature making its own way may dig: never a protected node, a liquid, a node of the
+// groups `level` or `unbreakable`, nor air or an unloaded place; what it digs drops inside its cell.
+TEST_F(Fights, ADiggerLeavesProtectedHardAndLiquidNodesAlone) {
+    extra = [](mobs& fw) { fw.api().registry.register_node("test:bedrock", {.groups = {{"unbreakable", 1}}}); };
+    start();
+    world->map().add_protected_area({0, 1, 5}, {0, 1, 5}, "someone");
+    struct row {
+        node_pos at;
+        const char* node;
+        bool dug;
+    };
+    for (auto [at, node, dug] :
+         {row{{0, 1, 1}, "default:stone", true}, row{{0, 1, 5}, "default:stone", false},
+          row{{0, 1, 2}, "default:water_source", false}, row{{0, 1, 3}, "default:diamondblock", false},
+          row{{0, 1, 4}, "test:bedrock", false}, row{{0, 1, 6}, "air", false}}) {
+        api().map.set_node(at, node);
+        EXPECT_EQ(fw().can_dig_drop(at), dug) << node;
+        EXPECT_EQ(api().map.get_node(at).id == content_air, dug || std::string_view(node) == "air") << node;
+    }
+    EXPECT_FALSE(fw().can_dig_drop({0, 1, 30000}));  // not loaded
+    int cobble = 0;
+    for (const object_ref& o : api().objects.objects_inside_radius({0, 1, 1}, 0.9))
+        cobble += o.item() && o.item()->name == "default:cobble";
+    EXPECT_EQ(cobble, 1);
 }
 
 // A model turned round by `rotate` digs its door where its face looks, not along its bare yaw.
