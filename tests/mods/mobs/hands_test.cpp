@@ -1,5 +1,6 @@
 // What players do to creatures: punching, killing and the drops, feeding and taming, names,
 // runes, capture, riding and the reset stick.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/event_log.h"
@@ -65,6 +66,44 @@ TEST_F(Hands, APunchWearsTheToolAndAHealingItemHeals) {
     heal.damage_groups["fleshy"] = -3;
     punch_with(z, heal, 1.0);
     EXPECT_DOUBLE_EQ(z.health, 8);
+}
+
+// A full punch pushes by its damage (or the tool's `knockback`) and lifts by 2 unless the
+// creature already rises; a weak one still wears the tool and pushes but hurts and shows nothing;
+// a hurried one pushes not at all.
+TEST_F(Hands, AFullPunchKnocksBackByItsDamage) {
+    types["test:target"] = {.hp_min = 100, .hp_max = 100, .armor = 60, .passive = true};
+    settings.set("mobs_spawn", "false");
+    start();
+    struct row {
+        int fleshy;
+        std::optional<int> knockback;
+        double time;
+        double rising;
+        vec3 velocity;
+        double lost;
+    };
+    double z = 0;
+    for (auto [fleshy, knockback, time, rising, velocity, lost] :
+         {row{1, {}, 1.0, 0, {0.6, 2, 0}, 0}, row{5, {}, 1.0, 0, {3, 2, 0}, 3}, row{5, 7, 1.0, 0, {7, 2, 0}, 3},
+          row{5, {}, 1.0, 1, {3, 0, 0}, 3}, row{5, {}, 0.5, 1, {0, 1, 0}, 1}}) {
+        me().set_wielded_item(item_stack("default:sword_steel"));
+        mob& m = add("test:target", 3, z += 4);
+        m.self.set_velocity({0, rising, 0});
+        tool_capabilities caps{.full_punch_interval = 1.0};
+        caps.damage_groups["fleshy"] = fleshy;
+        if (knockback) caps.damage_groups["knockback"] = *knockback;
+        world->events().take();
+        const double before = m.health;
+        punch_with(m, caps, time);
+        const vec3 v = m.self.velocity();
+        EXPECT_NEAR(v.x, velocity.x, 1e-9) << fleshy << " " << time;
+        EXPECT_NEAR(v.y, velocity.y, 1e-9) << fleshy << " " << time;
+        EXPECT_DOUBLE_EQ(before - m.health, lost) << fleshy << " " << time;
+        EXPECT_EQ(me().wielded_item().wear, 120);  // worn also when it hurts nothing
+        const auto heard = world->events().take().sounds;
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "mobs_punch"), lost >= 1 ? 1 : 0) << fleshy;
+    }
 }
 
 TEST_F(Hands, APunchedMonsterFightsBackAndItsKinJoin) {
