@@ -260,6 +260,52 @@ TEST_F(Hands, CaptureByLassoWearsTheLassoAndUnseatsTheRider) {
     EXPECT_EQ(fw().capture_mob(other, me(), 0, 5, 60, false, {}).result, capture_result::kind::handled);
 }
 
+// What a capture attempt answers the click chain, and tells the player, by tool, chance,
+// taming and owner. A sure catch (100) and a sure miss (a negative chance) keep it certain.
+TEST_F(Hands, ACaptureAnswersByToolChanceTamingAndOwner) {
+    settings.set("mobs_spawn", "false");
+    start();
+    using kind = capture_result::kind;
+    struct row {
+        const char* tool;
+        std::optional<int> hand, net, lasso;
+        std::optional<bool> force;
+        const char* owner;  // "" leaves it untamed
+        bool bypass;
+        kind result;
+        const char* said;  // "" for nothing
+    };
+    const std::optional<int> none;
+    double x = 0;
+    for (const row& r : {
+             row{"", none, 5, 80, false, "singleplayer", false, kind::declined, ""},
+             row{"", 0, 5, 80, false, "singleplayer", false, kind::handled, ""},
+             row{"", -1, 5, 80, false, "singleplayer", false, kind::declined, "Missed!"},
+             row{"", 100, 5, 80, false, "singleplayer", false, kind::caught, ""},
+             row{"mobs:net", 0, 100, 0, false, "", false, kind::declined, "Not tamed!"},
+             row{"mobs:net", 0, 100, 0, false, "someone", false, kind::declined, "someone is owner!"},
+             row{"mobs:net", 0, 100, 0, false, "someone", true, kind::caught, ""},
+             row{"mobs:net", 0, 100, 0, std::nullopt, "", false, kind::caught, ""},
+             row{"default:dirt", 100, 100, 100, false, "singleplayer", false, kind::declined, ""},
+         }) {
+        api().players.set_privileges("singleplayer", r.bypass ? privilege_set{"protection_bypass"} : privilege_set{});
+        me().set_wielded_item(item_stack(r.tool));
+        mob& cow = add("test:cow", x += 3, 20);
+        if (*r.owner) cow.tame(r.owner);
+        const std::size_t said_before = chat_lines().size();
+        const capture_result got = fw().capture_mob(cow, me(), r.hand, r.net, r.lasso, r.force, {});
+        EXPECT_EQ(got.result, r.result) << r.tool << " " << r.owner;
+        const auto lines = chat_lines();
+        if (*r.said) {
+            ASSERT_EQ(lines.size(), said_before + 1) << r.said;
+            EXPECT_EQ(lines.back(), r.said);
+        } else {
+            EXPECT_EQ(lines.size(), said_before) << r.tool << " " << r.owner;
+        }
+        EXPECT_EQ(cow.self.valid(), r.result != kind::caught);
+    }
+}
+
 TEST_F(Hands, AnEggPointedAtANodeWithAClickActionRunsItInsteadEvenSneaking) {
     int clicks = 0;
     extra = [&clicks](mobs& fw) {
