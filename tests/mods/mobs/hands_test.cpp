@@ -229,6 +229,38 @@ TEST_F(Hands, RunesNeedATamedCreature) {
     EXPECT_FALSE(fw().protect(cow, me()));
 }
 
+// A level 1 rune keeps off the punches of a stranger where the spot is protected against him,
+// and wears nothing of his tool; the owner's punch lands, and so does the stranger's elsewhere.
+TEST_F(Hands, AProtectedCreatureRefusesAStrangersPunchWhereHeMayNotBuild) {
+    types["test:cow"].hp_min = types["test:cow"].hp_max = 100;
+    settings.set("mobs_spawn", "false");
+    start();
+    auto stranger = world->join("stranger");
+    ASSERT_TRUE(stranger);
+    world->map().add_protected_area({0, -1, -2}, {6, 3, 2}, "singleplayer");
+    tool_capabilities caps{.full_punch_interval = 1.0};
+    caps.damage_groups["fleshy"] = 2;
+    struct row {
+        bool by_owner;
+        double x;
+        bool lands;
+    };
+    for (auto [by_owner, x, lands] : {row{false, 3, false}, row{true, 3, true}, row{false, 12, true}}) {
+        mob& cow = add("test:cow", x);
+        cow.tame("singleplayer");
+        cow.protection = 1;
+        player_ref hitter = by_owner ? me() : *stranger;
+        hitter.set_wielded_item(item_stack("default:sword_steel"));
+        const double before = cow.health;
+        cow.self.punch(hitter, 1.0, &caps, vec3{1, 0, 0});
+        EXPECT_EQ(before - cow.health, lands ? 2 : 0) << by_owner << " " << x;
+        EXPECT_EQ(hitter.wielded_item().wear, lands ? 120 : 0) << by_owner << " " << x;
+    }
+    const auto* told = world->chat().recent("stranger");
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(std::count(told->begin(), told->end(), "Mob has been protected!"), 1);
+}
+
 TEST_F(Hands, CaptureByLassoWearsTheLassoAndUnseatsTheRider) {
     start();
     mob& cow = add("test:cow");
