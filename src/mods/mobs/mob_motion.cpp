@@ -32,6 +32,9 @@ mob::mob(mobs& fw, const mob_type& type) : fw_(fw), type_(&type) {
     texture_mods = type.def.texture_mods;
     collisionbox = type.collisionbox;
     selectionbox = type.selectionbox;
+    // A saved text that brings its own texture but not its boxes keeps the type's boxes.
+    base_colbox = collisionbox;
+    base_selbox = selectionbox;
 }
 
 void mob::mob_sound(std::string_view sound) {

@@ -94,6 +94,16 @@ TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
     w->get_staticdata();
     EXPECT_FALSE(twin->valid());
 
+    // A text with its texture but without its boxes keeps the type's boxes, also as a child.
+    for (bool young : {false, true}) {
+        mob& partial = add("test:cow", 14, 0,
+                           serialize(value(value_map{{"base_texture", value_list{"a.png"}}, {"child", young}})));
+        const double half = young ? 0.5 : 1;
+        EXPECT_EQ(partial.textures, std::vector<std::string>{"a.png"});
+        EXPECT_EQ(partial.self.properties().collisionbox.max.y, partial.type().collisionbox.max.y * half) << young;
+        EXPECT_EQ(partial.self.properties().selectionbox->min.x, partial.type().selectionbox.min.x * half) << young;
+    }
+
     for (std::string_view junk : {"", "return {", "return {health = \"lots\", tamed = 3, state = 9}",
                                   "return {base_colbox = {1, 2}, hp_max = 1e999}"}) {
         mob& fresh = add("test:cow", 8, 0, junk);
