@@ -3,9 +3,10 @@
 //
 // Rules the packages count on:
 // - Adding an entity activates it (dtime 0 only for a new one) and then asks once for its
-//   saved text. It is asked again only when stored, after on_deactivate. That request has
-//   side effects; an entity that removes itself in it, or has static_save off, is not stored.
-//   Autosave and the console use a snapshot that has none.
+//   saved text. It is asked again only when stored (its block unloads, or the world shuts
+//   down), after on_deactivate. That request has side effects; an entity that removes itself
+//   in it, or has static_save off, is not stored. Autosave and the console's `save` use a
+//   snapshot that has none.
 // - An entity that removes itself while activating makes add_entity return nothing.
 //   A removed object leaves every query at once and drops its riders. Blocks around an
 //   object are loaded before it activates.

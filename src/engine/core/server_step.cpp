@@ -148,6 +148,7 @@ bool server::shutdown() {
     if (ok()) {
         clock_->run_shutdown_callbacks();
         for (const auto& name : players_->names()) leave(name);
+        map_->store_all_objects();
         saved = save();
     }
     if (packages_) packages_->unload();

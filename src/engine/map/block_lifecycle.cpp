@@ -152,6 +152,21 @@ void world_map::unload_block(node_pos bp) {
     ++block_set_version_;
 }
 
+void world_map::store_all_objects() {
+    if (!block_objects_) return;
+    std::vector<node_pos> loaded;
+    for (const auto& [bp, b] : blocks_) loaded.push_back(bp);
+    std::sort(loaded.begin(), loaded.end());
+    for (node_pos bp : loaded) {
+        auto live = block_objects_->store_block_objects(bp, true);
+        map_block* b = find_block(bp);
+        if (!b) continue;
+        if (live.empty() && !block_objects_->objects_left(bp)) continue;
+        b->objects.insert(b->objects.end(), std::make_move_iterator(live.begin()), std::make_move_iterator(live.end()));
+        mark_unsaved(*b);
+    }
+}
+
 void world_map::step_blocks(double dtime) {
     now_ = clock_.game_time();
 

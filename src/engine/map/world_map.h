@@ -92,6 +92,10 @@ public:
     // Adds the changed blocks and the map's world values to a save.
     map_changes collect_changes(save_batch& batch);
     void changes_saved(const map_changes& saved);
+    // At shutdown every object is stored as its block would store it when unloading: after
+    // on_deactivate it is asked for its saved text, and one that removes itself there, or is
+    // not to be saved, is left out. The blocks stay loaded for the save that follows.
+    void store_all_objects();
     // The objects room marks a block whose objects moved or changed.
     void mark_block_dirty(node_pos block);
     // The block differs from what the world file holds: the next save takes it. Every

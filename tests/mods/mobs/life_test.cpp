@@ -59,6 +59,24 @@ TEST_F(Life, FarRemovalTakesUntamedCreaturesAtTheSecondSave) {
     EXPECT_FALSE(tame.attack.valid());
 }
 
+// Leaving the world stores its creatures as their area unloading would: far removal takes the
+// untamed ones, and the tamed one comes back as it was.
+TEST_F(Life, LeavingTheWorldLetsUntamedCreaturesGo) {
+    settings.set("mobs_spawn", "false");
+    start();
+    add("test:cow", 3);
+    add("test:zombie", 5);
+    mob& daisy = add("test:cow", 7);
+    daisy.tame("singleplayer");
+    daisy.nametag = "Daisy";
+    reopen();
+    steps(2);
+    std::vector<std::string> back;
+    for (const object_ref& o : api().objects.all_entities())
+        if (const mob* m = as_mob(o)) back.push_back(m->name() + " " + m->nametag);
+    EXPECT_EQ(back, std::vector<std::string>{"test:cow Daisy"});
+}
+
 TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
     start();
     mob& cow = add("test:cow");
