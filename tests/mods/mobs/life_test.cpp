@@ -2,6 +2,7 @@
 // its step, motion and tag.
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "mobs_fixture.h"
 
@@ -35,6 +36,23 @@ TEST_F(Life, RegistrationRaisesLowBoxesAndAppliesDifficulty) {
     EXPECT_DOUBLE_EQ(tall.damage, 6);
     EXPECT_TRUE(tall.attack_monsters);
     EXPECT_DOUBLE_EQ(tall.dogshoot_count2_max, 8);
+}
+
+TEST_F(Life, WithoutSettingsTheFrameworkKeepsItsDefaults) {
+    settings.set("mob_difficulty", "hard");  // not a number: the default
+    start();
+    const mobs_settings& s = fw().settings();
+    EXPECT_TRUE(s.spawn && s.drop_items && s.griefing && s.spawn_protected && s.remove_far && s.smooth_rotate);
+    EXPECT_FALSE(s.only_peaceful || s.peaceful_player || s.area_spawn);
+    EXPECT_DOUBLE_EQ(s.difficulty, 1.0);
+    EXPECT_EQ(s.active_limit, 0);
+    EXPECT_DOUBLE_EQ(s.nospawn_range, 12);
+    EXPECT_DOUBLE_EQ(s.chance_multiplier, 1);
+    EXPECT_DOUBLE_EQ(mobs::get_distance(std::nullopt, vec3{}), 50);
+    EXPECT_TRUE(fw().check_for("default:dirt", {"default:dirt"}));
+    EXPECT_TRUE(fw().check_for("default:dirt", {"default:stone", "group:soil"}));
+    EXPECT_FALSE(fw().check_for("default:stone", {"group:soil"}));
+    EXPECT_FALSE(fw().check_for("default:dirt", {}));
 }
 
 TEST_F(Life, FarRemovalTakesUntamedCreaturesAtTheSecondSave) {
@@ -363,6 +381,41 @@ TEST_F(Life, SmoothTurnGoesTheShortWay) {
     EXPECT_DOUBLE_EQ(cow.self.yaw(), 6.1);
 }
 
+TEST_F(Life, WithoutSmoothTurningATurnIsAtOnce) {
+    settings.set("mob_smooth_rotate", "false");
+    start();
+    mob& cow = add("test:cow");
+    EXPECT_DOUBLE_EQ(cow.set_yaw(2, 8), 2);
+    EXPECT_DOUBLE_EQ(cow.self.yaw(), 2);
+}
+
+// A hook that ends every step leaves the creature falling and sampling its nodes, but it
+// takes no decision: this monster never goes for the player beside it. A knock-back pause
+// holds the hook back until it has run out.
+TEST_F(Life, AStepItsHookEndsStillFallsButDecidesNothing) {
+    int calls = 0;
+    types["test:zombie"].do_custom = [&](mob&, double) {
+        ++calls;
+        return false;
+    };
+    start();
+    me().set_pos({0, 0.5, 0});
+    mob& z = add("test:zombie", 2, 0);
+    z.self.set_pos({2, 5, 0});
+    steps(100);
+    EXPECT_EQ(calls, 100);
+    EXPECT_DOUBLE_EQ(z.self.pos()->y, 0.75);
+    EXPECT_EQ(z.standing_on, api().registry.id("default:dirt_with_grass"));
+    EXPECT_EQ(z.state, mob_state::stand);
+    EXPECT_EQ(me().hp(), 20);
+    calls = 0;
+    z.pause_timer = 0.25;
+    steps(4);
+    EXPECT_EQ(calls, 0);
+    steps(3);
+    EXPECT_GT(calls, 0);
+}
+
 TEST_F(Life, NameTagColourAndBreedingLine) {
     start();
     mob& z = add("test:zombie");
@@ -379,6 +432,43 @@ TEST_F(Life, NameTagColourAndBreedingLine) {
     z.hornytimer = 0;
     z.update_tag();
     EXPECT_NE(z.self.properties().infotext.find("\nLoving: -330"), std::string::npos);
+}
+
+TEST_F(Life, AVariantIsPickedAmongThoseDefinedAndARunningOneIsNotRestarted) {
+    types["test:cow"].animation = {.ranges = {{"stand", {.start = 0, .end = 10}},
+                                              {"stand2", {.start = 20, .end = 30}},
+                                              {"walk", {.start = 40, .end = 50, .speed = 25}}}};
+    start();
+    mob& cow = add("test:cow");
+    std::map<std::string, int> picked;
+    for (int i = 0; i < 300; ++i) {
+        cow.current_animation = "run";
+        cow.set_animation(anim_id::stand);
+        ++picked[cow.current_animation];
+    }
+    // "stand1" is not defined: drawing it plays nothing that time.
+    EXPECT_EQ(picked.size(), 3u);
+    for (const char* name : {"stand", "stand2", "run"}) EXPECT_GT(picked[name], 60) << name;
+    cow.set_animation(anim_id::walk);
+    EXPECT_EQ(cow.self.get_animation(), (animation{.from = 40, .to = 50, .speed = 25, .loop = true}));
+    cow.self.set_animation({.from = 1, .to = 2});
+    cow.set_animation(anim_id::walk);
+    EXPECT_EQ(cow.self.get_animation()->from, 1);  // "walk" plays already
+}
+
+TEST_F(Life, WaterSlowsWalkersButNotItsSwimmers) {
+    types["test:fish"] = {.walk_chance = 0, .randomly_turn = false, .fly = true, .fly_in = {"default:water_source"}};
+    start();
+    for (double x : {3, 6}) api().map.set_node(round_node({x, 1, 0}), "default:water_source");
+    mob& cow = add("test:cow", 3);
+    mob& fish = add("test:fish", 6);
+    steps(8);
+    for (auto [m, speed] : {std::pair{&cow, 1.0}, std::pair{&fish, 2.0}}) {
+        ASSERT_EQ(m->standing_in, api().registry.id("default:water_source"));
+        m->self.set_yaw(0);
+        m->set_velocity(2);
+        EXPECT_DOUBLE_EQ(m->self.velocity().z, speed) << m->name();
+    }
 }
 
 TEST_F(Life, AStandingOrderStopsSidewaysButNotFalling) {
