@@ -237,12 +237,12 @@ void mob::melee_step(vec3 p, vec3 tp, double dist, double dtime, bool dogshoot) 
     const vec3 from = *pos() + vec3{0, sight_raise, 0}, to = tp + vec3{0, sight_raise, 0};
     if (!line_of_sight(from, to)) return;
     mob_sound(def().sounds.attack);
-    object_ref target = attack;
-    if (object_ref parent = target.attached_to()) target = parent;
+    // A rider's mount takes the bite, and the creature goes on after the mount.
+    if (object_ref parent = attack.attached_to()) attack = parent;
     tool_capabilities caps{.full_punch_interval = 1.0};
     caps.damage_groups[def().damage_group.empty() ? "fleshy" : def().damage_group] = int(damage());
     // No direction of its own: the engine's, from the biter to the bitten, knocks it away.
-    target.punch(self, 1.0, &caps);
+    attack.punch(self, 1.0, &caps);
 }
 
 void mob::shoot_step(vec3 p, vec3 tp) {

@@ -159,6 +159,25 @@ TEST_F(Fights, ABiteKnocksTheBittenAwayFromTheBiter) {
     EXPECT_GT(cow.pos().value_or(vec3{}).x, 4.2);
 }
 
+// A rider is not bitten: the mount is, and the biter goes on after the mount.
+TEST_F(Fights, ABiterTakesTheMountOfARiderForItsTarget) {
+    mob_def biter = hunter(attack_kind::dogfight);
+    biter.damage = 2;
+    types["test:biter"] = biter;
+    types["test:cow"].passive = true;
+    types["test:cow"].hp_min = types["test:cow"].hp_max = 50;
+    start();
+    mob& horse = add("test:cow", 0, 0);
+    fw().attach(horse, me());
+    mob& wolf = add("test:biter", 2);
+    const int hp = me().hp();
+    const double horse_hp = horse.health;
+    for (int i = 0; i < 200 && horse.health == horse_hp; ++i) steps(1);
+    ASSERT_LT(horse.health, horse_hp);
+    EXPECT_EQ(me().hp(), hp);
+    EXPECT_TRUE(wolf.attack == horse.self);
+}
+
 TEST_F(Fights, AShooterStandsAndShootsBoltsThatHitThePlayer) {
     types["test:archer"] = hunter(attack_kind::shoot);
     types["test:archer"].arrow = "test:bolt";
