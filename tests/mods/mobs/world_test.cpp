@@ -85,6 +85,85 @@ TEST_F(World, ASettingNamedAfterTheTypeChangesOrDropsItsRule) {
     EXPECT_EQ(fw().spawning_mobs.at("test:ox").aoc, std::numeric_limits<int>::max());
 }
 
+// Each firing of a rule's timed action on a node runs the checks in turn; one that fails
+// ends that attempt, and a creature that passes them stands 0.1 above the ground.
+TEST_F(World, ASpawnAttemptHonoursEveryCheck) {
+    settings.set("mobs_spawn_protected", "false");
+    types["test:tall"] = {.type = mob_kind::animal, .collisionbox = box6(-0.4, -1, -0.4, 0.4, 1, 0.4)};
+    extra = [](mobs& fw) {
+        fw.spawn({.name = "test:cow", .active_object_count = 2});
+        fw.spawn({.name = "test:tall", .min_light = 12, .min_height = 1, .max_height = 1, .day_toggle = false});
+    };
+    start();
+    auto rule = [&](std::string_view label) -> abm_def& {
+        for (abm_def& a : api().node_actions.abms())
+            if (a.label == label) return a;
+        ADD_FAILURE() << label;
+        return api().node_actions.abms().front();
+    };
+    abm_def& cows = rule("test:cow spawning");
+    EXPECT_EQ(cows.chance, 5000);
+    EXPECT_EQ(cows.interval, 30);
+    EXPECT_EQ(cows.nodenames, (std::vector<std::string>{"group:soil", "group:stone"}));
+    EXPECT_EQ(cows.neighbors, (std::vector<std::string>{"air"}));
+    EXPECT_FALSE(cows.catch_up);
+    api().map.register_protection_check([](node_pos p, std::string_view) -> std::optional<bool> {
+        if (p.x == 60) return true;
+        return std::nullopt;
+    });
+    auto fire = [&](abm_def& a, int x, int wider = 0) {
+        const node_pos ground{x, 0, 0};
+        a.action(ground, api().map.get_node(ground), 0, wider);
+    };
+
+    me().set_pos({20, 0.5, 11});  // the no-spawn range is 12
+    fire(cows, 20);
+    EXPECT_EQ(count("test:cow"), 0);
+    me().set_pos({20, 0.5, 13});
+    fire(cows, 20, 99);  // as many objects around as a block may hold
+    EXPECT_EQ(count("test:cow"), 0);
+    fire(cows, 20);
+    ASSERT_EQ(count("test:cow"), 1);
+    for (const object_ref& o : api().objects.all_entities())
+        if (o.entity_name() == "test:cow") { EXPECT_NEAR(o.pos_or({}).y, 1.1, 1e-9); }
+    fire(cows, 22);
+    fire(cows, 24);  // the area holds two already
+    EXPECT_EQ(count("test:cow"), 2);
+    me().set_pos({60, 0.5, 13});
+    fire(cows, 60);  // protected
+    EXPECT_EQ(count("test:cow"), 2);
+
+    // A night rule at light 12 or more, for a creature two nodes high at height 1 only.
+    abm_def& tall = rule("test:tall spawning");
+    me().set_pos({0, 0.5, -20});
+    struct row {
+        double time;
+        const char* above;  // the node three above the ground
+        bool lamp;
+        int ground_y;
+        bool spawns;
+    };
+    int x = -12;
+    int expected = 0;
+    for (auto [time, above, lamp, ground_y, spawns] : {
+             row{0.8, "air", true, 0, false},            // still day
+             row{0.82, "air", false, 0, false},          // night, but too dark
+             row{0.82, "default:dirt", true, 0, false},  // no room for the whole box
+             row{0.82, "air", true, 1, false},           // too high
+             row{0.82, "air", true, 0, true},
+         }) {
+        api().clock.set_time_of_day(time);
+        if (ground_y == 1) api().map.set_node({x, 1, -6}, "default:dirt");
+        api().map.set_node({x, 3, -6}, above);
+        if (lamp) api().map.set_node({x + 1, 1, -6}, "default:meselamp");
+        const node_pos ground{x, ground_y, -6};
+        tall.action(ground, api().map.get_node(ground), 0, 0);
+        expected += spawns;
+        EXPECT_EQ(count("test:tall"), expected) << time << " " << above << " " << lamp << " " << ground_y;
+        x += 6;  // out of reach of the lamp before
+    }
+}
+
 TEST_F(World, AddMobHonoursTheAreaCountAndCutsTheName) {
     start();
     const std::string long_name(70, 'x');
