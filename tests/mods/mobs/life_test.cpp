@@ -517,5 +517,88 @@ TEST_F(Life, EscapesFromInsideASolidNode) {
     EXPECT_GT(cow.self.velocity().y, 0);
 }
 
+// A creature that fears a drop of 2 looks down the column in front of its feet: air all the
+// way, or a landing that hurts it, is a cliff; a lava landing counts also for one that lava
+// does not hurt, since lava hurts by itself.
+TEST_F(Life, ACliffIsADeepDropOrAHarmfulLanding) {
+    types["test:cow"].fear_height = 2;
+    start();
+    struct row {
+        const char* first;   // the node in front, one under the feet
+        const char* second;  // and the one under that
+        double water_damage;
+        bool cliff;
+    };
+    double x = 10;
+    for (auto [first, second, water_damage, cliff] : {
+             row{"air", "air", 0, true},
+             row{"default:water_source", "air", 1, true},
+             row{"default:water_source", "air", 0, false},
+             row{"default:lava_source", "air", 0, true},
+             row{"air", "default:dirt", 0, false},
+             row{"default:dirt", "air", 0, false},
+         }) {
+        mob& cow = add("test:cow", x, 0);
+        cow.own.water_damage = water_damage;
+        cow.own.lava_damage = 0;
+        cow.self.set_yaw(0);  // along +z: the column is at z = 1
+        api().map.set_node({int(x), 0, 1}, first);
+        api().map.set_node({int(x), -1, 1}, second);
+        EXPECT_EQ(cow.is_at_cliff(), cliff) << first << " " << second << " " << water_damage;
+        x += 5;
+    }
+}
+
+// A creature jumps onto a block in front of it with room above, not at a wall, a fence or
+// snow, and after three blocked tries in a row it turns away; one ordered to stand, a
+// child, or one that may not jump never tries.
+TEST_F(Life, AJumpNeedsAStepWithRoomAboveIt) {
+    types["test:cow"].walk_chance = 50;
+    start();
+    struct row {
+        const char* front;
+        const char* head;
+        bool jumps;
+        bool turns;
+    };
+    double x = 10;
+    for (auto [front, head, jumps, turns] : {
+             row{"default:dirt", "air", true, false},
+             row{"default:dirt", "default:dirt", false, true},
+             row{"default:fence_wood", "air", false, true},
+             row{"default:snow", "air", false, false},
+             row{"air", "air", false, false},
+         }) {
+        mob& cow = add("test:cow", x, 0);
+        steps(6);  // the ground under it is known
+        cow.self.set_yaw(0);
+        cow.state = mob_state::stand;
+        api().map.set_node({int(x), 1, 1}, front);
+        api().map.set_node({int(x), 2, 1}, head);
+        EXPECT_EQ(cow.do_jump(), jumps) << front << " " << head;
+        if (jumps) EXPECT_DOUBLE_EQ(cow.self.velocity().y, cow.jump_height());
+        cow.do_jump();
+        cow.do_jump();
+        EXPECT_EQ(cow.jump_count, 0) << front;
+        steps(13);  // the smooth turn
+        EXPECT_EQ(cow.self.yaw() != 0, turns) << front;
+        x += 5;
+    }
+    mob& cow = add("test:cow", x, 0);
+    steps(6);
+    cow.self.set_yaw(0);
+    api().map.set_node({int(x), 1, 1}, "default:dirt");
+    cow.order = "stand";
+    EXPECT_FALSE(cow.do_jump());
+    cow.order.clear();
+    cow.child = true;
+    EXPECT_FALSE(cow.do_jump());
+    cow.child = false;
+    cow.own.jump = false;
+    EXPECT_FALSE(cow.do_jump());
+    cow.own.jump.reset();
+    EXPECT_TRUE(cow.do_jump());
+}
+
 }  // namespace
 }  // namespace wh::mods
