@@ -316,6 +316,57 @@ TEST_F(World, WaterHurtsThoseItHarms) {
     EXPECT_TRUE(fw().is_node_dangerous(cow, api().registry.id("default:water_source")));
 }
 
+// One pass of the harm of the node a creature is in, the air and the light: what each takes,
+// and lava counted as dangerous also by one that lava itself does not hurt.
+TEST_F(World, EachPassTakesWhatTheNodeItIsInDoes) {
+    types["test:cow"].hp_min = types["test:cow"].hp_max = 100;
+    extra = [](mobs& fw) {
+        fw.api().registry.register_node("test:thorns",
+                                        {.drawtype = drawtype::plantlike, .walkable = false, .damage_per_second = 2});
+    };
+    start();
+    struct row {
+        const char* node;
+        double water, lava, light;  // the creature's damage values
+        double time;
+        double lost;
+        bool dangerous;
+    };
+    double x = 10;
+    for (auto [node, water, lava, light, time, lost, dangerous] : {
+             row{"default:water_source", 1, 4, 0, 0, 1, true},
+             row{"default:water_source", 0, 4, 0, 0, 0, false},
+             row{"default:lava_source", 0, 0, 0, 0, 0, true},
+             row{"default:lava_source", 0, 4, 0, 0, 4, true},
+             row{"test:thorns", 0, 4, 0, 0, 2, true},
+             row{"default:stone", 0, 4, 0, 0, 2, false},  // suffocation
+             row{"stairs:slab_stone", 0, 4, 0, 0, 0, false},
+             row{"air", 0, 4, 2, 0.5, 2, false},  // daylight
+             row{"air", 0, 4, 2, 0, 0, false},
+         }) {
+        api().clock.set_time_of_day(time);
+        mob& cow = add("test:cow", x, 0);
+        cow.own.water_damage = water;
+        cow.own.lava_damage = lava;
+        cow.own.light_damage = light;
+        api().map.set_node({int(x), 1, 0}, node);
+        steps(6);  // what it stands in is known
+        cow.health = cow.old_health = cow.hp_max();
+        EXPECT_FALSE(cow.do_env_damage()) << node;
+        EXPECT_DOUBLE_EQ(cow.hp_max() - cow.health, lost) << node << " at " << time;
+        EXPECT_EQ(fw().is_node_dangerous(cow, cow.standing_in), dangerous) << node;
+        x += 3;
+    }
+    // Where the map is not loaded it is stopped and takes nothing.
+    mob& cow = add("test:cow", x, 0);
+    cow.health = cow.old_health = cow.hp_max();
+    cow.standing_in = content_ignore;
+    cow.self.set_velocity({1, 0, 0});
+    EXPECT_TRUE(cow.do_env_damage());
+    EXPECT_EQ(cow.self.velocity(), vec3{});
+    EXPECT_DOUBLE_EQ(cow.health, cow.hp_max());
+}
+
 TEST_F(World, AMonsterChasesAndBitesAVisiblePlayer) {
     types["test:zombie"].attack_chance = 0;
     types["test:zombie"].view_range = 10;
