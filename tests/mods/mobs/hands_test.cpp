@@ -156,6 +156,65 @@ TEST_F(Hands, DropsByChanceLootingAndHeat) {
     EXPECT_EQ(count_near(at, "mobs:meat_raw"), 0);
     // Dead once: the list is spent.
     EXPECT_TRUE(burnt.drops().empty());
+    // Bitten to death by a creature: no rare leather either. A child drops nothing.
+    const object_ref biter = add("test:zombie", 92).self;
+    mob& bitten = add("test:cow", 90);
+    at = *bitten.pos();
+    bitten.health = 0;
+    bitten.check_for_death({.type = death_cause::kind::punch, .puncher = biter});
+    EXPECT_EQ(count_near(at, "mobs:leather"), 0);
+    EXPECT_GE(count_near(at, "mobs:meat_raw"), 1);
+    mob& calf = add("test:cow", 100);
+    calf.child = true;
+    at = *calf.pos();
+    calf.health = 0;
+    calf.check_for_death({.type = death_cause::kind::punch, .puncher = me()});
+    EXPECT_EQ(count_near(at, "mobs:meat_raw"), 0);
+}
+
+// A death plays the die animation for its length and then removes the creature, which is not
+// saved meanwhile; a backward animation removes it at once, and a death hook removes it
+// right after the hook, die animation or not. Healing past the maximum is capped.
+TEST_F(Hands, ADeathPlaysItsAnimationThenTheCreatureGoes) {
+    types["test:cow"].animation.ranges["die"] = {.start = 0, .end = 20, .speed = 10};
+    types["test:ox"] = {.type = mob_kind::animal, .walk_chance = 0};
+    types["test:ox"].animation.ranges["die"] = {.start = 20, .end = 0};
+    int hooked = 0;
+    types["test:zombie"].animation.ranges["die"] = {.start = 0, .end = 100};
+    types["test:zombie"].on_die = [&hooked](mob&, vec3) { ++hooked; };
+    start();
+    mob& cow = add("test:cow");
+    const object_ref cow_ref = cow.self;
+    cow.health = 0;
+    EXPECT_TRUE(cow.check_for_death({.type = death_cause::kind::fall}));
+    EXPECT_EQ(cow.state, mob_state::die);
+    EXPECT_FALSE(cow_ref.properties().static_save);
+    EXPECT_FALSE(cow_ref.properties().pointable);
+    EXPECT_TRUE(cow.check_for_death({}));  // dying already
+    world->run_for(1.9);
+    EXPECT_TRUE(cow_ref.valid());
+    world->run_for(0.2);
+    EXPECT_FALSE(cow_ref.valid());
+
+    mob& ox = add("test:ox", 5);
+    const object_ref ox_ref = ox.self;
+    ox.health = -1;
+    ox.check_for_death({});
+    world->step();
+    EXPECT_FALSE(ox_ref.valid());
+
+    mob& zombie = add("test:zombie", 7);
+    const object_ref zombie_ref = zombie.self;
+    zombie.health = 0;
+    zombie.check_for_death({});
+    EXPECT_EQ(hooked, 1);
+    world->step();
+    EXPECT_FALSE(zombie_ref.valid());
+
+    mob& healed = add("test:cow", 9);
+    healed.health = healed.hp_max() + 5;
+    EXPECT_FALSE(healed.check_for_death({}));
+    EXPECT_DOUBLE_EQ(healed.health, healed.hp_max());
 }
 
 TEST_F(Hands, EightFeedsTameAndMakeReady) {
