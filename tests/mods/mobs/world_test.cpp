@@ -379,6 +379,54 @@ TEST_F(World, AMonsterChasesAndBitesAVisiblePlayer) {
     EXPECT_LT(me().hp(), hp);
 }
 
+// The nearest candidate it can see is chosen; a wall hides one. Only a monster chooses a
+// player, and none does while damage is off or the player is peaceful.
+TEST_F(World, TheNearestVisibleTargetIsChosen) {
+    for (const char* name : {"test:zombie", "test:cow"}) {
+        types[name].view_range = 10;
+        types[name].attack_chance = 0;
+    }
+    types["test:zombie"].attack_animals = true;
+    start();
+    me().set_pos({0, 0.5, 50});
+    mob& zombie = add("test:zombie", 0, 0);
+    mob& far = add("test:cow", 4, 0);
+    mob& near = add("test:cow", -3, 0);
+    steps(3);
+    auto choose = [&](mob& m) {
+        m.state = mob_state::stand;
+        m.attack = {};
+        m.general_attack();
+        return m.attack;
+    };
+    EXPECT_EQ(choose(zombie), near.self);
+    api().map.set_node({-2, 1, 0}, "default:stone");
+    api().map.set_node({-2, 2, 0}, "default:stone");
+    EXPECT_EQ(choose(zombie), far.self);
+
+    me().set_pos({-2, 0.5, 30});
+    mob& hunter = add("test:zombie", 0, 30);
+    mob& cow = add("test:cow", 4, 30);
+    steps(3);
+    EXPECT_EQ(choose(hunter), me());
+    EXPECT_FALSE(choose(cow).valid()) << "an animal never chooses a player";
+    privilege_set privs = api().players.privileges(me().name());
+    privs.insert("peaceful_player");
+    api().players.set_privileges(me().name(), privs);
+    EXPECT_NE(choose(hunter), me());
+}
+
+TEST_F(World, NoCreatureChoosesAPlayerWhileDamageIsOff) {
+    settings.set("enable_damage", "false");
+    types["test:zombie"].attack_chance = 0;
+    start();
+    me().set_pos({0, 0.5, 0});
+    mob& zombie = add("test:zombie", 2, 0);
+    steps(3);
+    zombie.general_attack();
+    EXPECT_FALSE(zombie.attack.valid());
+}
+
 // Targets of the kinds a creature attacks are taken as soon as there is one, also when a
 // creature that was another kind becomes one of them.
 TEST_F(World, ACreatureTakesATargetOfAKindItAttacksOnceOneIsThere) {
