@@ -273,6 +273,81 @@ TEST_F(Hands, LeaderlessCreaturesWalkAgain) {
     EXPECT_FALSE(cow.follow_stop);
 }
 
+// A cow walks after food held within its view, stands once in reach, and lets the leader
+// go when ready to mate; an NPC ordered to follow goes after its owner empty-handed.
+TEST_F(Hands, FoodLeadsACreatureAndAnOrderLeadsAnNpc) {
+    types["test:npc"] = {.type = mob_kind::npc, .walk_chance = 0, .randomly_turn = false};
+    start();
+    mob& cow = add("test:cow", 4);
+    steps(3);
+    me().set_wielded_item(item_stack("default:grass_1"));
+    cow.follow_flop();
+    EXPECT_EQ(cow.following, me());
+    EXPECT_GT(cow.get_velocity(), 0);
+    EXPECT_FALSE(cow.follow_stop);
+    cow.self.set_pos({2, 1, 0});  // within reach 3
+    cow.follow_flop();
+    EXPECT_DOUBLE_EQ(cow.get_velocity(), 0);
+    EXPECT_TRUE(cow.follow_stop);
+    cow.horny = true;
+    cow.follow_flop();
+    EXPECT_FALSE(cow.following.valid());
+
+    me().set_wielded_item(item_stack());
+    mob& npc = add("test:npc", -4);
+    npc.owner = "singleplayer";
+    npc.order = "follow";
+    steps(3);
+    npc.follow_flop();
+    EXPECT_EQ(npc.following, me());
+    npc.owner = "someone";
+    npc.follow_flop();
+    EXPECT_FALSE(npc.following.valid());
+}
+
+// Something feared and seen sends a creature running for two ticks; its owner does not.
+// Ordered to stand, it stops running at the next tick.
+TEST_F(Hands, ACreatureRunsFromWhatItFears) {
+    types["test:cow"].runaway_from = {"player"};
+    types["test:cow"].view_range = 10;
+    start();
+    mob& cow = add("test:cow", 3);
+    steps(3);
+    cow.do_runaway_from();
+    EXPECT_EQ(cow.state, mob_state::runaway);
+    EXPECT_DOUBLE_EQ(cow.runaway_timer, 3);
+    cow.do_states(1);
+    cow.do_states(1);
+    EXPECT_EQ(cow.state, mob_state::runaway);
+    cow.do_states(1);
+    EXPECT_EQ(cow.state, mob_state::stand);
+
+    cow.owner = "singleplayer";
+    cow.do_runaway_from();
+    EXPECT_EQ(cow.state, mob_state::stand);
+    cow.owner.clear();
+    cow.do_runaway_from();
+    cow.order = "stand";
+    cow.do_states(1);
+    EXPECT_EQ(cow.state, mob_state::stand);
+}
+
+// A fish out of water flops, falling straight down; back in water it stands again.
+TEST_F(Hands, AFishOutOfWaterFlops) {
+    types["test:fish"] = {.type = mob_kind::animal, .walk_chance = 0, .fly = true, .fly_in = {"default:water_source"}};
+    start();
+    mob& fish = add("test:fish", 4);
+    steps(3);
+    fish.follow_flop();
+    EXPECT_EQ(fish.state, mob_state::flop);
+    EXPECT_DOUBLE_EQ(fish.self.velocity().y, -5);
+    for (int y : {1, 2}) api().map.set_node({4, y, 0}, "default:water_source");
+    fish.self.set_pos({4, 1, 0});
+    steps(6);
+    fish.follow_flop();
+    EXPECT_EQ(fish.state, mob_state::stand);
+}
+
 TEST_F(Hands, RunesNeedATamedCreature) {
     start();
     mob& cow = add("test:cow");
