@@ -260,6 +260,81 @@ TEST_F(World, ReadyCreaturesNearEachOtherMakeOneChild) {
     EXPECT_EQ(children, 1);
 }
 
+// Colours of one kind mate, other kinds and creatures farther than 3 apart do not. The young
+// is of the finder's type, half its size, and grows up after 1200 ticks with a hop.
+TEST_F(World, KindsMateAndTheYoungGrowsUp) {
+    for (const char* name : {"test:sheep_white", "test:sheep_black", "test:ox"})
+        types[name] = {.type = mob_kind::animal, .walk_chance = 0, .randomly_turn = false};
+    start();
+    struct row {
+        const char* a;
+        const char* b;
+        double apart;
+        bool mate;
+    };
+    double z = 0;
+    for (auto [a, b, apart, mate] : {
+             row{"test:sheep_white", "test:sheep_black", 2, true},
+             row{"test:cow", "test:cow", 2, true},
+             row{"test:sheep_white", "test:ox", 2, false},
+             row{"test:cow", "test:cow", 4, false},
+         }) {
+        mob& first = add(a, 3, z);
+        mob& second = add(b, 3 + apart, z);
+        for (mob* m : {&first, &second}) {
+            m->horny = true;
+            m->hornytimer = 1;
+        }
+        first.breed();
+        EXPECT_EQ(first.hornytimer == 31, mate) << a << " " << b << " " << apart;
+        z += 10;
+    }
+    world->run_for(5.1);
+    std::vector<mob*> young;
+    for (const object_ref& o : api().objects.all_entities())
+        if (mob* m = as_mob(o); m && m->child) young.push_back(m);
+    ASSERT_EQ(young.size(), 2u);
+    EXPECT_EQ(young[0]->name(), "test:sheep_white");
+    mob& lamb = *young[0];
+    EXPECT_TRUE(lamb.tamed);
+    EXPECT_DOUBLE_EQ(lamb.self.properties().visual_size.y, lamb.base_size.y / 2);
+    EXPECT_DOUBLE_EQ(lamb.self.properties().collisionbox.max.y, lamb.base_colbox.max.y / 2);
+    lamb.hornytimer = child_grow_time;
+    lamb.breed();
+    EXPECT_FALSE(lamb.child);
+    EXPECT_EQ(lamb.self.properties().collisionbox, lamb.base_colbox);
+    EXPECT_DOUBLE_EQ(lamb.self.velocity().y, 2);
+}
+
+// A ready creature that finds no mate rests until its count reaches 330 and is then free;
+// at the active limit a pair is spent, the owner is told, and no young comes.
+TEST_F(World, ReadinessEndsInRestAndTheLimitStopsTheYoung) {
+    settings.set("mob_active_limit", "2");
+    start();
+    mob& a = add("test:cow", 3);
+    a.owner = "singleplayer";
+    a.horny = true;
+    a.hornytimer = 0;
+    for (int tick = 1; tick < 330; ++tick) a.breed();
+    EXPECT_TRUE(a.horny);
+    a.breed();
+    EXPECT_FALSE(a.horny);
+    EXPECT_DOUBLE_EQ(a.hornytimer, 0);
+
+    mob& b = add("test:cow", 5);
+    for (mob* m : {&a, &b}) {
+        m->horny = true;
+        m->hornytimer = 1;
+    }
+    a.breed();
+    EXPECT_DOUBLE_EQ(b.hornytimer, 31);
+    world->run_for(5.1);
+    EXPECT_EQ(count("test:cow"), 2);
+    const auto lines = chat_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Active Mob Limit Reached!  (2 / 2)");
+}
+
 TEST_F(World, ABreedHookRunsAlsoWhenTheMateHasGone) {
     int hooked = 0;
     types["test:ewe"] = {
