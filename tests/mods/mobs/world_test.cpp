@@ -1,5 +1,6 @@
 // The framework in the world: spawn rules and files, the spawner node, breeding and grazing,
 // the harm of nodes, blasts and projectiles.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -359,12 +360,38 @@ TEST_F(World, ABreedHookRunsAlsoWhenTheMateHasGone) {
 
 TEST_F(World, GrazingChangesTheNodeUnderfootOnlyWithGriefing) {
     types["test:cow"].replace_rate = 1;
-    types["test:cow"].replace_what = {{.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}};
+    types["test:cow"].replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = 0},
+                                      {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}};
+    std::vector<std::string> told;  // the old and the new name the hook is given
+    types["test:cow"].on_replace = [&told](mob&, node_pos, std::string_view old_name, std::string_view new_name) {
+        told.push_back(std::string(old_name) + " " + std::string(new_name));
+        return true;
+    };
     start();
+    api().map.set_node({3, 1, 0}, "default:grass_3");
     mob& cow = add("test:cow", 3);
     steps(10);
-    cow.replace(*cow.pos());
+    for (int i = 0; i < 20; ++i) cow.replace(*cow.pos());
     EXPECT_EQ(api().map.node_name({3, 0, 0}), "default:dirt");
+    EXPECT_EQ(api().map.node_name({3, 1, 0}), "air");
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"default:dirt_with_grass default:dirt", "default:grass_3 air"}));
+    // Neither a child nor a creature in the air grazes.
+    mob& calf = add("test:cow", 6);
+    steps(10);
+    calf.child = true;
+    for (int i = 0; i < 20; ++i) calf.replace(*calf.pos());
+    calf.child = false;
+    calf.self.set_velocity({0, 1, 0});
+    for (int i = 0; i < 20; ++i) calf.replace(*calf.pos());
+    EXPECT_EQ(api().map.node_name({6, 0, 0}), "default:dirt_with_grass");
+
+    settings.set("mobs_griefing", "false");
+    reopen();
+    mob& tame = add("test:cow", 9);
+    steps(10);
+    for (int i = 0; i < 20; ++i) tame.replace(*tame.pos());
+    EXPECT_EQ(api().map.node_name({9, 0, 0}), "default:dirt_with_grass");
 }
 
 TEST_F(World, DocileByDayBetweenTheFifthsOfTheDay) {
