@@ -36,8 +36,9 @@ void walk_cells(vec3 from, vec3 to, F&& visit) {
             t_max[a] = t_delta[a] = INFINITY;
             continue;
         }
+        // A start on a face belongs to the cell above it (cells take their lower face), so a
+        // segment that runs down from there leaves that cell at once.
         double boundary = step[a] > 0 ? std::floor(o[a]) + 1 : std::floor(o[a]);
-        if (step[a] < 0 && boundary == o[a]) boundary -= 1;
         t_max[a] = (boundary - o[a]) / dir[a];
         t_delta[a] = std::abs(1.0 / dir[a]);
         (void)c;

@@ -100,6 +100,21 @@ TEST_F(Searches, RaysGiveHitsInOrderWithFacesAndSkipWhatTheyShould) {
     EXPECT_TRUE(map->raycast({-3, 1, 5}, {3, 1, 5}, false, false).empty());
 }
 
+// A segment that starts on a face between two cells and runs away from the cell it starts in
+// passes the cells it runs into, to its end: a creature's eye is often level with a face.
+TEST_F(Searches, ARayFromAFaceMeetsTheCellsItRunsInto) {
+    begin();
+    map->swap_node({1, 1, 0}, "test:stone");
+    auto hits = map->raycast({2, 1.5, 0}, {-0.5, 1, 0}, false, false);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].under, (node_pos{1, 1, 0}));
+    EXPECT_EQ(map->line_of_sight({2, 1.5, 0}, {-0.5, 1, 0}).blocker, (node_pos{1, 1, 0}));
+    map->swap_node({1, 1, 0}, "air");
+    map->swap_node({-2, 3, 0}, "test:stone");
+    EXPECT_EQ(map->line_of_sight({1.5, 3, 0}, {-2, 3.1, 0}).blocker, (node_pos{-2, 3, 0}));
+    EXPECT_TRUE(map->line_of_sight({1.5, 3, 0}, {-1, 3.1, 0}).clear);
+}
+
 // A post grows an arm toward each neighbour it connects to, and only then can a ray meet it.
 TEST_F(Searches, RaysMeetTheArmsOfConnectedBoxesOnlyTowardWhatTheyConnectTo) {
     node_box post{.type = node_box::kind::connected,
