@@ -159,6 +159,40 @@ TEST_F(Fights, ABiteKnocksTheBittenAwayFromTheBiter) {
     EXPECT_GT(cow.pos().value_or(vec3{}).x, 4.2);
 }
 
+// In reach a biter bites once a second, and only what it can see; a way of more than 50
+// points is given up at once.
+TEST_F(Fights, ABiteComesOnceASecondAndOnlyInSight) {
+    mob_def biter = hunter(attack_kind::dogfight);
+    biter.damage = 1;
+    types["test:biter"] = biter;
+    start();
+    me().set_pos({0, 0.5, 0});
+    mob& wolf = add("test:biter", 2);
+    wolf.do_attack(me());
+    std::vector<int> bites;
+    int hp = me().hp();
+    for (int i = 0; i < 100; ++i) {  // 5 s
+        world->step();
+        if (me().hp() < hp) bites.push_back(i);
+        hp = me().hp();
+    }
+    ASSERT_GE(bites.size(), 4u);
+    for (size_t i = 1; i < bites.size(); ++i) EXPECT_GE(bites[i] - bites[i - 1], 20);
+
+    for (int y : {1, 2}) api().map.set_node({1, y, 0}, "default:glass");
+    me().set_pos({0, 0.5, 0});
+    wolf.self.set_pos({2, 1, 0});
+    hp = me().hp();
+    world->run_for(3);
+    EXPECT_EQ(me().hp(), hp);
+
+    wolf.path.following = true;
+    wolf.path.way.assign(51, vec3{0, 1, 20});
+    me().set_pos({0, 0.5, 8});
+    world->step();
+    EXPECT_FALSE(wolf.path.following);
+}
+
 // A rider is not bitten: the mount is, and the biter goes on after the mount.
 TEST_F(Fights, ABiterTakesTheMountOfARiderForItsTarget) {
     mob_def biter = hunter(attack_kind::dogfight);
