@@ -517,6 +517,47 @@ TEST_F(Life, EscapesFromInsideASolidNode) {
     EXPECT_GT(cow.self.velocity().y, 0);
 }
 
+// A standing creature starts walking by its walk chance, unless that is 0, it is ordered to
+// stand, or it faces a fence or a cliff; a walker stops at a fence or by its stand chance.
+TEST_F(Life, StandingAndWalkingFollowTheirChances) {
+    types["test:cow"].walk_chance = 100;
+    types["test:cow"].stand_chance = 0;
+    types["test:ox"] = {.type = mob_kind::animal, .walk_chance = 0, .randomly_turn = false};
+    start();
+    mob& cow = add("test:cow", 4);
+    mob& ox = add("test:ox", 8);
+    steps(6);
+    for (int tick = 0; tick < 10; ++tick) ox.do_states(1);
+    EXPECT_EQ(ox.state, mob_state::stand);
+    struct row {
+        bool ordered_stand, fence, cliff;
+        mob_state after;
+    };
+    for (auto [ordered_stand, fence, cliff, after] : {
+             row{false, false, false, mob_state::walk},
+             row{true, false, false, mob_state::stand},
+             row{false, true, false, mob_state::stand},
+             row{false, false, true, mob_state::stand},
+         }) {
+        cow.state = mob_state::stand;
+        cow.order = ordered_stand ? "stand" : "";
+        cow.facing_fence = fence;
+        cow.at_cliff = cliff;
+        cow.do_states(1);
+        EXPECT_EQ(cow.state, after) << ordered_stand << fence << cliff;
+    }
+    cow.order.clear();
+    cow.facing_fence = cow.at_cliff = false;
+    cow.state = mob_state::walk;
+    cow.do_states(1);
+    EXPECT_EQ(cow.state, mob_state::walk);
+    EXPECT_GT(cow.get_velocity(), 0);
+    cow.facing_fence = true;
+    cow.do_states(1);
+    EXPECT_EQ(cow.state, mob_state::stand);
+    EXPECT_DOUBLE_EQ(cow.get_velocity(), 0);
+}
+
 // A creature that fears a drop of 2 looks down the column in front of its feet: air all the
 // way, or a landing that hurts it, is a cliff; a lava landing counts also for one that lava
 // does not hurt, since lava hurts by itself.
