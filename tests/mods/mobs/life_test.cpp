@@ -617,7 +617,9 @@ TEST_F(Life, AJumpNeedsAStepWithRoomAboveIt) {
         api().map.set_node({int(x), 1, 1}, front);
         api().map.set_node({int(x), 2, 1}, head);
         EXPECT_EQ(cow.do_jump(), jumps) << front << " " << head;
-        if (jumps) EXPECT_DOUBLE_EQ(cow.self.velocity().y, cow.jump_height());
+        if (jumps) {
+            EXPECT_DOUBLE_EQ(cow.self.velocity().y, cow.jump_height());
+        }
         cow.do_jump();
         cow.do_jump();
         EXPECT_EQ(cow.jump_count, 0) << front;
