@@ -263,9 +263,12 @@ reply craft(console_session& s, command_args a) {
     craft_result res = s.world().api().registry.craft(craft_method::normal, int(width), grid);
     std::vector<std::string> replacements;
     if (!res.output.empty()) {
+        // A cell that holds anything but its ingredient less one took a replacement, which
+        // may be the ingredient itself (a mortar and pestle that stays in the grid).
         for (size_t i = 0; i < grid.size() && i < res.decremented_input.size(); ++i) {
             const item_stack& left = res.decremented_input[i];
-            if (!left.empty() && left.name != grid[i].name) replacements.push_back(left.name);
+            bool decremented = left.name == grid[i].name && left.count == grid[i].count - 1;
+            if (!left.empty() && !decremented) replacements.push_back(left.name);
         }
         for (const auto& r : res.replacements)
             if (!r.empty()) replacements.push_back(r.name);

@@ -157,6 +157,23 @@ TEST(console_commands, items_recipes_and_names) {
     EXPECT_FALSE(r[8]["ok"]);
 }
 
+TEST(console_commands, a_craft_names_what_stays_in_the_grid) {
+    world_script w;
+    auto& r = w.run(
+        "craft farming:salt_crystal,farming:mortar_pestle\n"
+        "craft 'farming:salt_crystal 3,farming:mortar_pestle'\n"
+        "craft "
+        "vessels:drinking_glass,vessels:drinking_glass/vessels:drinking_glass,vessels:drinking_glass/"
+        "bucket:bucket_river_water,\n"
+        "craft 'default:tree 3'\n");
+    ASSERT_EQ(r.size(), 4u) << w.r.first_failure();
+    EXPECT_EQ(r[0]["output"]["name"], "farming:salt");
+    EXPECT_EQ(r[0]["replacements"], json::array({"farming:mortar_pestle"}));  // the tool stays
+    EXPECT_EQ(r[1]["replacements"], json::array({"farming:mortar_pestle"}));
+    EXPECT_EQ(r[2]["replacements"], json::array({"bucket:bucket_empty"}));
+    EXPECT_EQ(r[3]["replacements"], json::array());  // two trees left are no replacement
+}
+
 TEST(console_commands, acting_as_another_player) {
     world_script w;
     auto& r = w.run(
