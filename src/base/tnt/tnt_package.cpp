@@ -151,7 +151,8 @@ void tnt_package::hurt_objects(vec3 center, const blast_def& def) {
 
 std::vector<item_stack> tnt_package::boom(vec3 pos, const blast_def& def) {
     const node_pos center = round_node(pos);
-    if (!def.explode_center) {
+    // The centre goes first, unless it handles blasts itself or is someone else's.
+    if (!def.explode_center && (def.ignore_protection || !p_.map.is_protected(center, def.owner))) {
         const item_def& here = p_.registry.def(p_.map.get_node(center).id);
         if (!here.on_blast) p_.map.remove_node(center);
     }

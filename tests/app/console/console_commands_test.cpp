@@ -264,6 +264,21 @@ TEST(console_commands, a_blast_breaks_nodes_around_it) {
     EXPECT_FALSE(r[3]["ok"]);
 }
 
+TEST(console_commands, a_blast_spares_a_box_protected_against_the_player) {
+    world_script w;
+    auto& r = w.run(
+        "fill 20,10,20 26,16,26 default:stone\n"
+        "protect 20,10,20 26,16,26 bob\n"
+        "blast 23,13,23 2\n"
+        "census 20,10,20 26,16,26\n"
+        "as bob\n"
+        "blast 23,13,23 2\n"
+        "census 20,10,20 26,16,26\n");
+    ASSERT_EQ(r.size(), 7u) << w.r.first_failure();
+    EXPECT_EQ(r[3]["nodes"], json({{"default:stone", 7 * 7 * 7}}));  // the centre too
+    EXPECT_LT(r[6]["nodes"]["default:stone"].get<int>(), 7 * 7 * 7);
+}
+
 TEST(console_commands, malformed_positions_are_errors_never_crashes) {
     world_script w;
     auto& r = w.run(
