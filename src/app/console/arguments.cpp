@@ -68,8 +68,9 @@ std::optional<vec3> parse_position(std::string_view word, std::string& error) {
             error = "a position is x,y,z of numbers: " + quoted(word);
             return std::nullopt;
         }
-        // Half a node past the edge still rounds onto the world's last node.
-        if (std::abs(*v) > world_limit + 0.5) {
+        // A position lies in the world when the node it rounds to does: half a node past the
+        // edge below, just short of half a node above.
+        if (std::abs(round_coord(*v)) > world_limit) {
             error = "outside the world (" + std::to_string(world_limit) + " each way): " + quoted(word);
             return std::nullopt;
         }

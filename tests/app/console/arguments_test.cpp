@@ -9,8 +9,9 @@ TEST(arguments, positions_are_three_finite_numbers_within_the_world) {
     std::string err;
     EXPECT_EQ(parse_position("0,0.5,-3", err), (vec3{0, 0.5, -3}));
     EXPECT_EQ(parse_position("+1,2e1,31000", err), (vec3{1, 20, 31000}));
+    EXPECT_EQ(parse_position("-31000.5,31000.49,0", err), (vec3{-31000.5, 31000.49, 0}));
     for (std::string_view bad : {"", "1,2", "1,2,3,4", "1,,3", "a,b,c", "nan,0,0", "0,inf,0", "1e400,0,0", "0,0,31001",
-                                 "0,-99999999999,0", "1 ,2,3", "1,2,3x"}) {
+                                 "31000.5,0,0", "0,-99999999999,0", "1 ,2,3", "1,2,3x"}) {
         err.clear();
         EXPECT_FALSE(parse_position(bad, err)) << bad;
         EXPECT_FALSE(err.empty()) << bad;
