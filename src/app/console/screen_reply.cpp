@@ -1,5 +1,7 @@
 #include "app/console/screen_reply.h"
 
+#include <cstdlib>
+
 namespace wh::app {
 
 namespace {
@@ -64,10 +66,22 @@ json json_screen_elements(const screen& s, const screen_fields* values) {
     json out = json::array();
     for (const auto& e : s.elements) {
         json j = std::visit(element_reply{}, e);
-        bool holds_text = std::holds_alternative<ui::field>(e) || std::holds_alternative<ui::text_area>(e);
-        if (values && holds_text)
-            if (auto it = values->find(j["field"].get<std::string>()); it != values->end())
-                j["text"] = plain_text(it->second);
+        // Shown as the player left it: a text typed in, a dropdown item chosen (kept as its
+        // index from 1), a box ticked.
+        const std::string* value = nullptr;
+        if (values && j.contains("field"))
+            if (auto it = values->find(j["field"].get<std::string>()); it != values->end()) value = &it->second;
+        if (value) {
+            if (std::holds_alternative<ui::field>(e) || std::holds_alternative<ui::text_area>(e)) {
+                j["text"] = plain_text(*value);
+            } else if (auto* d = std::get_if<ui::dropdown>(&e)) {
+                ui::dropdown chosen = *d;
+                chosen.selected = std::atoi(value->c_str());
+                j = element_reply{}(chosen);
+            } else if (std::holds_alternative<ui::checkbox>(e)) {
+                j["selected"] = *value == "true";
+            }
+        }
         out.push_back(std::move(j));
     }
     return out;

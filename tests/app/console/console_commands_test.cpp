@@ -209,6 +209,27 @@ TEST(console_commands, screens_open_answer_and_close) {
     EXPECT_FALSE(r[5]["ok"]);  // nothing left to close
 }
 
+TEST(console_commands, a_screen_shows_the_dropdown_item_chosen_since_it_opened) {
+    world_script w;
+    auto& r = w.run(
+        "grant protection_bypass\n"
+        "spawn 3,1,3 mobs_npc:npc\n"
+        "wield default:stick\n"
+        "click #2\n"
+        "screen\n"
+        "submit ordermode=stand\n"
+        "screen\n");
+    ASSERT_EQ(r.size(), 7u) << w.r.first_failure();
+    auto dropdown = [](const json& screen) {
+        for (const auto& e : screen["elements"])
+            if (e["kind"] == "dropdown") return e;
+        return json();
+    };
+    EXPECT_EQ(r[4]["name"], "mobs_npc:controls");
+    EXPECT_EQ(dropdown(r[4])["text"], "wander");
+    EXPECT_EQ(dropdown(r[6])["text"], "stand");  // the screen stays open, as the player set it
+}
+
 TEST(console_commands, a_dropped_item_is_an_object_that_a_punch_picks_up) {
     world_script w;
     auto& r = w.run(
