@@ -178,9 +178,15 @@ reply fill(console_session& s, command_args a) {
     auto name = node_word(w, a[2], err);
     if (!name) return reply::fail(err);
     if (!w.load_area(b->lo, b->hi)) return reply::fail(w.load_failed());
+    // Sand and gravel in the box fall into what the box has already been set to: so a box is
+    // set from the top down, and a box of falling nodes from the bottom up, each on the last.
+    const item_def* def = w.api().registry.find(*name);
+    const bool falls = def && def->group("falling_node") != 0;
     for (int z = b->lo.z; z <= b->hi.z; ++z)
-        for (int y = b->lo.y; y <= b->hi.y; ++y)
+        for (int i = 0; i <= b->hi.y - b->lo.y; ++i) {
+            const int y = falls ? b->lo.y + i : b->hi.y - i;
             for (int x = b->lo.x; x <= b->hi.x; ++x) w.api().map.set_node({x, y, z}, *name);
+        }
     return {};
 }
 

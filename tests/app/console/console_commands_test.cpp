@@ -52,6 +52,20 @@ TEST(console_commands, set_fill_node_and_census) {
     EXPECT_EQ(r[7], r[2]);     // the errors changed nothing
 }
 
+TEST(console_commands, a_box_of_sand_is_filled_and_emptied_without_a_fall) {
+    world_script w;
+    auto& r = w.run(
+        "fill 20,1,20 22,4,22 default:sand\n"
+        "objects\n"
+        "fill 20,1,20 22,4,22 air\n"
+        "objects\n"
+        "census 20,1,20 22,4,22\n");
+    ASSERT_EQ(r.size(), 5u) << w.r.first_failure();
+    EXPECT_EQ(r[1]["objects"], json::array());
+    EXPECT_EQ(r[3]["objects"], json::array());
+    EXPECT_EQ(r[4]["nodes"], json({{"air", 36}}));
+}
+
 TEST(console_commands, give_wield_and_the_player) {
     world_script w;
     auto& r = w.run(
