@@ -91,8 +91,11 @@ int run_console(const launch_options& opts, std::istream& in, std::ostream& out)
 
 int run_console(const launch_options& opts) {
     if (opts.script) {
-        std::ifstream script(*opts.script, std::ios::binary);
-        if (!script) {
+        // A folder opens as a file would, and fails only at the first read.
+        std::error_code ec;
+        std::ifstream script;
+        if (!std::filesystem::is_directory(*opts.script, ec)) script.open(*opts.script, std::ios::binary);
+        if (!script.is_open()) {
             std::cerr << "cannot read the script " << opts.script->string() << "\n";
             return 2;
         }

@@ -67,5 +67,13 @@ TEST(console_menu, a_field_the_page_lacks_is_an_error_that_starts_nothing) {
     EXPECT_NE(r.lines[2].find(R"("name":"main")"), std::string::npos);  // still the menu, no world
 }
 
+TEST(console_menu, a_script_that_cannot_be_read_ends_the_run_with_status_2) {
+    test::temp_dir home;
+    for (const auto& script : {home.path() / "missing.txt", home.path()}) {
+        launch_options opts{.home = home.path(), .script = script, .source_dir = test::source_dir()};
+        EXPECT_EQ(run_console(opts), 2) << script;  // a folder too, which opens but cannot be read
+    }
+}
+
 }  // namespace
 }  // namespace wh::app
