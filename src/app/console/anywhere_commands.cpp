@@ -80,6 +80,7 @@ reply submit(console_session& s, command_args a) {
         return {};
     }
     s.tab().handle_buttons(menu, fields);
+    s.forget_deleted_worlds();
     reply started = s.start_requested_world();
     if (!started.ok()) return started;
     if (s.in_world()) started.with("world", s.world().name());

@@ -4,6 +4,7 @@
 
 #include "app/console/world_session.h"
 #include "engine/core/server.h"
+#include "engine/map/world_map.h"
 #include "mods/packages.h"
 
 namespace wh::app {
@@ -48,9 +49,24 @@ reply console_session::start_requested_world() {
                              .events = &events_};
     auto server = std::make_unique<engine::server>(std::move(o), settings_);
     if (!server->ok()) return reply::fail(server->error());
+    for (const auto& b : protected_boxes_[*name]) server->map().add_protected_area(b.min, b.max, b.owner);
     world_ = std::make_unique<world_session>(*name, std::move(server));
     menu_.close_screen();
     return {};
+}
+
+void console_session::protect(node_pos min, node_pos max, std::string owner) {
+    if (!world_) return;
+    world_->server().map().add_protected_area(min, max, owner);
+    protected_boxes_[world_->name()].push_back({min, max, std::move(owner)});
+}
+
+void console_session::forget_deleted_worlds() {
+    std::erase_if(protected_boxes_, [this](const auto& entry) {
+        auto dir = paths_.world_dir(entry.first);
+        std::error_code ec;
+        return !dir || !std::filesystem::exists(*dir, ec);
+    });
 }
 
 bool console_session::leave_world() {

@@ -3,9 +3,11 @@
 // the game only through here.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/menu_host.h"
 #include "app/console/console.h"
@@ -15,6 +17,7 @@
 #include "engine/core/translation_table.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/settings_file.h"
+#include "platform/math.h"
 
 namespace wh::app {
 
@@ -52,6 +55,12 @@ public:
     // Saves and closes the world; false when the save failed (the world is closed all the same).
     bool leave_world();
 
+    // `protect`: the box is protected for the rest of the run, in this world and whenever it
+    // is started again, but never saved with it.
+    void protect(node_pos min, node_pos max, std::string owner);
+    // A world that the menu deleted takes its boxes along; one made again starts without them.
+    void forget_deleted_worlds();
+
     bool finished() const { return finished_; }
     void finish() { finished_ = true; }
 
@@ -65,6 +74,11 @@ private:
     // The menu's texts; this build ships no translation of them, so they stay as written.
     engine::translation_table menu_texts_;
     builtin::menu_tab tab_;
+    struct protected_box {
+        node_pos min, max;
+        std::string owner;
+    };
+    std::map<std::string, std::vector<protected_box>> protected_boxes_;  // by world name
     std::unique_ptr<world_session> world_;
     bool finished_ = false;
 };

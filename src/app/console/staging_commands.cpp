@@ -207,7 +207,7 @@ reply protect(console_session& s, command_args a) {
     auto b = box_words(a[0], a[1], err);
     if (!b) return reply::fail(err);
     if (a[2].empty()) return reply::fail("protect takes the name of the one who may build there");
-    s.world().server().map().add_protected_area(b->lo, b->hi, a[2]);
+    s.protect(b->lo, b->hi, a[2]);
     return {};
 }
 

@@ -65,6 +65,25 @@ TEST(console_world, game_time_moves_in_whole_steps_and_reads_exactly) {
     EXPECT_EQ(r.replies[6]["game_seconds"].get<double>(), 3.2);
 }
 
+TEST(console_world, a_protected_box_holds_for_the_run_and_is_never_saved) {
+    test::temp_dir home;
+    const test_console::console_options flat{.set = {{"mg_name", "flat"}}};
+    auto r = run(home.path(),
+                 "submit btn_survival\nprotect -5,-5,-5 5,5,5 bob\nleave\n"
+                 "submit btn_survival\ndig 1,0,1\nnode 1,0,1\nleave\n"
+                 "submit btn_creative\ndig 1,0,1\nnode 1,0,1\nleave\n"
+                 "submit btn_reset_save\nsubmit btn_survival\ndig 1,0,1\nnode 1,0,1\n",
+                 flat);
+    ASSERT_EQ(r.replies.size(), 15u);
+    EXPECT_EQ(r.status, 0) << r.first_failure();
+    EXPECT_EQ(r.replies[5]["name"], "default:dirt_with_grass");  // still protected in that world
+    EXPECT_EQ(r.replies[9]["name"], "air");                      // and in no other
+    EXPECT_EQ(r.replies[14]["name"], "air");                     // a new world of that name is free
+    auto again = run(home.path(), "submit btn_survival\ndig 2,0,2\nnode 2,0,2\n", flat);
+    ASSERT_EQ(again.replies.size(), 3u);
+    EXPECT_EQ(again.replies[2]["name"], "air");  // nor is the box saved with the world
+}
+
 TEST(console_world, events_hold_the_menu_and_the_load) {
     test::temp_dir home;
     auto r = run(home.path(), "submit btn_survival\nevents\nevents\n");
