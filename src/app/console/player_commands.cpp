@@ -201,7 +201,7 @@ reply step(console_session& s, command_args a) {
     if (!secs) return reply::fail(err);
     if (*secs < 0 || *secs > max_step_seconds)
         return reply::fail("step runs from 0 to " + std::to_string(int(max_step_seconds)) + " seconds");
-    s.world().server().run_for(*secs);
+    s.world().run_for(*secs);
     return {};
 }
 

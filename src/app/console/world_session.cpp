@@ -1,5 +1,6 @@
 #include "app/console/world_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -41,6 +42,12 @@ player_ref world_session::acting() {
 void world_session::act_as(std::string name) {
     acting_ = std::move(name);
     server_->act_as(acting_);
+}
+
+void world_session::run_for(double seconds) {
+    const double now = server_->game_seconds();
+    asked_until_ = std::max(asked_until_, now) + seconds;
+    server_->run_for(asked_until_ - now);
 }
 
 std::optional<object_ref> world_session::object(std::uint64_t number) {

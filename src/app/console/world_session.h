@@ -38,6 +38,10 @@ public:
     std::optional<object_ref> object(std::uint64_t number);
     std::uint64_t number_of(const object_ref& o);
 
+    // `step`: runs the world on, in whole steps, to the game time that all steps have asked
+    // for; what is left short of a step is run with the next.
+    void run_for(double seconds);
+
     // Loads or generates the blocks of an area before a command reads or writes it. Game
     // time does not move. False when the map could not finish within max_load_wait.
     bool load_area(node_pos min, node_pos max);
@@ -50,6 +54,7 @@ private:
     // The client's own scripts: the death and shop screens.
     std::unique_ptr<builtin::reward_screens> client_scripts_;
     std::string acting_ = "singleplayer";
+    double asked_until_ = 0;  // game seconds
 };
 
 // The number of blocks an area touches.

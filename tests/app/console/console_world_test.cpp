@@ -65,6 +65,16 @@ TEST(console_world, game_time_moves_in_whole_steps_and_reads_exactly) {
     EXPECT_EQ(r.replies[6]["game_seconds"].get<double>(), 3.2);
 }
 
+TEST(console_world, what_a_step_leaves_short_of_a_whole_step_is_run_with_the_next) {
+    test::temp_dir home;
+    auto r = run(home.path(), "submit btn_survival\nstep 0.07\nstats\nstep 0.01\nstep 0.01\nstats\nstep 0.01\nstats\n",
+                 {.set = {{"mg_name", "flat"}}});
+    ASSERT_EQ(r.replies.size(), 8u);
+    EXPECT_EQ(r.replies[2]["game_seconds"].get<double>(), 0.05);
+    EXPECT_EQ(r.replies[5]["game_seconds"].get<double>(), 0.05);
+    EXPECT_EQ(r.replies[7]["game_seconds"].get<double>(), 0.1);  // 0.07 and three 0.01
+}
+
 TEST(console_world, a_protected_box_holds_for_the_run_and_is_never_saved) {
     test::temp_dir home;
     const test_console::console_options flat{.set = {{"mg_name", "flat"}}};
