@@ -107,7 +107,10 @@ reply select(console_session& s, command_args a) {
     player_ref p = w.acting();
     if (!p.valid()) return reply::fail(w.not_here());
     const engine::player_state* state = w.server().players().state(w.acting_name());
-    auto n = parse_whole(a[0], 1, state ? state->hotbar_itemcount : default_hotbar_slots, err);
+    // A hotbar slot is its number, or its slot of the list `main` as `move` writes it.
+    std::string_view number = a[0];
+    if (number.starts_with("main:")) number.remove_prefix(5);
+    auto n = parse_whole(number, 1, state ? state->hotbar_itemcount : default_hotbar_slots, err);
     if (!n) return reply::fail(err);
     p.set_wield_index(int(*n));
     return {};

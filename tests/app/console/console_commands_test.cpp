@@ -66,6 +66,25 @@ TEST(console_commands, a_box_of_sand_is_filled_and_emptied_without_a_fall) {
     EXPECT_EQ(r[4]["nodes"], json({{"air", 36}}));
 }
 
+TEST(console_commands, select_wields_a_hotbar_slot_by_number_or_as_a_slot_of_main) {
+    world_script w;
+    auto& r = w.run(
+        "give default:dirt\n"
+        "give default:stone\n"
+        "give default:cobble\n"
+        "select 2\n"
+        "player\n"
+        "select main:3\n"
+        "player\n"
+        "select main:9\n"
+        "select craft:1\n");
+    ASSERT_EQ(r.size(), 9u) << w.r.first_failure();
+    EXPECT_EQ(r[4]["wielded"]["name"], "default:stone");
+    EXPECT_EQ(r[6]["wielded"]["name"], "default:cobble");
+    EXPECT_FALSE(r[7]["ok"]);  // past the hotbar
+    EXPECT_FALSE(r[8]["ok"]);
+}
+
 TEST(console_commands, give_wield_and_the_player) {
     world_script w;
     auto& r = w.run(
