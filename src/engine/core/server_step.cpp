@@ -33,6 +33,9 @@ void server::step() {
     clock_->advance(dt);
     clock_->run_due_jobs();
     clock_->run_step_callbacks(dt);
+    // A definition edited since the last step (by a callback just run, or a handler) is what
+    // players and entities meet from now on.
+    objects_->refresh_content_if_edited();
     players_->step(dt);
     objects_->step(dt);
     map_->step_timers(dt);

@@ -83,7 +83,12 @@ std::vector<node_pos> object_world::take_changed_blocks() {
 
 void object_world::refresh_content() {
     boxes_.build(items_);
+    boxes_definitions_ = items_.definitions_version();
     ++content_version_;
+}
+
+void object_world::refresh_content_if_edited() {
+    if (boxes_definitions_ != items_.definitions_version()) refresh_content();
 }
 
 std::uint16_t object_world::type_index_of(std::string_view name) {

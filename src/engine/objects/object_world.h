@@ -60,6 +60,8 @@ public:
     void register_builtin_entities();
     // After the registry froze, and again after a definition changed: the table of collision boxes.
     void refresh_content();
+    // The same, when a definition changed since the table was built (once a step at most).
+    void refresh_content_if_edited();
 
     // One step: every active entity steps and moves (players moved before, by their room).
     void step(double dtime);
@@ -414,7 +416,8 @@ private:
     settings& config_;
     player_side* players_ = nullptr;
     node_boxes boxes_;
-    std::uint64_t content_version_ = 0;  // bumped whenever the table of node boxes is built
+    std::uint64_t content_version_ = 0;    // bumped whenever the table of node boxes is built
+    std::uint64_t boxes_definitions_ = 0;  // the registry's definitions version the table was built from
 
     // The slots move only between steps, when the step's order is made again (a callback that
     // adds an object keeps our references valid), and a number reaches its slot in one read of

@@ -31,6 +31,15 @@ TEST_F(running_world, starts_with_the_first_player_at_the_flat_spawn_at_noon) {
     EXPECT_NEAR(me().pos()->y, 0.5, 1e-9) << "stands on the grass";
 }
 
+TEST_F(running_world, a_node_edited_after_loading_is_met_as_it_now_is) {
+    // A package may change a node once the world runs: the ground the player stands on
+    // stops holding anyone up, and he drops onto the dirt below it.
+    world->api().registry.override_item("default:dirt_with_grass", [](item_def& d) { d.walkable = false; });
+    world->run_for(2);
+    ASSERT_TRUE(me().pos());
+    EXPECT_NEAR(me().pos()->y, -0.5, 1e-9);
+}
+
 TEST_F(running_world, a_player_keeps_place_inventory_and_privileges_across_a_reopen) {
     me().set_pos({3, 0.5, -2});
     me().inventory().add_item("main", item_stack("default:dirt", 5));
