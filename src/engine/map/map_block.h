@@ -146,8 +146,11 @@ struct block_header {
     std::uint64_t change_stamp = 0;
     double last_used = 0;       // game time
     std::uint32_t session = 0;  // the world session in which it was last written
-    bool had_objects = false;   // objects were activated from it since it loaded
-    cell_index_by_id by_id;     // kept by the timed node actions
+    // The session it had been written in when it loaded, whatever writes it since: the
+    // load-time actions that run once go by this.
+    std::uint32_t session_when_loaded = 0;
+    bool had_objects = false;  // objects were activated from it since it loaded
+    cell_index_by_id by_id;    // kept by the timed node actions
     // Whether a node of the block has boxes that reach out of its cell, as of `reach_version`
     // (rays look around the cells they pass only near such nodes).
     std::uint64_t reach_version = ~std::uint64_t(0);

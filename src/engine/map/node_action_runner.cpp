@@ -337,7 +337,9 @@ void node_action_runner::step(double dtime) {
 void node_action_runner::run_load_actions(map_block& b, double dtime_s) {
     if (!started_ || load_.empty()) return;
     const node_pos block = b.pos;
-    const std::uint32_t written = b.session;
+    // A write since the load (the one that loaded it, say) does not count: the block was
+    // stored as it was.
+    const std::uint32_t written = b.session_when_loaded;
     bool ran_once = false;
     for (auto& l : load_) {
         if (!l.def->run_at_every_load && written >= l.introduced) continue;

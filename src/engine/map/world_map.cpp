@@ -192,6 +192,7 @@ map_block* world_map::block_for(node_pos block) {
     // A block that unloaded before a save comes back still to be saved; its bytes now live
     // in the block again.
     if (unsaved_.erase(block) > 0) mark_unsaved(*b);
+    b->session_when_loaded = b->session;
     b->last_used = clock_.game_time();
     map_block& ref = *b;
     blocks_[block] = std::move(b);

@@ -168,6 +168,24 @@ TEST_F(NodeActions, LoadActionsRunOnceForBlocksStoredBeforeThem) {
     EXPECT_EQ(every, 2);
 }
 
+TEST_F(NodeActions, AWriteThatLoadsAnOldBlockLeavesItsLoadActionsToRun) {
+    std::vector<node_pos> converted;
+    start();
+    emerge({0, 0, 0}, {15, 15, 15});
+    map->set_node({1, 1, 1}, "test:dirt");
+    save();
+    reopen([&](node_action_runner& r) {
+        r.register_lbm({.name = "test:convert", .nodenames = {"test:dirt"}, .action = [&](node_pos p, node, double) {
+                            converted.push_back(p);
+                        }});
+    });
+    // The first touch of the block is a write elsewhere in it: the block was still stored
+    // before the action existed, and its old dirt is converted all the same.
+    map->set_node({5, 5, 5}, "test:stone");
+    run(0.05);
+    EXPECT_EQ(converted, (std::vector<node_pos>{{1, 1, 1}}));
+}
+
 TEST_F(NodeActions, LoadActionsMatchNamesNobodyRegistered) {
     // A block written by a game that still had the old node.
     item_registry older;
