@@ -44,6 +44,7 @@ public:
     void set_list(std::string_view list, const std::vector<item_stack>& stacks) const;
     bool is_empty(std::string_view list) const;
 
+    // Stacks that go in are named by the item an alias stands for.
     // Adds into matching stacks first, then into empty slots; returns what did not fit.
     item_stack add_item(std::string_view list, const item_stack& s) const;
     bool room_for_item(std::string_view list, const item_stack& s) const;
@@ -88,6 +89,9 @@ public:
     // Called after any write, so the owner can mark itself changed.
     virtual void changed(const inventory_location& loc) = 0;
     virtual int stack_max(std::string_view item_name) const = 0;
+    // The name of the item that a name stands for: an alias resolves, so that a stack named by
+    // one is the item itself (merges with it, is found by its name); other names stay.
+    virtual std::string item_name(std::string_view name) const { return std::string(name); }
 
     virtual inventory_ref create_detached(std::string_view name, detached_inventory_callbacks callbacks,
                                           std::string_view player_name = {}) = 0;

@@ -18,6 +18,12 @@ inventory_list* find_list(std::vector<inventory_list>* lists, std::string_view n
     return nullptr;
 }
 
+// The stack as the list holds it: named by the item that an alias stands for.
+item_stack as_item(const inventory_host& host, item_stack s) {
+    if (!s.empty()) s.name = host.item_name(s.name);
+    return s;
+}
+
 }  // namespace
 
 bool inventory_ref::valid() const { return host_ && host_->lists(loc_, false) != nullptr; }
@@ -73,7 +79,7 @@ item_stack inventory_ref::stack(std::string_view list, int i) const {
 void inventory_ref::set_stack(std::string_view list, int i, const item_stack& s) const {
     auto* l = host_ ? find_list(host_->lists(loc_, false), list) : nullptr;
     if (!l || i < 0 || i >= int(l->stacks.size())) return;
-    l->stacks[size_t(i)] = s.empty() ? item_stack{} : s;
+    l->stacks[size_t(i)] = s.empty() ? item_stack{} : as_item(*host_, s);
     host_->changed(loc_);
 }
 
@@ -92,7 +98,7 @@ void inventory_ref::set_list(std::string_view list, const std::vector<item_stack
     }
     // The list keeps its size; stacks beyond it are left out, missing ones are empty.
     for (size_t i = 0; i < l->stacks.size(); ++i) {
-        l->stacks[i] = i < stacks.size() && !stacks[i].empty() ? stacks[i] : item_stack{};
+        l->stacks[i] = i < stacks.size() && !stacks[i].empty() ? as_item(*host_, stacks[i]) : item_stack{};
     }
     host_->changed(loc_);
 }
@@ -129,8 +135,9 @@ item_stack add_to(std::vector<item_stack>& stacks, item_stack s, int max) {
 item_stack inventory_ref::add_item(std::string_view list, const item_stack& s) const {
     auto* l = host_ ? find_list(host_->lists(loc_, false), list) : nullptr;
     if (!l || s.empty()) return s;
-    item_stack left = add_to(l->stacks, s, std::max(1, host_->stack_max(s.name)));
-    if (left.count != s.count) host_->changed(loc_);
+    item_stack in = as_item(*host_, s);
+    item_stack left = add_to(l->stacks, in, std::max(1, host_->stack_max(in.name)));
+    if (left.count != in.count) host_->changed(loc_);
     return left;
 }
 
@@ -139,16 +146,18 @@ bool inventory_ref::room_for_item(std::string_view list, const item_stack& s) co
     if (!l) return false;
     if (s.empty()) return true;
     auto copy = l->stacks;
-    return add_to(copy, s, std::max(1, host_->stack_max(s.name))).empty();
+    item_stack in = as_item(*host_, s);
+    return add_to(copy, in, std::max(1, host_->stack_max(in.name))).empty();
 }
 
 bool inventory_ref::contains_item(std::string_view list, const item_stack& s, bool match_meta) const {
     auto* l = host_ ? find_list(host_->lists(loc_, false), list) : nullptr;
     if (!l) return false;
     if (s.empty()) return true;
+    const std::string name = host_->item_name(s.name);
     int have = 0;
     for (const auto& slot : l->stacks) {
-        if (slot.name == s.name && (!match_meta || slot.meta == s.meta)) have += slot.count;
+        if (slot.name == name && (!match_meta || slot.meta == s.meta)) have += slot.count;
     }
     return have >= s.count;
 }
@@ -158,9 +167,10 @@ item_stack inventory_ref::remove_item(std::string_view list, const item_stack& s
     if (!l || s.empty()) return {};
     item_stack removed;
     int want = s.count;
+    const std::string name = host_->item_name(s.name);
     // From the last slot backwards, so the hotbar at the front is spent last.
     for (auto it = l->stacks.rbegin(); it != l->stacks.rend() && want > 0; ++it) {
-        if (it->empty() || it->name != s.name) continue;
+        if (it->empty() || it->name != name) continue;
         item_stack got = it->take(want);
         if (removed.empty()) {
             removed = got;

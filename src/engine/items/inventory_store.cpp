@@ -30,6 +30,13 @@ void inventory_store::changed(const inventory_location& loc) {
     if (loc.type == kind::player && players_) players_->changed(loc);
 }
 
+std::string inventory_store::item_name(std::string_view name) const {
+    // Only an alias that leads to an item renames the stack: one that leads to nothing, or to
+    // air, would empty the slot, and an unknown name stays as it is written.
+    const item_def* def = items_.find(name);
+    return def && def->name != "air" ? def->name : std::string(name);
+}
+
 inventory_ref inventory_store::create_detached(std::string_view name, detached_inventory_callbacks callbacks,
                                                std::string_view player_name) {
     // Making one again replaces its callbacks and keeps its lists, so a package that

@@ -60,6 +60,7 @@ public:
     std::vector<inventory_list>* lists(const inventory_location& loc, bool create) override;
     void changed(const inventory_location& loc) override;
     int stack_max(std::string_view item_name) const override { return items_.stack_max(item_name); }
+    std::string item_name(std::string_view name) const override;
     inventory_ref create_detached(std::string_view name, detached_inventory_callbacks callbacks,
                                   std::string_view player_name = {}) override;
     bool remove_detached(std::string_view name) override;

@@ -13,6 +13,8 @@ protected:
     void SetUp() override {
         items.register_craftitem("test:coin", {.stack_max = 10});
         items.register_tool("test:pick", {});
+        items.register_alias("test:penny", "test:coin");
+        items.register_alias("test:lost", "");
         items.freeze();
         inv = store.create_detached("bag", {});
         inv.set_size("main", 3);
@@ -47,6 +49,18 @@ TEST_F(inventories, RemovalByNameIgnoresMetadataAndSpendsTheBackFirst) {
     item_stack got = inv.remove_item("main", item_stack("test:coin", 5));
     EXPECT_EQ(got.count, 5);
     EXPECT_EQ(texts(), (std::vector<std::string>{"test:coin 2", "", ""}));
+}
+
+TEST_F(inventories, AStackNamedByAnAliasIsTheItemItStandsFor) {
+    inv.set_stack("main", 0, item_stack("test:penny", 4));
+    EXPECT_TRUE(inv.add_item("main", item_stack("test:coin", 3)).empty());
+    EXPECT_TRUE(inv.add_item("main", item_stack("test:penny", 2)).empty());
+    EXPECT_EQ(texts(), (std::vector<std::string>{"test:coin 9", "", ""}));
+    EXPECT_TRUE(inv.contains_item("main", item_stack("test:penny", 9)));
+    EXPECT_EQ(inv.remove_item("main", item_stack("test:penny", 5)).to_string(), "test:coin 5");
+    // An alias that leads nowhere leaves the stack as it is rather than empty its slot.
+    inv.set_list("main", {item_stack("test:penny"), item_stack("nobody:knows"), item_stack("test:lost")});
+    EXPECT_EQ(texts(), (std::vector<std::string>{"test:coin", "nobody:knows", "test:lost"}));
 }
 
 TEST_F(inventories, ListsKeepTheirSizeAndSizeZeroRemoves) {
