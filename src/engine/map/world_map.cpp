@@ -95,7 +95,9 @@ map_block* world_map::peek_block(node_pos block) const {
 
 map_block* world_map::loaded_block(node_pos block) const { return find_block(block); }
 
-void world_map::touch(map_block& b) const { b.last_used = now_; }
+void world_map::touch(map_block& b) const {
+    if (uses_counted_) b.last_used = now_;
+}
 
 void world_map::mark_unsaved(map_block& b) {
     if (!b.dirty) unsaved_blocks_.push_back(b.pos);

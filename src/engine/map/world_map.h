@@ -88,6 +88,11 @@ public:
     void step_timers(double dtime);
     void step_liquids(double dtime);
     void step_blocks(double dtime);
+    // While off, reads and writes do not count as uses of their blocks. The objects' step turns
+    // it off: what entities do keeps no block loaded, so that a block far from every player
+    // unloads 30 s after a player, a command or a package last used it, and stores the
+    // entities in it (which is where creatures that nobody tamed are let go).
+    void count_uses(bool on) { uses_counted_ = on; }
 
     // Adds the changed blocks and the map's world values to a save.
     map_changes collect_changes(save_batch& batch);
@@ -337,6 +342,7 @@ private:
     std::uint32_t session_ = 0;
     // Game time as of the last step phase: reads mark blocks used without asking the clock.
     mutable double now_ = 0;
+    bool uses_counted_ = true;
     std::vector<node_pos> player_blocks_;  // where the players were when the active blocks were counted
     double active_recount_timer_ = 0;
 

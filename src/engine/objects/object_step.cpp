@@ -841,6 +841,14 @@ void object_world::rebuild_step_order() {
 }
 
 void object_world::step(double dtime) {
+    // What the entities read and write in their step keeps no block loaded.
+    struct uses_uncounted {
+        world_map& map;
+        explicit uses_uncounted(world_map& m) : map(m) { map.count_uses(false); }
+        ~uses_uncounted() { map.count_uses(true); }
+        uses_uncounted(const uses_uncounted&) = delete;
+        uses_uncounted& operator=(const uses_uncounted&) = delete;
+    } quiet(map_);
     if (++steps_since_order_ >= steps_between_reorders || step_order_.size() > 2 * size_t(live_entities_) + 64)
         rebuild_step_order();
     size_t count = step_order_.size();

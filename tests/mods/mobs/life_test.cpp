@@ -1,5 +1,6 @@
 // A creature's life under the framework: its type, activation and saving, the active count,
 // its step, motion and tag.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -93,6 +94,36 @@ TEST_F(Life, LeavingTheWorldLetsUntamedCreaturesGo) {
     for (const object_ref& o : api().objects.all_entities())
         if (const mob* m = as_mob(o)) back.push_back(m->name() + " " + m->nametag);
     EXPECT_EQ(back, std::vector<std::string>{"test:cow Daisy"});
+}
+
+// What creatures do in their own steps keeps no block loaded: far from every player their
+// blocks unload once nothing else uses them, an untamed creature goes with them, and a tamed
+// one is stored and comes back when the player does.
+TEST_F(Life, CreaturesFarFromEveryPlayerAreStoredWithTheirBlocks) {
+    settings.set("mobs_spawn", "false");
+    start();
+    bool made = false;
+    api().map.emerge_area({480, -16, -16}, {520, 16, 16}, [&] { made = true; });
+    while (!made) steps(1);
+    // A grazing cow reads and writes the ground round it all the time.
+    add("mobs_animal:cow", 500, 0);
+    mob& daisy = add("mobs_animal:cow", 500, 6);
+    daisy.tame("singleplayer");
+    daisy.nametag = "Daisy";
+    add("test:cow", 3, 0);  // beside the player
+    auto creatures = [&] {
+        std::vector<std::string> found;
+        for (const object_ref& o : api().objects.all_entities())
+            if (const mob* m = as_mob(o)) found.push_back(m->nametag + (o.pos()->x > 250 ? " far" : " near"));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(creatures(), (std::vector<std::string>{" far", " near", "Daisy far"}));
+    steps(int(60 / game_clock::step_seconds));
+    EXPECT_EQ(creatures(), std::vector<std::string>{" near"});
+    me().set_pos({500, 0.5, 3});
+    steps(4);
+    EXPECT_EQ(creatures(), (std::vector<std::string>{" near", "Daisy far"}));
 }
 
 TEST_F(Life, SavedTextComesBackAndRubbishIsHarmless) {
@@ -617,9 +648,7 @@ TEST_F(Life, AJumpNeedsAStepWithRoomAboveIt) {
         api().map.set_node({int(x), 1, 1}, front);
         api().map.set_node({int(x), 2, 1}, head);
         EXPECT_EQ(cow.do_jump(), jumps) << front << " " << head;
-        if (jumps) {
-            EXPECT_DOUBLE_EQ(cow.self.velocity().y, cow.jump_height());
-        }
+        if (jumps) { EXPECT_DOUBLE_EQ(cow.self.velocity().y, cow.jump_height()); }
         cow.do_jump();
         cow.do_jump();
         EXPECT_EQ(cow.jump_count, 0) << front;
