@@ -30,6 +30,14 @@ mob_def hunter(attack_kind how) {
 
 class Fights : public mobs_fixture {
 protected:
+    // The player shut in a ring of stone two high, five nodes across.
+    void shut_in_a_ring() {
+        for (int x = -2; x <= 2; ++x)
+            for (int z = -2; z <= 2; ++z)
+                if (std::abs(x) == 2 || std::abs(z) == 2)
+                    for (int y = 1; y <= 2; ++y) api().map.set_node({x, y, z}, "default:stone");
+        me().set_pos({0, 0.5, 0});
+    }
     // What the projectile "test:bolt" was told at each hit.
     struct hit {
         std::string what;  // "player", "mob", "object", "node"
@@ -392,12 +400,7 @@ TEST_F(Fights, ADiggerOpensADoorInAWallAndNothingWithoutGriefing) {
         settings.set("mobs_griefing", griefing ? "true" : "false");
         types["test:digger"] = digger();
         start();
-        // The player shut in a ring of stone two high.
-        for (int x = -2; x <= 2; ++x)
-            for (int z = -2; z <= 2; ++z)
-                if (std::abs(x) == 2 || std::abs(z) == 2)
-                    for (int y = 1; y <= 2; ++y) api().map.set_node({x, y, z}, "default:stone");
-        me().set_pos({0, 0.5, 0});
+        shut_in_a_ring();
         mob& m = add("test:digger", 4);
         steps(4);
         m.do_attack(me());
@@ -443,11 +446,7 @@ TEST_F(Fights, ATurnedModelDigsItsDoorWhereItLooks) {
     types["test:digger"].rotate = 90;
     settings.set("mobs_spawn", "false");
     start();
-    for (int x = -2; x <= 2; ++x)
-        for (int z = -2; z <= 2; ++z)
-            if (std::abs(x) == 2 || std::abs(z) == 2)
-                for (int y = 1; y <= 2; ++y) api().map.set_node({x, y, z}, "default:stone");
-    me().set_pos({0, 0.5, 0});
+    shut_in_a_ring();
     mob& m = add("test:digger", 3);
     steps(4);
     m.yaw_to_pos(me().pos_or({}), 0);  // facing -x, the ring's wall a node ahead
