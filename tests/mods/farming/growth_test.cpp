@@ -173,5 +173,36 @@ TEST_F(Growth, RegisterPlantDefinesTheWholeCrop) {
     EXPECT_FALSE(farming().plant_stages().contains("farmtest:seed_rye"));
 }
 
+class DayGrowth : public farming_world {};
+
+// Away for a day and a night: only the daylight counts for a crop that the night leaves too
+// dark, so forty crops grow by a Poisson of mean about 2.75 (550 of their 1100 to 1200 seconds
+// of timer), where the whole time would give them more than five stages each.
+TEST_F(DayGrowth, ACropLitOnlyByDayCatchesUpOnlyTheDaylightOfItsAbsence) {
+    world->api().clock.set_time_of_day(0.5);
+    ASSERT_LT(map().light({0, 1, 0}, 0.0).value_or(0), 12);
+    constexpr int crops = 40;
+    for (int i = 0; i < crops; ++i) {
+        const node_pos soil{2 * (i % 8), 0, 2 * (i / 8)};
+        set(soil + node_pos{0, 0, 1}, "default:water_source");
+        set(soil, "farming:soil_wet");
+        set(soil.above(), "farmtest:rye_1");
+    }
+    me().set_pos({1200, 0.5, 0});
+    run(1200);
+    me().set_pos({0, 0.5, 0});
+    world->step();
+    world->step();
+    int grown = 0;
+    for (int i = 0; i < crops; ++i) {
+        const std::string stage = at({2 * (i % 8), 1, 2 * (i / 8)});
+        ASSERT_TRUE(stage.starts_with("farmtest:rye_")) << stage;
+        grown += std::stoi(stage.substr(13)) - 1;
+    }
+    const double mean = double(grown) / crops;
+    EXPECT_GT(mean, 1.9);
+    EXPECT_LT(mean, 3.8);
+}
+
 }  // namespace
 }  // namespace wh::mods::test
