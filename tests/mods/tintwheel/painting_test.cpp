@@ -223,6 +223,44 @@ TEST_F(painting, split_nodes_move_to_the_node_of_the_new_hue) {
     EXPECT_EQ(api().registry.find("test:stand_red")->description, "Stand (wood, Red shades)");
 }
 
+// A node that names a replacement is painted into it; a split name is rewritten around its
+// colour word.
+TEST_F(painting, replacements_and_colour_words_name_the_painted_node) {
+    creative_mode();
+    api().map.set_node(at, "test:worn_tile", 96);
+    choose("red", floor);
+    use_on(at);
+    EXPECT_EQ(name_at(at), "test:worn_tile");  // already red: nothing to do
+    choose("dark_green", floor);
+    use_on(at);
+    EXPECT_EQ(name_at(at), "test:tile");
+    EXPECT_EQ(node_at(at).param2, 200);
+
+    // Every chair names the grey one: its "grey" becomes the new hue, any shade of it.
+    const node_pos chair = at + node_pos{1, 0, 0};
+    api().map.set_node(chair, "test:chair_amber", 32 + 5);
+    choose("dark_red_s50", floor);
+    use_on(chair);
+    EXPECT_EQ(name_at(chair), "test:chair_red");
+    EXPECT_EQ(node_at(chair).param2, 7 * 32 + 5);
+    choose("black", floor);
+    use_on(chair);
+    EXPECT_EQ(name_at(chair), "test:chair_grey");
+    EXPECT_EQ(node_at(chair).param2, 5 * 32 + 5);
+
+    // A flag's colour word is the whole colour name; a flag of that name must exist.
+    const node_pos flag = at + node_pos{2, 0, 0};
+    api().map.set_node(flag, "test:flag_red", 32 + 1);
+    choose("dark_green", floor);
+    use_on(flag);
+    EXPECT_EQ(name_at(flag), "test:flag_dark_green");
+    EXPECT_EQ(node_at(flag).param2, 6 * 32 + 1);
+    choose("dark_azure", floor);
+    use_on(flag);
+    EXPECT_EQ(last_chat(), "*** dark_azure can't be applied to that node.");
+    EXPECT_EQ(name_at(flag), "test:flag_dark_green");
+}
+
 TEST_F(painting, light_red_on_a_wall_lamp_paints_its_pink) {
     wield("tintwheel:airbrush");
     give("dye:pink");
@@ -340,6 +378,18 @@ TEST_F(picker, a_wall_lamp_shows_only_what_it_can_take_until_all_are_asked_for) 
     EXPECT_TRUE(has_text(elements(), "(Currently showing all 256 colors)"));
     world->screens().escape("singleplayer");
     EXPECT_FALSE(tw->airbrush_state("singleplayer")->selected_dye);
+}
+
+TEST_F(picker, a_node_that_takes_few_colours_marks_the_rest) {
+    creative_mode();
+    api().map.set_node(at, "test:choosy_tile", 240);
+    wield("tintwheel:airbrush");
+    place_on(at, at.above());
+    const auto els = elements();
+    EXPECT_NE(cell_button(els, "red"), nullptr);
+    EXPECT_NE(cell_button(els, "grey_5"), nullptr);
+    EXPECT_EQ(cell_button(els, "blue"), nullptr);
+    EXPECT_EQ(cell_button(els, "white"), nullptr);
 }
 
 TEST_F(picker, accept_refuses_what_the_node_cannot_take) {

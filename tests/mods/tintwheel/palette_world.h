@@ -44,6 +44,31 @@ public:
                                          .paramtype2 = paramtype2::facedir,
                                          .on_dig = tw.on_dig_handler()},
                                         "test:stand");
+        // Pieces painted into another node: a worn tile into the plain one, and chairs whose
+        // every hue names the grey chair.
+        p.registry.register_node("test:worn_tile", {.description = "Worn tile",
+                                                    .groups = colorable,
+                                                    .palette = std::string(extended_palette_image),
+                                                    .paramtype2 = paramtype2::color,
+                                                    .fields = {{"airbrush_replacement_node", "test:tile"}}});
+        tw.generate_split_palette_nodes("test:chair", {.description = "Chair",
+                                                       .paramtype2 = paramtype2::facedir,
+                                                       .fields = {{"airbrush_replacement_node", "test:chair_grey"}}});
+        // Flags carry their whole colour name in their names, "red" at characters 11 to 13.
+        for (const char* colour : {"red", "dark_green"})
+            p.registry.register_node(std::string("test:flag_") + colour,
+                                     {.description = "Flag",
+                                      .groups = colorable,
+                                      .palette = split_palette_image(colour == std::string("red") ? "red" : "green"),
+                                      .paramtype2 = paramtype2::colorfacedir,
+                                      .fields = {{"tintw_color_start", 11}, {"tintw_color_end", 13}}});
+        // A tile that takes only two colours.
+        p.registry.register_node("test:choosy_tile",
+                                 {.description = "Choosy tile",
+                                  .groups = colorable,
+                                  .palette = std::string(extended_palette_image),
+                                  .paramtype2 = paramtype2::color,
+                                  .fields = {{"explist", value_map{{"red", true}, {"grey_5", true}}}}});
     }
 };
 
