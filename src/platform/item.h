@@ -211,8 +211,11 @@ struct item_def {
     int damage_per_second = 0;  // sampled 0.1 above the feet
     std::optional<std::uint32_t> post_effect_color;
     wh::node_box node_box;
-    std::optional<wh::node_box> selection_box, collision_box;  // absent: from node_box or a full cube
-    std::vector<std::string> connects_to;                      // names and "group:" entries
+    // Absent, a node is pointed at by its node box when drawn as "nodebox" and by a full cube
+    // otherwise, and it collides as its node box whatever it is drawn as (a full cube unless
+    // that holds boxes), so a mesh may give its collision shape there.
+    std::optional<wh::node_box> selection_box, collision_box;
+    std::vector<std::string> connects_to;  // names and "group:" entries
     // Where other connected boxes may join this node, in its own frame before its facedir turn:
     // "top", "bottom", "front", "left", "back", "right". Empty: on every side.
     std::vector<std::string> connect_sides;

@@ -171,16 +171,15 @@ std::vector<aabb> selection_boxes(const item_def& def, node n, const connects_fn
 std::vector<aabb> collision_boxes(const item_def& def, node n, const connects_fn& connects) {
     if (!def.walkable) return {};
     if (def.collision_box) return node_box_boxes(*def.collision_box, def, n, connects);
-    if (def.drawtype == drawtype::nodebox) return node_box_boxes(def.node_box, def, n, connects);
-    return {full_cube};
+    // Whatever it is drawn as, a node without a collision box of its own bumps as its node
+    // box: a mesh toilet or tub collides as the boxes given with it, a plain cube as a cube.
+    return node_box_boxes(def.node_box, def, n, connects);
 }
 
 int collision_reach(const item_def& def) {
     if (!def.walkable) return 0;
-    const node_box* nb = def.collision_box                   ? &*def.collision_box
-                         : def.drawtype == drawtype::nodebox ? &def.node_box
-                                                             : nullptr;
-    if (!nb || nb->type == node_box::kind::regular) return 0;
+    const node_box* nb = def.collision_box ? &*def.collision_box : &def.node_box;
+    if (nb->type == node_box::kind::regular) return 0;
     auto all = [](node_pos) { return true; };
     int reach = 0;
     for (int p2 = 0; p2 < distinct_param2(def, *nb); ++p2)

@@ -11,11 +11,7 @@ namespace {
 
 constexpr aabb unit_cube = box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5);
 
-const node_box* collision_shape(const item_def& def) {
-    if (def.collision_box) return &*def.collision_box;
-    if (def.drawtype == drawtype::nodebox) return &def.node_box;
-    return nullptr;
-}
+const node_box* collision_shape(const item_def& def) { return def.collision_box ? &*def.collision_box : &def.node_box; }
 
 bool turns(const item_def& def, const node_box& nb) {
     return nb.type == node_box::kind::connected || nb.type == node_box::kind::leveled ||

@@ -103,6 +103,30 @@ TEST_F(bathroom, the_open_toilet_flushes_when_closed_and_opens_silently) {
     EXPECT_TRUE(world->events().take().sounds.empty());
 }
 
+// The toilet and the tubs are meshes that give their collision shape as their node box.
+TEST_F(bathroom, a_player_lands_on_the_bowl_of_either_toilet_and_in_the_far_end_of_a_tub) {
+    struct row {
+        const char* node;
+        vec3 drop_at;  // from the node's centre
+        double rests_at;
+    };
+    const row rows[] = {
+        {"hearthware:toilet", {0, 2, -0.2}, 1.0 / 16},
+        {"hearthware:toilet_open", {0, 2, -0.2}, 1.0 / 16},
+        // The body reaches one cell along +x; its floor lies at -0.3125 over there.
+        {"hearthware:bathtub_clawfoot_chrome_taps", {0.9, 2, 0}, -0.3125},
+    };
+    int x = 0;
+    for (const row& r : rows) {
+        const node_pos at{x += 4, 1, 0};
+        p().map.set_node(at, r.node, 0);
+        const vec3 centre = at.center();
+        me().set_pos({centre.x + r.drop_at.x, centre.y + r.drop_at.y, centre.z + r.drop_at.z});
+        world->run_for(2);
+        EXPECT_NEAR(me().pos_or({}).y, centre.y + r.rests_at, 1e-9) << r.node;
+    }
+}
+
 TEST_F(bathroom, a_tile_placed_from_a_plain_stack_is_neutral_and_digs_back_plain) {
     const node_pos at{0, 1, 0};
     const auto placed = p().actions.item_place_node(item_stack("hearthware:bathroom_tiles_light"), me(),
