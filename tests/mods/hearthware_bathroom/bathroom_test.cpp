@@ -159,7 +159,13 @@ TEST_F(bathroom, old_one_colour_tiles_become_palette_tiles_once) {
         {"hearthware:tiles_tan", "hearthware:bathroom_tiles_light", 124, "tintwheel:yellow_s50"},
         {"hearthware:tiles_1", "hearthware:bathroom_tiles_light", 244, "tintwheel:light_grey"},
         {"hearthware:tiles_blue", "hearthware:bathroom_tiles_light", 136, "tintwheel:blue_s50"},
+        {"hearthware:tiles_2", "hearthware:bathroom_tiles_light", 247, "tintwheel:grey"},
+        {"hearthware:tiles_3", "hearthware:bathroom_tiles_light", 255, "tintwheel:black"},
+        {"hearthware:tiles_red", "hearthware:bathroom_tiles_light", 120, "tintwheel:red_s50"},
+        {"hearthware:tiles_yellow", "hearthware:bathroom_tiles_light", 100, "tintwheel:yellow"},
+        {"hearthware:tiles_green", "hearthware:bathroom_tiles_light", 128, "tintwheel:green_s50"},
     };
+    const int count = int(std::size(rows));
     // A new world, written by a game that still had the old tiles and no conversion.
     world.reset();
     std::filesystem::remove_all(home.path() / "worlds");
@@ -181,14 +187,14 @@ TEST_F(bathroom, old_one_colour_tiles_become_palette_tiles_once) {
     world = std::make_unique<engine::server>(std::move(first), settings);
     ASSERT_TRUE(world->ok()) << world->error();
     const int x = 200;  // away from the player, so the block loads once the world runs
-    world->map().emerge_area({x, 1, 0}, {x + 3, 1, 0});
+    world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
     world->run_for(1);
-    for (int i = 0; i < 4; ++i) p().map.set_node({x + i, 1, 0}, rows[i].old, 3);
+    for (int i = 0; i < count; ++i) p().map.set_node({x + i, 1, 0}, rows[i].old, 3);
     world->run_for(6);
     reopen();
-    for (int i = 0; i < 4; ++i) world->map().get_node_load({x + i, 1, 0});
+    for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
     world->step();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         const node_pos pos{x + i, 1, 0};
         EXPECT_EQ(name_at(pos), rows[i].now) << rows[i].old;
         EXPECT_EQ(p().map.get_node(pos).param2, rows[i].param2) << rows[i].old;
