@@ -19,6 +19,9 @@ constexpr int DASVAL = 175;  // overcast grey by day
 constexpr double sky_change_chance = 0.1;
 constexpr double freezing_below = 35;
 constexpr double particle_size = 2.8;
+// Ten steps of 0.05 s add up to a hair under 0.5 s: without this the cycle would wait for an
+// eleventh step and come every 0.55 s.
+constexpr double time_epsilon_s = 1e-9;
 
 const noise_params precipitation_noise{.offset = 0,
                                        .scale = 1,
@@ -33,7 +36,7 @@ const noise_params precipitation_noise{.offset = 0,
 weather::weather(platform& p, const package_set&) : p_(p) {
     p_.clock.on_step([this](double dtime) {
         timer_ += dtime;
-        if (timer_ < GSCYCLE) return;
+        if (timer_ + time_epsilon_s < GSCYCLE) return;
         timer_ = 0;  // a surplus is dropped
         cycle();
     });
