@@ -46,6 +46,8 @@ public:
     // `loop`: the sound plays until the client stops it (the background sound).
     virtual void sound_play(const sound_spec& s, bool loop) = 0;
     virtual std::string local_player_name() const = 0;
+    // True while the local player is dead and waits for a respawn.
+    virtual bool local_player_dead() const = 0;
 };
 
 struct world_info {

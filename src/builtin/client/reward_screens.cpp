@@ -76,12 +76,15 @@ void reward_screens::on_shop_requested() { client_.show_screen(shop_screen_name,
 bool reward_screens::on_input(std::string_view screen_name, const screen_fields& fields) {
     if (screen_name != death_screen_name && screen_name != shop_screen_name) return false;
     if (advert_running_) return true;
+    const bool closing = fields.contains("quit");
     if (screen_name == death_screen_name) {
         if (fields.contains("btn_respawn")) {
             client_.send_respawn();
         } else if (fields.contains("btn_rewarded")) {
             pending_ = pending_action::respawn;
             start_advert();
+        } else if (closing) {
+            offer_respawn_if_dead();
         }
         return true;
     }
@@ -93,8 +96,15 @@ bool reward_screens::on_input(std::string_view screen_name, const screen_fields&
             break;
         }
     }
-    if (pending_pack_) start_advert();
+    if (pending_pack_)
+        start_advert();
+    else if (closing)
+        offer_respawn_if_dead();
     return true;
+}
+
+void reward_screens::offer_respawn_if_dead() {
+    if (client_.local_player_dead()) client_.show_screen(death_screen_name, death_screen(), false);
 }
 
 void reward_screens::start_advert() {
@@ -109,10 +119,9 @@ void reward_screens::on_advert_done(bool success) {
         if (pending_ == pending_action::respawn) native_.send_respawn_here();
         // A shop advert without a pack sends nothing: there is nothing to pay out.
         if (pending_ == pending_action::shop && pending_pack_) native_.send_shop_action(*pending_pack_);
-    } else if (pending_ == pending_action::respawn) {
-        // The player is still dead: offer the choice again rather than leave no way back.
-        client_.show_screen(death_screen_name, death_screen(), false);
     }
+    // After a skipped advert, or a death while a shop advert ran, the player is still dead.
+    offer_respawn_if_dead();
     pending_ = pending_action::none;
     pending_pack_.reset();
 }

@@ -34,6 +34,9 @@ private:
     bool on_input(std::string_view screen_name, const screen_fields& fields);
     void on_advert_done(bool success);
     void start_advert();
+    // A dead player always has the death screen to go on from: a screen that closes while the
+    // player is dead (Escape, the shop, the end of an advert) gives it back.
+    void offer_respawn_if_dead();
 
     client_env& client_;
     native_layer& native_;

@@ -45,6 +45,11 @@ void client_stub::sound_play(const sound_spec& s, bool loop) {
 
 std::string client_stub::local_player_name() const { return native_.local_player(); }
 
+bool client_stub::local_player_dead() const {
+    auto p = players_.by_name(native_.local_player());
+    return p && p->hp() <= 0;
+}
+
 void client_stub::local_player_died() {
     for (std::size_t i = 0; i < death_.size(); ++i) {
         auto f = death_[i];

@@ -33,6 +33,7 @@ public:
     void send_respawn() override;
     void sound_play(const sound_spec& s, bool loop) override;
     std::string local_player_name() const override;
+    bool local_player_dead() const override;
 
     // The server's side: the local player died.
     void local_player_died();
