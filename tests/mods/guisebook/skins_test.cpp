@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "assets/images/image.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/world_fixture.h"
 #include "mods/guisebook/skins.h"
@@ -68,6 +69,64 @@ TEST_F(Skins, PagingWrapsAndAPageOutsideTheListShowsNoSkins) {
         book().add_skin_selection(s, me(), ctx, {0, 0});
         EXPECT_TRUE(skin_buttons(s).empty()) << page;
     }
+}
+
+TEST_F(Skins, FileNamesGiveTheKeyTheOwnerTheSortNumberAndTheName) {
+    package_files& files = world->api().packages.files("guisebook");
+    const std::string png = assets::encode_png(assets::image(64, 32, {9, 9, 9, 255}));
+    for (const char* name : {"character.png", "character_Sam.png", "character_Sam_2.png", "player_bob.png",
+                             "player_bob_2.png", "player_bob_Knight.png", "character.blue.PNG", "Character_7.png",
+                             "skin_7.png", "player.png", "character_lone_preview.png"})
+        ASSERT_TRUE(files.write("textures", name, png)) << name;
+    // An empty first line is an empty name; the author and licence keep their lines.
+    ASSERT_TRUE(files.write("meta", "character_Sam.txt", "\nAnn\nCC0"));
+    reopen();
+    world->step();
+
+    struct row {
+        const char* key;
+        const char* owner;  // "" for everyone
+        double sort_id;
+        const char* name;
+    };
+    for (auto [key, owner, sort_id, name] : {
+             row{"character", "", 5000, "character"},
+             row{"character_Sam", "", 5000, ""},
+             row{"character_Sam_2", "", 5002, "Sam 2"},
+             row{"player_bob", "bob", 0, "bob"},
+             row{"player_bob_2", "bob", 2, "bob 2"},
+             row{"player_bob_Knight", "bob", 0, "Knight"},
+             row{"character_blue", "", 5000, "blue"},
+         }) {
+        skin_class* s = book().get(key);
+        ASSERT_TRUE(s) << key;
+        EXPECT_EQ(s->get_meta_string("playername"), owner) << key;
+        EXPECT_EQ(s->sort_id(), sort_id) << key;
+        EXPECT_EQ(s->get_meta_string("name"), name) << key;
+    }
+    EXPECT_EQ(book().get("character_Sam")->get_meta_string("author"), "Ann");
+    EXPECT_EQ(book().get("player_bob")->get_meta_string("assignment"), "player:bob");
+    for (const char* ignored : {"Character_7", "skin_7", "player", ""}) EXPECT_FALSE(book().get(ignored)) << ignored;
+    // A preview without its image is a skin of its own, listed with the private ones (sort 0).
+    skin_class* lone = book().get("character_lone");
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(lone->get_preview(), "character_lone_preview.png");
+    EXPECT_FALSE(lone->get_texture());
+
+    // By sort number, then by name with a nameless skin as "ZZ": capitals, then it, then small letters.
+    std::vector<std::string> keys;
+    for (skin_class* s : book().get_skinlist_for_player("bob")) keys.push_back(s->get_key());
+    keys.resize(6);
+    EXPECT_EQ(keys, (std::vector<std::string>{"player_bob_Knight", "character_lone", "player_bob", "player_bob_2",
+                                              "character_Sam", "character_blue"}));
+}
+
+TEST_F(Skins, AChoiceKeptInThePlayersOwnMetadataMovesIntoPackageStorage) {
+    world->step();
+    me().meta().set_string("guisebook:skin_key", "character_7");
+    EXPECT_EQ(worn(), "character_7");
+    EXPECT_FALSE(me().meta().contains("guisebook:skin_key"));
+    EXPECT_EQ(world->api().packages.storage("guisebook").get_string("singleplayer"), "character_7");
 }
 
 TEST_F(Skins, PrivateSkinsBelongToTheirPlayerInAnyCaseAndToServerHolders) {
