@@ -128,9 +128,15 @@ bool skins::on_catalogue_page(const std::string& base, int page, int last, const
         auto image = base64_decode(entry["img"].as_string_or(""));
         // An entry without an image would leave an empty file that no skin can wear.
         if (!image || image->empty()) continue;
-        files.write("meta", key + ".txt",
-                    one_line(entry["name"]) + "\n" + one_line(entry["author"]) + "\n" + one_line(entry["license"]));
-        files.write("textures", key + ".png", *image);
+        const bool written = files.write("meta", key + ".txt",
+                                         one_line(entry["name"]) + "\n" + one_line(entry["author"]) + "\n" +
+                                             one_line(entry["license"])) &&
+                             files.write("textures", key + ".png", *image);
+        if (!written) {
+            // A skin that could not be stored is not reported as completed.
+            p_.log.warning(std::string(updater_name) + ": Failed to write skin " + key);
+            continue;
+        }
         const std::string preview_url = base + "/skins/1/" + std::to_string(static_cast<long long>(id_number)) + ".png";
         http_request req{.url = preview_url,
                          .timeout_s = request_timeout_s,
@@ -146,7 +152,8 @@ bool skins::on_catalogue_page(const std::string& base, int page, int last, const
                                " URL=" + preview_url);
                 return;
             }
-            p_.packages.files(package_name).write("textures", key + "_preview.png", res.data);
+            if (!p_.packages.files(package_name).write("textures", key + "_preview.png", res.data))
+                p_.log.warning(std::string(updater_name) + ": Failed to write the preview of skin " + key);
         });
         p_.log.action(std::string(updater_name) + ": Completed skin " + key);
     }

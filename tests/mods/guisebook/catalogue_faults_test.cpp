@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/chat_host.h"
+#include "engine/core/event_log.h"
 #include "engine/core/world_fixture.h"
 #include "platform/value.h"
 #include "web_steps.h"
@@ -88,6 +90,22 @@ TEST_F(CatalogueFaults, EntriesThatAreNoPngImagesAreSkipped) {
     EXPECT_EQ(files().read("textures", "character_57.png"), "\x89PNG image bytes");
     EXPECT_FALSE(files().exists("textures", "character_58.png"));  // not a PNG
     EXPECT_FALSE(files().exists("meta", "character_59.txt"));      // no image: nothing to wear
+}
+
+TEST_F(CatalogueFaults, ASkinThatCannotBeWrittenIsNotReportedAsCompleted) {
+    // A file where the writable textures folder should be.
+    const auto folder = home.path() / "packages" / "guisebook";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "textures") << "not a folder";
+    world->events().take();
+    ASSERT_TRUE(world->chat().run_command("singleplayer", "guisebook_download_skins", "1 1").ok);
+    ASSERT_TRUE(test::step_until(*world, [&] { return world->quit_requested(); }));
+    const auto log = world->events().take().log;
+    auto logged = [&](std::string_view text) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    };
+    EXPECT_TRUE(logged("guisebook updater: Failed to write skin character_57"));
+    EXPECT_FALSE(logged("Completed skin"));
 }
 
 TEST_F(CatalogueFaults, AnErrorPageForTheEndPageAsksForNoShutdown) {
