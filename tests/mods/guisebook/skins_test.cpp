@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/images/image.h"
+#include "assets/images/image_expression.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/world_fixture.h"
 #include "mods/guisebook/skins.h"
@@ -26,6 +27,21 @@ TEST_F(Skins, TheShippedListIsSortedAndPagedAndTheDefaultIsWorn) {
     EXPECT_EQ(book().get("character_2")->get_meta_string("format"), "1.8");
     EXPECT_EQ(book().get("character_1")->get_meta_string("name"), "Wanderer");  // from its metadata file
     EXPECT_TRUE(book().get("character_1")->get_hand());                         // the older format gets a hand
+}
+
+TEST_F(Skins, TheComposedPreviewOfBothFormatsRenders) {
+    world->step();
+    const assets::image_maker maker(wh::test::source_dir() / "assets");
+    for (const char* key : {"character_1", "character_2"}) {
+        auto preview = assets::render_expression(book().get(key)->get_preview(), maker);
+        ASSERT_TRUE(preview) << key;
+        EXPECT_EQ(preview->width(), 64) << key;
+        EXPECT_EQ(preview->height(), 128) << key;
+        int opaque = 0;
+        for (int y = 0; y < preview->height(); ++y)
+            for (int x = 0; x < preview->width(); ++x) opaque += preview->at(x, y).a == 255;
+        EXPECT_GT(opaque, 64 * 128 / 2) << key << ": the body fills most of the picture";
+    }
 }
 
 TEST_F(Skins, AChosenSkinIsWornAgainAfterARestart) {
