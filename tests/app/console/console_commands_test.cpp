@@ -306,19 +306,9 @@ TEST(console_commands, chat_lines_and_commands_reach_the_events) {
     EXPECT_NE(chat[1].get<std::string>().find("server"), std::string::npos);  // singleplayer holds `server`
 }
 
-TEST(console_commands, a_blast_breaks_nodes_around_it) {
-    world_script w;
-    auto& r = w.run(
-        "fill 20,10,20 26,16,26 default:stone\n"
-        "blast 23,13,23 2\n"
-        "census 20,10,20 26,16,26\n"
-        "blast 23,13,23 0\n");
-    ASSERT_EQ(r.size(), 4u) << w.r.first_failure();
-    EXPECT_LT(r[2]["nodes"]["default:stone"].get<int>(), 7 * 7 * 7);
-    EXPECT_FALSE(r[3]["ok"]);
-}
-
-TEST(console_commands, a_blast_spares_a_box_protected_against_the_player) {
+// A blast breaks the nodes around it, but none of a box protected against whoever set it off,
+// not even its centre; a blast of no radius is an error.
+TEST(console_commands, a_blast_breaks_nodes_around_it_unless_protected_against_its_setter) {
     world_script w;
     auto& r = w.run(
         "fill 20,10,20 26,16,26 default:stone\n"
@@ -327,10 +317,12 @@ TEST(console_commands, a_blast_spares_a_box_protected_against_the_player) {
         "census 20,10,20 26,16,26\n"
         "as bob\n"
         "blast 23,13,23 2\n"
-        "census 20,10,20 26,16,26\n");
-    ASSERT_EQ(r.size(), 7u) << w.r.first_failure();
-    EXPECT_EQ(r[3]["nodes"], json({{"default:stone", 7 * 7 * 7}}));  // the centre too
+        "census 20,10,20 26,16,26\n"
+        "blast 23,13,23 0\n");
+    ASSERT_EQ(r.size(), 8u) << w.r.first_failure();
+    EXPECT_EQ(r[3]["nodes"], json({{"default:stone", 7 * 7 * 7}}));
     EXPECT_LT(r[6]["nodes"]["default:stone"].get<int>(), 7 * 7 * 7);
+    EXPECT_FALSE(r[7]["ok"]);
 }
 
 TEST(console_commands, malformed_positions_are_errors_never_crashes) {
