@@ -108,8 +108,8 @@ public:
     // Saves everything and returns once it is written; false when the save failed (and it was
     // not reported as done). An autosave still being written ends first.
     bool save();
-    // Returns once an autosave being written has ended, taking its outcome as the next step
-    // would (false when it failed); true at once when none is being written.
+    // Returns once an autosave being written has ended, taking its outcome as the next
+    // autosave would (false when it failed); true at once when none is being written.
     bool finish_autosave();
     // The world stops: shutdown callbacks run, players leave, everything is saved. False when
     // the last save failed.

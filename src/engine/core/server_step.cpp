@@ -46,12 +46,15 @@ void server::step() {
     http_->poll();
     effects_->step(dt);
     native_->step(dt);
-    take_save_outcome(false);
     since_autosave_s_ += dt;
-    // The game thread only takes the changes; the worker compresses and writes them. An
-    // autosave that comes due while the one before is still being written waits for it.
-    if (since_autosave_s_ >= autosave_interval_s - time_epsilon_s && !saver_->busy()) {
+    // The game thread only takes the changes; the worker compresses and writes them.
+    // Autosaves keep to game time, so that nothing the world does hangs on the disk: one that
+    // comes due while the one before is still being written waits for it. The outcome of the
+    // one before is taken only here, not as soon as it ends, since it decides which blocks
+    // count as saved when they unload, and with that the time they keep.
+    if (since_autosave_s_ >= autosave_interval_s - time_epsilon_s) {
         since_autosave_s_ = 0;
+        take_save_outcome(true);
         hand_over_save();
     }
     check_quit();

@@ -3,12 +3,16 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/storage/wal_checkpointer.h"
 #include "engine/storage/world_lock.h"
@@ -97,6 +101,14 @@ void create_world_file(const std::filesystem::path& file) {
     std::filesystem::rename(temp, file);
 }
 
+int slow_writes_from_environment() {
+    const char* text = std::getenv("WH_SLOW_WRITES_MS");
+    if (!text) return 0;
+    int ms = 0;
+    auto [end, error] = std::from_chars(text, text + std::strlen(text), ms);
+    return error == std::errc{} && ms > 0 ? std::min(ms, 1000) : 0;
+}
+
 }  // namespace
 
 struct world_db::connection {
@@ -141,6 +153,8 @@ struct world_db::connection {
     std::unique_ptr<wal_checkpointer> checkpointer;
     std::set<std::int64_t> unreadable_blocks;
     int wal_pages = 0;
+    // Tests play a slow disk: WH_SLOW_WRITES_MS holds every write of a save back that long.
+    std::chrono::milliseconds write_delay{slow_writes_from_environment()};
 };
 
 namespace {
@@ -370,7 +384,8 @@ bool world_db::save(const save_batch& batch) {
         std::lock_guard state(state_mutex_);
         unreadable = c.unreadable_blocks;
     }
-    auto run = [](SQLite::Statement& st) {
+    auto run = [&c](SQLite::Statement& st) {
+        if (c.write_delay.count() > 0) std::this_thread::sleep_for(c.write_delay);
         st.exec();
         st.reset();
     };

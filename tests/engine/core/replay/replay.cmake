@@ -1,9 +1,30 @@
-# Runs one console script twice, each time in a fresh home with the same seed, and fails
-# when the two runs did not answer alike, line for line.
+# Runs one console script twice, each time in a fresh home with the same seed and settings,
+# and fails when the two runs did not answer alike, byte for byte. The first run keeps to one
+# core; the second has every core and a disk slowed down (SLOW_WRITES_MS), so that a save
+# still being written when the next comes due shows in the replies if the world waits on it.
+#   -DWILDHEARTH=... -DSCRIPT=... -DWORK=... [-DSEED=N] [-DSETS=key=value;...]
+#   [-DTASKSET=path] [-DSLOW_WRITES_MS=N]
+if(NOT DEFINED SEED)
+  set(SEED 1234)
+endif()
+set(options --seed ${SEED})
+foreach(setting IN LISTS SETS)
+  list(APPEND options --set ${setting})
+endforeach()
+set(one_core)
+if(TASKSET)
+  set(one_core ${TASKSET} -c 0)
+endif()
+set(slow_disk ${CMAKE_COMMAND} -E env WH_SLOW_WRITES_MS=${SLOW_WRITES_MS})
+if(NOT SLOW_WRITES_MS)
+  set(slow_disk)
+endif()
+set(launch_a ${one_core})
+set(launch_b ${slow_disk})
 foreach(run a b)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run})
-  execute_process(COMMAND ${WILDHEARTH} --console --home ${WORK}/${run} --seed 1234 --script ${SCRIPT}
+  execute_process(COMMAND ${launch_${run}} ${WILDHEARTH} --console --home ${WORK}/${run} ${options} --script ${SCRIPT}
                   OUTPUT_VARIABLE replies_${run} ERROR_QUIET)
 endforeach()
 if(NOT replies_a STREQUAL replies_b)
