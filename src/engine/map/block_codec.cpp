@@ -10,7 +10,9 @@ namespace wh::engine {
 
 namespace {
 
-constexpr std::uint8_t format_version = 1;
+// Blocks of the first format hold their objects without a facing; they still load.
+constexpr std::uint8_t format_version = 2;
+constexpr std::uint8_t format_without_yaw = 1;
 constexpr int compression_level = 1;
 // No block holds more than this decoded; a larger claim is damage, not a block.
 constexpr size_t max_decoded_bytes = 64u << 20;
@@ -235,6 +237,7 @@ std::string encode_raw(const block_parts& block, NameOfId&& name_of_id) {
         w.f64(o.pos.x);
         w.f64(o.pos.y);
         w.f64(o.pos.z);
+        w.f64(o.yaw);
         w.str(o.staticdata);
     }
 
@@ -299,7 +302,8 @@ void finish_block_encoding(blocks_to_encode& blocks, save_batch& batch, block_co
 }
 
 bool decode_block(std::string_view bytes, const registry& items, map_block& out, std::string& error) {
-    if (bytes.empty() || std::uint8_t(bytes[0]) != format_version) {
+    const std::uint8_t format = bytes.empty() ? 0 : std::uint8_t(bytes[0]);
+    if (format != format_version && format != format_without_yaw) {
         error = bytes.empty() ? "empty block" : "unknown block format " + std::to_string(std::uint8_t(bytes[0]));
         return false;
     }
@@ -359,12 +363,13 @@ bool decode_block(std::string_view bytes, const registry& items, map_block& out,
         }
         out.timers[i] = {timeout, elapsed};
     }
-    for (std::uint32_t n = r.count(32); n > 0 && r.ok(); --n) {
+    for (std::uint32_t n = r.count(format == format_without_yaw ? 32 : 40); n > 0 && r.ok(); --n) {
         stored_object o;
         o.name = r.str();
         o.pos.x = r.f64();
         o.pos.y = r.f64();
         o.pos.z = r.f64();
+        if (format != format_without_yaw) o.yaw = r.f64();
         o.staticdata = r.str();
         out.objects.push_back(std::move(o));
     }

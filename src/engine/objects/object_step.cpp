@@ -907,7 +907,11 @@ std::vector<stored_object> object_world::store_block_objects(node_pos block, boo
             }
             // Removed in its own handlers, or not meant to be saved: it is not stored.
             bool keep = valid(id) && slots_[id.index].tail->props.static_save;
-            if (keep) out.push_back({slots_[id.index].tail->name, slots_[id.index].pos, std::move(text)});
+            if (keep) {
+                const slot& kept = slots_[id.index];
+                out.push_back(
+                    {.name = kept.tail->name, .pos = kept.pos, .staticdata = std::move(text), .yaw = kept.rotation.y});
+            }
             remove(id);
             continue;
         }
@@ -924,7 +928,11 @@ stored_object object_world::snapshot_of(const slot& s) {
     std::string text;
     if (e) copy = e->peek_staticdata_copy();
     if (e && !copy) text = e->peek_staticdata();
-    return {s.tail->name, s.pos, std::move(text), std::move(copy)};
+    return {.name = s.tail->name,
+            .pos = s.pos,
+            .staticdata = std::move(text),
+            .text_copy = std::move(copy),
+            .yaw = s.rotation.y};
 }
 
 std::vector<std::vector<stored_object>> object_world::snapshot_block_objects(const std::vector<node_pos>& blocks) {
@@ -975,7 +983,7 @@ void object_world::activate_block_objects(node_pos block, std::vector<stored_obj
             dormant_[block].push_back(std::move(o));
             continue;
         }
-        (void)activate(o.pos, o.name, o.staticdata, dtime_s);
+        (void)activate(o.pos, o.name, o.staticdata, dtime_s, o.yaw);
     }
 }
 

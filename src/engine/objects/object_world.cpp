@@ -152,7 +152,7 @@ std::optional<object_ref> object_world::add_entity(vec3 pos, std::string_view na
 }
 
 std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name, std::string_view staticdata,
-                                                 double dtime_s) {
+                                                 double dtime_s, double yaw) {
     if (!pos.finite() || !round_node(pos).in_world()) return std::nullopt;
     const entity_type* t = items_.entity(name);
     if (!t) {
@@ -166,6 +166,7 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.pos = pos;
         set_props(s, t->initial_properties);
         s.tail->hp = s.tail->props.hp_max;
+        if (std::isfinite(yaw)) s.rotation.y = yaw;
         s.block = block_of(pos);
         index(id.index);
         ++live_entities_;

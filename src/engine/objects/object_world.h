@@ -342,7 +342,9 @@ private:
     // The lines of a slot's head.
     static constexpr std::size_t slot_head_lines = 5;
     std::uint16_t type_index_of(std::string_view name);
-    std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s);
+    // A stored object comes back with its yaw, which its activation may change.
+    std::optional<object_ref> activate(vec3 pos, std::string_view name, std::string_view staticdata, double dtime_s,
+                                       double yaw = 0);
     void load_blocks_around(vec3 pos);
     void detach_children(object_id parent);
     void follow_parent(std::uint32_t index);

@@ -16,6 +16,7 @@ struct stored_object {
     // An autosave's copy may hold, instead of the text, the entity's copy that the save worker
     // writes it from (entity::peek_staticdata_copy); write_staticdata() puts the text in place.
     std::shared_ptr<const saved_text_copy> text_copy;
+    double yaw = 0;  // radians: an object comes back facing the way it faced
 
     void write_staticdata() {
         if (!text_copy) return;

@@ -5,6 +5,7 @@
 #include "engine/core/event_log.h"
 #include "engine/core/screen_host.h"
 #include "engine/players/player_world.h"
+#include "mods/hearthware_climate_control/climate_control.h"
 #include "world_fixture.h"
 
 namespace wh::engine {
@@ -50,6 +51,29 @@ TEST_F(running_world, a_player_keeps_place_inventory_and_privileges_across_a_reo
     EXPECT_NEAR(me().pos()->x, 3, 1e-9);
     EXPECT_EQ(me().inventory().stack("main", 0).to_string(), "default:dirt 5");
     EXPECT_TRUE(world->api().players.has_privilege("singleplayer", "fly"));
+}
+
+TEST_F(running_world, stored_objects_come_back_facing_the_way_they_faced) {
+    // The fan's blades are turned with the fan once, when it is set, and never again.
+    const node_pos fan{0, 1, 0};
+    const vec3 stack_at{4, 1, 4};
+    world->api().map.set_node(fan, "hearthware:desk_fan", 1);
+    auto& fans = *world->packages().find_as<mods::hearthware_climate_control>();
+    ASSERT_TRUE(fans.blades_at(fan));
+    const double blades_yaw = fans.blades_at(fan)->yaw();
+    ASSERT_NE(blades_yaw, 0);
+    auto dropped = world->api().objects.add_item(stack_at, item_stack("default:dirt"));
+    ASSERT_TRUE(dropped);
+    dropped->set_yaw(-2.5);
+    reopen();
+    world->run_for(0.05);
+    const auto blades = world->packages().find_as<mods::hearthware_climate_control>()->blades_at(fan);
+    ASSERT_TRUE(blades);
+    EXPECT_DOUBLE_EQ(blades->yaw(), blades_yaw);
+    const auto stacks = world->api().objects.objects_inside_radius(stack_at, 0.5);
+    ASSERT_EQ(stacks.size(), 1u);
+    // A dropped stack turns slowly by itself, a little in the step that woke it.
+    EXPECT_NEAR(stacks[0].yaw(), -2.5, 0.1);
 }
 
 TEST_F(running_world, a_player_who_leaves_and_comes_back_is_as_they_left) {

@@ -1,5 +1,9 @@
 #include "engine/map/world_map.h"
 
+#include <zstd.h>
+
+#include <cstring>
+
 #include "engine/map/block_codec.h"
 #include "map_fixture.h"
 
@@ -249,6 +253,39 @@ TEST_F(WorldMap, DamagedBlocksAreReportedAndKept) {
     save();
     EXPECT_EQ(*db->load_block({0, 0, 0}), junk);
     EXPECT_EQ(*db->load_block({1, 0, 0}), future);
+}
+
+TEST_F(WorldMap, StoredObjectsKeepTheirFacingAndOldBlocksStillLoadTheirs) {
+    start();
+    emerge({0, 0, 0}, {15, 15, 15});
+    map_block block;
+    block.pos = {0, 0, 0};
+    const stored_object cow{.name = "test:cow", .pos = {1, 2, 3}, .staticdata = "moo", .yaw = 1.25};
+    const std::string bytes = encode_block(block, items, {cow});
+    map_block back;
+    std::string error;
+    ASSERT_TRUE(decode_block(bytes, items, back, error)) << error;
+    ASSERT_EQ(back.objects.size(), 1u);
+    EXPECT_EQ(back.objects[0], cow);
+
+    // A block written before objects kept a facing: the same without the yaw, under the
+    // first format's mark. Its objects come back facing no way in particular.
+    std::string raw(ZSTD_getFrameContentSize(bytes.data() + 1, bytes.size() - 1), '\0');
+    ASSERT_EQ(ZSTD_decompress(raw.data(), raw.size(), bytes.data() + 1, bytes.size() - 1), raw.size());
+    const size_t text_at = raw.rfind("moo");
+    ASSERT_EQ(text_at, raw.size() - 3);
+    double yaw = 0;
+    std::memcpy(&yaw, raw.data() + text_at - 4 - sizeof yaw, sizeof yaw);
+    ASSERT_EQ(yaw, 1.25);
+    raw.erase(text_at - 4 - sizeof yaw, sizeof yaw);
+    std::string old(1 + ZSTD_compressBound(raw.size()), '\x01');
+    old.resize(1 + ZSTD_compress(old.data() + 1, old.size() - 1, raw.data(), raw.size(), 1));
+    map_block old_back;
+    ASSERT_TRUE(decode_block(old, items, old_back, error)) << error;
+    ASSERT_EQ(old_back.objects.size(), 1u);
+    EXPECT_EQ(old_back.objects[0].staticdata, "moo");
+    EXPECT_EQ(old_back.objects[0].pos, cow.pos);
+    EXPECT_EQ(old_back.objects[0].yaw, 0);
 }
 
 TEST_F(WorldMap, CodecRejectsEveryCutOfAGoodBlock) {
