@@ -33,6 +33,8 @@ FAULT_LINE = re.compile(
 # Names of the materials that most recipes start from.
 MATERIAL = re.compile(r"^default:(tree|wood|.*ingot|.*lump|cobble|stick|stone|sand|clay|paper|coal)|"
                       r"^farming:(wheat|cotton|string|flour)|wool:|^dye:[a-z]+$|^flowers:|_trunk$|_wood$")
+# Names of nodes that keep things or settings, and so mostly have a screen.
+KEEPER = re.compile(r"chest|furnace|cabinet|spawner|beehive|sign|book|mailbox|shelf|drawer|trader_block|desk_fan")
 FACES = ["up", "down", "+x", "-x", "+z", "-z"]
 CONTROLS = ["up", "down", "left", "right", "jump", "sneak", "dig", "place", "aux1"]
 LISTS = [("main", 32), ("craft", 9)]
@@ -241,6 +243,13 @@ class Player:
         commands += ["select 8", "wield ''", "move craft_output:1 main:8", "close"]
         return commands
 
+    def node_screen(self):
+        """Sets a node and right-clicks it with an empty hand, which opens the screen it has."""
+        at = self.near(3, 1)
+        keepers = [n for n in self.items if KEEPER.search(n)]
+        name = self.rng.choice(keepers) if keepers and self.rng.random() < 0.7 else self.item()
+        return ["set %s %s" % (at, name), "wield ''", "place %s %s" % (at, self.rng.choice(FACES)), "screen"]
+
     def chat(self):
         if self.commands and self.rng.random() < 0.7:
             text = "/%s %s" % (self.rng.choice(self.commands), self.rng.choice(WORDS))
@@ -278,6 +287,7 @@ class Player:
             (2, lambda: "inventory"),
             (4, lambda: "screen"),
             (4, self.submit),
+            (3, self.node_screen),
             (2, lambda: "close"),
             (2, self.chat),
             (1, lambda: "shop"),
@@ -391,6 +401,9 @@ class Play:
                 if command.startswith("step "):
                     self.played += float(command.split()[1])
                 self.ask(command)
+            # An open screen is mostly answered at once, as a player would.
+            if self.player.screen_fields and commands[-1] == "screen" and self.rng.random() < 0.5:
+                self.ask(self.player.submit())
             # The player's place and the objects around are asked for often enough to aim well.
             if self.rng.random() < 0.1:
                 self.ask("player")
