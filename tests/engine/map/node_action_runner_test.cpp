@@ -36,13 +36,23 @@ TEST_F(NodeActions, RunEachIntervalOnEveryMatchingNodeOfActiveBlocksOnly) {
     EXPECT_TRUE(hits.empty());
 }
 
+// A group names its nodes; of those, about one in `chance` is hit each round, and no other node.
 TEST_F(NodeActions, ChanceIsOneInChanceOfTheNodes) {
-    begin([&] { actions->register_abm(counting({"group:soil"}, 8)); });
+    begin([&] {
+        items.register_node("test:soil", {.groups = {{"soil", 1}}});
+        actions->register_abm(counting({"group:soil"}, 8));
+    });
     items.register_node("unused:x", {});  // after freeze: ignored
     fill({0, 0, 0}, {15, 15, 15}, "test:stone");
     players = {{0, 0, 0}};
     run(1);
     EXPECT_TRUE(hits.empty());  // no soil anywhere
+    fill({0, 0, 0}, {15, 7, 15}, "test:soil");
+    run(10);
+    // 2048 soil nodes, ten rounds, one in 8: about 2560.
+    EXPECT_GT(hits.size(), 2300u);
+    EXPECT_LT(hits.size(), 2820u);
+    EXPECT_TRUE(std::all_of(hits.begin(), hits.end(), [](node_pos p) { return p.y <= 7; }));
 }
 
 TEST_F(NodeActions, DrawnHitsFollowTheChance) {

@@ -84,11 +84,18 @@ TEST_F(SkinDownload, WritesTheRangeOfPagesThenShutsDown) {
     EXPECT_EQ(files().read("meta", "character_57.txt"), "Two lines\nAnn\nCC0");
 }
 
+// With a catalogue that would answer, the visitor is refused for want of the privilege alone.
 TEST_F(SkinDownload, OnlyAdministratorsMayDownload) {
+    catalogue web;
+    world->api().settings.set("guisebook_catalogue_url", web.base());
     world->step();
     world->join("visitor");
     auto r = world->chat().run_command("visitor", "guisebook_download_skins", "1 1");
     EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("missing privileges: server"), std::string::npos) << r.message;
+    for (int i = 0; i < 20; ++i) world->step();
+    EXPECT_FALSE(world->quit_requested());
+    EXPECT_FALSE(files().exists("textures", "character_57.png"));
 }
 
 }  // namespace

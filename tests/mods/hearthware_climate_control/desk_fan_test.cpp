@@ -73,6 +73,8 @@ TEST_F(desk_fan, lost_blades_come_back_once_and_nothing_else_is_taken_for_them) 
 
 TEST_F(desk_fan, blades_go_with_a_fan_replaced_by_another_node) {
     p().map.set_node(at, "hearthware:desk_fan");
+    world->step();
+    ASSERT_EQ(blades_near(), 1);
     p().map.set_node(at, "default:stone");
     world->step();
     EXPECT_EQ(blades_near(), 0);
