@@ -1,15 +1,8 @@
 #pragma once
 // The creature framework `mobs`: creature types and their spawn rules, spawn eggs and capture,
 // feeding, taming, protection and names, projectiles and blasts, riding, the framework's items
-// and the spawner node. Creature packs find it with `loaded.find_as<mobs>()` and call it while
-// they load; their creatures then live under the framework.
-//
-//     auto* fw = loaded.find_as<mobs>();
-//     fw->register_mob("mobs_animal:cow", cow);
-//     if (fw->spawn_from_file("mobs_animal")) fw->fields["custom_spawn_animal"] = true;
-//     if (!fw->fields["custom_spawn_animal"]) fw->spawn({.name = "mobs_animal:cow", .chance = 8000});
-//     fw->register_egg("mobs_animal:cow", S("Cow"), "mobs_cow_inv.png");
-//     fw->alias_mob("mobs:cow", "mobs_animal:cow");
+// and the spawner node. A creature pack derives from `creature_pack` (creature_pack.h) and
+// registers its rows with it; their creatures then live under the framework.
 
 #include <array>
 #include <map>
@@ -199,12 +192,10 @@ public:
     // The framework's translator. Packs may put theirs here for later readers; the framework's
     // own texts keep the one taken at load.
     translator lexikit;
-    // The farm-animal pack's translator, which its creature files read.
-    translator lexikit_animal;
     std::map<std::string, bool, std::less<>> invis;  // players creatures cannot see
     std::string fallback_node = "default:dirt";
     std::map<std::string, spawning_entry, std::less<>> spawning_mobs;
-    // Fields packs keep in the table: custom-spawn flags, trade drop lists ("meddoctor_drops").
+    // Fields packs keep in the table: trade drop lists ("meddoctor_drops").
     value_map fields;
     // Consulted at every spawn attempt; true stops that spawn.
     std::function<bool(node_pos, node, std::string_view name)> spawn_abm_check;

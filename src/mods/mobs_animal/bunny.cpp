@@ -67,7 +67,7 @@ bool lava_orb(animal_pack& pack, mob& bunny, player_ref player) {
 void register_bunny(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:bunny",
         .def = {
             .type = mob_kind::animal,
@@ -100,7 +100,7 @@ void register_bunny(animal_pack& pack) {
                     .nodes = {pack.has("ethereal") ? "ethereal:prairie_dirt" : "default:dirt_with_grass"},
                     .neighbors = {"group:grass"}, .min_light = 14, .interval = 60, .chance = 8000,
                     .min_height = 5, .max_height = 200, .day_toggle = true}},
-        .egg_label = S("Bunny"), .egg_image = "mobs_bunny_inv.png",
+        .egg = {.label = S("Bunny"), .image = "mobs_bunny_inv.png"},
         .old_name = "mobs:bunny",
     });
 

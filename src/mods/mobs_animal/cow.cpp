@@ -67,7 +67,7 @@ void register_cow(animal_pack& pack) {
                                   .gives = "mobs:wooden_bucket_milk",
                                   .already_milked = S("Cow already milked!")});
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:cow",
         .def = {
             .type = mob_kind::animal,
@@ -97,7 +97,7 @@ void register_cow(animal_pack& pack) {
                     .nodes = {"default:dirt_with_grass", "ethereal:green_dirt"}, .neighbors = {"group:grass"},
                     .min_light = 14, .interval = 60, .chance = 8000, .min_height = 5, .max_height = 200,
                     .day_toggle = true}},
-        .egg_label = S("Cow"), .egg_image = "mobs_cow_inv.png",
+        .egg = {.label = S("Cow"), .image = "mobs_cow_inv.png"},
         .old_name = "mobs:cow",
     });
     // clang-format on

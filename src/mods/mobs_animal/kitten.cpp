@@ -127,7 +127,7 @@ void register_kitten(animal_pack& pack) {
     // Hairballs are off only for exactly "false".
     const bool hairballs = pack.api().settings.get("mobs_hairball").value_or("") != "false";
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:kitten",
         .def = {
             .type = mob_kind::animal,
@@ -163,7 +163,7 @@ void register_kitten(animal_pack& pack) {
                     .nodes = {pack.has("ethereal") ? "ethereal:grove_dirt" : "default:dirt_with_grass"},
                     .neighbors = {"group:grass"}, .min_light = 14, .interval = 60, .chance = 10000,
                     .min_height = 5, .max_height = 50, .day_toggle = true}},
-        .egg_label = S("Kitten"), .egg_image = "mobs_kitten_inv.png",
+        .egg = {.label = S("Kitten"), .image = "mobs_kitten_inv.png"},
         .old_name = "mobs:kitten",
     });
     // clang-format on

@@ -276,11 +276,11 @@ void register_sheep(animal_pack& pack) {
     const translator& S = pack.S();
     for (const auto& colour : all_colours) {
         const std::string name = std::string(type_prefix) + std::string(colour.name);
-        animal_row row{
+        creature_row row{
             .name = name,
             .def = sheep_def(pack, colour),
-            .egg_label = S("@1 Sheep", {S(colour.label)}),
-            .egg_image = "wool_" + std::string(colour.name) + ".png^mobs_sheep_inv.png",
+            .egg = {.label = S("@1 Sheep", {S(colour.label)}),
+                    .image = "wool_" + std::string(colour.name) + ".png^mobs_sheep_inv.png"},
             .old_name = "mobs:sheep_" + std::string(colour.name),
         };
         if (colour.name == "white") {
@@ -298,7 +298,7 @@ void register_sheep(animal_pack& pack) {
                 .on_spawn = [&pack](mob& m, vec3 pos) { sheep_herd(pack, m, pos); },
             });
         }
-        register_animal(pack, std::move(row));
+        pack.register_creature(std::move(row));
     }
     pack.framework().alias_mob("mobs:sheep", "mobs_animal:sheep_white");
 
