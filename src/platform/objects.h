@@ -196,7 +196,8 @@ public:
     // Adds an entity and activates it; nothing when the type is unknown, the position is
     // outside the world or the entity removed itself while activating.
     virtual std::optional<object_ref> add_entity(vec3 pos, std::string_view name, std::string_view staticdata = {}) = 0;
-    // Drops an item stack as an entity; nothing for an empty stack.
+    // Drops an item stack as an entity; nothing for an empty stack. A stack named by an alias
+    // drops named by the item the alias stands for.
     virtual std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) = 0;
 
     // Loaded objects within radius of pos (origin to origin, boundary included), players too,

@@ -189,7 +189,11 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
 
 std::optional<object_ref> object_world::add_item(vec3 pos, const item_stack& stack) {
     if (stack.empty()) return std::nullopt;
-    return add_entity(pos, dropped_item::entity_name, dropped_item::staticdata_for(stack));
+    // A stack named by an alias drops as the item that the alias stands for, as inventories
+    // hold it: no item has the alias's name.
+    item_stack named = stack;
+    named.name = items_.resolve(stack.name);
+    return add_entity(pos, dropped_item::entity_name, dropped_item::staticdata_for(named));
 }
 
 std::optional<object_ref> object_world::add_falling_node(node_pos p, node n, const metadata& meta) {

@@ -170,7 +170,7 @@ void mob::follow_flop() {
     // A creature with no leader stands close to nobody; without this it would never walk again.
     if (!following.valid()) {
         following = {};
-        follow_stop = false;
+        if (follow_stop) follow_stop = false;
     }
 
     if (flies()) {

@@ -121,6 +121,9 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
                                   .neighbors = rule->neighbors,
                                   .interval = interval,
                                   .chance = engine_chance,
+                                  // The creature stands on the node hit: the rule's heights, one lower.
+                                  .min_y = min_height - 1,
+                                  .max_y = max_height - 1,
                                   .catch_up = false,
                                   .action = [this, rule](node_pos pos, node n, int, int wider) {
                                       spawn_attempt(*rule, rule->active_object_count, pos, n, wider);
