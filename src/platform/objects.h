@@ -218,6 +218,9 @@ public:
     virtual std::vector<object_ref> kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const = 0;
     // Number of loaded entities of a type within radius; cheap for large radii.
     virtual int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const = 0;
+    // The same for kinds picked out before (players counting when the kinds hold them): no
+    // name is looked up, for what counts at every try.
+    virtual int count_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const = 0;
     // Every loaded entity (players aside), by id.
     virtual std::vector<object_ref> all_entities() const = 0;
     virtual const entity_type* type(std::string_view name) const = 0;

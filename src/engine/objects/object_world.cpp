@@ -413,6 +413,17 @@ int object_world::count_inside_radius(vec3 pos, double radius, std::string_view 
     });
 }
 
+int object_world::count_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const {
+    if (!pos.finite() || !finite(radius) || radius < 0) return 0;
+    int n = kinds.players ? int(players_inside_radius(pos, radius).size()) : 0;
+    for (std::uint16_t type : kinds.types)
+        n += grid_.count_near(pos, radius, type, [&](std::uint32_t i) {
+            const slot& s = slots_[i];
+            return !s.player && s.type_index == type && distance(s.pos, pos) <= radius;
+        });
+    return n;
+}
+
 std::vector<object_ref> object_world::all_entities() const {
     std::vector<std::pair<std::uint64_t, object_id>> found;
     for (std::uint32_t i = 0; i < slots_.size(); ++i) {

@@ -229,7 +229,9 @@ private:
     void register_clear_command();
     void use_reset_stick(player_ref user, object_ref target);
     void register_riding_callbacks();
-    void spawn_attempt(const spawn_def& rule, int aoc, node_pos pos, node n, std::optional<int> wider_count);
+    // `kinds` is the rule's creature type, picked out once for the count of its kind around.
+    void spawn_attempt(const spawn_def& rule, const entity_kinds& kinds, node_pos pos, node n,
+                       std::optional<int> wider_count);
     void unseat(player_ref player);
     void give_caught(mob& m, player_ref player, const item_stack& stack);
     void count_in(mob& m);
@@ -267,7 +269,8 @@ private:
     content_id snow_id_ = content_unknown;
     // The land a walker heads for out of danger, and water, as ids.
     content_set land_ids_, water_ids_;
-    mutable std::vector<node> scratch_nodes_;  // the few nodes around a creature, read at once
+    mutable std::vector<node> scratch_nodes_;                       // the few nodes around a creature, read at once
+    std::vector<std::pair<double, object_ref>> attack_candidates_;  // a creature's look for a target
     std::unique_ptr<impl> impl_;
 };
 
