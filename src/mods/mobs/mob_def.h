@@ -161,12 +161,24 @@ struct order_step {
     std::string role;  // "Doctor": "Doctor stands still.", "Doctor will follow you."
     std::string stands_message, follows_message;
 };
+// A pet's owner makes it stay where it is, or roam again: the order "stand" and back to "",
+// with the animation played on getting up.
+struct pet_toggle_step {
+    std::string stood_up_animation = "stand";
+};
+// A lava orb in hand turns the creature into a monster: its texture, its health, no longer
+// passive nor running away. The orb is used up outside creative play.
+struct lava_orb_step {
+    std::string orb = "mobs:lava_orb";
+    std::vector<std::string> texture;
+    double health = 20;
+};
 // Anything else a pack does on a click; true handles it.
 struct custom_step {
     std::function<bool(mob&, player_ref)> run;
 };
-using click_step =
-    std::variant<feed_step, protect_step, capture_step, milk_step, shear_step, paid_drop_step, order_step, custom_step>;
+using click_step = std::variant<feed_step, protect_step, capture_step, milk_step, shear_step, paid_drop_step,
+                                order_step, pet_toggle_step, lava_orb_step, custom_step>;
 
 // Egg laying: every `interval` seconds an adult lays one item with chance one in `one_in`.
 struct egg_laying {

@@ -320,6 +320,36 @@ struct click_runner {
         }
         return true;
     }
+    bool operator()(const pet_toggle_step& s) const {
+        if (m.owner.empty() || m.owner != player.name()) return false;
+        if (m.order != "stand") {
+            m.order = "stand";
+            m.state = mob_state::stand;
+            m.set_velocity(0);
+            m.set_animation("stand");
+        } else {
+            m.order = "";
+            m.set_animation(s.stood_up_animation);
+        }
+        return true;
+    }
+    bool operator()(const lava_orb_step& s) const {
+        item_stack held = player.wielded_item();
+        if (held.name != s.orb) return false;
+        if (!fw.is_creative(player.name())) {
+            held.take(1);
+            player.set_wielded_item(held);
+        }
+        m.base_texture = s.texture;
+        m.textures = m.base_texture;
+        m.show_look();
+        m.own.type = mob_kind::monster;
+        m.health = s.health;
+        m.self.set_hp(int(s.health));
+        m.own.passive = false;
+        m.own.runaway = false;
+        return true;
+    }
     bool operator()(const custom_step& s) const { return s.run && s.run(m, player); }
 };
 

@@ -3,8 +3,8 @@
 #include "base/default/node_sounds.h"
 #include "base/default/recipe_shapes.h"
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 

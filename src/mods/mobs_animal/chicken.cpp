@@ -1,9 +1,9 @@
 // The chicken: a timid farm bird that lays eggs by itself. The egg is a small node that can
 // be placed, fried, or thrown; a thrown egg stings what it hits and now and then hatches.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs/shared_goods.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 

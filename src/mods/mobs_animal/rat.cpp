@@ -1,8 +1,8 @@
 // The rat: a tiny cave creature of dim light, caught rather than tamed. Its egg cooks into a
 // meal and is the kitten's prey.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 

@@ -1,8 +1,8 @@
 // The warthog ("pumba"): a fast grassland animal that fights back in a group, sides with its
 // owner and gives pork. Chickens and bunnies flee from it.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
