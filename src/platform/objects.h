@@ -196,7 +196,8 @@ public:
     // Adds an entity and activates it; nothing when the type is unknown, the position is
     // outside the world or the entity removed itself while activating.
     virtual std::optional<object_ref> add_entity(vec3 pos, std::string_view name, std::string_view staticdata = {}) = 0;
-    // Drops an item stack as an entity; nothing for an empty stack.
+    // Drops an item stack as an entity; nothing for an empty stack. A stack named by an alias
+    // drops named by the item the alias stands for.
     virtual std::optional<object_ref> add_item(vec3 pos, const item_stack& stack) = 0;
 
     // Loaded objects within radius of pos (origin to origin, boundary included), players too,
@@ -217,6 +218,9 @@ public:
     virtual std::vector<object_ref> kinds_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const = 0;
     // Number of loaded entities of a type within radius; cheap for large radii.
     virtual int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const = 0;
+    // The same for kinds picked out before (players counting when the kinds hold them): no
+    // name is looked up, for what counts at every try.
+    virtual int count_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const = 0;
     // Every loaded entity (players aside), by id.
     virtual std::vector<object_ref> all_entities() const = 0;
     virtual const entity_type* type(std::string_view name) const = 0;

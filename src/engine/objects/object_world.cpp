@@ -190,7 +190,11 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
 
 std::optional<object_ref> object_world::add_item(vec3 pos, const item_stack& stack) {
     if (stack.empty()) return std::nullopt;
-    return add_entity(pos, dropped_item::entity_name, dropped_item::staticdata_for(stack));
+    // A stack named by an alias drops as the item that the alias stands for, as inventories
+    // hold it: no item has the alias's name.
+    item_stack named = stack;
+    named.name = items_.resolve(stack.name);
+    return add_entity(pos, dropped_item::entity_name, dropped_item::staticdata_for(named));
 }
 
 std::optional<object_ref> object_world::add_falling_node(node_pos p, node n, const metadata& meta) {
@@ -408,6 +412,17 @@ int object_world::count_inside_radius(vec3 pos, double radius, std::string_view 
         bool kind = type == spatial_grid::any_entity ? !s.player : s.type_index == type;
         return kind && distance(s.pos, pos) <= radius;
     });
+}
+
+int object_world::count_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const {
+    if (!pos.finite() || !finite(radius) || radius < 0) return 0;
+    int n = kinds.players ? int(players_inside_radius(pos, radius).size()) : 0;
+    for (std::uint16_t type : kinds.types)
+        n += grid_.count_near(pos, radius, type, [&](std::uint32_t i) {
+            const slot& s = slots_[i];
+            return !s.player && s.type_index == type && distance(s.pos, pos) <= radius;
+        });
+    return n;
 }
 
 std::vector<object_ref> object_world::all_entities() const {

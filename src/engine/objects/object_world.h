@@ -118,6 +118,7 @@ public:
     std::vector<object_ref> objects_in_area(vec3 min, vec3 max) const override;
     int count_in_area(vec3 min, vec3 max) const override;
     int count_inside_radius(vec3 pos, double radius, std::string_view entity_name = {}) const override;
+    int count_inside_radius(vec3 pos, double radius, const entity_kinds& kinds) const override;
     std::vector<object_ref> all_entities() const override;
     const entity_type* type(std::string_view name) const override;
 

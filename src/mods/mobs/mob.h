@@ -42,6 +42,21 @@ struct death_cause {
     std::optional<double> hot;  // lava, fire, or a tool's fire damage group
 };
 
+// A run-time value that a creature's saved text holds once something assigned it, and that
+// reads as its type's zero until then.
+template <class T>
+struct assigned_field {
+    T value{};
+    bool assigned = false;
+    assigned_field& operator=(T v) {
+        value = v;
+        assigned = true;
+        return *this;
+    }
+    assigned_field& operator+=(T v) { return *this = value + v; }
+    operator T() const { return value; }
+};
+
 // The path-finding record, made anew at every activation.
 struct mob_path {
     std::vector<vec3> way;
@@ -189,8 +204,10 @@ public:
     // ---- Run-time state (not saved) -----------------------------------------------------
     object_ref attack, following;
     mob_path path;
-    bool follow_stop = false, v_start = false, blinkstatus = false;
-    double reach_ext = 0, blinktimer = 0;
+    // Saved once assigned, as every field a creature assigns is: true while it stands close
+    // to the one it follows; the fuse burning, its blink clock and phase; the extra melee reach.
+    assigned_field<bool> follow_stop, v_start, blinkstatus;
+    assigned_field<double> reach_ext, blinktimer;
     std::string current_animation;
     std::optional<death_cause> cause_of_death;
 

@@ -151,8 +151,10 @@ void mob::mob_activate(std::string_view staticdata, double dtime_s) {
     collisionbox = look_col;
     selectionbox = look_sel;
     visual_size = look_size;
+    // The node underfoot comes back as saved, so that a reload changes nothing; the node it is
+    // in is looked at again by its next check.
     standing_in = content_air;
-    standing_on = content_air;
+    if (!saved || !saved->is_map() || !saved->map().contains("standing_on")) standing_on = content_air;
     if (nametag.empty()) nametag = d.nametag;
     show_look();
     // The object's health shows the creature's from the start, not only after its first hurt.

@@ -98,7 +98,7 @@ struct stay_near_rule {
 // ---- The shared right-click chain -------------------------------------------------------
 // `click` in the definition lists the steps that a right-click tries in order; the first step
 // that handles the click ends it. Packs put their own steps (milking, shearing, orders, trades)
-// where their Part places them.
+// where their creature's click needs them.
 
 // Feeding and taming (`feed_tame`). Only a click that ate food refills milk or wool: when
 // `refills_gotten_above` is given and `food` is then above it, `gotten` is cleared.
@@ -135,34 +135,50 @@ struct shear_step {
     std::vector<std::string> shorn_texture;  // empty: the definition's gotten texture
     std::function<void(mob&, player_ref)> after_shorn;
 };
-// A paid drop: the payment item buys one random entry of a list.
+// A paid drop: a payment buys one random entry of a list, dropped above the creature.
 struct paid_drop_entry {
     std::string item;
     int one_in = 1;  // pays out with chance one in this, else the consolation item
 };
 struct paid_drop_step {
-    std::vector<std::string> payment;    // wielded item names that pay
-    std::vector<paid_drop_entry> drops;  // the type's list
-    // A list kept in the framework table under this name ("meddoctor_drops"), read at the
-    // click; and a creature field of that name that replaces it on one creature ("npc_drops").
-    std::string table_list, own_list;
-    std::string consolation;  // paid when the roll fails or the item is unknown; empty: the entry
-    double raise = 0.5;       // the drop appears this far above the creature
-    bool toss_to_player = false;
-    std::string message;  // chat line to the buyer, through the pack's translator
+    std::vector<std::string> payment;  // wielded items that pay: names and "group:" entries
+    // The list: the creature's own field of this name where it has one ("npc_drops"), else a
+    // list kept in the framework table under this name ("meddoctor_drops"), read at the
+    // click, else `drops`. A list entry is an item name, or a name and its one-in chance.
+    std::string own_list, table_list;
+    std::vector<paid_drop_entry> drops;
+    // Paid when the roll fails or the entry names no registered item; empty: the entry as it is.
+    std::string consolation;
+    double raise = 0.5;           // the drop appears this far above the creature
+    bool toss_to_player = false;  // thrown toward the buyer rather than laid down
+    std::string message;          // chat line to the buyer, through `translate` when given
     std::function<std::string(std::string_view)> translate;
 };
-// The owner's order toggle: "follow" becomes "stand", anything else "follow".
+// The owner's order toggle, whatever he holds: "follow" becomes "stand", anything else
+// "follow". The owner reads the role word and " stands still." or " will follow you.", or
+// the whole messages where they are given.
 struct order_step {
     std::string role;  // "Doctor": "Doctor stands still.", "Doctor will follow you."
-    std::function<std::string(std::string_view text, std::string_view role)> translate;
+    std::string stands_message, follows_message;
+};
+// A pet's owner makes it stay where it is, or roam again: the order "stand" and back to "",
+// with the animation played on getting up.
+struct pet_toggle_step {
+    std::string stood_up_animation = "stand";
+};
+// A lava orb in hand turns the creature into a monster: its texture, its health, no longer
+// passive nor running away. The orb is used up outside creative play.
+struct lava_orb_step {
+    std::string orb = "mobs:lava_orb";
+    std::vector<std::string> texture;
+    double health = 20;
 };
 // Anything else a pack does on a click; true handles it.
 struct custom_step {
     std::function<bool(mob&, player_ref)> run;
 };
-using click_step =
-    std::variant<feed_step, protect_step, capture_step, milk_step, shear_step, paid_drop_step, order_step, custom_step>;
+using click_step = std::variant<feed_step, protect_step, capture_step, milk_step, shear_step, paid_drop_step,
+                                order_step, pet_toggle_step, lava_orb_step, custom_step>;
 
 // Egg laying: every `interval` seconds an adult lays one item with chance one in `one_in`.
 struct egg_laying {

@@ -47,8 +47,10 @@ void mob::general_attack() {
         return;
     const double range = view_range();
     const vec3 eye = *p + vec3{0, eye_raise, 0};
-    object_ref chosen;
-    double nearest = std::numeric_limits<double>::max();
+    // The candidates nearest first (in the order found among equals): the first in sight is
+    // the target, so a wide view looks past no more than it must.
+    std::vector<std::pair<double, object_ref>>& candidates = fw_.attack_candidates_;
+    candidates.clear();
     for (const object_ref& o : fw_.api().objects.objects_inside_radius(*p, range)) {
         if (o == self) continue;
         if (o.is_player()) {
@@ -58,7 +60,7 @@ void mob::general_attack() {
             if (def().specific_attack && !t.specific_player) continue;
             if (fw_.api().players.has_privilege(pname, "peaceful_player")) continue;
         } else if (const mob* other = as_mob(o)) {
-            if (other->name() == name() || !other->alive()) continue;
+            if (other->type().index == type().index || !other->alive()) continue;
             const mob_kind k = other->kind();
             if (k == mob_kind::animal && !t.attack_animals) continue;
             if (k == mob_kind::monster && !t.attack_monsters) continue;
@@ -67,13 +69,18 @@ void mob::general_attack() {
         } else {
             continue;
         }
-        const vec3 q = o.pos_or(*p);
-        const double d = distance(*p, q);
-        if (d == 0 || d >= range + 1 || d >= nearest) continue;
-        if (!line_of_sight(eye, q + vec3{0, eye_raise, 0})) continue;
-        nearest = d;
-        chosen = o;
+        const double d = distance(*p, o.pos_or(*p));
+        if (d == 0 || d >= range + 1) continue;
+        candidates.emplace_back(d, o);
     }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    object_ref chosen;
+    for (const auto& [d, o] : candidates)
+        if (line_of_sight(eye, o.pos_or(*p) + vec3{0, eye_raise, 0})) {
+            chosen = o;
+            break;
+        }
     if (chosen && fw_.api().random.range(1, 100) > t.attack_chance) do_attack(chosen);
 }
 
@@ -170,7 +177,7 @@ void mob::follow_flop() {
     // A creature with no leader stands close to nobody; without this it would never walk again.
     if (!following.valid()) {
         following = {};
-        follow_stop = false;
+        if (follow_stop) follow_stop = false;
     }
 
     if (flies()) {

@@ -1,15 +1,8 @@
 #pragma once
 // The creature framework `mobs`: creature types and their spawn rules, spawn eggs and capture,
 // feeding, taming, protection and names, projectiles and blasts, riding, the framework's items
-// and the spawner node. Creature packs find it with `loaded.find_as<mobs>()` and call it while
-// they load; their creatures then live under the framework.
-//
-//     auto* fw = loaded.find_as<mobs>();
-//     fw->register_mob("mobs_animal:cow", cow);
-//     if (fw->spawn_from_file("mobs_animal")) fw->fields["custom_spawn_animal"] = true;
-//     if (!fw->fields["custom_spawn_animal"]) fw->spawn({.name = "mobs_animal:cow", .chance = 8000});
-//     fw->register_egg("mobs_animal:cow", S("Cow"), "mobs_cow_inv.png");
-//     fw->alias_mob("mobs:cow", "mobs_animal:cow");
+// and the spawner node. A creature pack derives from `creature_pack` (creature_pack.h) and
+// registers its rows with it; their creatures then live under the framework.
 
 #include <array>
 #include <map>
@@ -199,12 +192,10 @@ public:
     // The framework's translator. Packs may put theirs here for later readers; the framework's
     // own texts keep the one taken at load.
     translator lexikit;
-    // The farm-animal pack's translator, which its creature files read.
-    translator lexikit_animal;
     std::map<std::string, bool, std::less<>> invis;  // players creatures cannot see
     std::string fallback_node = "default:dirt";
     std::map<std::string, spawning_entry, std::less<>> spawning_mobs;
-    // Fields packs keep in the table: custom-spawn flags, trade drop lists ("meddoctor_drops").
+    // Fields packs keep in the table: trade drop lists ("meddoctor_drops").
     value_map fields;
     // Consulted at every spawn attempt; true stops that spawn.
     std::function<bool(node_pos, node, std::string_view name)> spawn_abm_check;
@@ -238,7 +229,9 @@ private:
     void register_clear_command();
     void use_reset_stick(player_ref user, object_ref target);
     void register_riding_callbacks();
-    void spawn_attempt(const spawn_def& rule, int aoc, node_pos pos, node n, std::optional<int> wider_count);
+    // `kinds` is the rule's creature type, picked out once for the count of its kind around.
+    void spawn_attempt(const spawn_def& rule, const entity_kinds& kinds, node_pos pos, node n,
+                       std::optional<int> wider_count);
     void unseat(player_ref player);
     void give_caught(mob& m, player_ref player, const item_stack& stack);
     void count_in(mob& m);
@@ -276,7 +269,8 @@ private:
     content_id snow_id_ = content_unknown;
     // The land a walker heads for out of danger, and water, as ids.
     content_set land_ids_, water_ids_;
-    mutable std::vector<node> scratch_nodes_;  // the few nodes around a creature, read at once
+    mutable std::vector<node> scratch_nodes_;                       // the few nodes around a creature, read at once
+    std::vector<std::pair<double, object_ref>> attack_candidates_;  // a creature's look for a target
     std::unique_ptr<impl> impl_;
 };
 

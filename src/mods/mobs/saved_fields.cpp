@@ -76,6 +76,10 @@ template <class T>
 value to_value(const std::optional<T>& o) {
     return o ? to_value(*o) : value{};
 }
+template <class T>
+value to_value(const assigned_field<T>& f) {
+    return f.assigned ? to_value(f.value) : value{};
+}
 
 // The same values written straight into a saved text, as serialize(to_value(x)) writes them;
 // false, with nothing written, where to_value gives nothing.
@@ -166,6 +170,10 @@ bool write_text(std::string& out, const std::vector<drop_row>& drops) {
 template <class T>
 bool write_text(std::string& out, const std::optional<T>& o) {
     return o && write_text(out, *o);
+}
+template <class T>
+bool write_text(std::string& out, const assigned_field<T>& f) {
+    return f.assigned && write_text(out, f.value);
 }
 
 bool from_value(const value& v, double& d) {
@@ -269,6 +277,13 @@ bool from_value(const value& v, std::optional<T>& o) {
     T t{};
     if (!from_value(v, t)) return false;
     o = std::move(t);
+    return true;
+}
+template <class T>
+bool from_value(const value& v, assigned_field<T>& f) {
+    T t{};
+    if (!from_value(v, t)) return false;
+    f = t;
     return true;
 }
 
@@ -408,6 +423,11 @@ constexpr saved_field saved_fields_table[] = {
     plain<[](mob& m) -> auto& { return m.static_save; }>("static_save"),
     plain<[](mob& m) -> auto& { return m.jump_count; }>("jump_count"),
     plain<[](mob& m) -> auto& { return m.egg_timer; }>("egg_timer"),
+    plain<[](mob& m) -> auto& { return m.follow_stop; }>("follow_stop"),
+    plain<[](mob& m) -> auto& { return m.v_start; }>("v_start"),
+    plain<[](mob& m) -> auto& { return m.blinktimer; }>("blinktimer"),
+    plain<[](mob& m) -> auto& { return m.blinkstatus; }>("blinkstatus"),
+    plain<[](mob& m) -> auto& { return m.reach_ext; }>("reach_ext"),
     node_name<[](mob& m) -> auto& { return m.standing_in; }>("standing_in"),
     node_name<[](mob& m) -> auto& { return m.standing_on; }>("standing_on"),
     // What a pack changed on this creature instead of its type's value.

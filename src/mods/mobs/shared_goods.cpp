@@ -70,6 +70,20 @@ item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
     };
 }
 
+std::function<bool(mob&, node_pos, std::string_view, std::string_view)> graze(grazing how) {
+    return [how = std::move(how)](mob& m, node_pos, std::string_view, std::string_view) {
+        m.food = m.food.value_or(0) + 1;
+        if (*m.food >= how.mouthfuls) {
+            m.food = 0;
+            if (how.refill)
+                how.refill(m);
+            else
+                m.gotten = false;
+        }
+        return true;
+    };
+}
+
 void register_dairy_goods(mobs& fw, const dairy_def& def) {
     platform& api = fw.api();
     registry& r = api.registry;

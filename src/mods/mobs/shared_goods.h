@@ -1,16 +1,29 @@
 #pragma once
-// Goods that several creature packs share, written once: the dairy goods made from milk, and
-// thrown eggs that may hatch a young creature.
+// Goods and ways that several creature packs share, written once: grazing, the dairy goods made
+// from milk, and thrown eggs that may hatch a young creature.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/item.h"
+#include "platform/math.h"
 #include "platform/translate.h"
 
 namespace wh::mods {
 
+class mob;
 class mobs;
+
+// Grazing: every node a creature eats by its `replace_what` rows (each with its height offset)
+// is a mouthful; at `mouthfuls` its milk or wool is back and the count starts again. `refill`
+// brings it back; without one, `gotten` is cleared.
+struct grazing {
+    int mouthfuls = 8;
+    std::function<void(mob&)> refill;
+};
+// The `on_replace` hook that grazes so; it always lets the node be eaten.
+std::function<bool(mob&, node_pos, std::string_view, std::string_view)> graze(grazing how);
 
 // The dairy goods of a milk animal: a bucket of milk, a glass of milk, butter, cheese and the
 // cheese block, with their recipes. Names in the pack's namespace; the glass is shared.

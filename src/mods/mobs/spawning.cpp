@@ -101,6 +101,7 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
                                                       .on_spawn = std::move(on_spawn),
                                                       .on_map_load = on_map_load});
     const int engine_chance = std::max(1, whole_of(std::round(chance * settings_.chance_multiplier)));
+    const entity_kinds kinds = p_.objects.kinds_of({std::string(name)}, false);
     const std::string label = std::string(name) + " spawning";
     if (on_map_load) {
         p_.node_actions.register_lbm(
@@ -108,11 +109,11 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
              .name = std::string(name) + "_spawning",
              .nodenames = rule->nodes,
              .run_at_every_load = false,
-             .action = [this, rule, engine_chance](node_pos pos, node n, double) {
+             .action = [this, rule, kinds, engine_chance](node_pos pos, node n, double) {
                  if (p_.random.range(1, engine_chance) != 1) return;
                  node_pos lo{pos.x - 1, pos.y - 1, pos.z - 1}, hi{pos.x + 1, pos.y + 1, pos.z + 1};
                  if (p_.map.find_nodes_in_area(lo, hi, rule->neighbors).empty()) return;
-                 spawn_attempt(*rule, rule->active_object_count, pos, n, std::nullopt);
+                 spawn_attempt(*rule, kinds, pos, n, std::nullopt);
              }});
         return;
     }
@@ -121,13 +122,18 @@ void mobs::spawn_specific(std::string_view name, std::vector<std::string> nodes,
                                   .neighbors = rule->neighbors,
                                   .interval = interval,
                                   .chance = engine_chance,
+                                  // The creature stands on the node hit: the rule's heights, one lower.
+                                  .min_y = min_height - 1,
+                                  .max_y = max_height - 1,
                                   .catch_up = false,
-                                  .action = [this, rule](node_pos pos, node n, int, int wider) {
-                                      spawn_attempt(*rule, rule->active_object_count, pos, n, wider);
+                                  .action = [this, rule, kinds](node_pos pos, node n, int, int wider) {
+                                      spawn_attempt(*rule, kinds, pos, n, wider);
                                   }});
 }
 
-void mobs::spawn_attempt(const spawn_def& rule, int aoc, node_pos at, node n, std::optional<int> wider_count) {
+void mobs::spawn_attempt(const spawn_def& rule, const entity_kinds& kinds, node_pos at, node n,
+                         std::optional<int> wider_count) {
+    const int aoc = rule.active_object_count;
     const mob_type* t = type_of(rule.name);
     if (!t || !spawning_mobs.contains(rule.name)) return;
     if (settings_.active_limit > 0 && active_mobs_ >= settings_.active_limit) return;
@@ -143,7 +149,7 @@ void mobs::spawn_attempt(const spawn_def& rule, int aoc, node_pos at, node n, st
             break;
         }
     if (!player_near) return;
-    if (p_.objects.count_inside_radius(centre, count_radius, rule.name) >= aoc) return;
+    if (p_.objects.count_inside_radius(centre, count_radius, kinds) >= aoc) return;
 
     if (rule.day_toggle) {
         const double tod = p_.clock.time_of_day() * 24000;

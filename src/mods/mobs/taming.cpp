@@ -260,45 +260,52 @@ struct click_runner {
     }
     bool operator()(const paid_drop_step& s) const {
         item_stack held = player.wielded_item();
-        if (std::find(s.payment.begin(), s.payment.end(), held.name) == s.payment.end()) return false;
+        if (held.empty() || !fw.check_for(held.name, s.payment)) return false;
+        const std::vector<paid_drop_entry> list = paid_drop_list(s);
+        if (list.empty()) return false;  // nothing to sell: the payment stays in the hand
         const std::string pname = player.name();
         if (!fw.is_creative(pname)) {
             held.take(1);
             player.set_wielded_item(held);
         }
-        const std::vector<paid_drop_entry>* list = &s.drops;
-        std::vector<paid_drop_entry> from_table;
-        if (!s.table_list.empty()) {
-            // A list kept in the framework table, read at the click.
-            const value& v = fw.fields[s.table_list];
-            if (v.is_list()) {
-                for (const value& e : v.list()) {
-                    if (e.is_string())
-                        from_table.push_back({.item = e.as_string()});
-                    else if (e.is_list() && !e.list().empty() && e.list()[0].is_string())
-                        from_table.push_back({.item = e.list()[0].as_string(),
-                                              .one_in = e.list().size() > 1 ? e.list()[1].as_int(1) : 1});
-                }
-                if (!from_table.empty()) list = &from_table;
-            }
-        }
-        if (list->empty()) return true;
         random_source& rnd = api.random;
-        const paid_drop_entry& e = (*list)[size_t(rnd.range(0, int(list->size()) - 1))];
+        const paid_drop_entry& e = list[size_t(rnd.range(0, int(list.size()) - 1))];
         std::string payout = e.item;
-        const std::string consolation = s.consolation.empty() ? "default:clay_lump" : s.consolation;
-        if (!api.registry.find(payout) || rnd.range(1, std::max(1, e.one_in)) > 1) payout = consolation;
-        if (auto o = api.objects.add_item(m.pos().value_or(vec3{}) + vec3{0, s.raise, 0}, item_stack(payout, 1))) {
+        if (!s.consolation.empty() && (!api.registry.find(payout) || rnd.range(1, std::max(1, e.one_in)) > 1))
+            payout = s.consolation;
+        if (auto o = api.objects.add_item(m.pos().value_or(vec3{}) + vec3{0, s.raise, 0}, item_stack(payout, 1));
+            o && s.toss_to_player) {
             const vec3 look = player.look_dir();
             o->set_velocity({-look.x, 1.5, -look.z});
         }
         if (!s.message.empty()) api.chat.send_player(pname, s.translate ? s.translate(s.message) : s.message);
         return true;
     }
+    // A list as a creature field or the framework table holds it: names, or a name and its chance.
+    static std::vector<paid_drop_entry> entries_of(const value& v) {
+        std::vector<paid_drop_entry> out;
+        for (const value& e : v.list()) {
+            if (e.is_string())
+                out.push_back({.item = e.as_string()});
+            else if (e.is_list() && !e.list().empty() && e.list()[0].is_string())
+                out.push_back(
+                    {.item = e.list()[0].as_string(), .one_in = e.list().size() > 1 ? e.list()[1].as_int(1) : 1});
+        }
+        return out;
+    }
+    std::vector<paid_drop_entry> paid_drop_list(const paid_drop_step& s) const {
+        if (!s.own_list.empty())
+            if (auto own = m.fields.find(s.own_list); own != m.fields.end() && own->second.is_list())
+                return entries_of(own->second);
+        if (!s.table_list.empty())
+            if (auto shared = fw.fields.find(s.table_list); shared != fw.fields.end() && shared->second.is_list())
+                return entries_of(shared->second);
+        return s.drops;
+    }
     bool operator()(const order_step& s) const {
-        if (m.owner != player.name() || !player.wielded_item().empty()) return false;
-        auto say = [&](std::string_view text) {
-            api.chat.send_player(player.name(), s.translate ? s.translate(text, s.role) : std::string(text));
+        if (m.owner.empty() || m.owner != player.name()) return false;
+        auto say = [&](const std::string& whole, std::string_view tail) {
+            api.chat.send_player(player.name(), whole.empty() ? s.role + std::string(tail) : whole);
         };
         if (m.order == "follow") {
             m.order = "stand";
@@ -306,11 +313,41 @@ struct click_runner {
             m.attack = {};
             m.set_velocity(0);
             m.set_animation(anim_id::stand);
-            say("@1 stands still.");
+            say(s.stands_message, " stands still.");
         } else {
             m.order = "follow";
-            say("@1 will follow you.");
+            say(s.follows_message, " will follow you.");
         }
+        return true;
+    }
+    bool operator()(const pet_toggle_step& s) const {
+        if (m.owner.empty() || m.owner != player.name()) return false;
+        if (m.order != "stand") {
+            m.order = "stand";
+            m.state = mob_state::stand;
+            m.set_velocity(0);
+            m.set_animation("stand");
+        } else {
+            m.order = "";
+            m.set_animation(s.stood_up_animation);
+        }
+        return true;
+    }
+    bool operator()(const lava_orb_step& s) const {
+        item_stack held = player.wielded_item();
+        if (held.name != s.orb) return false;
+        if (!fw.is_creative(player.name())) {
+            held.take(1);
+            player.set_wielded_item(held);
+        }
+        m.base_texture = s.texture;
+        m.textures = m.base_texture;
+        m.show_look();
+        m.own.type = mob_kind::monster;
+        m.health = s.health;
+        m.self.set_hp(int(s.health));
+        m.own.passive = false;
+        m.own.runaway = false;
         return true;
     }
     bool operator()(const custom_step& s) const { return s.run && s.run(m, player); }

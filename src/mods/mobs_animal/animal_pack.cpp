@@ -4,58 +4,36 @@
 
 namespace wh::mods {
 
+// The creature files, each registering its creature and what it gives.
+void register_chicken(animal_pack& pack);
+void register_cow(animal_pack& pack);
+void register_rat(animal_pack& pack);
+void register_sheep(animal_pack& pack);
+void register_warthog(animal_pack& pack);
+void register_bee(animal_pack& pack);
+void register_beehive(animal_pack& pack);
+void register_bunny(animal_pack& pack);
+void register_kitten(animal_pack& pack);
+void register_penguin(animal_pack& pack);
+void register_panda(animal_pack& pack);
+
 namespace {
 
-// The optional packages the creature files ask about.
-constexpr std::string_view probed[] = {"ethereal", "farming", "wool", "lucky_block", "wooden_bucket", "bucket_wooden"};
-
-mobs& framework_of(const package_set& loaded) { return *loaded.find_as<mobs>(); }
+// In load order, which is the order of the spawn rules and so of the world's draws.
+constexpr void (*creature_files[])(animal_pack&) = {
+    register_chicken, register_cow,   register_rat,    register_sheep,   register_warthog, register_bee,
+    register_beehive, register_bunny, register_kitten, register_penguin, register_panda,
+};
 
 }  // namespace
 
-animal_pack::animal_pack(platform& p, const package_set& loaded) : p_(p), fw_(framework_of(loaded)) {
-    // The pack's own field of the framework table; the framework's `lexikit` stays as it is.
-    fw_.lexikit_animal = p.translator_for(std::string(package_name));
-
-    for (std::string_view name : probed)
-        if (loaded.has(name)) present_.emplace(name);
-
-    // A spawn file in the pack's folder replaces every built-in rule; it runs once all the
-    // creatures it names are registered. The folder ships `spawn_example`, a template of one
-    // that nothing reads.
-    const bool own_spawn_file = p.packages.files(package_name).exists({}, "spawn");
-    if (own_spawn_file) fw_.fields["custom_spawn_animal"] = true;
-
-    register_chicken(*this);
-    register_cow(*this);
-    register_rat(*this);
-    register_sheep(*this);
-    register_warthog(*this);
-    register_bee(*this);
-    register_beehive(*this);
-    register_bunny(*this);
-    register_kitten(*this);
-    register_penguin(*this);
-    register_panda(*this);
-
-    if (own_spawn_file) fw_.spawn_from_file(package_name);
+animal_pack::animal_pack(platform& p, const package_set& loaded)
+    : creature_pack(p, loaded,
+                    {.name = std::string(package_name),
+                     .probe = {"ethereal", "farming", "wool", "lucky_block", "wooden_bucket", "bucket_wooden"}}) {
+    for (auto* file : creature_files) file(*this);
+    finish_loading();
     p.log.print("[MOD] Mobs Lumo Animals loaded");
-}
-
-const translator& animal_pack::S() const { return fw_.lexikit_animal; }
-
-bool animal_pack::custom_spawn() const {
-    auto it = fw_.fields.find("custom_spawn_animal");
-    return it != fw_.fields.end() && bool(it->second);
-}
-
-void register_animal(animal_pack& pack, animal_row row) {
-    mobs& fw = pack.framework();
-    fw.register_mob(row.name, std::move(row.def));
-    if (!pack.custom_spawn())
-        for (auto& rule : row.spawns) fw.spawn(std::move(rule));
-    fw.register_egg(row.name, row.egg_label, row.egg_image, row.egg_overlay);
-    if (!row.old_name.empty()) fw.alias_mob(row.old_name, row.name);
 }
 
 }  // namespace wh::mods

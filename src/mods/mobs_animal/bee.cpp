@@ -3,15 +3,15 @@
 #include "base/default/node_sounds.h"
 #include "base/default/recipe_shapes.h"
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
 void register_bee(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:bee",
         .def = {
             .type = mob_kind::animal,
@@ -33,7 +33,7 @@ void register_bee(animal_pack& pack) {
         },
         .spawns = {{.name = "mobs_animal:bee", .nodes = {"group:flower"}, .min_light = 14, .interval = 60,
                     .chance = 7000, .min_height = 3, .max_height = 200, .day_toggle = true}},
-        .egg_label = S("Bee"), .egg_image = "mobs_bee_inv.png",
+        .egg = {.label = S("Bee"), .image = "mobs_bee_inv.png"},
         .old_name = "mobs:bee",
     });
 

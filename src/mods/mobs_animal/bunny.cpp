@@ -2,8 +2,8 @@
 // the colour of the ground where it first comes to life. Four hides make leather.
 #include "base/default/recipe_shapes.h"
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
@@ -43,31 +43,12 @@ bool take_ground_colour(animal_pack& pack, mob& bunny) {
     return true;
 }
 
-// The monster packs' lava orb turns a bunny evil. No package of this game has the orb.
-bool lava_orb(animal_pack& pack, mob& bunny, player_ref player) {
-    item_stack held = player.wielded_item();
-    if (held.name != "mobs:lava_orb") return false;
-    if (!pack.framework().is_creative(player.name())) {
-        held.take(1);
-        player.set_wielded_item(held);
-    }
-    bunny.base_texture = {"mobs_bunny_evil.png"};
-    bunny.textures = bunny.base_texture;
-    bunny.show_look();
-    bunny.own.type = mob_kind::monster;
-    bunny.health = evil_health;
-    bunny.self.set_hp(int(evil_health));
-    bunny.own.passive = false;
-    bunny.own.runaway = false;
-    return true;
-}
-
 }  // namespace
 
 void register_bunny(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:bunny",
         .def = {
             .type = mob_kind::animal,
@@ -93,14 +74,15 @@ void register_bunny(animal_pack& pack) {
             .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true},
                       protect_step{},
                       capture_step{.hand = 30, .net = 50, .lasso = 80, .force = false},
-                      custom_step{.run = [&pack](mob& m, player_ref player) { return lava_orb(pack, m, player); }}},
+                      // The monster packs' lava orb turns a bunny evil. No package of this game has the orb.
+                      lava_orb_step{.texture = {"mobs_bunny_evil.png"}, .health = evil_health}},
             .on_spawn = [&pack](mob& m) { return take_ground_colour(pack, m); },
         },
         .spawns = {{.name = "mobs_animal:bunny",
                     .nodes = {pack.has("ethereal") ? "ethereal:prairie_dirt" : "default:dirt_with_grass"},
                     .neighbors = {"group:grass"}, .min_light = 14, .interval = 60, .chance = 8000,
                     .min_height = 5, .max_height = 200, .day_toggle = true}},
-        .egg_label = S("Bunny"), .egg_image = "mobs_bunny_inv.png",
+        .egg = {.label = S("Bunny"), .image = "mobs_bunny_inv.png"},
         .old_name = "mobs:bunny",
     });
 

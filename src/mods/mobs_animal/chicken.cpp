@@ -1,9 +1,9 @@
 // The chicken: a timid farm bird that lays eggs by itself. The egg is a small node that can
 // be placed, fried, or thrown; a thrown egg stings what it hits and now and then hatches.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs/shared_goods.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
@@ -55,7 +55,7 @@ void register_chicken(animal_pack& pack) {
         pack.has("ethereal") ? std::vector<std::string>{"ethereal:bamboo_dirt", "ethereal:prairie_dirt"}
                              : std::vector<std::string>{"default:dirt_with_grass"};
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:chicken",
         .def = {
             .type = mob_kind::animal,
@@ -84,7 +84,7 @@ void register_chicken(animal_pack& pack) {
         .spawns = {{.name = "mobs_animal:chicken", .nodes = grounds, .neighbors = {"group:grass"},
                     .min_light = 14, .interval = 60, .chance = 8000, .min_height = 5, .max_height = 200,
                     .day_toggle = true}},
-        .egg_label = S("Chicken"), .egg_image = "mobs_chicken_inv.png",
+        .egg = {.label = S("Chicken"), .image = "mobs_chicken_inv.png"},
         .old_name = "mobs:chicken",
     });
 

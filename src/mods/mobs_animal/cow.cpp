@@ -12,16 +12,6 @@ constexpr int feeds_to_tame = 8;
 constexpr int milk_again_above = 6;       // a feed that brings `food` above this refills the milk
 constexpr int mouthfuls_per_milking = 8;  // grazed nodes that refill it
 
-// A milked cow gives again after eight mouthfuls, fed or grazed.
-bool graze(mob& cow, node_pos, std::string_view, std::string_view) {
-    cow.food = cow.food.value_or(0) + 1;
-    if (*cow.food >= mouthfuls_per_milking) {
-        cow.food = 0;
-        cow.gotten = false;
-    }
-    return true;
-}
-
 // Another package's wooden bucket, where one is present: its empty bucket, or nothing.
 std::string wooden_bucket(const animal_pack& pack) {
     if (pack.has("wooden_bucket")) return "wooden_bucket:bucket_wood_empty";
@@ -67,7 +57,7 @@ void register_cow(animal_pack& pack) {
                                   .gives = "mobs:wooden_bucket_milk",
                                   .already_milked = S("Cow already milked!")});
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:cow",
         .def = {
             .type = mob_kind::animal,
@@ -90,14 +80,15 @@ void register_cow(animal_pack& pack) {
             .replace_rate = 10,
             .replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = 0},
                              {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}},
-            .on_replace = graze,
+            // A milked cow gives again after eight mouthfuls.
+            .on_replace = graze({.mouthfuls = mouthfuls_per_milking}),
             .click = std::move(click),
         },
         .spawns = {{.name = "mobs_animal:cow",
                     .nodes = {"default:dirt_with_grass", "ethereal:green_dirt"}, .neighbors = {"group:grass"},
                     .min_light = 14, .interval = 60, .chance = 8000, .min_height = 5, .max_height = 200,
                     .day_toggle = true}},
-        .egg_label = S("Cow"), .egg_image = "mobs_cow_inv.png",
+        .egg = {.label = S("Cow"), .image = "mobs_cow_inv.png"},
         .old_name = "mobs:cow",
     });
     // clang-format on

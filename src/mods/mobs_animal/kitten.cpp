@@ -1,6 +1,6 @@
 // The kitten: a small pet that hunts rats, eats fish and rats, and coughs up a hairball now
 // and then; a hairball, used, throws out a small random find. Its owner makes it stay or
-// roam with a click. A kitten that first wakes by a lit jack-o'-lantern is black.
+// roam with a click (the shared pet toggle). A kitten that first wakes by a lit jack-o'-lantern is black.
 #include <algorithm>
 #include <array>
 
@@ -17,14 +17,12 @@ constexpr int hairball_one_in = 250;  // an adult coughs one about every 2500 s
 constexpr double drop_raise = 1.5;
 constexpr double sound_reach = 5;
 
+// A kitten that first wakes by one of these nodes wears that coat.
 struct kitten_coat {
-    std::vector<std::string> nodes;
-    std::vector<std::string> textures;
+    std::string_view node;
+    std::string_view texture;
 };
-const std::vector<kitten_coat>& kitten_types() {
-    static const std::vector<kitten_coat> coats = {{{"farming:jackolantern_on"}, {"mobs_kitten_black.png"}}};
-    return coats;
-}
+constexpr kitten_coat kitten_coats[] = {{"farming:jackolantern_on", "mobs_kitten_black.png"}};
 
 // What a hairball may hold; an empty entry holds nothing.
 constexpr std::array<std::string_view, 32> hairball_items = {
@@ -66,27 +64,12 @@ bool choose_coat(animal_pack& pack, mob& kitten) {
     auto pos = kitten.pos();
     if (!pos) return true;
     const node_pos below = round_node(*pos).below();
-    for (const auto& coat : kitten_types()) {
-        if (!pack.api().map.find_node_near(below, 1, coat.nodes, true)) continue;
-        kitten.base_texture = coat.textures;
-        kitten.textures = coat.textures;
+    for (const kitten_coat& coat : kitten_coats) {
+        if (!pack.api().map.find_node_near(below, 1, {std::string(coat.node)}, true)) continue;
+        kitten.base_texture = {std::string(coat.texture)};
+        kitten.textures = kitten.base_texture;
         kitten.show_look();
         break;
-    }
-    return true;
-}
-
-// Only its owner tells it to stay, or lets it roam again.
-bool toggle_stay(mob& kitten, player_ref player) {
-    if (kitten.owner.empty() || kitten.owner != player.name()) return false;
-    if (kitten.order != "stand") {
-        kitten.order = "stand";
-        kitten.state = mob_state::stand;
-        kitten.set_velocity(0);
-        kitten.set_animation("stand");
-    } else {
-        kitten.order = "";
-        kitten.set_animation("stoodup");
     }
     return true;
 }
@@ -127,7 +110,7 @@ void register_kitten(animal_pack& pack) {
     // Hairballs are off only for exactly "false".
     const bool hairballs = pack.api().settings.get("mobs_hairball").value_or("") != "false";
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:kitten",
         .def = {
             .type = mob_kind::animal,
@@ -152,7 +135,7 @@ void register_kitten(animal_pack& pack) {
             .click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true},
                       protect_step{},
                       capture_step{.hand = 50, .net = 50, .lasso = 90, .force = false},
-                      custom_step{.run = toggle_stay}},
+                      pet_toggle_step{.stood_up_animation = "stoodup"}},
             .do_custom = hairballs ? std::function<bool(mob&, double)>(
                                          [&pack](mob& m, double dtime) { return cough_hairball(pack, m, dtime); })
                                    : nullptr,
@@ -163,7 +146,7 @@ void register_kitten(animal_pack& pack) {
                     .nodes = {pack.has("ethereal") ? "ethereal:grove_dirt" : "default:dirt_with_grass"},
                     .neighbors = {"group:grass"}, .min_light = 14, .interval = 60, .chance = 10000,
                     .min_height = 5, .max_height = 50, .day_toggle = true}},
-        .egg_label = S("Kitten"), .egg_image = "mobs_kitten_inv.png",
+        .egg = {.label = S("Kitten"), .image = "mobs_kitten_inv.png"},
         .old_name = "mobs:kitten",
     });
     // clang-format on

@@ -6,7 +6,7 @@
 namespace wh::mods {
 
 void register_panda(animal_pack& pack) {
-    animal_row row{
+    creature_row row{
         .name = "mobs_animal:panda",
         // clang-format off
         .def = {
@@ -32,8 +32,7 @@ void register_panda(animal_pack& pack) {
                       capture_step{.hand = 0, .net = 5, .lasso = 50, .force = false}},
         },
         // clang-format on
-        .egg_label = pack.S()("Panda"),
-        .egg_image = "mobs_panda_inv.png",
+        .egg = {.label = pack.S()("Panda"), .image = "mobs_panda_inv.png"},
     };
     if (pack.has("ethereal"))
         row.spawns.push_back({.name = row.name,
@@ -46,7 +45,7 @@ void register_panda(animal_pack& pack) {
                               .min_height = 10,
                               .max_height = 80,
                               .day_toggle = true});
-    register_animal(pack, std::move(row));
+    pack.register_creature(std::move(row));
 }
 
 }  // namespace wh::mods

@@ -6,7 +6,7 @@ namespace wh::mods {
 
 void register_penguin(animal_pack& pack) {
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:penguin",
         .def = {
             .type = mob_kind::animal,
@@ -33,7 +33,7 @@ void register_penguin(animal_pack& pack) {
         },
         .spawns = {{.name = "mobs_animal:penguin", .nodes = {"default:snowblock"}, .min_light = 14, .max_light = 15,
                     .interval = 60, .chance = 20000, .min_height = 0, .max_height = 200, .day_toggle = true}},
-        .egg_label = pack.S()("Penguin"), .egg_image = "mobs_penguin_inv.png",
+        .egg = {.label = pack.S()("Penguin"), .image = "mobs_penguin_inv.png"},
     });
     // clang-format on
 }

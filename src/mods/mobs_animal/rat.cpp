@@ -1,15 +1,15 @@
 // The rat: a tiny cave creature of dim light, caught rather than tamed. Its egg cooks into a
 // meal and is the kitten's prey.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
 void register_rat(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:rat",
         .def = {
             .type = mob_kind::animal,
@@ -27,7 +27,7 @@ void register_rat(animal_pack& pack) {
         // At any time of day, and never above height 0.
         .spawns = {{.name = "mobs_animal:rat", .nodes = {"default:stone"}, .min_light = 3, .max_light = 9,
                     .interval = 60, .chance = 8000, .max_height = 0}},
-        .egg_label = S("Rat"), .egg_image = "mobs_rat_inv.png",
+        .egg = {.label = S("Rat"), .image = "mobs_rat_inv.png"},
         .old_name = "mobs:rat",
     });
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
+#include "mods/mobs/shared_goods.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
@@ -100,15 +101,6 @@ bool feed(animal_pack& pack, mob& sheep, player_ref player) {
     if (!handled(r)) return false;
     if (!sheep.child) show_coat(sheep, sheep.gotten);
     if (r == feed_result::fed && sheep.food.value_or(0) > wool_again_above) regrow_wool(sheep);
-    return true;
-}
-
-bool graze(mob& sheep, node_pos, std::string_view, std::string_view) {
-    sheep.food = sheep.food.value_or(0) + 1;
-    if (*sheep.food >= mouthfuls_for_wool) {
-        sheep.food = 0;
-        regrow_wool(sheep);
-    }
     return true;
 }
 
@@ -257,7 +249,7 @@ mob_def sheep_def(animal_pack& pack, const wool_colour& colour) {
         .replace_rate = 10,
         .replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = -1},
                          {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -2}},
-        .on_replace = graze,
+        .on_replace = graze({.mouthfuls = mouthfuls_for_wool, .refill = regrow_wool}),
         .click = {custom_step{.run = [&pack](mob& m, player_ref player) { return feed(pack, m, player); }},
                   shear_step{.wool_of = [](const mob& m) { return "wool:" + std::string(colour_of(m).name); },
                              .min = 1, .max = 3, .wear = shears_wear, .after_shorn = after_shorn},
@@ -276,11 +268,11 @@ void register_sheep(animal_pack& pack) {
     const translator& S = pack.S();
     for (const auto& colour : all_colours) {
         const std::string name = std::string(type_prefix) + std::string(colour.name);
-        animal_row row{
+        creature_row row{
             .name = name,
             .def = sheep_def(pack, colour),
-            .egg_label = S("@1 Sheep", {S(colour.label)}),
-            .egg_image = "wool_" + std::string(colour.name) + ".png^mobs_sheep_inv.png",
+            .egg = {.label = S("@1 Sheep", {S(colour.label)}),
+                    .image = "wool_" + std::string(colour.name) + ".png^mobs_sheep_inv.png"},
             .old_name = "mobs:sheep_" + std::string(colour.name),
         };
         if (colour.name == "white") {
@@ -298,7 +290,7 @@ void register_sheep(animal_pack& pack) {
                 .on_spawn = [&pack](mob& m, vec3 pos) { sheep_herd(pack, m, pos); },
             });
         }
-        register_animal(pack, std::move(row));
+        pack.register_creature(std::move(row));
     }
     pack.framework().alias_mob("mobs:sheep", "mobs_animal:sheep_white");
 

@@ -1,8 +1,8 @@
 // The warthog ("pumba"): a fast grassland animal that fights back in a group, sides with its
 // owner and gives pork. Chickens and bunnies flee from it.
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/products.h"
 #include "mods/mobs_animal/animal_pack.h"
-#include "mods/mobs_animal/products.h"
 
 namespace wh::mods {
 
@@ -25,7 +25,7 @@ void register_warthog(animal_pack& pack) {
     const translator& S = pack.S();
     spawn_ground ground = warthog_ground(pack);
     // clang-format off
-    register_animal(pack, {
+    pack.register_creature({
         .name = "mobs_animal:pumba",
         .def = {
             .type = mob_kind::animal,
@@ -52,7 +52,7 @@ void register_warthog(animal_pack& pack) {
         .spawns = {{.name = "mobs_animal:pumba", .nodes = std::move(ground.nodes),
                     .neighbors = std::move(ground.neighbors), .min_light = 14, .max_light = 15, .interval = 60,
                     .chance = 8000, .min_height = 0, .max_height = 200, .day_toggle = true}},
-        .egg_label = S("Warthog"), .egg_image = "mobs_pumba_inv.png",
+        .egg = {.label = S("Warthog"), .image = "mobs_pumba_inv.png"},
         .old_name = "mobs:pumba",
     });
 

@@ -11,12 +11,11 @@ namespace wh::mods {
 namespace {
 
 constexpr int feeds_to_tame = 8;
-constexpr std::string_view payment = "default:gold_lump";
 
-// How the two differ; the rest of their definition is shared.
-struct character_row {
+// How the two differ; the rest of their row is shared.
+struct character_traits {
     std::string name, old_name;
-    std::string egg_label, egg_image;
+    creature_egg egg;
     double damage = 3;
     std::optional<double> reach;
     double hp_min = 10, hp_max = 20;
@@ -29,6 +28,7 @@ struct character_row {
     double water_damage = 0, lava_damage = 2;
     std::vector<std::string> follow;
     std::vector<drop_row> drops;
+    std::vector<paid_drop_entry> finds;  // what a gold lump buys
     bool breeds = true;
     bool capture_before_protect = true;
     bool bypass_opens_orders = true;  // `protection_bypass` opens the order screen too
@@ -41,14 +41,16 @@ mob_animation character_animation() {
             .ranges = {{"stand", {0, 79}}, {"walk", {168, 187}}, {"run", {168, 187, 30}}, {"punch", {189, 198}}}};
 }
 
-// The click after feeding, capture and runes: a paid drop, the order screen for the owner's
-// stick, else chatter.
-void add_own_steps(npc_pack& pack, const character_row& row, std::vector<paid_drop_entry> npc_pack::*drops,
-                   std::vector<click_step>& click) {
-    click.push_back(custom_step{.run = [&pack, drops](mob& m, player_ref player) {
-        return pack.drop_trade(m, player, payment, pack.drops_of(m, pack.*drops));
-    }});
-    const bool bypass = row.bypass_opens_orders;
+// The click after feeding, capture and runes: a gold lump buys a find thrown to the payer
+// (a creature's own `npc_drops` first), the owner's stick opens the order screen, else chatter.
+void add_own_steps(npc_pack& pack, const character_traits& c, std::vector<click_step>& click) {
+    click.push_back(paid_drop_step{.payment = {"default:gold_lump"},
+                                   .own_list = "npc_drops",
+                                   .drops = c.finds,
+                                   .consolation = "default:clay_lump",
+                                   .raise = 0,
+                                   .toss_to_player = true});
+    const bool bypass = c.bypass_opens_orders;
     click.push_back(custom_step{.run = [&pack, bypass](mob& m, player_ref player) {
         if (player.wielded_item().name != "default:stick") return false;
         const bool owner = m.owner == player.name();
@@ -57,71 +59,67 @@ void add_own_steps(npc_pack& pack, const character_row& row, std::vector<paid_dr
         return true;
     }});
     click.push_back(
-        custom_step{.run = [&pack, busy = row.busy_chatter, calm = row.calm_chatter](mob& m, player_ref player) {
+        custom_step{.run = [&pack, busy = c.busy_chatter, calm = c.calm_chatter](mob& m, player_ref player) {
             pack.npc_talk(m, player, m.state == mob_state::attack ? &busy : &calm);
             return true;
         }});
 }
 
-void register_character(npc_pack& pack, character_row row, std::vector<paid_drop_entry> npc_pack::*drops) {
+creature_row character(npc_pack& pack, character_traits c) {
     mob_def def{
         .type = mob_kind::npc,
-        .hp_min = row.hp_min,
-        .hp_max = row.hp_max,
+        .hp_min = c.hp_min,
+        .hp_max = c.hp_max,
         .armor = 100,
         .visual = visual_kind::mesh,
         .mesh = "mobs_character.b3d",
-        .child_texture = row.child_texture,
+        .child_texture = c.child_texture,
         .collisionbox = box6(-0.35, -1.0, -0.35, 0.35, 0.8, 0.35),
         .makes_footstep_sound = true,
         .animation = character_animation(),
-        .stepheight = row.stepheight,
-        .walk_velocity = row.walk_velocity,
-        .run_velocity = row.run_velocity,
+        .stepheight = c.stepheight,
+        .walk_velocity = c.walk_velocity,
+        .run_velocity = c.run_velocity,
         .jump = true,
         .view_range = 15,
-        .reach = row.reach,
-        .fear_height = row.fear_height,
+        .reach = c.reach,
+        .fear_height = c.fear_height,
         .owner = "",
         .order = "wander",
         .passive = false,
         .attack_type = attack_kind::dogfight,
-        .damage = row.damage,
-        .attack_npcs = row.attack_npcs,
+        .damage = c.damage,
+        .attack_npcs = c.attack_npcs,
         .attacks_monsters = true,
         .owner_loyal = true,
         .pathfinding = 1,
-        .water_damage = row.water_damage,
-        .lava_damage = row.lava_damage,
+        .water_damage = c.water_damage,
+        .lava_damage = c.lava_damage,
         .light_damage = 0,
-        .drops = row.drops,
-        .follow = row.follow,
+        .drops = c.drops,
+        .follow = c.follow,
     };
-    for (const auto& skin : row.skins) def.textures.push_back({skin});
+    for (const auto& skin : c.skins) def.textures.push_back({skin});
 
-    def.click.push_back(feed_step{.count = feeds_to_tame, .breed = row.breeds, .tame = true});
+    def.click.push_back(feed_step{.count = feeds_to_tame, .breed = c.breeds, .tame = true});
     // No chance by hand at all: a bare-handed click of the owner goes on to the chatter.
     const capture_step capture{.net = 5, .lasso = 80, .force = false};
-    if (row.capture_before_protect) {
+    if (c.capture_before_protect) {
         def.click.push_back(capture);
         def.click.push_back(protect_step{});
     } else {
         def.click.push_back(protect_step{});
         def.click.push_back(capture);
     }
-    add_own_steps(pack, row, drops, def.click);
-
-    mobs& fw = pack.framework();
-    fw.register_mob(row.name, std::move(def));
-    if (!pack.custom_spawn()) fw.spawn(std::move(row.spawn));
-    fw.register_egg(row.name, row.egg_label, row.egg_image, 1);
-    fw.alias_mob(row.old_name, row.name);
+    add_own_steps(pack, c, def.click);
+    return {
+        .name = c.name, .def = std::move(def), .spawns = {std::move(c.spawn)}, .egg = c.egg, .old_name = c.old_name};
 }
 
 }  // namespace
 
 void register_npc(npc_pack& pack) {
-    pack.npc_drops = {
+    std::vector<paid_drop_entry> finds = {
         {"default:pick_steel", 2},
         {"mobs:meat"},
         {"default:sword_steel", 2},
@@ -142,36 +140,35 @@ void register_npc(npc_pack& pack) {
         {"default:permafrost_with_moss"},
     };
     const translator& S = pack.S();
-    register_character(pack,
-                       {
-                           .name = "mobs_npc:npc",
-                           .old_name = "mobs:npc",
-                           .egg_label = S("Npc"),
-                           .egg_image = "default_brick.png",
-                           .skins = {"mobs_npc.png", "mobs_npc2.png", "mobs_npc3.png", "mobs_npc4.png", "mobs_npc5.png",
-                                     "mobs_npc6.png"},
-                           .child_texture = {{"mobs_npc_baby.png"}},
-                           .attack_npcs = false,
-                           .follow = {"farming:bread", "mobs:meat", "default:diamond"},
-                           .drops = {{.name = "default:wood", .chance = 1, .min = 1, .max = 3},
-                                     {.name = "default:apple", .chance = 2, .min = 1, .max = 2},
-                                     {.name = "default:axe_stone", .chance = 5, .min = 1, .max = 1}},
-                           .busy_chatter = {"Grr!", "I'm kinda busy!"},
-                           .calm_chatter = {"Hello", "Hi there", "What a lovely day"},
-                           .spawn = {.name = "mobs_npc:npc",
-                                     .nodes = {"default:brick"},
-                                     .neighbors = {"default:grass_3"},
-                                     .min_light = 10,
-                                     .chance = 10000,
-                                     .active_object_count = 1,
-                                     .min_height = 0,
-                                     .day_toggle = true},
-                       },
-                       &npc_pack::npc_drops);
+    pack.register_creature(
+        character(pack, {
+                            .name = "mobs_npc:npc",
+                            .old_name = "mobs:npc",
+                            .egg = {.label = S("Npc"), .image = "default_brick.png", .overlay = 1},
+                            .skins = {"mobs_npc.png", "mobs_npc2.png", "mobs_npc3.png", "mobs_npc4.png",
+                                      "mobs_npc5.png", "mobs_npc6.png"},
+                            .child_texture = {{"mobs_npc_baby.png"}},
+                            .attack_npcs = false,
+                            .follow = {"farming:bread", "mobs:meat", "default:diamond"},
+                            .drops = {{.name = "default:wood", .chance = 1, .min = 1, .max = 3},
+                                      {.name = "default:apple", .chance = 2, .min = 1, .max = 2},
+                                      {.name = "default:axe_stone", .chance = 5, .min = 1, .max = 1}},
+                            .finds = std::move(finds),
+                            .busy_chatter = {"Grr!", "I'm kinda busy!"},
+                            .calm_chatter = {"Hello", "Hi there", "What a lovely day"},
+                            .spawn = {.name = "mobs_npc:npc",
+                                      .nodes = {"default:brick"},
+                                      .neighbors = {"default:grass_3"},
+                                      .min_light = 10,
+                                      .chance = 10000,
+                                      .active_object_count = 1,
+                                      .min_height = 0,
+                                      .day_toggle = true},
+                        }));
 }
 
 void register_igor(npc_pack& pack) {
-    pack.igor_drops = {
+    std::vector<paid_drop_entry> finds = {
         {"vessels:glass_bottle"},
         {"mobs:meat_raw"},
         {"default:sword_steel", 2},
@@ -192,42 +189,41 @@ void register_igor(npc_pack& pack) {
         {"default:obsidian", 2},
     };
     const translator& S = pack.S();
-    register_character(pack,
-                       {
-                           .name = "mobs_npc:igor",
-                           .old_name = "mobs:igor",
-                           .egg_label = S("Igor"),
-                           .egg_image = "mobs_meat_raw.png",
-                           .damage = 5,
-                           .reach = 2,
-                           .hp_min = 20,
-                           .hp_max = 30,
-                           .skins = {"mobs_igor.png", "mobs_igor2.png", "mobs_igor3.png", "mobs_igor4.png",
-                                     "mobs_igor5.png", "mobs_igor6.png", "mobs_igor7.png", "mobs_igor8.png"},
-                           .walk_velocity = 1,
-                           .run_velocity = 2,
-                           .stepheight = 1.1,
-                           .fear_height = 2,
-                           .water_damage = 1,
-                           .lava_damage = 3,
-                           .follow = {"mobs:meat_raw", "default:diamond"},
-                           .drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 2},
-                                     {.name = "default:gold_lump", .chance = 3, .min = 1, .max = 1}},
-                           .breeds = false,
-                           .capture_before_protect = false,
-                           .bypass_opens_orders = false,
-                           .busy_chatter = {"Grr!", "Must Kill!"},
-                           .calm_chatter = {"Hey!", "What do you want?", "Go away!", "Go bother someone else!"},
-                           .spawn = {.name = "mobs_npc:igor",
-                                     .nodes = {"mobs:meatblock"},
-                                     .neighbors = {"default:brick"},
-                                     .min_light = 10,
-                                     .chance = 10000,
-                                     .active_object_count = 1,
-                                     .min_height = 0,
-                                     .day_toggle = true},
-                       },
-                       &npc_pack::igor_drops);
+    pack.register_creature(
+        character(pack, {
+                            .name = "mobs_npc:igor",
+                            .old_name = "mobs:igor",
+                            .egg = {.label = S("Igor"), .image = "mobs_meat_raw.png", .overlay = 1},
+                            .damage = 5,
+                            .reach = 2,
+                            .hp_min = 20,
+                            .hp_max = 30,
+                            .skins = {"mobs_igor.png", "mobs_igor2.png", "mobs_igor3.png", "mobs_igor4.png",
+                                      "mobs_igor5.png", "mobs_igor6.png", "mobs_igor7.png", "mobs_igor8.png"},
+                            .walk_velocity = 1,
+                            .run_velocity = 2,
+                            .stepheight = 1.1,
+                            .fear_height = 2,
+                            .water_damage = 1,
+                            .lava_damage = 3,
+                            .follow = {"mobs:meat_raw", "default:diamond"},
+                            .drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 2},
+                                      {.name = "default:gold_lump", .chance = 3, .min = 1, .max = 1}},
+                            .finds = std::move(finds),
+                            .breeds = false,
+                            .capture_before_protect = false,
+                            .bypass_opens_orders = false,
+                            .busy_chatter = {"Grr!", "Must Kill!"},
+                            .calm_chatter = {"Hey!", "What do you want?", "Go away!", "Go bother someone else!"},
+                            .spawn = {.name = "mobs_npc:igor",
+                                      .nodes = {"mobs:meatblock"},
+                                      .neighbors = {"default:brick"},
+                                      .min_light = 10,
+                                      .chance = 10000,
+                                      .active_object_count = 1,
+                                      .min_height = 0,
+                                      .day_toggle = true},
+                        }));
 }
 
 }  // namespace wh::mods

@@ -34,7 +34,7 @@ screen npc_pack::get_controls_formspec(std::string_view player, mob& m) {
 }
 
 void npc_pack::show_controls(player_ref player, mob& m) {
-    p_.screens.show(player.name(), controls_screen, get_controls_formspec(player.name(), m));
+    api().screens.show(player.name(), controls_screen, get_controls_formspec(player.name(), m));
 }
 
 void npc_pack::on_controls_fields(player_ref player, std::string_view screen_name, const screen_fields& fields) {
@@ -48,7 +48,7 @@ void npc_pack::on_controls_fields(player_ref player, std::string_view screen_nam
     mob* m = get_npcself_from_id(remembered->second);
     if (!m) return;
     if (fields.contains("exit")) {
-        p_.screens.close(name, controls_screen);
+        api().screens.close(name, controls_screen);
         return;
     }
     auto mode = fields.find("ordermode");

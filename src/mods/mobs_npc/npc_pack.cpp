@@ -4,19 +4,13 @@
 
 namespace wh::mods {
 
-namespace {
-
-mobs& framework_of(const package_set& loaded) { return *loaded.find_as<mobs>(); }
-
-}  // namespace
+// The creature files, each registering its characters.
+void register_npc(npc_pack& pack);
+void register_trader(npc_pack& pack);
+void register_igor(npc_pack& pack);
 
 npc_pack::npc_pack(platform& p, const package_set& loaded)
-    : p_(p), fw_(framework_of(loaded)), S_(p.translator_for(std::string(package_name))) {
-    // A spawn file in the pack's folder replaces the built-in rules; it runs once every
-    // creature it may name is registered.
-    const bool own_spawn_file = p.packages.files(package_name).exists({}, "spawn");
-    if (own_spawn_file) fw_.fields["custom_spawn_npc"] = true;
-
+    : creature_pack(p, loaded, {.name = std::string(package_name)}) {
     p.screens.on_receive_fields([this](player_ref player, std::string_view screen_name, const screen_fields& fields) {
         on_controls_fields(player, screen_name, fields);
         on_trade_fields(player, screen_name, fields);
@@ -28,13 +22,8 @@ npc_pack::npc_pack(platform& p, const package_set& loaded)
     register_trader(*this);
     register_igor(*this);
 
-    if (own_spawn_file) fw_.spawn_from_file(package_name);
+    finish_loading();
     p.log.print("[MOD] Mobs Lumo NPCs loaded");
-}
-
-bool npc_pack::custom_spawn() const {
-    auto it = fw_.fields.find("custom_spawn_npc");
-    return it != fw_.fields.end() && bool(it->second);
 }
 
 void halt(mob& m) {

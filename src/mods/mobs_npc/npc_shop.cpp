@@ -86,7 +86,7 @@ void npc_pack::add_goods(mob& trader, const value& race) {
         for (int i = 0; i < int(all.size()); ++i) candidates.push_back(i);
     } else {
         while (int(candidates.size()) < pool) {
-            const int pick = p_.random.range(0, int(all.size()) - 1);
+            const int pick = api().random.range(0, int(all.size()) - 1);
             if (std::find(candidates.begin(), candidates.end(), pick) == candidates.end()) candidates.push_back(pick);
         }
     }
@@ -95,7 +95,7 @@ void npc_pack::add_goods(mob& trader, const value& race) {
     for (int i : candidates) {
         const value& item = all[size_t(i)];
         // A candidate that loses its draw is not replaced.
-        if (p_.random.range(0, rarity_draw_max) > item["rarity"].as_number())
+        if (api().random.range(0, rarity_draw_max) > item["rarity"].as_number())
             trades.push_back(value_list{item["goods"], item["price"]});
     }
     trader.fields["trades"] = std::move(trades);
@@ -107,9 +107,10 @@ void npc_pack::shop_trade(mob& trader, player_ref clicker, const value& race) {
         const value& names = race["names"];
         std::string name;
         if (names.is_list() && !names.list().empty())
-            name = std::string(names.list()[size_t(p_.random.range(0, int(names.list().size()) - 1))].as_string_or(""));
+            name =
+                std::string(names.list()[size_t(api().random.range(0, int(names.list().size()) - 1))].as_string_or(""));
         trader.fields["game_name"] = name;
-        trader.nametag = S_("Trader @1", {name});
+        trader.nametag = S()("Trader @1", {name});
         trader.self.set_nametag(trader.nametag, named_tag_colour);
     }
     // A stock is any table: an empty one reads back from the saved text as an empty map, and it
@@ -118,9 +119,9 @@ void npc_pack::shop_trade(mob& trader, player_ref clicker, const value& race) {
     if (!stock.is_list() && !stock.is_map()) add_goods(trader, race);
 
     const std::string name = game_name_of(trader);
-    p_.chat.send_player(clicker.name(),
-                        S_("[NPC] <Trader @1> Hello, @2, have a look at my wares.", {name, clicker.name()}));
-    p_.screens.show(clicker.name(), trade_screen, shop_screen(S_, name, id, trader.fields["trades"]));
+    api().chat.send_player(clicker.name(),
+                           S()("[NPC] <Trader @1> Hello, @2, have a look at my wares.", {name, clicker.name()}));
+    api().screens.show(clicker.name(), trade_screen, shop_screen(S(), name, id, trader.fields["trades"]));
 }
 
 void npc_pack::on_trade_fields(player_ref player, std::string_view screen_name, const screen_fields& fields) {
@@ -148,7 +149,7 @@ void npc_pack::on_trade_fields(player_ref player, std::string_view screen_name, 
         const item_stack left = inv.add_item("main", *goods);
         if (!left.empty()) {
             const vec3 look = player.look_dir();
-            p_.objects.add_item(player.pos_or({}) + vec3{look.x, 0, look.z}, left);
+            api().objects.add_item(player.pos_or({}) + vec3{look.x, 0, look.z}, left);
         }
         return;
     }

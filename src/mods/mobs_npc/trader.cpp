@@ -182,9 +182,11 @@ void register_trader(npc_pack& pack) {
                 return true;
             },
     };
-    fw.register_mob("mobs_npc:trader", std::move(def));
-    fw.register_egg("mobs_npc:trader", S("Trader"), "default_sandstone.png", 1);
-    fw.alias_mob("mobs:trader", "mobs_npc:trader");
+    // No natural spawn: a trader comes from his egg or his block.
+    pack.register_creature({.name = "mobs_npc:trader",
+                            .def = std::move(def),
+                            .egg = {.label = S("Trader"), .image = "default_sandstone.png", .overlay = 1},
+                            .old_name = "mobs:trader"});
 
     pack.add_trader_list({
         .block = "default:tinblock",

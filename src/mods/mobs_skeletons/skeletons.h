@@ -5,15 +5,16 @@
 
 #include <string_view>
 
-#include "platform/package.h"
-#include "platform/platform.h"
+#include "mods/mobs/creature_pack.h"
 
 namespace wh::mods {
 
 class mob;
 class mobs;
 
-class skeletons final : public package {
+struct skeleton_traits;
+
+class skeletons final : public creature_pack {
 public:
     static constexpr std::string_view package_name = "mobs_skeletons";
 
@@ -24,8 +25,7 @@ public:
     double fn_DamagePerSecond(const mob& m) const;
 
 private:
-    platform& p_;
-    mobs& fw_;
+    creature_row skeleton(const skeleton_traits& traits);
 };
 
 }  // namespace wh::mods

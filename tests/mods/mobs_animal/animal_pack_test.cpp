@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_animal/pack_fixture.h"
 
 namespace wh::mods {
@@ -30,14 +31,14 @@ TEST_F(AnimalPack, ShippedFolderSpawnsNineKindsAndOnlyTheWhiteSheep) {
     EXPECT_EQ(fw().spawning_mobs["mobs_animal:sheep_white"].aoc, 3);
     // The pack keeps its translator in a field of its own; the framework's stays the framework's.
     EXPECT_EQ(fw().lexikit.domain(), "mobs");
-    EXPECT_EQ(fw().lexikit_animal.domain(), "mobs_animal");
+    EXPECT_EQ(world->packages().find_as<animal_pack>()->S().domain(), "mobs_animal");
 }
 
 TEST_F(AnimalPack, SpawnFileReplacesEveryBuiltInRuleAndKeepsEggsAndAliases) {
     write_package_file("mobs_animal", "spawn", "[mobs_animal:cow]\nnodes = default:dirt\nchance = 100\n");
     start();
     EXPECT_EQ(types_with_rules(api()), std::set<std::string>{"mobs_animal:cow"});
-    EXPECT_TRUE(bool(fw().fields["custom_spawn_animal"]));
+    EXPECT_TRUE(world->packages().find_as<animal_pack>()->custom_spawn());
     for (std::string_view egg : {"mobs_animal:chicken", "mobs_animal:sheep_red", "mobs_animal:panda"})
         EXPECT_TRUE(api().registry.is_registered(egg)) << egg;
     EXPECT_EQ(api().registry.resolve("mobs:sheep"), "mobs_animal:sheep_white");

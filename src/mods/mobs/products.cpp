@@ -1,4 +1,4 @@
-#include "mods/mobs_animal/products.h"
+#include "mods/mobs/products.h"
 
 namespace wh::mods {
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the animals give: foods, hides, feathers and the like. Every product is one row; the
+// What creatures give: foods, hides, feathers and the like. Every product is one row; the
 // builder makes the craft item, and an eat value makes it food.
 
 #include <string>

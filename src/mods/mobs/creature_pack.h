@@ -1,0 +1,86 @@
+#pragma once
+// What a creature pack is written against: a table of `creature_row`s and one base class.
+//
+//     class wild_pack final : public creature_pack {
+//     public:
+//         wild_pack(platform& p, const package_set& loaded) : creature_pack(p, loaded, {.name = "wild"}) {
+//             for (creature_row& row : wild_rows(*this)) register_creature(std::move(row));
+//             finish_loading();
+//         }
+//     };
+//
+// A row names the creature, its definition, its built-in spawn rules, its spawn egg and the
+// older name aliased to it; `register_creature` does the rest. The base holds what every pack
+// needs: its translator, whether a `spawn` data file in its folder replaces the built-in rules,
+// and which optional packages of another game are present.
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mods/mobs/mob_def.h"
+#include "mods/mobs/spawn_def.h"
+#include "platform/package.h"
+#include "platform/platform.h"
+#include "platform/translate.h"
+
+namespace wh::mods {
+
+class mobs;
+
+// A creature's spawn egg: its label (already translated) and image. An empty label: no egg.
+struct creature_egg {
+    std::string label;
+    std::string image;
+    int overlay = 0;  // 1: the image is drawn inside the framework's egg shape
+    bool no_creative = false;
+};
+
+// One creature kind of a pack.
+struct creature_row {
+    std::string name;  // "mobs_animal:cow"
+    mob_def def;
+    std::vector<spawn_def> spawns;  // left out when the pack's spawn file replaces them
+    creature_egg egg;
+    std::string old_name;  // "mobs:cow"; empty: none
+};
+
+// How a pack differs from another at load.
+struct creature_pack_def {
+    std::string name;                     // the package's name, its translator's domain
+    std::vector<std::string_view> probe;  // optional packages its rows ask about
+    bool reads_spawn_file = true;         // a `spawn` file in its folder replaces the built-in rules
+};
+
+class creature_pack : public package {
+public:
+    creature_pack(platform& p, const package_set& loaded, creature_pack_def def);
+
+    platform& api() const { return p_; }
+    mobs& framework() const { return fw_; }
+    const std::string& name() const { return name_; }
+    // The pack's translator; every text of its rows passes through it.
+    const translator& S() const { return S_; }
+    // An optional package of another game is present ("ethereal", "lucky_block").
+    bool has(std::string_view package) const { return present_.contains(package); }
+    // A spawn file of the pack replaces its built-in spawn rules.
+    bool custom_spawn() const { return custom_spawn_; }
+
+    // The creature type, its spawn rules (unless a spawn file replaces them), its egg and its
+    // alias, in that order.
+    void register_creature(creature_row row);
+    // Reads the spawn file, once every creature it may name is registered: the last call of a
+    // pack's constructor.
+    void finish_loading();
+
+private:
+    platform& p_;
+    mobs& fw_;
+    std::string name_;
+    translator S_;
+    std::set<std::string, std::less<>> present_;
+    bool custom_spawn_ = false;
+};
+
+}  // namespace wh::mods
