@@ -13,7 +13,6 @@
 namespace wh::mods {
 
 class hearthware;
-class tintwheel;
 
 class hearthware_bathroom final : public package {
 public:
@@ -21,10 +20,8 @@ public:
     hearthware_bathroom(platform& p, const package_set& loaded);
 
 private:
-    void register_tiles();
-    void register_fittings();
     void register_plumbing();
-    void register_aliases_and_conversion();
+    void register_old_names();
     // The water of the taps runs only into a basin below them, the shower's into a tray or a
     // tub two cells below it.
     void run_taps(node_pos pos, node n);
@@ -32,7 +29,6 @@ private:
 
     platform& p_;
     hearthware& hw_;
-    tintwheel* tw_;
     translator S_;
     // Known once loading is over.
     content_set basins_, shower_floors_;

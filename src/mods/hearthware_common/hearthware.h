@@ -11,12 +11,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mods/hearthware_common/decor_boxes.h"
 #include "mods/hearthware_common/decor_def.h"
+#include "mods/hearthware_common/decor_row.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 #include "platform/translate.h"
@@ -96,6 +98,19 @@ public:
 
     // Registers "hearthware:" + name (any package may register there) and its recipes.
     void register_decor(std::string_view name, decor_def def);
+    // The decor definition of a row: its groups, look, flags and recipes, with the decor
+    // defaults filled in; `words` are the package's own recipe words.
+    decor_def piece(const decor_row& row, const translator& S, const decor_words& words = {}) const;
+    void register_pieces(std::span<const decor_row> rows, const translator& S, const decor_words& words = {});
+    // Open and closed, on and off: each form turns into the other, param2 kept, on a
+    // right-click (or a punch). Set anew, the new form starts afresh and loses the metadata;
+    // swapped, it keeps metadata and timer. `then` runs after, told which form it became.
+    struct pair_change {
+        bool punch = false;
+        bool swap = false;
+        std::function<void(node_pos, bool to_second)> then;
+    };
+    void register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b, pair_change how);
     // Storage, logs and lock of a definition with `inventory`; a lockable one also gets its
     // locked twin, made from `original`, registered before it.
     void handle_inventory(std::string_view name, decor_def& def, const decor_def& original);
@@ -139,6 +154,7 @@ public:
 private:
     void load_materials(const package_set& loaded);
     void load_textures(const package_set& loaded);
+    tile decor_tile(const tile& t) const;
     void register_shared_crafts();
     void resolve_recipe(decor_craft& craft, std::string_view name) const;
     void install_expand(decor_def& def);
