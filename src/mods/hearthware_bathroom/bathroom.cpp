@@ -70,19 +70,19 @@ const decor_row toilet_open{.name = "toilet_open", .material = stone,
     .select = toilet_all, .collide = toilet_body, .alpha = texture_alpha::blend, .drop = "hearthware:toilet"};
 
 // The tiles, one a shade of grout, coloured by the extended palette.
-struct tile_row {
-    const char* name;
-    const char* label;
-    std::uint32_t grout;  // the tint of the overlay
-    const char* recipe;
-};
-const tile_row tile_rows[] = {
-    {"bathroom_tiles_dark", "Bathroom/kitchen tiles (dark)", 0xff606060,
-     "group:marble,group:marble,/group:marble,group:marble,dye_dark_grey"},
-    {"bathroom_tiles_medium", "Bathroom/kitchen tiles (medium)", 0xffc0c0c0,
-     "group:marble,group:marble,/group:marble,group:marble,dye_grey"},
-    {"bathroom_tiles_light", "Bathroom/kitchen tiles (light)", 0xffffffff,
-     "group:marble,group:marble/group:marble,group:marble"},
+const group_map colourable{{std::string(colorable_group), 1}};
+const std::string tiles_bg = "hearthware_bathroom_tiles_bg.png", tiles_fg = "hearthware_bathroom_tiles_fg.png";
+const std::string marble4 = "group:marble,group:marble";
+const decor_row tile_rows[] = {
+    {.name = "bathroom_tiles_dark", .label = "Bathroom/kitchen tiles (dark)", .material = stone, .groups = colourable,
+     .tiles = {tiles_bg}, .overlay = {tinted(tiles_fg, 0xff606060)}, .palette = palette_type::extended,
+     .recipes = {{marble4 + ",/" + marble4 + ",dye_dark_grey", 4}}},
+    {.name = "bathroom_tiles_medium", .label = "Bathroom/kitchen tiles (medium)", .material = stone, .groups = colourable,
+     .tiles = {tiles_bg}, .overlay = {tinted(tiles_fg, 0xffc0c0c0)}, .palette = palette_type::extended,
+     .recipes = {{marble4 + ",/" + marble4 + ",dye_grey", 4}}},
+    {.name = "bathroom_tiles_light", .label = "Bathroom/kitchen tiles (light)", .material = stone, .groups = colourable,
+     .tiles = {tiles_bg}, .overlay = {tinted(tiles_fg, 0xffffffff)}, .palette = palette_type::extended,
+     .recipes = {{marble4 + "/" + marble4, 4}}},
 };
 // Old tiles by their colour word: the colour they had and the tile they become.
 const std::array<const char*, 3> old_tiles[] = {
@@ -95,27 +95,14 @@ const std::array<const char*, 3> old_tiles[] = {
 
 hearthware_bathroom::hearthware_bathroom(platform& p, const package_set& loaded)
     : p_(p), hw_(*loaded.find_as<hearthware>()), S_(p.translator_for("hearthware_bathroom")) {
-    tintwheel* tw = loaded.find_as<tintwheel>();
-    for (const tile_row& r : tile_rows) {
-        decor_def tiles = hw_.piece({.name = r.name,
-                                     .label = r.label,
-                                     .material = stone,
-                                     .groups = {{std::string(colorable_group), 1}},
-                                     .tiles = {"hearthware_bathroom_tiles_bg.png"},
-                                     .recipes = {{r.recipe, 4}}},
-                                    S_);
-        tiles.node.palette = std::string(extended_palette_image);
-        tiles.node.overlay_tiles = {tinted("hearthware_bathroom_tiles_fg.png", r.grout)};
-        tiles.node.paramtype2 = paramtype2::color;
-        // A neutral tile digs back into the plain item, a coloured one keeps its colour.
-        if (tw) tiles.node.on_dig = tw->on_dig_handler();
-        hw_.register_decor(r.name, std::move(tiles));
-        const std::string full = std::string("hearthware:") + r.name;
-        if (tw)
-            tw->register_color_craft({.output = full,
+    hw_.register_pieces(tile_rows, S_);
+    // A tile and a dye make a tile of that colour.
+    if (tintwheel* tw = loaded.find_as<tintwheel>()) {
+        for (const decor_row& r : tile_rows)
+            tw->register_color_craft({.output = "hearthware:" + r.name,
                                       .palette = palette_type::extended,
                                       .type = craft_kind::shapeless,
-                                      .neutral_node = full,
+                                      .neutral_node = "hearthware:" + r.name,
                                       .recipe = {{"NEUTRAL_NODE", "MAIN_DYE"}}});
     }
     hw_.register_pieces(pieces, S_);
@@ -127,9 +114,7 @@ hearthware_bathroom::hearthware_bathroom(platform& p, const package_set& loaded)
     // Closed, a right-click opens the lid; open, it closes it again and flushes.
     hw_.register_pair("toilet", hw_.piece(toilet, S_), "toilet_open", hw_.piece(toilet_open, S_),
                       {.then = [this](node_pos pos, bool opened) {
-                          if (!opened)
-                              p_.effects.sound_play({.name = "hearthware_toilet_flush"},
-                                                    {.pos = pos.center(), .max_hear_distance = flush_hearing_distance});
+                          if (!opened) hw_.sound_at(pos, "hearthware_toilet_flush", flush_hearing_distance);
                       }});
     register_plumbing();
     register_old_names();
@@ -146,24 +131,17 @@ void hearthware_bathroom::register_old_names() {
 
     std::vector<std::string> names;
     for (const auto& [word, colour, into] : old_tiles) names.push_back(std::string("hearthware:tiles_") + word);
-    // Old nodes are unregistered: their names come with the stored block.
-    auto convert = [this](node_pos pos, node, double) {
-        const std::string& name = p_.map.node_name(pos);
-        const std::string word = name.substr(name.find('_') + 1);
-        for (const auto& [old_word, colour, into] : old_tiles) {
-            if (word != old_word) continue;
-            const std::string dye = std::string("tintwheel:") + colour;
-            const int index = tintwheel::getpaletteidx(dye, palette_type::extended).value_or(palette_colour{}).index;
-            p_.map.set_node(pos, std::string("hearthware:bathroom_tiles_") + into, index);
-            p_.map.meta(pos).set_string("dye", dye);
-            p_.map.meta(pos).set_string("palette", "ext");
-            return;
-        }
-    };
-    p_.node_actions.register_lbm({.label = "Convert bathroom tiles to use param2 color",
-                                  .name = "hearthware:convert_bathroom_tiles",
-                                  .nodenames = names,
-                                  .action = convert});
+    hw_.convert_colours({.label = "Convert bathroom tiles to use param2 color",
+                         .name = "hearthware:convert_bathroom_tiles",
+                         .old_names = std::move(names),
+                         .palette = palette_type::extended,
+                         .palette_word = "ext",
+                         .into = [](std::string_view old) -> std::optional<std::pair<std::string, std::string>> {
+                             for (const auto& [word, colour, into] : old_tiles)
+                                 if (old.substr(old.find('_') + 1) == word)
+                                     return std::pair{std::string("hearthware:bathroom_tiles_") + into, colour};
+                             return std::nullopt;
+                         }});
 }
 
 }  // namespace wh::mods

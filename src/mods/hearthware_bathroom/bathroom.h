@@ -22,15 +22,11 @@ public:
 private:
     void register_plumbing();
     void register_old_names();
-    // The water of the taps runs only into a basin below them, the shower's into a tray or a
-    // tub two cells below it.
-    void run_taps(node_pos pos, node n);
-    void run_shower(node_pos pos, node n);
 
     platform& p_;
     hearthware& hw_;
     translator S_;
-    // Known once loading is over.
+    // Where the taps and the shower run, known once loading is over.
     content_set basins_, shower_floors_;
 };
 

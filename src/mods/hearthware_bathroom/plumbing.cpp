@@ -9,42 +9,15 @@ namespace {
 
 const std::string marble = "building_blocks_marble.png", metal = "hearthware_generic_metal.png";
 const std::string bright = "hearthware_generic_metal_bright.png", brass = "hearthware_generic_metal_brass.png";
-
-const particledef taps_stream{.outlet = {0, -0.44, 0.28},
-                              .velocity_x = {-0.1, 0.1},
-                              .velocity_y = -0.3,
-                              .velocity_z = {-0.1, 0},
-                              .spread = 0,
-                              .die_on_collision = true};
+// clang-format off
+const particledef taps_stream{.outlet = {0, -0.44, 0.28}, .velocity_x = {-0.1, 0.1}, .velocity_y = -0.3,
+                              .velocity_z = {-0.1, 0}, .spread = 0, .die_on_collision = true};
 // The shower's drops rest on what they hit.
-const particledef shower_stream{.outlet = {0, -0.42, 0.1},
-                                .velocity_x = {-0.15, 0.15},
-                                .velocity_y = -2,
-                                .velocity_z = {-0.3, 0.1},
-                                .spread = 0.12};
-
-// Any node named "hearthware:" with "sink" somewhere after it: the bathroom's sink and the
-// kitchen's sink cabinets, coloured and locked ones too.
-bool names_a_sink(std::string_view name) {
-    constexpr std::string_view prefix = "hearthware:";
-    const auto at = name.find(prefix);
-    return at != std::string_view::npos && name.find("sink", at + prefix.size()) != std::string_view::npos;
-}
+const particledef shower_stream{.outlet = {0, -0.42, 0.1}, .velocity_x = {-0.15, 0.15}, .velocity_y = -2,
+                                .velocity_z = {-0.3, 0.1}, .spread = 0.12};
+// clang-format on
 
 }  // namespace
-
-void hearthware_bathroom::run_taps(node_pos pos, node n) {
-    const std::optional<node> below = p_.map.get_node_or_null(pos.below());
-    if (!below || !basins_.contains(below->id)) return;
-    hw_.start_particle_spawner(pos, n, taps_stream, "hearthware_faucet");
-}
-
-void hearthware_bathroom::run_shower(node_pos pos, node n) {
-    // Only the tub's own cell counts, not the cell its body reaches into.
-    const std::optional<node> floor = p_.map.get_node_or_null(pos.below().below());
-    if (!floor || !shower_floors_.contains(floor->id)) return;
-    hw_.start_particle_spawner(pos, n, shower_stream, "hearthware_shower");
-}
 
 void hearthware_bathroom::register_plumbing() {
     p_.registry.on_mods_loaded([this] {
@@ -54,11 +27,19 @@ void hearthware_bathroom::register_plumbing() {
         shower_floors_ = p_.registry.ids({"hearthware:shower_tray", "hearthware:bathtub_clawfoot_brass_taps",
                                           "hearthware:bathtub_clawfoot_chrome_taps"});
     });
+    // A right-click runs the water over a basin `depth` cells down, or stops it. Only a tub's
+    // own cell counts, not the cell its body reaches into.
+    auto water = [this](int depth, const content_set& basins, const particledef& stream, const char* sound) {
+        return [this, depth, &basins, &stream, sound](node_pos pos, node n, player_ref) {
+            const std::optional<node> basin = p_.map.get_node_or_null({pos.x, pos.y - depth, pos.z});
+            if (basin && basins.contains(basin->id)) hw_.start_particle_spawner(pos, n, stream, sound);
+        };
+    };
     // Water stops with its fitting, and with the basin under it.
     auto stop_above = [this](int cells) {
         return [this, cells](node_pos pos) { hw_.stop_particle_spawner({pos.x, pos.y + cells, pos.z}); };
     };
-    auto taps = [this](node_pos pos, node n) { run_taps(pos, n); };
+    const auto taps = water(1, basins_, taps_stream, "hearthware_faucet");
     const auto stone = decor_material::stone;
     const std::vector<sixteenths> on_basin{{-4, -7, 4, 4, -4, 8}};
     // clang-format off
@@ -83,12 +64,12 @@ void hearthware_bathroom::register_plumbing() {
                  {-8, -8, -7.2, -7.2, -6.4, 7.2}, {7.2, -8, -7.2, 8, -6.4, 7.2}},
          .select = {{-8, -8, -8, 8, -6.4, 8}}, .recipes = {{"group:marble,empty_bucket,group:marble"}},
          // The shower head two cells up, then the taps just above.
-         .destruct = [stop_head = stop_above(2), stop_taps = stop_above(1)](node_pos pos) { stop_head(pos); stop_taps(pos); }},
+         .destruct = [head = stop_above(2), taps = stop_above(1)](node_pos pos) { head(pos); taps(pos); }},
         {.name = "shower_head", .label = "Shower Head", .groups = {{"snappy", 3}, {"dig_stone", 2}},
          .tiles = {metal, "hearthware_shower_head.png"}, .mesh = "hearthware_shower_head.obj",
          .select = {{-3.2, -6.4, -0.8, 3.2, 1.6, 8}}, .image = "hearthware_shower_head_inv.png", .walkable = false,
          .fixed = true, .recipes = {{"steel_ingot,water_bucket"}},
-         .click = [this](node_pos pos, node n) { run_shower(pos, n); }, .destruct = stop_above(0)},
+         .click = water(2, shower_floors_, shower_stream, "hearthware_shower"), .destruct = stop_above(0)},
     };
     // clang-format on
     hw_.register_pieces(rows, S_);

@@ -1,8 +1,6 @@
 // The climate decor, one row each, and the desk fan's switch and blades.
 #include "mods/hearthware_climate_control/climate_control.h"
 
-#include <numbers>
-
 #include "mods/hearthware_common/hearthware.h"
 
 namespace wh::mods {
@@ -18,17 +16,10 @@ constexpr double half_turn = 3.142;  // the fixed value the blades were always t
 constexpr animation spinning{.from = 0, .to = 96, .speed = 24};
 constexpr animation still{.from = 0, .to = 0, .speed = 1};
 
+// Turned with the fan's facing; a fan on its side gets unturned blades.
 double blades_yaw(int facedir) {
-    switch (facedir) {
-        case 0:
-            return half_turn;
-        case 1:
-            return half_turn / 2;
-        case 3:
-            return -half_turn / 2;
-        default:
-            return 0;
-    }
+    constexpr double by_facedir[] = {half_turn, half_turn / 2, 0, -half_turn / 2};
+    return facedir < 4 ? by_facedir[facedir] : 0;
 }
 
 // Blades that do nothing of their own: no step, no punch, nothing saved.
@@ -104,7 +95,7 @@ hearthware_climate_control::hearthware_climate_control(platform& p, const packag
         {.name = "desk_fan", .label = "Desk Fan", .groups = {{"oddly_breakable_by_hand", 2}},
          .tiles = {"hearthware_desk_fan_body.png"}, .box = fan_base, .select = whole_cell, .collide = fan_base,
          .image = "hearthware_desk_fan_inv.png", .wield = true, .fixed = true, .recipes = {{"steel_ingot,blades,motor/,steel_ingot,"}},
-         .click = [this](node_pos pos, node) { switch_fan(pos); },
+         .click = [this](node_pos pos, node, player_ref) { switch_fan(pos); },
          .construct = [this](node_pos pos) { p_.map.meta(pos).set_string("active", "no"); add_blades(pos); },
          // Blades never outlive their fan, however it goes.
          .destruct = [this](node_pos pos) { if (const auto blades = blades_at(pos)) blades->remove(); }},

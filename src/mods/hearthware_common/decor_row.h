@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/item.h"
 
 namespace wh::mods {
+
+enum class palette_type;
 
 // What a piece is made of. It gives the piece its digging groups, and the base game's sound
 // set to a row that asks for it.
@@ -57,8 +60,14 @@ struct decor_row {
     decor_material material = decor_material::none;
     group_map groups;  // over the material's: added, or replacing a rating
     // The look: tiles (a key of the textures table or of the wood tints stands for its
-    // tile), and a mesh or boxes. The selection box is the node box unless given.
-    std::vector<tile> tiles;
+    // tile), and a mesh or boxes. The selection box is the node box unless given; a sign-like
+    // piece hung on a wall is pointed at by a thin plate against that wall.
+    std::vector<tile> tiles, overlay;
+    // A palette piece: param2 holds its colour (and, wall-mounted, its direction), and a
+    // neutral one digs back into the plain item.
+    std::optional<palette_type> palette;
+    drawtype drawn = drawtype::normal;    // normal: a mesh, boxes or a cube by what is given
+    paramtype2 turns = paramtype2::none;  // none: facedir
     std::string mesh;
     std::vector<sixteenths> box, select, collide;
     std::string image;   // the inventory image
@@ -78,8 +87,20 @@ struct decor_row {
     std::vector<decor_recipe> recipes;
     // Behaviour, where a piece has a little: a right-click or a punch (the stack stays in the
     // hand as it was), and what happens when the node is built or goes.
-    std::function<void(node_pos, node)> click, punch;
+    std::function<void(node_pos, node, player_ref)> click, punch;
     std::function<void(node_pos)> construct, destruct;
+};
+
+// Old nodes of one colour each, which become a palette piece once per stored block: the piece
+// takes the colour in param2, and its metadata keeps it as "dye" ("tintwheel:black") beside
+// the palette's word as "palette".
+struct colour_conversion {
+    std::string label, name;  // of the load-time action
+    std::vector<std::string> old_names;
+    palette_type palette;
+    std::string palette_word;
+    // The piece an old name becomes and the colour it had; nothing leaves the node as it is.
+    std::function<std::optional<std::pair<std::string, std::string>>(std::string_view old_name)> into;
 };
 
 }  // namespace wh::mods

@@ -4,6 +4,7 @@
 #include "base/default/node_sounds.h"
 #include "base/screwdriver/screwdriver_package.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "mods/tintwheel/tintwheel.h"
 
 namespace wh::mods {
 
@@ -131,18 +132,31 @@ decor_def hearthware::piece(const decor_row& row, const translator& S, const dec
                            .groups = material.groups,
                            .inventory_image = row.image,
                            .wield_image = row.wield ? row.image : std::string(),
+                           .drawtype = row.drawn,
                            .use_texture_alpha = row.alpha,
                            .mesh = row.mesh,
+                           .paramtype2 = row.turns,
                            .light_source = row.light,
                            .walkable = row.walkable}};
     item_def& d = def.node;
     for (const auto& [group, rating] : row.groups) d.groups[group] = rating;
     for (const tile& t : row.tiles) d.tiles.push_back(decor_tile(t));
+    d.overlay_tiles = row.overlay;
+    if (row.palette) {
+        constexpr paramtype2 turns[] = {paramtype2::color, paramtype2::colorwallmounted, paramtype2::colorfacedir};
+        d.paramtype2 = turns[std::size_t(*row.palette)];
+        d.palette = *row.palette == palette_type::extended      ? std::string(extended_palette_image)
+                    : *row.palette == palette_type::wallmounted ? std::string(wallmounted_palette_image)
+                                                                : split_palette_image("grey");
+        if (tintwheel_) d.on_dig = tintwheel_->on_dig_handler();
+    }
     if (!row.box.empty()) d.node_box = boxes(row.box);
     if (!row.select.empty())
         d.selection_box = boxes(row.select);
     else if (!row.box.empty())
         d.selection_box = d.node_box;
+    else if (row.drawn == drawtype::signlike && row.turns == paramtype2::wallmounted)
+        d.selection_box = nodebox::wall_plate();
     if (!row.collide.empty()) d.collision_box = boxes(row.collide);
     if (!row.drop.empty()) d.drop = row.drop;
     def.infotext = row.infotext.empty() ? std::string() : S(row.infotext);
@@ -150,14 +164,16 @@ decor_def hearthware::piece(const decor_row& row, const translator& S, const dec
     if (row.construct) d.on_construct = row.construct;
     if (row.destruct) d.on_destruct = row.destruct;
     if (auto click = row.click) {
-        d.on_rightclick = [click](node_pos pos, node n, player_ref, item_stack stack,
+        d.on_rightclick = [click](node_pos pos, node n, player_ref clicker, item_stack stack,
                                   const pointed_thing&) -> std::optional<item_stack> {
-            click(pos, n);
+            click(pos, n, clicker);
             return stack;
         };
     }
     if (auto punch = row.punch)
-        d.on_punch = [punch](node_pos pos, node n, player_ref, const pointed_thing&) { punch(pos, n); };
+        d.on_punch = [punch](node_pos pos, node n, player_ref puncher, const pointed_thing&) {
+            punch(pos, n, puncher);
+        };
     if (row.sounds && default_) d.sounds = material.sounds({});
     if (row.two_cells) def.expand = decor_expand{.top = "placeholder"};
     if (row.storage > 0) def.inventory = decor_inventory{.size = row.storage, .lockable = row.lockable};
@@ -180,6 +196,25 @@ void hearthware::register_pieces(std::span<const decor_row> rows, const translat
             std::visit([this](auto& recipe) { p_.registry.register_craft(std::move(recipe)); }, craft);
         }
     }
+}
+
+void hearthware::convert_colours(colour_conversion c) {
+    auto action = [this, c](node_pos pos, node, double) {
+        // Old nodes are unregistered: their names come with the stored block.
+        const auto into = c.into(p_.map.node_name(pos));
+        if (!into) return;
+        const std::string dye = "tintwheel:" + into->second;
+        const int index = tintwheel::getpaletteidx(dye, c.palette).value_or(palette_colour{}).index;
+        p_.map.set_node(pos, into->first, index);
+        p_.map.meta(pos).set_string("dye", dye);
+        p_.map.meta(pos).set_string("palette", c.palette_word);
+    };
+    p_.node_actions.register_lbm(
+        {.label = c.label, .name = c.name, .nodenames = c.old_names, .action = std::move(action)});
+}
+
+void hearthware::sound_at(node_pos pos, std::string_view sound, double hear_distance) {
+    p_.effects.sound_play({.name = std::string(sound)}, {.pos = pos.center(), .max_hear_distance = hear_distance});
 }
 
 void hearthware::register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b,

@@ -30,6 +30,7 @@ class default_package;
 namespace wh::mods {
 
 class conveyor_api;
+class tintwheel;
 
 // A step to a neighbouring cell, y unchanged.
 struct cell_step {
@@ -84,6 +85,10 @@ struct particledef {
     bool die_on_collision = false;
 };
 
+// Fittings spray into any node named "hearthware:" with "sink" somewhere after it: the
+// bathroom's sink and the kitchen's sink cabinets, coloured and locked ones too.
+bool names_a_sink(std::string_view name);
+
 // Where a hanging piece goes: the cell to build into, and whether the face was a ceiling.
 struct ceiling_spot {
     bool is_ceiling = false;
@@ -111,6 +116,9 @@ public:
         std::function<void(node_pos, bool to_second)> then;
     };
     void register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b, pair_change how);
+    void convert_colours(colour_conversion conversion);
+    // A sound at a node, heard that far.
+    void sound_at(node_pos pos, std::string_view sound, double hear_distance);
     // Storage, logs and lock of a definition with `inventory`; a lockable one also gets its
     // locked twin, made from `original`, registered before it.
     void handle_inventory(std::string_view name, decor_def& def, const decor_def& original);
@@ -178,6 +186,7 @@ private:
     translator S_;
     base::default_package* default_ = nullptr;
     conveyor_api* conveyor_ = nullptr;
+    tintwheel* tintwheel_ = nullptr;
     bool has_screwdriver_ = false;
     std::map<std::string, std::string, std::less<>> materials_;
     decor_textures textures_;

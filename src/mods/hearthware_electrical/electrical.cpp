@@ -6,16 +6,11 @@
 
 namespace wh::mods {
 
-namespace {
-
-constexpr double doorbell_hearing_distance = 15;
-
-}  // namespace
-
 hearthware_electrical::hearthware_electrical(platform& p, const package_set& loaded)
     : p_(p), circuits_(dynamic_cast<circuit_api*>(loaded.find("mesecons"))) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_electrical");
+    constexpr double doorbell_hearing_distance = 15;
     const std::string outlet = "hearthware_outlet_edges.png", edges = "hearthware_light_switch_edges.png";
     const auto plastic = decor_material::plastic;
     // clang-format off
@@ -29,43 +24,39 @@ hearthware_electrical::hearthware_electrical(platform& p, const package_set& loa
          .tiles = {"hearthware_doorbell.png"}, .box = {{-1, 0, 7.5, 1, 3, 8}, {-0.5, 1, 7.2, 0.5, 2, 7.48}},
          .image = "hearthware_doorbell_inv.png", .walkable = false,
          .recipes = {{"hearthware:light_switch_off,energy_crystal_simple,hearthware:speaker_driver"}},
-         .click = [&p](node_pos pos, node) {
-             p.effects.sound_play({.name = "hearthware_doorbell"},
-                                  {.pos = pos.center(), .gain = 1.0, .max_hear_distance = doorbell_hearing_distance});
-         }},
+         .click = [&hw](node_pos pos, node, player_ref) { hw.sound_at(pos, "hearthware_doorbell", doorbell_hearing_distance); }},
+        {.name = "light_switch_off", .label = "Light switch", .material = plastic, .groups = {{"mesecon_needs_receiver", 1}},
+         .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_off.png"},
+         .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, 0, 6.5, 0.5, 1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
+         .image = "hearthware_light_switch_inv.png", .walkable = false,
+         .recipes = {{",plastic_sheet,copper_strip/plastic_sheet,plastic_sheet,copper_strip/,plastic_sheet,copper_strip"}}},
+        {.name = "light_switch_on", .label = "Light switch", .material = plastic,
+         .groups = {{"mesecon_needs_receiver", 1}, {"not_in_creative_inventory", 1}},
+         .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_on.png"},
+         .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, -2, 6.5, 0.5, -1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
+         .image = "hearthware_light_switch_inv.png", .walkable = false},
     };
     // clang-format on
-    hw.register_pieces(rows, S);
-
-    // Both forms dig into the off switch, the lever up or down. Without a circuit package
-    // they have no right-click.
-    for (const bool on : {false, true}) {
-        const std::string state = on ? "on" : "off";
-        const sixteenths lever = on ? sixteenths{-0.5, -2, 6.5, 0.5, -1, 8} : sixteenths{-0.5, 0, 6.5, 0.5, 1, 8};
-        decor_def plate = hw.piece({.name = "light_switch_" + state,
-                                    .label = "Light switch",
-                                    .material = plastic,
-                                    .groups = {{"mesecon_needs_receiver", 1}},
-                                    .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png",
-                                              "hearthware_light_switch_front_" + state + ".png"},
-                                    .box = {{-2, -3, 7, 2, 2, 8}, lever},
-                                    .select = {{-3, -4, 6, 3, 3, 8}},
-                                    .image = "hearthware_light_switch_inv.png",
-                                    .walkable = false},
-                                   S);
-        if (on) plate.node.groups["not_in_creative_inventory"] = 1;
-        plate.node.drop = drop_table{.items = {{.items = {"hearthware:light_switch_off"}, .inherit_color = true}}};
-        if (circuits_) {
-            plate.node.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
-                                              const pointed_thing&) { return switch_clicked(pos, n, clicker, stack); };
+    for (const decor_row& row : rows) {
+        decor_def piece = hw.piece(row, S);
+        // Both switch forms dig into the off switch, the lever up or down. Without a circuit
+        // package they have no right-click.
+        if (row.name.starts_with("light_switch_")) {
+            piece.node.drop = drop_table{.items = {{.items = {"hearthware:light_switch_off"}, .inherit_color = true}}};
+            if (circuits_) {
+                piece.node.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
+                                                  const pointed_thing&) {
+                    return switch_clicked(pos, n, clicker, stack);
+                };
+            }
         }
-        hw.register_decor("light_switch_" + state, std::move(plate));
-        if (circuits_) circuits_->declare_receptor("hearthware:light_switch_" + state, on, circuits_->button_rules());
+        hw.register_decor(row.name, std::move(piece));
+    }
+    if (circuits_) {
+        circuits_->declare_receptor("hearthware:light_switch_off", false, circuits_->button_rules());
+        circuits_->declare_receptor("hearthware:light_switch_on", true, circuits_->button_rules());
     }
     p.registry.register_alias("hearthware:light_switch", "hearthware:light_switch_on");
-    const std::string sheet = "basic_materials:plastic_sheet", strip = "basic_materials:copper_strip";
-    p.registry.register_craft(shaped_recipe{.output = "hearthware:light_switch_off",
-                                            .recipe = {{"", sheet, strip}, {sheet, sheet, strip}, {"", sheet, strip}}});
 }
 
 std::optional<item_stack> hearthware_electrical::switch_clicked(node_pos pos, node n, player_ref clicker,

@@ -57,27 +57,17 @@ const decor_row pieces[] = {
      .mesh = "hearthware_telephone.obj", .select = {{-4, -8, -3, 4, -3.36, 2.4}},
      .image = "hearthware_telephone_inv.png", .walkable = false,
      .recipes = {{"driver,copper_wire,driver/plastic_sheet,steel_ingot,plastic_sheet/steel_ingot,steel_ingot,steel_ingot"}}},
+    {.name = "projection_screen", .label = "Projection Screen Material", .material = decor_material::wood,
+     .tiles = {"hearthware_projection_screen.png"}, .drawn = drawtype::signlike, .turns = paramtype2::wallmounted,
+     .image = "hearthware_projection_screen_inv.png", .wield = true, .walkable = false,
+     .burns_s = projection_screen_burn_s, .recipes = {{",glass_block,/" + sheets + "/" + sheets, 3}}},
     {.name = "speaker_driver", .label = "Speaker driver", .image = "hearthware_speaker_driver_inv.png", .item = true,
      .recipes = {{",steel_ingot,/paper,copper_wire,iron_lump/,steel_ingot,", 2}}},
     {.name = "vcr", .label = "VCR", .image = "hearthware_vcr.png", .item = true,
      .recipes = {{"ic,steel_ingot,plastic_sheet/iron_lump,iron_lump,iron_lump/plastic_sheet,,plastic_sheet", 2}}},
     {.name = "dvd_player", .label = "DVD Player", .image = "hearthware_dvd_player.png", .item = true},
 };
-const decor_row screen{.name = "projection_screen", .label = "Projection Screen Material",
-    .material = decor_material::wood, .tiles = {"hearthware_projection_screen.png"},
-    .image = "hearthware_projection_screen_inv.png", .wield = true, .walkable = false,
-    .burns_s = projection_screen_burn_s, .recipes = {{",glass_block,/" + sheets + "/" + sheets, 3}}};
 // clang-format on
-
-// Thin against whichever face the screen hangs on.
-node_box hanging_flat() {
-    constexpr double thin = 1.0 / 16;
-    node_box b{.type = node_box::kind::wallmounted};
-    b.wall_top = {box6(-0.5, 0.5 - thin, -0.5, 0.5, 0.5, 0.5)};
-    b.wall_bottom = {box6(-0.5, -0.5, -0.5, 0.5, -0.5 + thin, 0.5)};
-    b.wall_side = {box6(-0.5, -0.5, -0.5, -0.5 + thin, 0.5, 0.5)};
-    return b;
-}
 
 }  // namespace
 
@@ -86,12 +76,6 @@ hearthware_electronics::hearthware_electronics(platform& p, const package_set& l
     const translator S = p.translator_for("hearthware_electronics");
     hw.register_pair("speaker", hw.piece(speaker, S, words), "speaker_open", hw.piece(speaker_open, S), {});
     hw.register_pieces(pieces, S, words);
-    // It hangs flat on the face it was placed against.
-    decor_def flat = hw.piece(screen, S);
-    flat.node.drawtype = drawtype::signlike;
-    flat.node.paramtype2 = paramtype2::wallmounted;
-    flat.node.selection_box = hanging_flat();
-    hw.register_decor("projection_screen", std::move(flat));
     const std::string silicon = "basic_materials:silicon";
     p.registry.register_craft(shaped_recipe{.output = "basic_materials:ic 4",
                                             .recipe = {{silicon, silicon}, {silicon, "default:copper_ingot"}}});
