@@ -105,6 +105,13 @@ enum class paramtype2 {
 
 enum class liquid_kind { none, source, flowing };
 
+// How a node's tiles use their alpha: not at all, as a cut-out (each pixel shown or not), or
+// blended with what lies behind.
+enum class texture_alpha { opaque, clip, blend };
+
+// The sides of a node in its own frame, before its facedir turn.
+enum class node_side { top, bottom, front, left, back, right };
+
 // One face image with how to draw it.
 struct tile {
     std::string name;
@@ -187,7 +194,7 @@ struct item_def {
     wh::drawtype drawtype = wh::drawtype::normal;
     double visual_scale = 1.0;
     std::vector<tile> tiles, overlay_tiles, special_tiles;
-    std::string use_texture_alpha;  // "opaque", "clip", "blend"
+    texture_alpha use_texture_alpha = texture_alpha::opaque;
     std::string mesh;
     bool paramtype_light = false;  // paramtype = "light"
     wh::paramtype2 paramtype2 = wh::paramtype2::none;
@@ -216,9 +223,8 @@ struct item_def {
     // that holds boxes), so a mesh may give its collision shape there.
     std::optional<wh::node_box> selection_box, collision_box;
     std::vector<std::string> connects_to;  // names and "group:" entries
-    // Where other connected boxes may join this node, in its own frame before its facedir turn:
-    // "top", "bottom", "front", "left", "back", "right". Empty: on every side.
-    std::vector<std::string> connect_sides;
+    // Where other connected boxes may join this node. Empty: on every side.
+    std::vector<node_side> connect_sides;
     drop_spec drop;
     node_sounds sounds;
     bool legacy_wallmounted = false;

@@ -68,8 +68,7 @@ TEST_F(GameLooks, SolidFacesHaveNoHoles) {
         const bool solid_faces =
             def->drawtype == drawtype::normal || def->drawtype == drawtype::nodebox || def->drawtype == drawtype::mesh;
         if (def->type != item_type::node || !solid_faces || def->name == "air" || def->name == "ignore") continue;
-        if (def->use_texture_alpha == "clip" || def->use_texture_alpha == "blend" || see_through.contains(def->name))
-            continue;
+        if (def->use_texture_alpha != texture_alpha::opaque || see_through.contains(def->name)) continue;
         for (const tile& t : def->tiles) {
             if (t.name.empty()) continue;
             const image img = look(t.name);

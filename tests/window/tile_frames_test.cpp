@@ -217,8 +217,9 @@ TEST(NodeHoles, OnlyTheTilesOfASolidCubeIgnoreTheirAlpha) {
     reg.register_node("test:cube", {.drawtype = drawtype::normal,
                                     .tiles = {"hearthware_stereo_front.png"},
                                     .overlay_tiles = {"default_grass_side.png"}});
-    reg.register_node("test:clipped",
-                      {.drawtype = drawtype::normal, .tiles = {"default_stone.png"}, .use_texture_alpha = "clip"});
+    reg.register_node(
+        "test:clipped",
+        {.drawtype = drawtype::normal, .tiles = {"default_stone.png"}, .use_texture_alpha = texture_alpha::clip});
     reg.register_node("test:leaves", {.drawtype = drawtype::allfaces_optional, .tiles = {"default_leaves.png"}});
     reg.register_node("test:plant", {.drawtype = drawtype::plantlike, .tiles = {"default_grass_1.png"}});
     reg.freeze();

@@ -104,7 +104,7 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         l.light_source = def->light_source;
         l.waving = def->waving;
         l.opaque_tiles = (def->drawtype == drawtype::normal || def->drawtype == drawtype::plantlike_rooted) &&
-                         def->use_texture_alpha != "clip" && def->use_texture_alpha != "blend";
+                         def->use_texture_alpha == texture_alpha::opaque;
         l.rail_group = def->group("connect_to_raillike");
         if (!def->special_tiles.empty()) {
             l.special = tile_layer(def->special_tiles.front());

@@ -46,7 +46,7 @@ butterflies_package::butterflies_package(platform& p, const package_set&) {
             .wield_image = "butterflies_butterfly_" + colour + ".png",
             .drawtype = drawtype::plantlike,
             .tiles = {wings},
-            .use_texture_alpha = "clip",
+            .use_texture_alpha = texture_alpha::clip,
             .paramtype_light = true,
             .sunlight_propagates = true,
             .walkable = false,

@@ -23,7 +23,7 @@ struct liquid_row {
     int damage_per_second = 0;
     int drowning = 1;
     std::uint32_t underwater_tint;  // ARGB
-    const char* alpha = "blend";
+    texture_alpha alpha = texture_alpha::blend;
     bool water = true;  // lava makes no water sounds and drowns nothing
 };
 
@@ -38,7 +38,7 @@ const std::vector<liquid_row> liquid_rows = {
     {.name = "lava", .source_label = "Lava Source", .flowing_label = "Flowing Lava",
      .groups = {{"lava", 3}, {"liquid", 2}, {"igniter", 1}},
      .viscosity = 7, .range = 8, .renewable = false, .light = 13, .damage_per_second = 4,
-     .underwater_tint = 0xBFFF3C00, .alpha = "opaque", .water = false},
+     .underwater_tint = 0xBFFF3C00, .alpha = texture_alpha::opaque, .water = false},
 };
 // clang-format on
 

@@ -64,7 +64,7 @@ fireflies_package::fireflies_package(platform& p, const package_set&) {
                                  .wield_image = "fireflies_firefly.png",
                                  .drawtype = drawtype::plantlike,
                                  .tiles = {glow},
-                                 .use_texture_alpha = "clip",
+                                 .use_texture_alpha = texture_alpha::clip,
                                  .paramtype_light = true,
                                  .light_source = firefly_light,
                                  .sunlight_propagates = true,

@@ -94,7 +94,7 @@ void xpanes_package::register_pane(std::string_view raw_name, pane_def def) {
         .wield_image = def.wield_image,
         .drawtype = drawtype::nodebox,
         .tiles = {edge, edge, side, side, side, side},
-        .use_texture_alpha = "clip",
+        .use_texture_alpha = texture_alpha::clip,
         .paramtype_light = true,
         .paramtype2 = paramtype2::facedir,
         .light_source = def.light_source,
@@ -102,7 +102,7 @@ void xpanes_package::register_pane(std::string_view raw_name, pane_def def) {
         .is_ground_content = false,
         .node_box = node_box::boxes({box6(-0.5, -0.5, -t, 0.5, 0.5, t)}),
         .selection_box = node_box::boxes({box6(-0.5, -0.5, -t, 0.5, 0.5, t)}),
-        .connect_sides = {"left", "right"},
+        .connect_sides = {node_side::left, node_side::right},
         .drop = flat,
         .sounds = def.sounds,
         .on_construct =

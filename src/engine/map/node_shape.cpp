@@ -90,13 +90,8 @@ std::vector<aabb> connected_boxes(const node_box& box, const connects_fn& connec
     return out;
 }
 
-// The six sides in the order of the join bits, by name and by the direction they face.
-struct named_side {
-    const char* name;
-    node_pos dir;
-};
-constexpr named_side named_sides[6] = {{"top", {0, 1, 0}},   {"bottom", {0, -1, 0}}, {"front", {0, 0, -1}},
-                                       {"left", {-1, 0, 0}}, {"back", {0, 0, 1}},    {"right", {1, 0, 0}}};
+// The direction each side faces, in the order of node_side, which is the order of the join bits.
+constexpr node_pos side_dirs[6] = {{0, 1, 0}, {0, -1, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}};
 constexpr std::uint8_t all_sides = 0x3F;
 
 }  // namespace
@@ -104,9 +99,7 @@ constexpr std::uint8_t all_sides = 0x3F;
 std::uint8_t join_sides(const item_def& def) {
     if (def.connect_sides.empty()) return all_sides;
     std::uint8_t bits = 0;
-    for (const std::string& s : def.connect_sides)
-        for (int i = 0; i < 6; ++i)
-            if (s == named_sides[i].name) bits |= std::uint8_t(1 << i);
+    for (const node_side s : def.connect_sides) bits |= std::uint8_t(1 << int(s));
     return bits;
 }
 
@@ -116,7 +109,7 @@ bool joinable_from(std::uint8_t sides, paramtype2 kind, node n, node_pos dir) {
     for (int i = 0; i < 6; ++i) {
         if (!(sides & (1 << i))) continue;
         // A side is turned as a point of its box would be: a flat box at the face's centre.
-        const node_pos d = named_sides[i].dir;
+        const node_pos d = side_dirs[i];
         const vec3 c{d.x * 0.5, d.y * 0.5, d.z * 0.5};
         const aabb face = turned({aabb{c, c}}, kind, n).front();
         const vec3 t = (face.min + face.max) * 0.5;

@@ -247,7 +247,7 @@ void register_garlic_braid(farming_package& f) {
                                     .tiles = {"crops_garlic_braid_side.png", "crops_garlic_braid.png",
                                               "crops_garlic_braid_side.png^[transformFx", "crops_garlic_braid_side.png",
                                               "crops_garlic_braid.png", "crops_garlic_braid.png"},
-                                    .use_texture_alpha = "clip",
+                                    .use_texture_alpha = texture_alpha::clip,
                                     .paramtype_light = true,
                                     .paramtype2 = paramtype2::facedir,
                                     .node_box = node_box::boxes({box6(-0.13, -0.45, 0.5, 0.13, 0.45, 0.24)}),

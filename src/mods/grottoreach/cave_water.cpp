@@ -26,7 +26,7 @@ item_def cave_water(bool source) {
         .description = source ? "Cave Water Source" : "Flowing Cave Water",
         .groups = {{"water", 3}, {"liquid", 3}, {"cools_lava", 1}},
         .drawtype = source ? drawtype::liquid : drawtype::flowingliquid,
-        .use_texture_alpha = "blend",
+        .use_texture_alpha = texture_alpha::blend,
         .paramtype_light = true,
         .paramtype2 = source ? paramtype2::none : paramtype2::flowingliquid,
         .light_source = glow,

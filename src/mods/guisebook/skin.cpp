@@ -100,7 +100,7 @@ void skin_class::set_hand_from_texture() {
     def.paramtype_light = true;
     def.drawtype = drawtype::mesh;
     def.mesh = "guisebook_hand.b3d";
-    def.use_texture_alpha = "clip";
+    def.use_texture_alpha = texture_alpha::clip;
     reg.register_node(item, std::move(def));
     hand_ = item;
 }

@@ -13,7 +13,6 @@
 namespace wh::mods {
 
 class hearthware;
-class tintwheel;
 
 class hearthware_bathroom final : public package {
 public:
@@ -21,20 +20,13 @@ public:
     hearthware_bathroom(platform& p, const package_set& loaded);
 
 private:
-    void register_tiles();
-    void register_fittings();
     void register_plumbing();
-    void register_aliases_and_conversion();
-    // The water of the taps runs only into a basin below them, the shower's into a tray or a
-    // tub two cells below it.
-    void run_taps(node_pos pos, node n);
-    void run_shower(node_pos pos, node n);
+    void register_old_names();
 
     platform& p_;
     hearthware& hw_;
-    tintwheel* tw_;
     translator S_;
-    // Known once loading is over.
+    // Where the taps and the shower run, known once loading is over.
     content_set basins_, shower_floors_;
 };
 

@@ -1,9 +1,6 @@
-// The climate decor, one record each, and the desk fan's switch and blades.
+// The climate decor, one row each, and the desk fan's switch and blades.
 #include "mods/hearthware_climate_control/climate_control.h"
 
-#include <numbers>
-
-#include "base/screwdriver/screwdriver_package.h"
 #include "mods/hearthware_common/hearthware.h"
 
 namespace wh::mods {
@@ -19,30 +16,10 @@ constexpr double half_turn = 3.142;  // the fixed value the blades were always t
 constexpr animation spinning{.from = 0, .to = 96, .speed = 24};
 constexpr animation still{.from = 0, .to = 0, .speed = 1};
 
-const std::string sheet = "basic_materials:plastic_sheet";
-const std::string motor = "basic_materials:motor";
-const std::string heater = "basic_materials:heating_element";
-const std::string blades_item = "hearthware:fan_blades";
-const std::string steel = "steel_ingot";
-
-tile animated(std::string name) {
-    tile t(std::move(name));
-    t.animation_frames = fan_frames;
-    t.animation_length = fan_cycle_s;
-    return t;
-}
-
+// Turned with the fan's facing; a fan on its side gets unturned blades.
 double blades_yaw(int facedir) {
-    switch (facedir) {
-        case 0:
-            return half_turn;
-        case 1:
-            return half_turn / 2;
-        case 3:
-            return -half_turn / 2;
-        default:
-            return 0;
-    }
+    constexpr double by_facedir[] = {half_turn, half_turn / 2, 0, -half_turn / 2};
+    return facedir < 4 ? by_facedir[facedir] : 0;
 }
 
 // Blades that do nothing of their own: no step, no punch, nothing saved.
@@ -77,10 +54,6 @@ void hearthware_climate_control::switch_fan(node_pos pos) {
 hearthware_climate_control::hearthware_climate_control(platform& p, const package_set& loaded) : p_(p) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_climate_control");
-    const group_map groups{{"snappy", 3}, {"dig_stone", 3}};
-    const node_box whole = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)});
-    auto m = [&hw](const char* key) { return hw.material(key).value_or(key); };
-
     p.registry.register_entity(blades_entity, {.initial_properties = {.physical = false,
                                                                       .collisionbox = nodebox::null_box(),
                                                                       .visual = visual_kind::mesh,
@@ -89,101 +62,48 @@ hearthware_climate_control::hearthware_climate_control(platform& p, const packag
                                                                       .textures = {"hearthware_desk_fan_uv.png"}},
                                                .make = [] { return std::make_unique<fan_blades>(); }});
 
-    hw.register_decor("air_conditioner", {.node = {.description = S("Air Conditioner"),
-                                                   .groups = groups,
-                                                   .tiles = {"hearthware_ac.png", hw.textures().glass},
-                                                   .use_texture_alpha = "clip",
-                                                   .mesh = "hearthware_ac.obj",
-                                                   .selection_box = whole,
-                                                   .collision_box = whole},
-                                          .crafts = {shaped_recipe{.recipe = {{steel, "building_blocks:grate", steel},
-                                                                              {steel, blades_item, motor},
-                                                                              {steel, motor, steel}}},
-                                                     shaped_recipe{.recipe = {{steel, "building_blocks:grate", steel},
-                                                                              {steel, motor, steel},
-                                                                              {steel, motor, steel}}}},
-                                          .sound_def = "node_sound_leaves_defaults"});
-
-    const node_box fan_base = node_box::boxes({box6(-0.1875, -0.5, -0.1875, 0.1875, -0.375, 0.1875)});
-    item_def desk_fan{
-        .description = S("Desk Fan"),
-        .groups = {{"oddly_breakable_by_hand", 2}},
-        .inventory_image = "hearthware_desk_fan_inv.png",
-        .wield_image = "hearthware_desk_fan_inv.png",
-        .tiles = {"hearthware_desk_fan_body.png"},
-        .node_box = fan_base,
-        .selection_box = whole,
-        .collision_box = fan_base,
-        .on_construct =
-            [this](node_pos pos) {
-                p_.map.meta(pos).set_string("active", "no");
-                add_blades(pos);
-            },
-        // Blades never outlive their fan, however it goes.
-        .on_destruct =
-            [this](node_pos pos) {
-                if (const std::optional<object_ref> blades = blades_at(pos)) blades->remove();
-            },
-        .on_rightclick = [this](node_pos pos, node, player_ref, item_stack stack,
-                                const pointed_thing&) -> std::optional<item_stack> {
-            switch_fan(pos);
-            return stack;
-        },
+    const std::vector<sixteenths> ceiling_fan{{-8, 7.92, -8, 8, 7.92, 8}, {-1, 6, -1, 1, 8, 1}};
+    const std::vector<sixteenths> heater{{-3, -8, 1, 3, 0, 5}}, radiator{{-8, -8, 4, 8, 8, 8}};
+    const std::vector<sixteenths> fan_base{{-3, -8, -3, 3, -6, 3}};
+    const std::string heater_tb = "hearthware_heater_tb.png", heater_sides = "hearthware_heater_sides.png";
+    const std::string frame = "steel_ingot,building_blocks:grate,steel_ingot/steel_ingot,";
+    const auto metal = decor_material::metal;
+    // clang-format off
+    const decor_row rows[] = {
+        {.name = "air_conditioner", .label = "Air Conditioner", .material = metal,
+         .tiles = {"hearthware_ac.png", "glass"}, .mesh = "hearthware_ac.obj", .select = whole_cell,
+         .collide = whole_cell, .alpha = texture_alpha::clip,
+         .recipes = {{frame + "blades,motor/steel_ingot,motor,steel_ingot"},
+                     {frame + "motor,steel_ingot/steel_ingot,motor,steel_ingot"}}},
+        {.name = "ceiling_fan", .label = "Ceiling Fan", .material = metal,
+         .tiles = {animated("hearthware_ceiling_fan_top.png", fan_frames, fan_cycle_s),
+                   animated("hearthware_ceiling_fan_bottom.png", fan_frames, fan_cycle_s),
+                   "hearthware_ceiling_fan_sides.png"},
+         .box = ceiling_fan, .collide = ceiling_fan, .image = "hearthware_ceiling_fan_inv.png",
+         .alpha = texture_alpha::clip, .light = ceiling_fan_light,
+         .recipes = {{"motor/blades/hearthware:glowlight_small_cube"}}},
+        {.name = "space_heater", .label = "Space heater", .material = metal,
+         .tiles = {heater_tb, heater_tb, heater_sides, heater_sides, "hearthware_heater_back.png",
+                   "hearthware_heater_front.png"},
+         .box = heater, .image = "hearthware_heater_inv.png", .walkable = false,
+         .recipes = {{"plastic_sheet,heating_element,plastic_sheet/plastic_sheet,blades,motor/"
+                      "plastic_sheet,heating_element,plastic_sheet"}}},
+        {.name = "radiator", .label = "Radiator heater", .material = metal,
+         .tiles = {"hearthware_generic_metal.png", "hearthware_radiator_controls.png"},
+         .mesh = "hearthware_radiator.obj", .select = radiator, .collide = radiator, .image = "hearthware_radiator_inv.png",
+         .recipes = {{"steel_ingot,heating_element,steel_ingot/ic,heating_element,/steel_ingot,heating_element,steel_ingot"}}},
+        {.name = "desk_fan", .label = "Desk Fan", .groups = {{"oddly_breakable_by_hand", 2}},
+         .tiles = {"hearthware_desk_fan_body.png"}, .box = fan_base, .select = whole_cell, .collide = fan_base,
+         .image = "hearthware_desk_fan_inv.png", .wield = true, .fixed = true, .recipes = {{"steel_ingot,blades,motor/,steel_ingot,"}},
+         .click = [this](node_pos pos, node, player_ref) { switch_fan(pos); },
+         .construct = [this](node_pos pos) { p_.map.meta(pos).set_string("active", "no"); add_blades(pos); },
+         // Blades never outlive their fan, however it goes.
+         .destruct = [this](node_pos pos) { if (const auto blades = blades_at(pos)) blades->remove(); }},
+        {.name = "fan_blades", .label = "Fan blades", .image = "hearthware_fan_blades.png", .item = true,
+         .recipes = {{",plastic_sheet,/,steel_ingot,/plastic_sheet,,plastic_sheet", 2}}},
     };
-    if (hw.has_screwdriver()) desk_fan.on_rotate = &base::screwdriver_package::disallow;
-    hw.register_decor("desk_fan",
-                      {.node = std::move(desk_fan),
-                       .crafts = {shaped_recipe{.recipe = {{steel, blades_item, motor}, {"", steel, ""}}}}});
-
-    const node_box ceiling_fan =
-        node_box::boxes({box6(-0.5, 0.495, -0.5, 0.5, 0.495, 0.5), box6(-0.0625, 0.375, -0.0625, 0.0625, 0.5, 0.0625)});
-    hw.register_decor(
-        "ceiling_fan",
-        {.node = {.description = S("Ceiling Fan"),
-                  .groups = groups,
-                  .inventory_image = "hearthware_ceiling_fan_inv.png",
-                  .tiles = {animated("hearthware_ceiling_fan_top.png"), animated("hearthware_ceiling_fan_bottom.png"),
-                            "hearthware_ceiling_fan_sides.png"},
-                  .use_texture_alpha = "clip",
-                  .light_source = ceiling_fan_light,
-                  .node_box = ceiling_fan,
-                  .selection_box = ceiling_fan,
-                  .collision_box = ceiling_fan},
-         .crafts = {shaped_recipe{.recipe = {{motor}, {blades_item}, {"hearthware:glowlight_small_cube"}}}},
-         .sound_def = "node_sound_glass_defaults"});
-
-    const node_box heater_box = node_box::boxes({box6(-0.1875, -0.5, 0.0625, 0.1875, 0, 0.3125)});
-    hw.register_decor(
-        "space_heater",
-        {.node = {.description = S("Space heater"),
-                  .groups = groups,
-                  .inventory_image = "hearthware_heater_inv.png",
-                  .tiles = {"hearthware_heater_tb.png", "hearthware_heater_tb.png", "hearthware_heater_sides.png",
-                            "hearthware_heater_sides.png", "hearthware_heater_back.png", "hearthware_heater_front.png"},
-                  .walkable = false,
-                  .node_box = heater_box,
-                  .selection_box = heater_box},
-         .crafts = {shaped_recipe{
-             .recipe = {{sheet, heater, sheet}, {sheet, blades_item, motor}, {sheet, heater, sheet}}}},
-         .sound_def = "node_sound_wood_defaults"});
-
-    hw.register_decor(
-        "radiator",
-        {.node = {.description = S("Radiator heater"),
-                  .groups = groups,
-                  .inventory_image = "hearthware_radiator_inv.png",
-                  .tiles = {"hearthware_generic_metal.png", "hearthware_radiator_controls.png"},
-                  .mesh = "hearthware_radiator.obj",
-                  .selection_box = nodebox::slab_z(-0.25),
-                  .collision_box = nodebox::slab_z(-0.25)},
-         .crafts = {shaped_recipe{
-             .recipe = {{steel, heater, steel}, {"basic_materials:ic", heater, ""}, {steel, heater, steel}}}},
-         .sound_def = "node_sound_wood_defaults"});
-
-    p.registry.register_craftitem(blades_item,
-                                  {.description = S("Fan blades"), .inventory_image = "hearthware_fan_blades.png"});
-    p.registry.register_craft(shaped_recipe{
-        .output = blades_item + " 2", .recipe = {{"", sheet, ""}, {"", m("steel_ingot"), ""}, {sheet, "", sheet}}});
+    // clang-format on
+    hw.register_pieces(rows, S, {{"blades", "hearthware:fan_blades"}});
 }
 
 }  // namespace wh::mods

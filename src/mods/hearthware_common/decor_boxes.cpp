@@ -30,6 +30,15 @@ node_box nodebox::corner_xz(double x_depth, double z_depth) {
     return node_box::boxes({box6(-face, -face, -face, -face + x_depth, face, face), box::slab_z(z_depth)});
 }
 
+node_box nodebox::wall_plate() {
+    constexpr double thin = 1.0 / 16;
+    node_box b{.type = node_box::kind::wallmounted};
+    b.wall_top = {box6(-face, face - thin, -face, face, face, face)};
+    b.wall_bottom = {box6(-face, -face, -face, face, -face + thin, face)};
+    b.wall_side = {box6(-face, -face, -face, -face + thin, face, face)};
+    return b;
+}
+
 node_box nodebox::null() { return node_box::boxes({}); }
 
 aabb nodebox::null_box() { return box6(0, 0, 0, 0, 0, 0); }

@@ -27,6 +27,8 @@ node_box bar_y(double half_width);
 // A fence corner: a full-height slab `x_depth` thick on the -x face, and the `slab_z` slab of
 // `z_depth` on the +z face.
 node_box corner_xz(double x_depth, double z_depth);
+// A plate a sixteenth thick against whichever face a wall-mounted node hangs on.
+node_box wall_plate();
 // Nothing at all: a node with it as selection box cannot be pointed at.
 node_box null();
 // The same emptiness for an entity's collision box.

@@ -1,7 +1,7 @@
 #pragma once
 // A decor node as the decor packages write it: an engine node definition and the few keys
 // that the decor core turns into placement, storage, locks and recipes. A piece without
-// behaviour is one record: its look in `node`, its recipes in `crafts`.
+// behaviour is a row (decor_row.h), which the core turns into one of these.
 
 #include <functional>
 #include <optional>
@@ -43,9 +43,6 @@ struct decor_def {
     std::string infotext;  // written into the node's metadata when it is constructed
     std::vector<decor_craft> crafts;
     bool is_furnace = false;
-    // The kind of node sound the piece was written for ("node_sound_wood_defaults"). It is
-    // carried into the definition's fields and read by nothing: sounds come from `node.sounds`.
-    std::string sound_def;
 };
 
 }  // namespace wh::mods

@@ -11,12 +11,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mods/hearthware_common/decor_boxes.h"
 #include "mods/hearthware_common/decor_def.h"
+#include "mods/hearthware_common/decor_row.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 #include "platform/translate.h"
@@ -28,6 +30,7 @@ class default_package;
 namespace wh::mods {
 
 class conveyor_api;
+class tintwheel;
 
 // A step to a neighbouring cell, y unchanged.
 struct cell_step {
@@ -82,6 +85,10 @@ struct particledef {
     bool die_on_collision = false;
 };
 
+// Fittings spray into any node named "hearthware:" with "sink" somewhere after it: the
+// bathroom's sink and the kitchen's sink cabinets, coloured and locked ones too.
+bool names_a_sink(std::string_view name);
+
 // Where a hanging piece goes: the cell to build into, and whether the face was a ceiling.
 struct ceiling_spot {
     bool is_ceiling = false;
@@ -96,6 +103,22 @@ public:
 
     // Registers "hearthware:" + name (any package may register there) and its recipes.
     void register_decor(std::string_view name, decor_def def);
+    // The decor definition of a row: its groups, look, flags and recipes, with the decor
+    // defaults filled in; `words` are the package's own recipe words.
+    decor_def piece(const decor_row& row, const translator& S, const decor_words& words = {}) const;
+    void register_pieces(std::span<const decor_row> rows, const translator& S, const decor_words& words = {});
+    // Open and closed, on and off: each form turns into the other, param2 kept, on a
+    // right-click (or a punch). Set anew, the new form starts afresh and loses the metadata;
+    // swapped, it keeps metadata and timer. `then` runs after, told which form it became.
+    struct pair_change {
+        bool punch = false;
+        bool swap = false;
+        std::function<void(node_pos, bool to_second)> then;
+    };
+    void register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b, pair_change how);
+    void convert_colours(colour_conversion conversion);
+    // A sound at a node, heard that far.
+    void sound_at(node_pos pos, std::string_view sound, double hear_distance);
     // Storage, logs and lock of a definition with `inventory`; a lockable one also gets its
     // locked twin, made from `original`, registered before it.
     void handle_inventory(std::string_view name, decor_def& def, const decor_def& original);
@@ -139,6 +162,7 @@ public:
 private:
     void load_materials(const package_set& loaded);
     void load_textures(const package_set& loaded);
+    tile decor_tile(const tile& t) const;
     void register_shared_crafts();
     void resolve_recipe(decor_craft& craft, std::string_view name) const;
     void install_expand(decor_def& def);
@@ -162,6 +186,7 @@ private:
     translator S_;
     base::default_package* default_ = nullptr;
     conveyor_api* conveyor_ = nullptr;
+    tintwheel* tintwheel_ = nullptr;
     bool has_screwdriver_ = false;
     std::map<std::string, std::string, std::less<>> materials_;
     decor_textures textures_;

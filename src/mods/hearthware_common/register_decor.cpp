@@ -63,7 +63,6 @@ void hearthware::register_decor(std::string_view name, decor_def def) {
     item_def& node = def.node;
     add_other_game_groups(node);
     fill_defaults(node);
-    if (!def.sound_def.empty()) node.fields["_sound_def"] = value_map{{"key", def.sound_def}};
     if (def.inventory) handle_inventory(name, def, twin ? original : def);
     def.is_furnace = false;
     if (!def.infotext.empty()) {

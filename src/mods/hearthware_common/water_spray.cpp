@@ -38,6 +38,12 @@ turned_stream turn(const particledef& d, int facedir) {
 
 }  // namespace
 
+bool names_a_sink(std::string_view name) {
+    constexpr std::string_view prefix = "hearthware:";
+    const auto at = name.find(prefix);
+    return at != std::string_view::npos && name.find("sink", at + prefix.size()) != std::string_view::npos;
+}
+
 void hearthware::start_particle_spawner(node_pos pos, node n, const particledef& def, std::string_view sound) {
     const node_meta_ref meta = p_.map.meta(pos);
     const long long active = meta.get_int("active");

@@ -6,89 +6,57 @@
 
 namespace wh::mods {
 
-namespace {
-
-constexpr double doorbell_hearing_distance = 15;
-const std::string sheet = "basic_materials:plastic_sheet";
-const std::string strip = "basic_materials:copper_strip";
-const std::string switch_item = "hearthware:light_switch_off";
-
-node_box boxes(std::vector<aabb> b) { return node_box::boxes(std::move(b)); }
-
-// The plate and the lever, up or down.
-node_box light_switch(bool on) {
-    const aabb plate = box6(-0.125, -0.1875, 0.4375, 0.125, 0.125, 0.5);
-    return boxes({plate, on ? box6(-0.03125, -0.125, 0.40625, 0.03125, -0.0625, 0.5)
-                            : box6(-0.03125, 0, 0.40625, 0.03125, 0.0625, 0.5)});
-}
-
-}  // namespace
-
 hearthware_electrical::hearthware_electrical(platform& p, const package_set& loaded)
     : p_(p), circuits_(dynamic_cast<circuit_api*>(loaded.find("mesecons"))) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_electrical");
-
-    const std::string outlet_edges = "hearthware_outlet_edges.png";
-    const node_box outlet = boxes({box6(-0.125, -0.3125, 0.4375, 0.125, 0, 0.5)});
-    hw.register_decor("power_outlet",
-                      {.node = {.description = S("Power Outlet"),
-                                .groups = {{"cracky", 3}, {"dig_immediate", 2}},
-                                .inventory_image = "hearthware_outlet_inv.png",
-                                .tiles = {outlet_edges, outlet_edges, outlet_edges, outlet_edges,
-                                          "hearthware_outlet_back.png", outlet_edges},
-                                .walkable = false,
-                                .node_box = outlet,
-                                .selection_box = boxes({box6(-0.1875, -0.375, 0.375, 0.1875, 0.0625, 0.5)})},
-                       .crafts = {shaped_recipe{.recipe = {{sheet, strip}, {sheet, ""}, {sheet, strip}}}}});
-
-    // Both forms dig into the off switch. Without a circuit package they have no right-click.
-    for (const bool on : {false, true}) {
-        const std::string state = on ? "on" : "off";
-        const std::string edges = "hearthware_light_switch_edges.png";
-        group_map groups{{"cracky", 3}, {"dig_immediate", 2}, {"mesecon_needs_receiver", 1}};
-        if (on) groups["not_in_creative_inventory"] = 1;
-        item_def plate{.description = S("Light switch"),
-                       .groups = groups,
-                       .inventory_image = "hearthware_light_switch_inv.png",
-                       .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png",
-                                 "hearthware_light_switch_front_" + state + ".png"},
-                       .walkable = false,
-                       .node_box = light_switch(on),
-                       .selection_box = boxes({box6(-0.1875, -0.25, 0.375, 0.1875, 0.1875, 0.5)}),
-                       .drop = drop_table{.items = {{.items = {switch_item}, .inherit_color = true}}}};
-        if (circuits_) {
-            plate.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
-                                         const pointed_thing&) { return switch_clicked(pos, n, clicker, stack); };
+    constexpr double doorbell_hearing_distance = 15;
+    const std::string outlet = "hearthware_outlet_edges.png", edges = "hearthware_light_switch_edges.png";
+    const auto plastic = decor_material::plastic;
+    // clang-format off
+    const decor_row rows[] = {
+        {.name = "power_outlet", .label = "Power Outlet", .material = plastic,
+         .tiles = {outlet, outlet, outlet, outlet, "hearthware_outlet_back.png", outlet}, .box = {{-2, -5, 7, 2, 0, 8}},
+         .select = {{-3, -6, 6, 3, 1, 8}}, .image = "hearthware_outlet_inv.png", .walkable = false,
+         .recipes = {{"plastic_sheet,copper_strip/plastic_sheet,/plastic_sheet,copper_strip"}}},
+        // Anyone may ring it, whatever they hold.
+        {.name = "doorbell", .label = "Doorbell", .material = decor_material::wood, .groups = {{"dig_tree", 3}},
+         .tiles = {"hearthware_doorbell.png"}, .box = {{-1, 0, 7.5, 1, 3, 8}, {-0.5, 1, 7.2, 0.5, 2, 7.48}},
+         .image = "hearthware_doorbell_inv.png", .walkable = false,
+         .recipes = {{"hearthware:light_switch_off,energy_crystal_simple,hearthware:speaker_driver"}},
+         .click = [&hw](node_pos pos, node, player_ref) { hw.sound_at(pos, "hearthware_doorbell", doorbell_hearing_distance); }},
+        {.name = "light_switch_off", .label = "Light switch", .material = plastic, .groups = {{"mesecon_needs_receiver", 1}},
+         .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_off.png"},
+         .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, 0, 6.5, 0.5, 1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
+         .image = "hearthware_light_switch_inv.png", .walkable = false,
+         .recipes = {{",plastic_sheet,copper_strip/plastic_sheet,plastic_sheet,copper_strip/,plastic_sheet,copper_strip"}}},
+        {.name = "light_switch_on", .label = "Light switch", .material = plastic,
+         .groups = {{"mesecon_needs_receiver", 1}, {"not_in_creative_inventory", 1}},
+         .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_on.png"},
+         .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, -2, 6.5, 0.5, -1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
+         .image = "hearthware_light_switch_inv.png", .walkable = false},
+    };
+    // clang-format on
+    for (const decor_row& row : rows) {
+        decor_def piece = hw.piece(row, S);
+        // Both switch forms dig into the off switch, the lever up or down. Without a circuit
+        // package they have no right-click.
+        if (row.name.starts_with("light_switch_")) {
+            piece.node.drop = drop_table{.items = {{.items = {"hearthware:light_switch_off"}, .inherit_color = true}}};
+            if (circuits_) {
+                piece.node.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
+                                                  const pointed_thing&) {
+                    return switch_clicked(pos, n, clicker, stack);
+                };
+            }
         }
-        hw.register_decor("light_switch_" + state, {.node = std::move(plate)});
-        if (circuits_) circuits_->declare_receptor("hearthware:light_switch_" + state, on, circuits_->button_rules());
+        hw.register_decor(row.name, std::move(piece));
+    }
+    if (circuits_) {
+        circuits_->declare_receptor("hearthware:light_switch_off", false, circuits_->button_rules());
+        circuits_->declare_receptor("hearthware:light_switch_on", true, circuits_->button_rules());
     }
     p.registry.register_alias("hearthware:light_switch", "hearthware:light_switch_on");
-    p.registry.register_craft(shaped_recipe{.output = switch_item,
-                                            .recipe = {{"", sheet, strip}, {sheet, sheet, strip}, {"", sheet, strip}}});
-
-    const node_box bell =
-        boxes({box6(-0.0625, 0, 0.46875, 0.0625, 0.1875, 0.5), box6(-0.03125, 0.0625, 0.45, 0.03125, 0.125, 0.4675)});
-    hw.register_decor(
-        "doorbell",
-        {.node = {.description = S("Doorbell"),
-                  .groups = {{"snappy", 3}, {"dig_tree", 3}},
-                  .inventory_image = "hearthware_doorbell_inv.png",
-                  .tiles = {"hearthware_doorbell.png"},
-                  .walkable = false,
-                  .node_box = bell,
-                  .selection_box = bell,
-                  // Anyone may ring it, whatever they hold.
-                  .on_rightclick = [&p](node_pos pos, node, player_ref, item_stack stack,
-                                        const pointed_thing&) -> std::optional<item_stack> {
-                      p.effects.sound_play(
-                          {.name = "hearthware_doorbell"},
-                          {.pos = pos.center(), .gain = 1.0, .max_hear_distance = doorbell_hearing_distance});
-                      return stack;
-                  }},
-         .crafts = {shaped_recipe{
-             .recipe = {{switch_item, "basic_materials:energy_crystal_simple", "hearthware:speaker_driver"}}}}});
 }
 
 std::optional<item_stack> hearthware_electrical::switch_clicked(node_pos pos, node n, player_ref clicker,

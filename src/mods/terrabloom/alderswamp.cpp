@@ -144,7 +144,7 @@ void register_lily(terrabloom_package& t) {
                   .node_placement_prediction = "",
                   .drawtype = drawtype::nodebox,
                   .tiles = {"terrabloom_alderswamp_waterlily.png", "terrabloom_alderswamp_waterlily_bottom.png"},
-                  .use_texture_alpha = "clip",
+                  .use_texture_alpha = texture_alpha::clip,
                   .paramtype_light = true,
                   .paramtype2 = paramtype2::facedir,
                   .walkable = false,

@@ -66,7 +66,7 @@ void tintwheel::register_airbrush() {
         .inventory_image = "tintwheel_airbrush.png",
         .range = airbrush_range,
         .tool_capabilities = tool_capabilities{.full_punch_interval = airbrush_punch_interval},
-        .use_texture_alpha = "blend",
+        .use_texture_alpha = texture_alpha::blend,
     };
     tool.on_use = [this](item_stack, player_ref user, const pointed_thing& pointed) -> std::optional<item_stack> {
         on_airbrush(user, pointed);
