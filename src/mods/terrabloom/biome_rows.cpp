@@ -111,6 +111,20 @@ decoration_def decoration(const deco_row& row) {
 
 }  // namespace
 
+void register_biome(terrabloom_package& t, const biome_row& row) {
+    register_ground(t, row.ground);
+    biome_def biome = row.biome;
+    if (biome.node_dungeon.empty()) biome.node_dungeon = "default:cobble";
+    if (biome.node_dungeon_alt.empty()) biome.node_dungeon_alt = "default:mossycobble";
+    if (biome.node_dungeon_stair.empty()) biome.node_dungeon_stair = "stairs:stair_cobble";
+    t.api().terrain.register_biome(std::move(biome));
+    for (const tree_species* s : row.trees) *s->wood ? register_tree(t, *s) : register_bush(t, *s);
+    register_fruit(t, row.fruit);
+    register_plants(t, row.plants);
+    if (row.own_nodes) row.own_nodes(t);
+    register_decorations(t, row.decorations);
+}
+
 void register_ground(terrabloom_package& t, std::span<const ground_row> rows) {
     for (const ground_row& row : rows) {
         item_def d{

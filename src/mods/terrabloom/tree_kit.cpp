@@ -26,7 +26,19 @@ constexpr int clearance_interval = 2;
 std::string with(const char* label, const char* piece) { return std::string(label) + piece; }
 const char* either(const char* own, const char* fallback) { return *own ? own : fallback; }
 
-item_def sapling_node(terrabloom_package& t, const TreeSpecies& s, growth_fn grow, double box_top) {
+// Grows the species where the sapling stands when the base game lets it, or waits a few minutes more.
+void grow_species(terrabloom_package& t, const tree_species& s, node_pos sapling) {
+    platform& p = t.api();
+    if (!t.base().can_grow(sapling)) {
+        p.map.timer(sapling).start(p.random.range(retry_min_s, retry_max_s));
+        return;
+    }
+    p.map.remove_node(sapling);
+    if (const auto tree = p.terrain.load_schematic(s.schematic))
+        p.terrain.place_schematic(sapling - node_pos{s.dx, 0, s.dz}, *tree, "0", {}, false, 0);
+}
+
+item_def sapling_node(terrabloom_package& t, const tree_species& s, double box_top) {
     base::default_package& pkg = t.base();
     const std::string picture = s.sapling_image;
     return {
@@ -48,14 +60,14 @@ item_def sapling_node(terrabloom_package& t, const TreeSpecies& s, growth_fn gro
             },
         .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
         .on_timer =
-            [&t, grow](node_pos pos, double) {
-                grow(t, pos);
+            [&t, &s](node_pos pos, double) {
+                grow_species(t, s, pos);
                 return false;
             },
     };
 }
 
-void register_pieces(terrabloom_package& t, const TreeSpecies& s) {
+void register_pieces(terrabloom_package& t, const tree_species& s) {
     const char* wood_picture = either(s.pieces_wood_image, s.wood_image);
     const group_map stair_groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 3}};
     t.stairs().register_stair_and_slab(s.wood_stairs, {.recipeitem = s.wood,
@@ -95,18 +107,7 @@ void register_pieces(terrabloom_package& t, const TreeSpecies& s) {
 
 }  // namespace
 
-void grow_species(terrabloom_package& t, const TreeSpecies& s, node_pos sapling) {
-    platform& p = t.api();
-    if (!t.base().can_grow(sapling)) {
-        p.map.timer(sapling).start(p.random.range(retry_min_s, retry_max_s));
-        return;
-    }
-    p.map.remove_node(sapling);
-    if (const auto tree = p.terrain.load_schematic(s.schematic))
-        p.terrain.place_schematic(sapling - node_pos{s.dx, 0, s.dz}, *tree, "0", {}, false, 0);
-}
-
-void register_tree(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) {
+void register_tree(terrabloom_package& t, const tree_species& s) {
     registry& r = t.api().registry;
     base::default_package& pkg = t.base();
     r.register_node(s.trunk,
@@ -147,11 +148,11 @@ void register_tree(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) 
             .sounds = base::sounds::leaves(),
             .after_place_node = pkg.after_place_leaves(),
         });
-    r.register_node(s.sapling, sapling_node(t, s, grow, 7.0 / 16));
+    r.register_node(s.sapling, sapling_node(t, s, 7.0 / 16));
     register_pieces(t, s);
 }
 
-void register_bush(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) {
+void register_bush(terrabloom_package& t, const tree_species& s) {
     registry& r = t.api().registry;
     const std::string stem_picture = s.trunk_top;
     r.register_node(s.trunk,
@@ -181,7 +182,7 @@ void register_bush(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) 
                                   .sounds = base::sounds::leaves(),
                                   .after_place_node = t.base().after_place_leaves(),
                               });
-    r.register_node(s.sapling, sapling_node(t, s, grow, 2.0 / 16));
+    r.register_node(s.sapling, sapling_node(t, s, 2.0 / 16));
 }
 
 }  // namespace wh::mods
