@@ -1,7 +1,7 @@
 // The alpine biome: the heights from 30 up, grass-covered alpine dirt over fifty nodes of
 // alpine rock, silver firs and jack pines, the cowberry bush, a mushroom, grasses, flowers
 // and fallen logs.
-#include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 #include "mods/terrabloom/biome_rows.h"
 #include "mods/terrabloom/tree_kit.h"
 
@@ -144,23 +144,15 @@ const deco_row decorations[] = {
 
 void register_mushroom(terrabloom_package& t) {
     platform& p = t.api();
-    p.registry.register_node(
-        mushroom,
-        {
-            .description = "Alpine Mushroom",
-            .groups = {{"mushroom", 1}, {"food_mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1}},
-            .inventory_image = "terrabloom_alpine_mushroom.png",
-            .wield_image = "terrabloom_alpine_mushroom.png",
-            .drawtype = drawtype::plantlike,
-            .tiles = {"terrabloom_alpine_mushroom.png"},
-            .paramtype_light = true,
-            .sunlight_propagates = true,
-            .walkable = false,
-            .buildable_to = true,
-            .selection_box = node_box::boxes({box6(-3.0 / 16, -0.5, -3.0 / 16, 3.0 / 16, -2.0 / 16, 3.0 / 16)}),
-            .sounds = base::sounds::leaves(),
-            .on_use = p.actions.eats(mushroom_eat),
-        });
+    item_def def = base::plantlike_node({
+        .description = "Alpine Mushroom",
+        .picture = "terrabloom_alpine_mushroom.png",
+        .groups = {{"mushroom", 1}, {"food_mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1}},
+        .selection = box6(-3.0 / 16, -0.5, -3.0 / 16, 3.0 / 16, -2.0 / 16, 3.0 / 16),
+        .buildable_to = true,
+    });
+    def.on_use = p.actions.eats(mushroom_eat);
+    p.registry.register_node(mushroom, std::move(def));
 }
 
 }  // namespace
