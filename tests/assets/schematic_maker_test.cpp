@@ -24,6 +24,18 @@ schematic_maker shipped() { return schematic_maker(test::source_dir() / "assets"
 
 std::shared_ptr<const schematic> make_schematic(std::string_view name) { return shipped().make(name); }
 
+struct parsed {
+    std::vector<schematic_row> plants;
+    std::vector<cave_schematic_row> caves;
+    std::vector<std::string> problems;
+};
+
+parsed parse(std::string_view text) {
+    parsed out;
+    parse_schematic_rows(text, "p/schematics.rows", out.plants, out.caves, out.problems);
+    return out;
+}
+
 }  // namespace
 
 TEST(SchematicMaker, EveryShippedRowReadsAndEveryPackageDrawsItsOwn) {
@@ -52,16 +64,12 @@ TEST(SchematicMaker, CaveRowsDrawTheirShapeFromTheirNodes) {
 }
 
 TEST(SchematicMaker, BadLinesAreReportedWithFileAndLineAndTheRestIsRead) {
-    std::vector<schematic_row> plants;
-    std::vector<cave_schematic_row> caves;
-    std::vector<std::string> problems;
-    parse_schematic_rows(
+    auto [plants, caves, problems] = parse(
         "[p_a*.mts]\nshape = round_tree\ntrunk = p:tree\nheight = tall\nbark = rough\n"
         "[p_b.mts]\nshape = wobbly\n"
         "[p_c.mts]\nshape = bush\ncave = pool\n"
         "[p_d.mts]\ncave = nest\nhanging = sometimes\nradius = 999\n"
-        "[p_e.png]\npattern = noise\n",
-        "p/schematics.rows", plants, caves, problems);
+        "[p_e.png]\npattern = noise\n");
     const std::vector<std::string> expected = {
         "p/schematics.rows:7: unknown shape 'wobbly'",
         "p/schematics.rows:4: height takes a whole number from 1 to 64",

@@ -50,6 +50,15 @@ std::optional<int> whole_number(std::string_view text, int lo, int hi) {
     return n;
 }
 
+using complaint = std::function<void(const std::string&)>;
+
+void read_number(const keyvalue_entry& e, int& out, int lo, int hi, const complaint& bad) {
+    if (auto n = whole_number(e.value, lo, hi))
+        out = *n;
+    else
+        bad(e.key + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+}
+
 // A row being read: which kind it is becomes known at its `shape` or `cave` line, and the
 // lines before that wait for it.
 struct pending_row {
@@ -60,13 +69,8 @@ struct pending_row {
     std::vector<keyvalue_entry> fields;
 };
 
-void fill_plant(schematic_row& row, const keyvalue_entry& e, const std::function<void(const std::string&)>& bad) {
-    auto number = [&](int& out, int lo, int hi) {
-        if (auto n = whole_number(e.value, lo, hi))
-            out = *n;
-        else
-            bad(e.key + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-    };
+void fill_plant(schematic_row& row, const keyvalue_entry& e, const complaint& bad) {
+    auto number = [&](int& out, int lo, int hi) { read_number(e, out, lo, hi, bad); };
     if (e.key == "trunk")
         row.trunk = e.value;
     else if (e.key == "leaves")
@@ -91,13 +95,8 @@ void fill_plant(schematic_row& row, const keyvalue_entry& e, const std::function
         bad("unknown key '" + e.key + "'");
 }
 
-void fill_cave(cave_schematic_row& row, const keyvalue_entry& e, const std::function<void(const std::string&)>& bad) {
-    auto number = [&](int& out, int lo, int hi) {
-        if (auto n = whole_number(e.value, lo, hi))
-            out = *n;
-        else
-            bad(e.key + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-    };
+void fill_cave(cave_schematic_row& row, const keyvalue_entry& e, const complaint& bad) {
+    auto number = [&](int& out, int lo, int hi) { read_number(e, out, lo, hi, bad); };
     if (e.key == "body")
         row.body = e.value;
     else if (e.key == "end")
