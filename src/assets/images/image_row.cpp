@@ -10,6 +10,7 @@
 #include "assets/images/pixel_font.h"
 #include "assets/images/silhouettes.h"
 #include "assets/models/model_row.h"
+#include "assets/schematics/schematic_row.h"
 #include "platform/keyvalue.h"
 
 namespace wh::assets {
@@ -457,7 +458,7 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
     std::vector<image_row> rows;
     std::map<std::string, std::size_t> index;
     for (const auto& e : file.entries) {
-        if (is_model_name(e.section)) continue;  // the model rows' own
+        if (is_model_name(e.section) || is_schematic_name(e.section)) continue;  // the model and schematic rows' own
         if (e.section.empty()) {
             problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": a row needs a [name] first");
             continue;

@@ -1,6 +1,15 @@
 #pragma once
 // A row that draws the schematics of cave decorations: columns on floors and under
-// ceilings, groups of them, patches of rock with plants on top, pools, pits and nests.
+// ceilings, groups of them, patches of rock with plants on top, pools, pits and nests. In a
+// schematics.rows file it names its shape with `cave`:
+//
+//   [grottoreach_hangingmoss.mts]
+//   cave = column
+//   body = grottoreach:hangingmoss
+//   end = grottoreach:hangingmossend
+//   rock = grottoreach:mushcave_bottom2
+//   height = 2
+//   hanging = true
 //
 // A cave shape begins with the layers that its decoration's offset puts inside the rock
 // (`sunk` of them: one less the offset). A column puts the zone's rock at the floor's level
@@ -9,8 +18,7 @@
 // rock layers are its top ones.
 
 #include <memory>
-#include <span>
-#include <string_view>
+#include <string>
 
 #include "platform/terrain.h"
 
@@ -26,21 +34,18 @@ enum class cave_shape {
 };
 
 struct cave_schematic_row {
-    const char* pattern;  // the asset name it draws
-    cave_shape shape;
-    const char* body = "";    // column body; patch rock; pool and pit wall; nest foot
-    const char* end = "";     // column end; patch plants; pool liquid; pit cover; nest core
-    const char* rock = "";    // the layers inside the rock
-    const char* accent = "";  // a second rock in a patch; the rim at the floor of a pit
+    std::string pattern;  // the asset name it draws
+    cave_shape shape = cave_shape::column;
+    std::string body = {};    // column body; patch rock; pool and pit wall; nest foot
+    std::string end = {};     // column end; patch plants; pool liquid; pit cover; nest core
+    std::string rock = {};    // the layers inside the rock
+    std::string accent = {};  // a second rock in a patch; the rim at the floor of a pit
     int sunk = 1;             // layers inside the rock
     int height = 3;           // of a column, its end piece included
     int radius = 1;           // of a group, patch, pool, pit or nest
     bool hanging = false;
 };
 
-std::span<const cave_schematic_row> grottoreach_schematic_rows();
-
-// The schematic of a cave row that matches the name, or nothing.
-std::shared_ptr<const schematic> make_cave_schematic(std::string_view name);
+std::shared_ptr<const schematic> draw_cave_schematic(const cave_schematic_row& row);
 
 }  // namespace wh::assets

@@ -22,9 +22,9 @@ public:
         // Cells left alone place nothing: the world keeps its node.
         s_->data.assign(size_t(size.x) * size_t(size.y) * size_t(size.z), {.name = "air", .prob = 0});
     }
-    void put(int x, int y, int z, const char* name, std::uint8_t prob = always) {
-        if (!*name || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
-        s_->data[size_t(s_->index(x, y, z))] = {.name = name, .prob = prob};
+    void put(int x, int y, int z, std::string_view name, std::uint8_t prob = always) {
+        if (name.empty() || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
+        s_->data[size_t(s_->index(x, y, z))] = {.name = std::string(name), .prob = prob};
     }
     std::shared_ptr<const schematic> done(bool upside_down) {
         if (upside_down) {
@@ -94,7 +94,7 @@ std::shared_ptr<const schematic> patch(const cave_schematic_row& row) {
             if (!in_disc(dx, dz, r)) continue;
             for (int y = 0; y + 1 < row.sunk; ++y)
                 if (in_disc(dx, dz, r - 1)) c.put(x, y, z, row.rock);
-            const bool accent = *row.accent && scatter(x, 0, z, 4);
+            const bool accent = !row.accent.empty() && scatter(x, 0, z, 4);
             c.put(x, row.sunk - 1, z, accent ? row.accent : row.body, in_disc(dx, dz, r - 1) ? always : often);
             if (in_disc(dx, dz, r - 1)) c.put(x, row.sunk, z, row.end, now_and_then);
         }
@@ -175,10 +175,6 @@ std::shared_ptr<const schematic> draw(const cave_schematic_row& row) {
 
 }  // namespace
 
-std::shared_ptr<const schematic> make_cave_schematic(std::string_view name) {
-    for (const cave_schematic_row& row : grottoreach_schematic_rows())
-        if (name == row.pattern) return draw(row);
-    return nullptr;
-}
+std::shared_ptr<const schematic> draw_cave_schematic(const cave_schematic_row& row) { return draw(row); }
 
 }  // namespace wh::assets

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "assets/schematics/schematic_row.h"
 #include "platform/terrain.h"
@@ -24,10 +26,11 @@ public:
         s_->data.assign(size_t(size.x) * size_t(size.y) * size_t(size.z), {.name = "air", .prob = 0});
     }
     node_pos size() const { return s_->size; }
-    void put(int x, int y, int z, const char* name, std::uint8_t prob = always, bool force = false, int param2 = 0) {
-        if (!*name || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
+    void put(int x, int y, int z, std::string_view name, std::uint8_t prob = always, bool force = false,
+             int param2 = 0) {
+        if (name.empty() || x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return;
         auto& c = s_->data[size_t(s_->index(x, y, z))];
-        c = {.name = name, .prob = prob, .param2 = std::uint8_t(param2), .force = force};
+        c = {.name = std::string(name), .prob = prob, .param2 = std::uint8_t(param2), .force = force};
     }
     bool empty(int x, int y, int z) const {
         if (x < 0 || y < 0 || z < 0 || x >= s_->size.x || y >= s_->size.y || z >= s_->size.z) return false;
@@ -48,7 +51,7 @@ inline unsigned scatter(int x, int y, int z) {
 
 // Which leaf nodes carry fruit.
 inline bool fruit_here(const schematic_row& row, int x, int y, int z) {
-    if (!*row.fruit || row.fruit_chance <= 0) return false;
+    if (row.fruit.empty() || row.fruit_chance <= 0) return false;
     return int(scatter(x, y, z) % 255u) < row.fruit_chance;
 }
 

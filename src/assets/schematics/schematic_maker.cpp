@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "assets/rows_files.h"
 #include "assets/schematics/cave_schematic_row.h"
 #include "assets/schematics/schematic_canvas.h"
 #include "assets/schematics/schematic_row.h"
@@ -91,7 +92,7 @@ std::shared_ptr<const schematic> slim_tree(const schematic_row& row) {
 std::shared_ptr<const schematic> bush(const schematic_row& row) {
     int r = row.radius;
     canvas c({2 * r + 1, 3, 2 * r + 1});
-    if (*row.trunk) c.put(r, 0, r, row.trunk, always, true);
+    if (!row.trunk.empty()) c.put(r, 0, r, row.trunk, always, true);
     leaf_layer(c, row, r, r, 0, r, sparse);
     leaf_layer(c, row, r, r, 1, r, ragged);
     leaf(c, row, r, 2, r, always);
@@ -103,7 +104,7 @@ std::shared_ptr<const schematic> log(const schematic_row& row) {
     canvas c({row.height, 2, 1});
     for (int x = 0; x < row.height; ++x) {
         c.put(x, 0, 0, row.trunk, always, false, row.trunk_param2);
-        if (*row.fruit) c.put(x, 1, 0, row.fruit, std::uint8_t(std::clamp(row.fruit_chance, 0, 255)));
+        if (!row.fruit.empty()) c.put(x, 1, 0, row.fruit, std::uint8_t(std::clamp(row.fruit_chance, 0, 255)));
     }
     return c.done();
 }
@@ -189,26 +190,21 @@ std::shared_ptr<const schematic> fit_footprint(const schematic_row& row, std::sh
     return c.done();
 }
 
-bool matches(std::string_view pattern, std::string_view name) {
-    if (!pattern.empty() && pattern.back() == '*') {
-        pattern.remove_suffix(1);
-        return name.substr(0, pattern.size()) == pattern;
-    }
-    return name == pattern;
-}
-
-using row_table = std::span<const schematic_row> (*)();
-const row_table row_tables[] = {default_schematic_rows, terrabloom_schematic_rows};
-
 }  // namespace
 
-std::shared_ptr<const schematic> make_schematic(std::string_view name) {
+schematic_maker::schematic_maker(const std::filesystem::path& assets_root) {
+    for_each_rows_file(assets_root, [this](const std::string& text, const std::string& file_name) {
+        parse_schematic_rows(text, file_name, plants_, caves_, problems_);
+    });
+}
+
+std::shared_ptr<const schematic> schematic_maker::make(std::string_view name) const {
     // Packages name their files with a folder ("schematics/x.mts"); rows match the file's name.
     if (auto slash = name.find_last_of('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    if (auto cave = make_cave_schematic(name)) return cave;
-    for (auto table : row_tables)
-        for (const schematic_row& row : table())
-            if (matches(row.pattern, name)) return fit_footprint(row, draw(row));
+    for (const cave_schematic_row& row : caves_)
+        if (matches_pattern(row.pattern, name)) return draw_cave_schematic(row);
+    for (const schematic_row& row : plants_)
+        if (matches_pattern(row.pattern, name)) return fit_footprint(row, draw(row));
     canvas nothing({1, 1, 1});
     return nothing.done();
 }

@@ -1,13 +1,26 @@
 #pragma once
 // A row that draws schematics: the shape of a plant or a rock and the nodes it is made of.
-// Rows match asset names; a trailing '*' matches any ending, so one row serves a tree's
-// decoration and its sapling ("default_apple_tree*").
+// Rows live in assets/<package>/schematics.rows, beside the image and model rows, each under
+// the name it draws; one '*' in the name matches any part, so one row serves a tree's
+// decoration and its sapling:
+//
+//   [default_apple_tree*.mts]
+//   shape = round_tree
+//   trunk = default:tree
+//   leaves = default:leaves
+//   fruit = default:apple
+//   height = 5
+//   radius = 2
+//   fruit_chance = 24
+//
+// A cave row names its shape with `cave` instead (cave_schematic_row.h).
 //
 // Every shape stands on its lowest layer: a trunk starts there, so a sapling grows from its
 // own node, and a decoration whose lowest layer is level with the ground node drives the
 // trunk's foot (a forced node) into the ground.
 
-#include <span>
+#include <string>
+#include <string_view>
 
 namespace wh::assets {
 
@@ -34,11 +47,11 @@ enum class plant_shape {
 };
 
 struct schematic_row {
-    const char* pattern;
-    plant_shape shape;
-    const char* trunk = "";   // or the stem, the rock, the wall
-    const char* leaves = "";  // or the floor of a ruin
-    const char* fruit = "";   // hangs among the leaves; on a log, grows on top
+    std::string pattern;
+    plant_shape shape = plant_shape::round_tree;
+    std::string trunk = {};   // or the stem, the rock, the wall
+    std::string leaves = {};  // or the floor of a ruin
+    std::string fruit = {};   // hangs among the leaves; on a log, grows on top
     int height = 5;           // of the trunk, in nodes
     int radius = 2;           // of the crown
     int fruit_chance = 0;     // out of 255, for each leaf node
@@ -47,12 +60,13 @@ struct schematic_row {
     // a sapling and a centred decoration agree. 0: the crown's own width.
     int half_x = 0;
     int half_z = 0;
-    const char* hanging = "";  // hangs from the crown: a weeping tree's long leaves, a single fruit
+    std::string hanging = {};  // hangs from the crown: a weeping tree's long leaves, a single fruit
 };
 
-// The rows of each package that has schematics, each in a file of its own beside this one
-// and listed in row_tables of schematic_maker.cpp.
-std::span<const schematic_row> default_schematic_rows();
-std::span<const schematic_row> terrabloom_schematic_rows();
+// Schematic files are named by this ending; image rows leave such names to the schematic rows.
+bool is_schematic_name(std::string_view name);
+
+// A '*' in the pattern matches any part of the name, once.
+bool matches_pattern(std::string_view pattern, std::string_view name);
 
 }  // namespace wh::assets

@@ -140,7 +140,7 @@ std::shared_ptr<const schematic> standing_stone(const schematic_row& row) {
         for (int dz = -ry; dz <= ry; ++dz)
             for (int dx = -ry; dx <= ry; ++dx) {
                 if (dx * dx + dz * dz > ry * ry + ry) continue;
-                bool second = *row.leaves && scatter(dx, y, dz) % 3 == 0;
+                bool second = !row.leaves.empty() && scatter(dx, y, dz) % 3 == 0;
                 c.put(r + dx, y, r + dz, second ? row.leaves : row.trunk, y == h - 1 ? ragged : always);
             }
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -63,26 +64,13 @@ butterflies_package::butterflies_package(platform& p, const package_set&) {
                     return false;
                 },
         };
-        item_def away{
-            .description = S("Hidden Butterfly"),
-            .groups = {{"not_in_creative_inventory", 1}},
-            .inventory_image = "butterflies_butterfly_" + colour + ".png",
-            .drawtype = drawtype::airlike,
-            .paramtype_light = true,
-            .sunlight_propagates = true,
-            .walkable = false,
-            .pointable = false,
-            .diggable = false,
-            .buildable_to = true,
-            .floodable = true,
-            .drop = "",
-            .on_construct = [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(check_min_s, check_max_s)); },
-            .on_timer =
-                [&p, shown](node_pos pos, double) {
-                    if (daytime(p)) p.map.swap_node(pos, shown);
-                    p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
-                    return false;
-                },
+        item_def away = hidden_marker_node(S("Hidden Butterfly"), "butterflies_butterfly_" + colour + ".png");
+        away.floodable = true;
+        away.on_construct = [&p](node_pos pos) { p.map.timer(pos).start(p.random.range(check_min_s, check_max_s)); };
+        away.on_timer = [&p, shown](node_pos pos, double) {
+            if (daytime(p)) p.map.swap_node(pos, shown);
+            p.map.timer(pos).start(p.random.range(check_min_s, check_max_s));
+            return false;
         };
         p.registry.register_node(shown, std::move(out));
         p.registry.register_node(hidden, std::move(away));

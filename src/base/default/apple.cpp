@@ -1,6 +1,7 @@
 // The apple: eaten from the hand, and grown again where a wild one was picked.
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -51,32 +52,20 @@ item_def apple_node(const family_context& c) {
 // Where a wild apple was picked; it grows back while the leaves around it last.
 item_def apple_mark_node(const family_context& c) {
     platform& p = c.p;
-    return {
-        .description = c.S("Apple Marker"),
-        .groups = {{"not_in_creative_inventory", 1}},
-        .inventory_image = "default_apple.png",
-        .drawtype = drawtype::airlike,
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .pointable = false,
-        .diggable = false,
-        .buildable_to = true,
-        .drop = "",
-        .on_timer =
-            [&p](node_pos pos, double) {
-                if (!p.map.find_node_near(pos, 1, {"default:leaves"})) {
-                    p.map.remove_node(pos);
-                    return false;
-                }
-                const std::optional<int> light = p.map.light(pos);
-                if (light && *light >= light_to_regrow) {
-                    p.map.set_node(pos, "default:apple");
-                    return false;
-                }
-                return true;
-            },
+    item_def mark = hidden_marker_node(c.S("Apple Marker"), "default_apple.png");
+    mark.on_timer = [&p](node_pos pos, double) {
+        if (!p.map.find_node_near(pos, 1, {"default:leaves"})) {
+            p.map.remove_node(pos);
+            return false;
+        }
+        const std::optional<int> light = p.map.light(pos);
+        if (light && *light >= light_to_regrow) {
+            p.map.set_node(pos, "default:apple");
+            return false;
+        }
+        return true;
     };
+    return mark;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/default/default_package.h"
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -42,19 +43,13 @@ std::string named(const std::string& own) { return "default:" + own; }
 std::string image(const std::string& own) { return "default_" + own + ".png"; }
 
 item_def stem_node(const family_context& c, const bush_row& row) {
-    return {
-        .description = c.S(std::string(row.label) + " Stem"),
-        .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 2}},
-        .inventory_image = image(row.stem),
-        .wield_image = image(row.stem),
-        .drawtype = drawtype::plantlike,
-        .visual_scale = 1.41,
-        .tiles = {image(row.stem)},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .selection_box = node_box::boxes({box6(-7.0 / 16, -0.5, -7.0 / 16, 7.0 / 16, 0.5, 7.0 / 16)}),
-        .sounds = sounds::wood(),
-    };
+    return plantlike_node({.description = c.S(std::string(row.label) + " Stem"),
+                           .picture = image(row.stem),
+                           .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 2}},
+                           .selection = box6(-7.0 / 16, -0.5, -7.0 / 16, 7.0 / 16, 0.5, 7.0 / 16),
+                           .visual_scale = 1.41,
+                           .walkable = true,
+                           .sounds = sounds::wood()});
 }
 
 item_def leaves_node(const family_context& c, const bush_row& row, const std::string& own, drop_table drops) {
@@ -71,28 +66,15 @@ item_def leaves_node(const family_context& c, const bush_row& row, const std::st
 }
 
 item_def sapling_node(const family_context& c, const bush_row& row) {
-    default_package& pkg = c.pkg;
     const std::string own = std::string(row.kind) + "_sapling";
-    return {
-        .description = c.S(std::string(row.label) + " Sapling"),
-        .groups = {{"snappy", 2}, {"dig_immediate", 3}, {"flammable", 2}, {"attached_node", 1}, {"sapling", 1}},
-        .inventory_image = image(own),
-        .wield_image = image(own),
-        .drawtype = drawtype::plantlike,
-        .tiles = {image(own)},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .selection_box = node_box::boxes({box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, 2.0 / 16, 4.0 / 16)}),
-        .sounds = sounds::leaves(),
-        .on_place =
-            [&pkg, name = named(own)](item_stack s, player_ref placer, const pointed_thing& pointed) {
-                return pkg.sapling_on_place(std::move(s), placer, pointed, name, {-1, 0, -1}, {1, 1, 1},
-                                            clearance_interval);
-            },
-        .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
-        .on_timer = pkg.sapling_growth(std::string(row.schematic)),
-    };
+    return c.pkg.sapling_node({.description = c.S(std::string(row.label) + " Sapling"),
+                               .name = named(own),
+                               .picture = image(own),
+                               .box_top = 2.0 / 16,
+                               .clearance_min = {-1, 0, -1},
+                               .clearance_max = {1, 1, 1},
+                               .clearance_interval = clearance_interval},
+                              c.pkg.sapling_growth(std::string(row.schematic)));
 }
 
 drop_table leaf_drops(const std::string& sapling, const std::string& leaves) {

@@ -34,6 +34,18 @@ struct fence_def {
     node_sounds sounds;
 };
 
+// A sapling as the tree families write it.
+struct sapling_row {
+    std::string description;
+    std::string name;  // "default:sapling"
+    std::string picture;
+    double box_top;  // of its selection box: a tree's sapling stands taller than a bush's
+    // The box around it that the grown tree fills, which must be free of protection, examined
+    // every `clearance_interval` nodes.
+    node_pos clearance_min, clearance_max;
+    int clearance_interval;
+};
+
 class default_package : public package {
 public:
     static constexpr std::string_view name = "default";
@@ -62,6 +74,9 @@ public:
     // schematic, or waits again where it cannot grow yet.
     void start_sapling_timer(node_pos sapling);
     decltype(item_def::on_timer) sapling_growth(std::string schematic_asset);
+    // A sapling node (of this package or another): planted by sapling_on_place, its timer
+    // started when it is set, then grown by `grow`.
+    item_def sapling_node(const sapling_row& row, decltype(item_def::on_timer) grow);
 
     // True when any cell of the box, examined every `interval` nodes, is protected against
     // the player.

@@ -5,6 +5,7 @@
 
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -50,22 +51,13 @@ item_def plant_node(const family_context& c, const plant_row& row, int height) {
     const std::string own = row.heights ? std::string(row.name) + "_" + std::to_string(height) : row.name;
     const std::string picture = "default_" + own + ".png";
     const double top = std::min(0.5, row.box_top + (height - 1) * 2.0 / 16);
-    item_def def{
-        .description = c.S(row.label),
-        .groups = row.groups,
-        .inventory_image = picture,
-        .wield_image = picture,
-        .drawtype = drawtype::plantlike,
-        .visual_scale = row.visual_scale,
-        .tiles = {picture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .buildable_to = true,
-        .waving = 1,
-        .selection_box = node_box::boxes({box6(-6.0 / 16, -0.5, -6.0 / 16, 6.0 / 16, top, 6.0 / 16)}),
-        .sounds = sounds::leaves(),
-    };
+    item_def def = plantlike_node({.description = c.S(row.label),
+                                   .picture = picture,
+                                   .groups = row.groups,
+                                   .selection = box6(-6.0 / 16, -0.5, -6.0 / 16, 6.0 / 16, top, 6.0 / 16),
+                                   .visual_scale = row.visual_scale,
+                                   .waving = 1,
+                                   .buildable_to = true});
     if (height > 1) {
         def.groups["not_in_creative_inventory"] = 1;
         def.drop = height_name(row, 1);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/default/default_package.h"
+#include "base/default/plantlike_node.h"
 #include "base/default/pos_text.h"
 
 namespace wh::base {
@@ -27,6 +28,22 @@ decltype(item_def::on_timer) default_package::sapling_growth(std::string schemat
             grow_from_schematic(pos, schematic);
         return false;
     };
+}
+
+item_def default_package::sapling_node(const sapling_row& row, decltype(item_def::on_timer) grow) {
+    item_def def = plantlike_node({
+        .description = row.description,
+        .picture = row.picture,
+        .groups = {{"snappy", 2}, {"dig_immediate", 3}, {"flammable", 2}, {"attached_node", 1}, {"sapling", 1}},
+        .selection = box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, row.box_top, 4.0 / 16),
+    });
+    def.on_place = [this, row](item_stack stack, player_ref placer, const pointed_thing& pointed) {
+        return sapling_on_place(std::move(stack), placer, pointed, row.name, row.clearance_min, row.clearance_max,
+                                row.clearance_interval);
+    };
+    def.on_construct = [this](node_pos pos) { start_sapling_timer(pos); };
+    def.on_timer = std::move(grow);
+    return def;
 }
 
 bool default_package::can_grow(node_pos sapling) const {

@@ -6,6 +6,7 @@
 #include "base/default/default_package.h"
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -106,29 +107,14 @@ item_def leaves_node(const family_context& c, const tree_row& row) {
 }
 
 item_def sapling_node(const family_context& c, const tree_row& row) {
-    default_package& pkg = c.pkg;
-    const std::string name = named(row.sapling);
-    const std::string picture = image(row.sapling);
-    return {
-        .description = c.S(std::string(row.kind) + " Tree Sapling"),
-        .groups = {{"snappy", 2}, {"dig_immediate", 3}, {"flammable", 2}, {"attached_node", 1}, {"sapling", 1}},
-        .inventory_image = picture,
-        .wield_image = picture,
-        .drawtype = drawtype::plantlike,
-        .tiles = {picture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .selection_box = node_box::boxes({box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, 7.0 / 16, 4.0 / 16)}),
-        .sounds = sounds::leaves(),
-        .on_place =
-            [&pkg, name, row](item_stack s, player_ref placer, const pointed_thing& pointed) {
-                return pkg.sapling_on_place(std::move(s), placer, pointed, name, row.clearance_min, row.clearance_max,
-                                            clearance_interval);
-            },
-        .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
-        .on_timer = pkg.sapling_growth(std::string(row.schematic)),
-    };
+    return c.pkg.sapling_node({.description = c.S(std::string(row.kind) + " Tree Sapling"),
+                               .name = named(row.sapling),
+                               .picture = image(row.sapling),
+                               .box_top = 7.0 / 16,
+                               .clearance_min = row.clearance_min,
+                               .clearance_max = row.clearance_max,
+                               .clearance_interval = clearance_interval},
+                              c.pkg.sapling_growth(std::string(row.schematic)));
 }
 
 void register_tree(const family_context& c, const tree_row& row) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/default/default_package.h"
+#include "base/default/plantlike_node.h"
 #include "base/default/pos_text.h"
 #include "base/doors/doors_package.h"
 
@@ -190,24 +191,14 @@ void doors_package::register_door(std::string_view raw_name, door_def def) {
 
 // The upper half of every door: it fills the cell so nothing is built into the door.
 void doors_package::register_hidden() {
-    p_.registry.register_node("doors:hidden",
-                              {
-                                  .description = S_("Hidden Door Segment"),
-                                  .groups = {{"not_in_creative_inventory", 1}},
-                                  .inventory_image = "doors_trapdoor.png^[colorize:#ff000080",
-                                  .drawtype = drawtype::airlike,
-                                  .paramtype_light = true,
-                                  .paramtype2 = paramtype2::facedir,
-                                  .sunlight_propagates = true,
-                                  .walkable = true,
-                                  .pointable = false,
-                                  .diggable = false,
-                                  .buildable_to = false,
-                                  .floodable = false,
-                                  .collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, -6.0 / 16)}),
-                                  .drop = "",
-                                  .on_blast = [](node_pos, double) {},
-                              });
+    item_def hidden = hidden_marker_node(S_("Hidden Door Segment"), "doors_trapdoor.png^[colorize:#ff000080");
+    // Unlike other markers it is solid where the door stands and nothing is built into it.
+    hidden.paramtype2 = paramtype2::facedir;
+    hidden.walkable = true;
+    hidden.buildable_to = false;
+    hidden.collision_box = node_box::boxes({box6(-0.5, -0.5, -0.5, 0.5, 0.5, -6.0 / 16)});
+    hidden.on_blast = [](node_pos, double) {};
+    p_.registry.register_node("doors:hidden", std::move(hidden));
 }
 
 }  // namespace wh::base

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -77,22 +78,11 @@ fireflies_package::fireflies_package(platform& p, const package_set&) {
                                  .on_construct = start,
                                  .on_timer = watch_the_sky(p, true, "fireflies:hidden_firefly"),
                              });
-    p.registry.register_node("fireflies:hidden_firefly", {
-                                                             .description = S("Hidden Firefly"),
-                                                             .groups = {{"not_in_creative_inventory", 1}},
-                                                             .inventory_image = "fireflies_firefly.png",
-                                                             .drawtype = drawtype::airlike,
-                                                             .paramtype_light = true,
-                                                             .sunlight_propagates = true,
-                                                             .walkable = false,
-                                                             .pointable = false,
-                                                             .diggable = false,
-                                                             .buildable_to = true,
-                                                             .floodable = true,
-                                                             .drop = "",
-                                                             .on_construct = start,
-                                                             .on_timer = watch_the_sky(p, false, "fireflies:firefly"),
-                                                         });
+    item_def hidden = hidden_marker_node(S("Hidden Firefly"), "fireflies_firefly.png");
+    hidden.floodable = true;
+    hidden.on_construct = start;
+    hidden.on_timer = watch_the_sky(p, false, "fireflies:firefly");
+    p.registry.register_node("fireflies:hidden_firefly", std::move(hidden));
 
     p.registry.register_tool(
         "fireflies:bug_net",

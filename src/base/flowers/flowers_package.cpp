@@ -5,6 +5,7 @@
 
 #include "base/default/loaded_id.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::base {
 
@@ -52,22 +53,12 @@ constexpr int mushroom_spread_chance = 150;
 constexpr int light_for_mushrooms = 3;
 
 item_def plant(const translator& S, const std::string& own, const char* label, group_map groups, double top) {
-    const std::string picture = "flowers_" + own + ".png";
-    return {
-        .description = S(label),
-        .groups = std::move(groups),
-        .inventory_image = picture,
-        .wield_image = picture,
-        .drawtype = drawtype::plantlike,
-        .tiles = {picture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .buildable_to = true,
-        .waving = 1,
-        .selection_box = node_box::boxes({box6(-2.0 / 16, -0.5, -2.0 / 16, 2.0 / 16, top, 2.0 / 16)}),
-        .sounds = sounds::leaves(),
-    };
+    return plantlike_node({.description = S(label),
+                           .picture = "flowers_" + own + ".png",
+                           .groups = std::move(groups),
+                           .selection = box6(-2.0 / 16, -0.5, -2.0 / 16, 2.0 / 16, top, 2.0 / 16),
+                           .waving = 1,
+                           .buildable_to = true});
 }
 
 void spread_flower(platform& p, const loaded_set& sand, const loaded_set& soil, node_pos pos, node n) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 #include "base/default/storage_screen.h"
 
 namespace wh::base {
@@ -33,21 +34,12 @@ constexpr int shelf_columns = 8, shelf_rows = 2;
 constexpr double shelf_burn_s = 30;
 
 item_def vessel_node(const translator& S, const vessel_row& row) {
-    const std::string picture = "vessels_" + std::string(row.name) + ".png";
-    return {
-        .description = S(row.label),
-        .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
-        .inventory_image = picture,
-        .wield_image = picture,
-        .drawtype = drawtype::plantlike,
-        .tiles = {picture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .is_ground_content = false,
-        .selection_box = node_box::boxes({box6(-0.25, -0.5, -0.25, 0.25, 0.3, 0.25)}),
-        .sounds = row.glass ? sounds::glass() : sounds::metal(),
-    };
+    return plantlike_node({.description = S(row.label),
+                           .picture = "vessels_" + std::string(row.name) + ".png",
+                           .groups = {{"vessel", 1}, {"dig_immediate", 3}, {"attached_node", 1}},
+                           .selection = box6(-0.25, -0.5, -0.25, 0.25, 0.3, 0.25),
+                           .ground_content = false,
+                           .sounds = row.glass ? sounds::glass() : sounds::metal()});
 }
 
 std::vector<std::vector<std::string>> recipe_of(const vessel_row& row) {

@@ -1,5 +1,6 @@
 #include "engine/core/server.h"
 
+#include "assets/schematics/schematic_maker.h"
 #include "engine/core/chat_host.h"
 #include "engine/core/client_stub.h"
 #include "engine/core/clock_impl.h"
@@ -88,7 +89,11 @@ bool server::open_world() {
 void server::build_rooms() {
     items_ = std::make_unique<item_registry>();
     inventories_ = std::make_unique<inventory_store>(*items_);
-    terrain_ = std::make_unique<terrain_gen>(*items_, settings_, seed_, log_.get());
+    schematics_ = std::make_unique<assets::schematic_maker>(opts_.source_dir / "assets");
+    for (const std::string& problem : schematics_->problems()) log_->warning(problem);
+    terrain_ =
+        std::make_unique<terrain_gen>(*items_, settings_, seed_, log_.get(),
+                                      [&maker = *schematics_](std::string_view name) { return maker.make(name); });
     map_ = std::make_unique<world_map>(*items_, *inventories_, *clock_, *log_, *db_, terrain_.get());
     map_->set_waits_for_chunks(opts_.console);
     node_actions_ = std::make_unique<node_action_runner>(*map_, *items_, *rng_, *log_);

@@ -27,6 +27,10 @@
 
 #include "platform/platform.h"
 
+namespace wh::assets {
+class schematic_maker;
+}
+
 namespace wh::engine {
 
 class item_registry;
@@ -182,6 +186,7 @@ private:
     std::unique_ptr<pending_save> handed_over_;
     std::unique_ptr<item_registry> items_;
     std::unique_ptr<inventory_store> inventories_;
+    std::unique_ptr<assets::schematic_maker> schematics_;  // the asset rows that terrain draws from
     std::unique_ptr<terrain_gen> terrain_;
     std::unique_ptr<world_map> map_;
     std::unique_ptr<node_action_runner> node_actions_;

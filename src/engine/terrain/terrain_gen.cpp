@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "assets/schematics/schematic_maker.h"
 #include "engine/terrain/chunk_passes.h"
 
 namespace wh::engine {
@@ -29,8 +28,14 @@ int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-terrain_gen::terrain_gen(const registry& items, const settings& s, std::uint64_t seed, log_service* log)
-    : items_(items), mg_name_(s.get_or("mg_name", "v7")), seed_(seed), log_(log), land_(seed) {
+terrain_gen::terrain_gen(const registry& items, const settings& s, std::uint64_t seed, log_service* log,
+                         schematic_source schematics)
+    : items_(items),
+      mg_name_(s.get_or("mg_name", "v7")),
+      seed_(seed),
+      log_(log),
+      schematic_source_(std::move(schematics)),
+      land_(seed) {
     if (mg_name_.empty()) mg_name_ = "v7";
 }
 
@@ -201,7 +206,7 @@ std::optional<node_pos> terrain_gen::spawn_point() const {
 std::shared_ptr<const schematic> terrain_gen::load_schematic(std::string_view name) const {
     auto it = schematics_.find(name);
     if (it != schematics_.end()) return it->second;
-    return assets::make_schematic(name);
+    return schematic_source_ ? schematic_source_(name) : nullptr;
 }
 
 bool terrain_gen::place_schematic(node_pos p, const schematic& s, std::string_view rotation,

@@ -31,14 +31,22 @@ namespace wh::engine {
 // worker threads.
 using light_function = std::function<void(node_pos emin, node_pos emax, std::vector<node>& nodes, bool sky_above)>;
 
+// Where the schematics that packages name as assets come from ("default_apple_tree.mts"): the
+// schematic maker over the shipped asset rows, which the server hands in. Any thread may ask
+// (the first chunk's worker resolves the decorations), the same name always gives the same
+// schematic, and nothing means there is none.
+using schematic_source = std::function<std::shared_ptr<const schematic>(std::string_view name)>;
+
 class terrain_gen final : public terrain_service {
 public:
     static constexpr int chunk_size = chunk_buffer::chunk_size;
     // Chunks are laid out so that one spans -32 to 47 on each axis.
     static constexpr int chunk_offset = -32;
 
-    // mg_name comes from the setting of that name ("v7" when unset).
-    terrain_gen(const registry& items, const settings& s, std::uint64_t seed, log_service* log = nullptr);
+    // mg_name comes from the setting of that name ("v7" when unset). Without a schematic
+    // source, only schematics registered by name exist.
+    terrain_gen(const registry& items, const settings& s, std::uint64_t seed, log_service* log = nullptr,
+                schematic_source schematics = {});
     ~terrain_gen() override;
 
     // The map, once it exists: schematics and buffers go through it, chunks are lit by it.
@@ -98,6 +106,7 @@ private:
     std::string mg_name_;
     std::uint64_t seed_;
     log_service* log_;
+    schematic_source schematic_source_;
     landscape land_;
     node_map* map_ = nullptr;
     light_function light_;

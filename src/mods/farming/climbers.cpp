@@ -12,12 +12,14 @@ namespace wh::mods::crops {
 
 namespace {
 
+using namespace toggle_defaults;
+
 constexpr int tilled = 2;  // group `soil`: dry tilled soil and better
 constexpr double refill_delay_s = 0.2;
 constexpr double tall = 1.9;
 
 struct climber {
-    const char* toggle;
+    toggle_row toggle;
     std::string harvest;  // "farming:beans"
     std::string support;  // "farming:beanpole"
     const char* support_label;
@@ -34,7 +36,7 @@ struct climber {
 
 // clang-format off
 const climber beans = {
-    .toggle = "beans", .harvest = "farming:beans", .support = "farming:beanpole",
+    .toggle = {"beans", 13, rare}, .harvest = "farming:beans", .support = "farming:beanpole",
     .support_label = "Bean Pole (place on soil before planting beans)", .prefix = "farming:beanpole", .stages = 5,
     .label = "Green Beans", .eat = 1, .harvest_groups = {{"seed", 2}, {"food_beans", 1}, {"flammable", 2}},
     .ripe_drops = drops({always("farming:beanpole 1"), always("farming:beans 3"), one_in(2, "farming:beans 2"),
@@ -48,7 +50,7 @@ const climber beans = {
 };
 
 const climber grapes = {
-    .toggle = "grapes", .harvest = "farming:grapes", .support = "farming:trellis",
+    .toggle = {"grapes", 14, rare}, .harvest = "farming:grapes", .support = "farming:trellis",
     .support_label = "Trellis (place on soil before planting grapes)", .prefix = "farming:grapes", .stages = 8,
     .label = "Grapes", .eat = 2, .harvest_groups = {{"seed", 2}, {"food_grapes", 1}, {"flammable", 3}},
     .ripe_drops = drops({always("farming:trellis 1"), always("farming:grapes 3"), one_in(2, "farming:grapes 1"),
@@ -189,9 +191,13 @@ void load_climber(farming_package& f, const climber& c) {
     register_recipes(f, c.recipes);
 }
 
-}  // namespace
-
 void load_beans(farming_package& f) { load_climber(f, beans); }
 void load_grapes(farming_package& f) { load_climber(f, grapes); }
+
+}  // namespace
+
+std::vector<crop_module> climber_modules() {
+    return {{.toggle = beans.toggle, .load = load_beans}, {.toggle = grapes.toggle, .load = load_grapes}};
+}
 
 }  // namespace wh::mods::crops

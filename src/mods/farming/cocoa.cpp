@@ -151,8 +151,6 @@ void place_wild_pods(chunk_context& chunk, const wild_pod_ids& ids) {
     }
 }
 
-}  // namespace
-
 void load_cocoa(farming_package& f) {
     registry& r = f.api().registry;
     r.register_craftitem(
@@ -180,6 +178,13 @@ void load_cocoa(farming_package& f) {
         for (int i = 1; i <= cocoa_stages; ++i) ids->stages.push_back(r.id(stage_name(i)));
     });
     f.api().terrain.on_generated([ids](chunk_context& chunk) { place_wild_pods(chunk, *ids); });
+}
+
+}  // namespace
+
+// Cocoa places its pods on jungle trees as chunks generate, by no noise, so its toggle is plain.
+std::vector<crop_module> cocoa_modules() {
+    return {{.toggle = {"cocoa", 9, toggle_defaults::plain}, .load = load_cocoa}};
 }
 
 }  // namespace wh::mods::crops

@@ -153,7 +153,7 @@ std::optional<decoration_def> wild_decoration(farming_package& f, const crop_row
     if (patch->noise) {
         noise = *patch->noise;
     } else {
-        const std::optional<double> scale = f.toggle(row.toggle).wild_scale;
+        const std::optional<double> scale = f.toggle(row.toggle.name).wild_scale;
         if (!scale) return std::nullopt;
         noise = {.offset = patch->offset,
                  .scale = *scale,

@@ -1,33 +1,24 @@
 #pragma once
-// The load function of every crop module, by the family file that holds it. crop_modules.cpp
-// lists them with their toggles.
+// The crop modules of each family file, with their toggles; crop_modules.cpp puts them in load
+// order. A module that a crop row stands for takes its toggle from the row (module_of).
 
-namespace wh::mods {
-class farming_package;
-}
+#include <vector>
+
+#include "mods/farming/crop_row.h"
+#include "mods/farming/farming_package.h"
 
 namespace wh::mods::crops {
 
-// grains.cpp
-void load_wheat(farming_package& f);
-void load_barley(farming_package& f);
-void load_rye_and_oat(farming_package& f);
-void load_rice(farming_package& f);
-// fibre_crops.cpp
-void load_cotton(farming_package& f);
-void load_hemp(farming_package& f);
-void load_mint(farming_package& f);
-void load_sunflower(farming_package& f);
-// climbers.cpp
-void load_beans(farming_package& f);
-void load_grapes(farming_package& f);
-// cocoa.cpp
-void load_cocoa(farming_package& f);
-// melon_pumpkin.cpp
-void load_melon(farming_package& f);
-void load_pumpkin(farming_package& f);
-// field_crops.cpp: every other crop, each with its products (field_foods.cpp)
-void load_field_crop(farming_package& f, const char* toggle);
+inline crop_module module_of(const crop_row& row, void (*load)(farming_package& f)) {
+    return {.toggle = row.toggle, .load = load};
+}
+
+std::vector<crop_module> grain_modules();       // grains.cpp: wheat, barley, rye and oat, rice
+std::vector<crop_module> fibre_modules();       // fibre_crops.cpp: cotton, hemp, mint, sunflower
+std::vector<crop_module> climber_modules();     // climbers.cpp: beans, grapes
+std::vector<crop_module> cocoa_modules();       // cocoa.cpp
+std::vector<crop_module> gourd_modules();       // melon_pumpkin.cpp: melon, pumpkin
+std::vector<crop_module> field_crop_modules();  // field_crops.cpp: every other crop, with its foods
 // compatibility.cpp
 void load_compatibility(farming_package& f);
 

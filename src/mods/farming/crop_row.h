@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mods/farming/farming_package.h"
 #include "platform/item.h"
 #include "platform/terrain.h"
 
@@ -82,7 +83,7 @@ struct wild_patch {
 };
 
 struct crop_row {
-    const char* toggle;       // the crop toggle that scales its wild patch
+    toggle_row toggle;        // the crop toggle that gates the crop and scales its wild patch
     std::string key;          // the plant registry key, as a rule the harvest's name
     std::string prefix = {};  // stage names "<prefix>_<i>"; empty: the key
     int stages = 0;
@@ -115,10 +116,6 @@ struct crop_row {
 };
 
 }  // namespace wh::mods::crops
-
-namespace wh::mods {
-class farming_package;
-}
 
 namespace wh::mods::crops {
 

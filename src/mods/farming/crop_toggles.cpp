@@ -1,46 +1,16 @@
-// Crop toggles: one a crop module, with its default, overridden by farming.conf in the
+// Crop toggles: one a crop module, with the default its crop table gives, overridden by farming.conf in the
 // package folder and then by the one in the world folder. A line of those files sets one
 // toggle: `carrot = false`, `hemp = 0.005` (on, growing wild at that noise scale), `cocoa =
 // true`. A line that names no toggle or gives no such value is reported with its file and
 // line, and skipped.
-#include <array>
 #include <charconv>
 #include <cmath>
 
-#include "mods/farming/crop_toggles.h"
 #include "mods/farming/farming_package.h"
 #include "platform/keyvalue.h"
 
 namespace wh::mods {
 namespace {
-
-struct toggle_row {
-    std::string_view name;
-    std::optional<double> wild_scale;  // nothing: the default is plain true
-};
-
-constexpr double rare = 0.001, uncommon = 0.002, common = 0.003, plentiful = 0.005;
-
-// The load order of the toggled crop modules.
-// clang-format off
-const std::array<toggle_row, 39> toggle_rows = {{
-    {"carrot", rare}, {"potato", rare}, {"tomato", rare}, {"cucumber", rare}, {"corn", rare},
-    {"coffee", rare}, {"melon", rare}, {"pumpkin", rare}, {"cocoa", std::nullopt}, {"raspberry", rare},
-    {"blueberry", rare}, {"rhubarb", rare}, {"beans", rare}, {"grapes", rare}, {"barley", std::nullopt},
-    {"hemp", common}, {"garlic", rare}, {"onion", rare}, {"pepper", uncommon}, {"pineapple", rare},
-    {"peas", rare}, {"beetroot", rare}, {"chili", common}, {"grains", std::nullopt}, {"rice", std::nullopt},
-    {"mint", plentiful}, {"cabbage", rare}, {"blackberry", uncommon}, {"soy", rare}, {"vanilla", rare},
-    {"lettuce", rare}, {"artichoke", rare}, {"parsley", uncommon}, {"sunflower", rare},
-    {"strawberry", uncommon}, {"asparagus", uncommon}, {"eggplant", uncommon}, {"spinach", uncommon},
-    {"ginger", uncommon},
-}};
-// clang-format on
-
-const std::array<std::string_view, 39> toggle_names = [] {
-    std::array<std::string_view, 39> names{};
-    for (size_t i = 0; i < toggle_rows.size(); ++i) names[i] = toggle_rows[i].name;
-    return names;
-}();
 
 std::optional<crop_toggle> parse_toggle(std::string_view text) {
     if (text == "true") return crop_toggle{.on = true};
@@ -53,16 +23,14 @@ std::optional<crop_toggle> parse_toggle(std::string_view text) {
 
 }  // namespace
 
-std::span<const std::string_view> crop_toggle_order() { return toggle_names; }
-
 crop_toggle farming_package::toggle(std::string_view crop) const {
     const auto it = toggles_.find(crop);
     return it == toggles_.end() ? crop_toggle{.on = false} : it->second;
 }
 
 void farming_package::read_toggles(const package_set& loaded) {
-    for (const toggle_row& row : toggle_rows)
-        toggles_.insert_or_assign(std::string(row.name), crop_toggle{.on = true, .wild_scale = row.wild_scale});
+    for (const crop_module& m : crop_modules())
+        if (!m.toggle.name.empty()) toggles_.insert_or_assign(std::string(m.toggle.name), m.toggle.initial);
     // The biome package brings strawberries of its own.
     if (loaded.has("ethereal")) toggles_["strawberry"] = crop_toggle{.on = false};
 

@@ -4,7 +4,6 @@
 
 #include "base/default/node_sounds.h"
 #include "mods/farming/crop_growth.h"
-#include "mods/farming/crop_toggles.h"
 #include "mods/farming/tilled_soil.h"
 
 namespace wh::mods {
@@ -41,11 +40,7 @@ void farming_package::load_modules() {
     register_grass_seeds();
     register_utensils();
     for (const crop_module& m : crop_modules())
-        if (m.toggle.empty()) m.load(*this);
-    // The toggled modules in the order of the toggle table, whatever the order of the list.
-    for (const std::string_view crop : crop_toggle_order())
-        for (const crop_module& m : crop_modules())
-            if (m.toggle == crop && toggle(crop).on) m.load(*this);
+        if (m.toggle.name.empty() || toggle(m.toggle.name).on) m.load(*this);
     register_foods();
     for (const crop_module& m : late_modules()) m.load(*this);
 }

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,24 @@ inline constexpr std::string_view maxlight = "maxlight";      // number: highest
 struct crop_toggle {
     bool on = true;
     std::optional<double> wild_scale;
+};
+
+// The defaults of the toggles: on, and the noise scale of the crop's wild patches.
+namespace toggle_defaults {
+inline constexpr crop_toggle plain = {};  // on, with no scale: the crop places nothing wild by it
+inline constexpr crop_toggle rare = {.wild_scale = 0.001};
+inline constexpr crop_toggle uncommon = {.wild_scale = 0.002};
+inline constexpr crop_toggle common = {.wild_scale = 0.003};
+inline constexpr crop_toggle plentiful = {.wild_scale = 0.005};
+}  // namespace toggle_defaults
+
+// A crop's toggle as its crop table writes it: the name, the place of the crop's module in the
+// load order (counted from 1) and the default. The always-loaded wheat and cotton have no name,
+// and their order is among themselves.
+struct toggle_row {
+    std::string_view name;
+    int order = 0;
+    crop_toggle initial = {};
 };
 
 // A crop's entry in the crop register, by custom under the name of the item it yields. It is
@@ -105,15 +124,17 @@ struct hoe_def {
     std::string material;  // empty, or the head of the standard hoe recipe when no recipe is given
 };
 
-// One crop module of this folder: the toggle that gates it ("" for the always-loaded wheat
-// and cotton) and the function that registers it.
+// One crop module of this folder: the toggle that gates it and the function that registers it.
+// Each family file gives its own (crop_modules.h).
 struct crop_module {
-    std::string_view toggle;
-    void (*load)(farming_package& farming);
+    toggle_row toggle;
+    std::function<void(farming_package& farming)> load;
 };
-// The crop modules (crop_modules.cpp). The frame runs the always-loaded ones in list order,
-// then the toggled ones in the order of the toggle table, each only when its toggle is on.
+// The crop modules (crop_modules.cpp): the always-loaded ones first, then the toggled ones, each
+// in its toggle's order. The frame runs a toggled one only when its toggle is on.
 const std::vector<crop_module>& crop_modules();
+// The names of the toggles in load order.
+std::span<const std::string_view> crop_toggle_order();
 // Modules run after the foods, whatever the toggles (compatibility names and aliases).
 const std::vector<crop_module>& late_modules();
 

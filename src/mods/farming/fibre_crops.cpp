@@ -11,6 +11,8 @@ namespace wh::mods::crops {
 
 namespace {
 
+using namespace toggle_defaults;
+
 constexpr aabb vessel_box = box6(-0.25, -0.5, -0.25, 0.25, 0.3, 0.25);
 const std::string bottle = "vessels:glass_bottle";
 
@@ -29,7 +31,7 @@ std::string nine_of(const std::string& item) { return ring_of(item, item); }
 
 // clang-format off
 const crop_row cotton = {
-    .toggle = "", .key = "farming:cotton", .stages = 8,
+    .toggle = {"", 2}, .key = "farming:cotton", .stages = 8,
     .label = "Cotton", .harvest_groups = group_map{{"flammable", 4}},
     .seed = seed_row{.name = "farming:seed_cotton", .label = "Cotton Seed", .groups = seed_groups(4), .node = true,
                      .image = "farming_cotton_seed.png"},
@@ -56,7 +58,7 @@ const wild_patch wild_cotton_v6 = {.place_on = {"default:dirt_with_grass"}, .y_m
                                    .name = "farming:cotton_wild", .noise = wild_cotton_noise};
 
 const crop_row hemp = {
-    .toggle = "hemp", .key = "farming:hemp", .stages = 8,
+    .toggle = {"hemp", 16, common}, .key = "farming:hemp", .stages = 8,
     .harvest = "farming:hemp_leaf", .label = "Hemp Leaf", .harvest_groups = group_map{},
     .seed = seed_row{.name = "farming:seed_hemp", .label = "Hemp Seed", .groups = seed_groups({}), .node = true,
                      .image = "farming_hemp_seed.png"},
@@ -73,7 +75,7 @@ const crop_row hemp = {
 };
 
 const crop_row mint = {
-    .toggle = "mint", .key = "farming:mint", .stages = 4,
+    .toggle = {"mint", 26, plentiful}, .key = "farming:mint", .stages = 4,
     .harvest = "farming:mint_leaf", .label = "Mint Leaf", .harvest_groups = group_map{{"food_mint", 1}, {"flammable", 4}},
     .seed = seed_row{.name = "farming:seed_mint", .label = "Mint Seeds", .groups = seed_groups(2), .node = true,
                      .image = "farming_mint_seeds.png"},
@@ -86,7 +88,7 @@ const crop_row mint = {
 };
 
 const crop_row sunflower = {
-    .toggle = "sunflower", .key = "farming:sunflower", .stages = 8, .light = {14, 15},
+    .toggle = {"sunflower", 34, rare}, .key = "farming:sunflower", .stages = 8, .light = {14, 15},
     .label = "Sunflower", .harvest_groups = group_map{{"flammable", 2}},
     .seed = seed_row{.name = "farming:seed_sunflower", .label = "Sunflower Seeds",
                      .groups = seed_groups(2, {{"food_sunflower_seeds", 1}}), .node = true,
@@ -201,8 +203,6 @@ void register_hemp_rope(farming_package& f) {
         });
 }
 
-}  // namespace
-
 void load_cotton(farming_package& f) {
     crop_row row = cotton;
     row.wild = f.mapgen() == "v6" ? wild_cotton_v6 : wild_cotton;
@@ -236,6 +236,13 @@ void load_sunflower(farming_package& f) {
     register_products(f, sunflower_products);
     register_recipes(f, sunflower_recipes);
     f.api().registry.register_alias("farming:sunflower_seeds", "farming:seed_sunflower");
+}
+
+}  // namespace
+
+std::vector<crop_module> fibre_modules() {
+    return {module_of(cotton, load_cotton), module_of(hemp, load_hemp), module_of(mint, load_mint),
+            module_of(sunflower, load_sunflower)};
 }
 
 }  // namespace wh::mods::crops

@@ -1,7 +1,6 @@
 // The field crops: planted from their harvest (or a clove, a corn, a top) on tilled soil,
 // grown by the growth engine and found wild on the surface. Each is one row; what they are
 // made into is in field_foods.cpp.
-#include <algorithm>
 
 #include "mods/farming/crop_modules.h"
 #include "mods/farming/crop_row.h"
@@ -11,6 +10,8 @@
 namespace wh::mods::crops {
 
 namespace {
+
+using namespace toggle_defaults;
 
 constexpr int hash_shape = 3;  // mesh option: four faces in a hash
 constexpr int plus_shape = 1;  // mesh option: two faces in a plus
@@ -23,42 +24,42 @@ const std::vector<std::string> by_water = {"group:water"};
 
 // clang-format off
 const std::vector<crop_row> field_crop_rows = {
-    {.toggle = "artichoke", .key = "farming:artichoke", .stages = 5, .light = {13, 15},
+    {.toggle = {"artichoke", 32, rare}, .key = "farming:artichoke", .stages = 5, .light = {13, 15},
      .label = "Artichoke", .eat = 4,
      .changes = {{.from = 5, .drops = drops({always("farming:artichoke 2"), one_in(2, "farming:artichoke")})}},
      .wild = wild_patch{.y_min = 1, .y_max = 13, .seed = 123, .spawn_by = by_trees, .num_spawn_by = 1}},
-    {.toggle = "asparagus", .key = "farming:asparagus", .stages = 5, .light = {7, 15},
+    {.toggle = {"asparagus", 36, uncommon}, .key = "farming:asparagus", .stages = 5, .light = {7, 15},
      .label = "Asparagus", .eat = 1,
      .look = {.mesh = hash_shape},
      .changes = {{.from = 4, .drops = drops({one_in(2, "farming:asparagus")})},
                  {.from = 5, .drops = drops({always("farming:asparagus"), one_in(2, "farming:asparagus 2")})}},
      .wild = wild_patch{.y_min = 8, .y_max = 32, .seed = 234, .offset = -0.1, .param2 = hash_shape,
                         .name = "farming:asparagus_5"}},
-    {.toggle = "beetroot", .key = "farming:beetroot", .stages = 5, .label = "Beetroot", .eat = 1,
+    {.toggle = {"beetroot", 22, rare}, .key = "farming:beetroot", .stages = 5, .label = "Beetroot", .eat = 1,
      .changes = {{.from = 5, .drops = drops({always("farming:beetroot"), one_in(2, "farming:beetroot"),
                                              one_in(3, "farming:beetroot"), one_in(4, "farming:beetroot")}, 4)}},
      .wild = wild_patch{.y_min = 1, .y_max = 20, .seed = 456}},
-    {.toggle = "blackberry", .key = "farming:blackberry", .stages = 4, .label = "Blackberries", .eat = 1,
+    {.toggle = {"blackberry", 28, uncommon}, .key = "farming:blackberry", .stages = 4, .label = "Blackberries", .eat = 1,
      .food_groups = {"food_blackberries", "food_blackberry", "food_berry"},
      .look = {.waving = false},
      .changes = {{.from = 4, .drops = drops({always("farming:blackberry 2"), one_in(2, "farming:blackberry"),
                                              one_in(3, "farming:blackberry")})}},
      .wild = wild_patch{.y_min = 3, .y_max = 20, .seed = 567}},
-    {.toggle = "blueberry", .key = "farming:blueberries", .prefix = "farming:blueberry", .stages = 4,
+    {.toggle = {"blueberry", 11, rare}, .key = "farming:blueberries", .prefix = "farming:blueberry", .stages = 4,
      .label = "Wild Blueberries", .eat = 1, .food_groups = {"food_blueberries", "food_blueberry", "food_berry"},
      .look = {.waving = false},
      .changes = {{.from = 4, .drops = drops({always("farming:blueberries 2"), one_in(2, "farming:blueberries"),
                                              one_in(3, "farming:blueberries")})}},
      .wild = wild_patch{.y_min = 3, .y_max = 15, .seed = 678}},
-    {.toggle = "cabbage", .key = "farming:cabbage", .stages = 6, .label = "Cabbage", .eat = 1,
+    {.toggle = {"cabbage", 27, rare}, .key = "farming:cabbage", .stages = 6, .label = "Cabbage", .eat = 1,
      .changes = {{.from = 6, .drops = drops({always("farming:cabbage 2"), one_in(2, "farming:cabbage 1")}, 2)}},
      .wild = wild_patch{.y_min = 2, .y_max = 15, .seed = 789}},
-    {.toggle = "carrot", .key = "farming:carrot", .stages = 8, .label = "Carrot", .eat = 4,
+    {.toggle = {"carrot", 1, rare}, .key = "farming:carrot", .stages = 8, .label = "Carrot", .eat = 4,
      .changes = {{.from = 7, .drops = drops({always("farming:carrot"), one_in(3, "farming:carrot 2")})},
                  {.from = 8, .drops = drops({always("farming:carrot 2"), one_in(2, "farming:carrot 3")})}},
      .wild = wild_patch{.y_min = 1, .y_max = 20, .seed = 890},
      .wild_v6 = wild_patch{.y_min = 1, .y_max = 30, .seed = 890, .spawn_by = by_water, .num_spawn_by = 1}},
-    {.toggle = "chili", .key = "farming:chili_pepper", .prefix = "farming:chili", .stages = 8,
+    {.toggle = {"chili", 23, common}, .key = "farming:chili_pepper", .prefix = "farming:chili", .stages = 8,
      .label = "Chili Pepper", .eat = 2,
      .harvest_groups = group_map{{"seed", 2}, {"food_chili_pepper", 1}, {"flammable", 4}},
      .look = {.flammable = 4},
@@ -66,30 +67,30 @@ const std::vector<crop_row> field_crop_rows = {
                                              one_in(2, "farming:chili_pepper 2")})}},
      .wild = wild_patch{.place_on = {"default:dirt_with_grass", "default:dirt_with_rainforest_litter"},
                         .y_min = 5, .y_max = 35, .seed = 901, .spawn_by = by_trees, .num_spawn_by = 1}},
-    {.toggle = "coffee", .key = "farming:coffee", .stages = 5, .harvest = "farming:coffee_beans",
+    {.toggle = {"coffee", 6, rare}, .key = "farming:coffee", .stages = 5, .harvest = "farming:coffee_beans",
      .label = "Coffee Beans",
      .changes = {{.from = 5, .drops = drops({always("farming:coffee_beans 2"), one_in(2, "farming:coffee_beans 2"),
                                              one_in(3, "farming:coffee_beans 2")})}},
      .wild = wild_patch{.place_on = dry_grounds, .y_min = 20, .y_max = 55, .seed = 12},
      .wild_v6 = wild_patch{.y_min = 20, .y_max = 50, .seed = 12}},
-    {.toggle = "corn", .key = "farming:corn", .stages = 8, .label = "Corn", .eat = 3,
+    {.toggle = {"corn", 5, rare}, .key = "farming:corn", .stages = 8, .label = "Corn", .eat = 3,
      .changes = {{.from = 6, .visual_scale = tall},
                  {.from = 7, .drops = drops({always("farming:corn"), one_in(2, "farming:corn"),
                                              one_in(3, "farming:corn")})},
                  {.from = 8, .drops = drops({always("farming:corn 2"), one_in(2, "farming:corn 2"),
                                              one_in(2, "farming:corn 2")})}},
      .wild = wild_patch{.y_min = 12, .y_max = 25, .seed = 134, .nodes = {"farming:corn_7"}}},
-    {.toggle = "cucumber", .key = "farming:cucumber", .stages = 4, .label = "Cucumber", .eat = 4,
+    {.toggle = {"cucumber", 4, rare}, .key = "farming:cucumber", .stages = 4, .label = "Cucumber", .eat = 4,
      .look = {.waving = false, .sunlight = false},
      .changes = {{.from = 4, .drops = drops({always("farming:cucumber 2"), one_in(2, "farming:cucumber 2")})}},
      .wild = wild_patch{.y_min = 1, .y_max = 20, .seed = 245},
      .wild_v6 = wild_patch{.y_min = 1, .y_max = 20, .seed = 245, .spawn_by = by_water, .num_spawn_by = 1}},
-    {.toggle = "eggplant", .key = "farming:eggplant", .stages = 4, .light = {7, 15}, .label = "Eggplant", .eat = 3,
+    {.toggle = {"eggplant", 37, uncommon}, .key = "farming:eggplant", .stages = 4, .light = {7, 15}, .label = "Eggplant", .eat = 3,
      .changes = {{.from = 3, .drops = drops({always("farming:eggplant"), one_in(3, "farming:eggplant")})},
                  {.from = 4, .drops = drops({always("farming:eggplant 2"), one_in(2, "farming:eggplant 2")})}},
      .wild = wild_patch{.y_min = 1, .y_max = 31000, .seed = 356, .offset = -0.1, .biomes = {"deciduous_forest"}}},
     // The clove is planted; the bulb it gives plants nothing.
-    {.toggle = "garlic", .key = "farming:garlic", .stages = 5, .label = "Garlic", .eat = 1,
+    {.toggle = {"garlic", 17, rare}, .key = "farming:garlic", .stages = 5, .label = "Garlic", .eat = 1,
      .harvest_groups = group_map{{"food_garlic", 1}, {"flammable", 3}}, .harvest_image = "crops_garlic.png",
      .seed = seed_row{.name = "farming:garlic_clove", .label = "Garlic clove",
                       .groups = {{"seed", 2}, {"food_garlic_clove", 1}, {"flammable", 3}},
@@ -98,17 +99,17 @@ const std::vector<crop_row> field_crop_rows = {
      .changes = {{.from = 5, .drops = drops({always("farming:garlic 3"), one_in(2, "farming:garlic"),
                                              one_in(5, "farming:garlic")})}},
      .wild = wild_patch{.y_min = 3, .y_max = 35, .seed = 467, .spawn_by = by_trees, .num_spawn_by = 1}},
-    {.toggle = "ginger", .key = "farming:ginger", .stages = 4, .light = {5, brightest_lamp},
+    {.toggle = {"ginger", 39, uncommon}, .key = "farming:ginger", .stages = 4, .light = {5, brightest_lamp},
      .label = "Ginger", .eat = 1,
      .changes = {{.from = 3, .drops = drops({always("farming:ginger"), one_in(3, "farming:ginger")})},
                  {.from = 4, .drops = drops({always("farming:ginger 2"), one_in(2, "farming:ginger 2")})}},
      .wild = wild_patch{.place_on = {"default:dirt_with_rainforest_litter"}, .y_min = 1, .y_max = 80, .seed = 999,
                         .nodes = {"farming:ginger_3"}, .param2 = hash_shape, .name = "farming:ginger_4"}},
-    {.toggle = "lettuce", .key = "farming:lettuce", .stages = 5, .label = "Lettuce", .eat = 2,
+    {.toggle = {"lettuce", 31, rare}, .key = "farming:lettuce", .stages = 5, .label = "Lettuce", .eat = 2,
      .look = {.waving = false},
      .changes = {{.from = 5, .drops = drops({always("farming:lettuce 2"), one_in(2, "farming:lettuce 1")})}},
      .wild = wild_patch{.y_min = 5, .y_max = 35, .seed = 689}},
-    {.toggle = "onion", .key = "farming:onion", .stages = 5, .label = "Onion", .eat = 1,
+    {.toggle = {"onion", 18, rare}, .key = "farming:onion", .stages = 5, .label = "Onion", .eat = 1,
      .harvest_groups = group_map{{"seed", 2}, {"food_onion", 1}, {"flammable", 3}},
      .harvest_image = "crops_onion.png",
      .look = {.flammable = 3, .mesh = hash_shape, .tiles = "crops_onion_plant"},
@@ -116,18 +117,18 @@ const std::vector<crop_row> field_crop_rows = {
                                              one_in(2, "farming:onion"), one_in(2, "farming:onion"),
                                              one_in(5, "farming:onion")}, 5)}},
      .wild = wild_patch{.y_min = 5, .y_max = 28, .seed = 912}},
-    {.toggle = "parsley", .key = "farming:parsley", .stages = 3, .light = {13, 15}, .label = "Parsley",
+    {.toggle = {"parsley", 33, uncommon}, .key = "farming:parsley", .stages = 3, .light = {13, 15}, .label = "Parsley",
      .changes = {{.from = 3, .drops = drops({always("farming:parsley 2"), one_in(2, "farming:parsley"),
                                              one_in(3, "farming:parsley")})}},
      .wild = wild_patch{.y_min = 10, .y_max = 40, .seed = 23}},
-    {.toggle = "peas", .key = "farming:pea_pod", .prefix = "farming:pea", .stages = 5, .label = "Pea Pod", .eat = 1,
+    {.toggle = {"peas", 21, rare}, .key = "farming:pea_pod", .prefix = "farming:pea", .stages = 5, .label = "Pea Pod", .eat = 1,
      .food_groups = {"food_peas", "food_pea_pod"},
      .look = {.mesh = hash_shape},
      .changes = {{.from = 5, .drops = drops({always("farming:pea_pod"), one_in(2, "farming:pea_pod"),
                                              one_in(3, "farming:pea_pod"), one_in(5, "farming:pea_pod")}, 5)}},
      .wild = wild_patch{.y_min = 25, .y_max = 55, .seed = 132}},
     // One plant ripens green, then yellow, then red; the registry still counts five stages.
-    {.toggle = "pepper", .key = "farming:pepper", .stages = 7, .reported_steps = 5,
+    {.toggle = {"pepper", 19, uncommon}, .key = "farming:pepper", .stages = 7, .reported_steps = 5,
      .seed = seed_row{.name = "farming:peppercorn", .label = "Peppercorn",
                       .groups = {{"seed", 1}, {"food_peppercorn", 1}, {"flammable", 3}},
                       .image = "crops_peppercorn.png"},
@@ -145,7 +146,7 @@ const std::vector<crop_row> field_crop_rows = {
                            .nodes = {"farming:pepper_5", "farming:pepper_6", "farming:pepper_7"},
                            .spawn_by = by_trees, .num_spawn_by = 1}},
     // The top is planted; the ripe plant gives the fruit, a node (field_foods.cpp).
-    {.toggle = "pineapple", .key = "farming:pineapple", .stages = 8,
+    {.toggle = {"pineapple", 20, rare}, .key = "farming:pineapple", .stages = 8,
      .seed = seed_row{.name = "farming:pineapple_top", .label = "Pineapple Top",
                       .groups = {{"seed", 2}, {"flammable", 2}}},
      .look = {.visual_scale = 1.5},
@@ -154,24 +155,24 @@ const std::vector<crop_row> field_crop_rows = {
                         .y_min = 11, .y_max = 30, .seed = 354},
      .wild_v6 = wild_patch{.y_min = 11, .y_max = 30, .seed = 354, .spawn_by = {"group:sand"}, .num_spawn_by = 1}},
     // Eaten raw, a potato may harm (field_foods.cpp gives it its eating).
-    {.toggle = "potato", .key = "farming:potato", .stages = 4, .label = "Potato",
+    {.toggle = {"potato", 2, rare}, .key = "farming:potato", .stages = 4, .label = "Potato",
      .changes = {{.from = 3, .drops = drops({always("farming:potato"), one_in(3, "farming:potato")})},
                  {.from = 4, .drops = drops({always("farming:potato 2"), one_in(2, "farming:potato 3")})}},
      .wild = wild_patch{.y_min = 15, .y_max = 40, .seed = 465, .nodes = {"farming:potato_3"}}},
-    {.toggle = "raspberry", .key = "farming:raspberries", .prefix = "farming:raspberry", .stages = 4,
+    {.toggle = {"raspberry", 10, rare}, .key = "farming:raspberries", .prefix = "farming:raspberry", .stages = 4,
      .label = "Raspberries", .eat = 1, .food_groups = {"food_raspberries", "food_raspberry", "food_berry"},
      .look = {.waving = false},
      .changes = {{.from = 4, .drops = drops({always("farming:raspberries 2"), one_in(2, "farming:raspberries"),
                                              one_in(3, "farming:raspberries")})}},
      .wild = wild_patch{.y_min = 3, .y_max = 15, .seed = 687}},
     // Rhubarb wants shade: its stages carry a band of their own, below full daylight.
-    {.toggle = "rhubarb", .key = "farming:rhubarb", .stages = 4, .light = {10, 12}, .label = "Rhubarb", .eat = 1,
+    {.toggle = {"rhubarb", 12, rare}, .key = "farming:rhubarb", .stages = 4, .light = {10, 12}, .label = "Rhubarb", .eat = 1,
      .look = {.light = light_band{10, 12}},
      .changes = {{.from = 3, .drops = drops({always("farming:rhubarb")})},
                  {.from = 4, .drops = drops({always("farming:rhubarb 2"), one_in(2, "farming:rhubarb"),
                                              one_in(3, "farming:rhubarb")})}},
      .wild = wild_patch{.y_min = 3, .y_max = 20, .seed = 798, .nodes = {"farming:rhubarb_3"}}},
-    {.toggle = "soy", .key = "farming:soy_pod", .prefix = "farming:soy", .stages = 7, .label = "Soy Pod",
+    {.toggle = {"soy", 29, rare}, .key = "farming:soy_pod", .prefix = "farming:soy", .stages = 7, .label = "Soy Pod",
      .food_groups = {"food_soy", "food_soy_pod"},
      .look = {.mesh = hash_shape},
      .changes = {{.from = 5, .drops = drops({always("farming:soy_pod")}, 1)},
@@ -182,25 +183,25 @@ const std::vector<crop_row> field_crop_rows = {
                                              one_in(5, "farming:soy_pod")}, 5)}},
      .wild = wild_patch{.place_on = dry_grounds, .y_min = 20, .y_max = 50, .seed = 809, .nodes = {"farming:soy_6"}},
      .wild_v6 = wild_patch{.y_min = 20, .y_max = 50, .seed = 809, .nodes = {"farming:soy_6"}}},
-    {.toggle = "spinach", .key = "farming:spinach", .stages = 4, .light = {7, 15}, .label = "Spinach", .eat = 1,
+    {.toggle = {"spinach", 38, uncommon}, .key = "farming:spinach", .stages = 4, .light = {7, 15}, .label = "Spinach", .eat = 1,
      .changes = {{.from = 3, .drops = drops({always("farming:spinach"), one_in(3, "farming:spinach")})},
                  {.from = 4, .drops = drops({always("farming:spinach 2"), one_in(2, "farming:spinach 2"),
                                              one_in(3, "farming:spinach 2")})}},
      .wild = wild_patch{.y_min = 1, .y_max = 31000, .seed = 910, .offset = -0.1, .biomes = {"deciduous_forest"},
                         .param2 = hash_shape}},
     // Without the package whose namespace it borrows, its strawberry stands in under that name.
-    {.toggle = "strawberry", .key = "ethereal:strawberry", .stages = 8, .label = "Strawberry", .eat = 1,
+    {.toggle = {"strawberry", 35, uncommon}, .key = "ethereal:strawberry", .stages = 8, .label = "Strawberry", .eat = 1,
      .food_groups = {"food_strawberry", "food_berry"},
      .changes = {{.from = 6, .drops = drops({one_in(2, "ethereal:strawberry 1"), one_in(3, "ethereal:strawberry 2")})},
                  {.from = 7, .drops = drops({always("ethereal:strawberry 1"), one_in(3, "ethereal:strawberry 2")})},
                  {.from = 8, .drops = drops({always("ethereal:strawberry 2"), one_in(3, "ethereal:strawberry 3")})}},
      .wild = wild_patch{.y_min = 20, .y_max = 55, .seed = 143, .nodes = {"ethereal:strawberry_7"}}},
-    {.toggle = "tomato", .key = "farming:tomato", .stages = 8, .label = "Tomato", .eat = 4,
+    {.toggle = {"tomato", 3, rare}, .key = "farming:tomato", .stages = 8, .label = "Tomato", .eat = 4,
      .changes = {{.from = 7, .drops = drops({always("farming:tomato"), one_in(3, "farming:tomato")})},
                  {.from = 8, .drops = drops({always("farming:tomato 3"), one_in(2, "farming:tomato 2"),
                                              one_in(3, "farming:tomato 1")})}},
      .wild = wild_patch{.y_min = 5, .y_max = 25, .seed = 365, .nodes = {"farming:tomato_7"}}},
-    {.toggle = "vanilla", .key = "farming:vanilla", .stages = 8, .label = "Vanilla", .eat = 1,
+    {.toggle = {"vanilla", 30, rare}, .key = "farming:vanilla", .stages = 8, .label = "Vanilla", .eat = 1,
      .changes = {{.from = 6, .visual_scale = tall},
                  {.from = 7, .drops = drops({always("farming:vanilla"), one_in(2, "farming:vanilla"),
                                              one_in(3, "farming:vanilla")})},
@@ -212,17 +213,14 @@ const std::vector<crop_row> field_crop_rows = {
 
 }  // namespace
 
-const crop_row* field_crop(std::string_view toggle) {
-    auto it = std::find_if(field_crop_rows.begin(), field_crop_rows.end(),
-                           [&](const crop_row& r) { return r.toggle == toggle; });
-    return it == field_crop_rows.end() ? nullptr : &*it;
-}
-
-void load_field_crop(farming_package& f, const char* toggle) {
-    const crop_row* row = field_crop(toggle);
-    if (!row) return;
-    register_crop(f, *row);
-    register_field_foods(f, toggle);
+std::vector<crop_module> field_crop_modules() {
+    std::vector<crop_module> modules;
+    for (const crop_row& row : field_crop_rows)
+        modules.push_back({.toggle = row.toggle, .load = [&row](farming_package& f) {
+                               register_crop(f, row);
+                               register_field_foods(f, row.toggle.name);
+                           }});
+    return modules;
 }
 
 }  // namespace wh::mods::crops

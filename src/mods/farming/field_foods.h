@@ -7,8 +7,6 @@
 
 namespace wh::mods::crops {
 
-// The row of a field crop by its toggle ("carrot"), or nothing.
-const crop_row* field_crop(std::string_view toggle);
 // The products, recipes and aliases of one field crop's file.
 void register_field_foods(farming_package& f, std::string_view toggle);
 

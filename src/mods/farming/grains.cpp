@@ -11,6 +11,8 @@ namespace wh::mods::crops {
 
 namespace {
 
+using namespace toggle_defaults;
+
 constexpr int grain_stages = 8;
 constexpr int hash_shape = 3;  // mesh option: four faces in a hash
 
@@ -22,7 +24,7 @@ group_map seed_groups(std::optional<int> flammable) {
 
 // clang-format off
 const crop_row wheat = {
-    .toggle = "", .key = "farming:wheat", .stages = grain_stages,
+    .toggle = {"", 1}, .key = "farming:wheat", .stages = grain_stages,
     .label = "Wheat", .harvest_groups = group_map{{"food_wheat", 1}, {"flammable", 4}},
     .seed = seed_row{.name = "farming:seed_wheat", .label = "Wheat Seed", .groups = seed_groups(4), .node = true,
                      .image = "farming_wheat_seed.png"},
@@ -36,7 +38,7 @@ const crop_row wheat = {
 };
 
 const crop_row barley = {
-    .toggle = "barley", .key = "farming:barley", .stages = grain_stages,
+    .toggle = {"barley", 15, plain}, .key = "farming:barley", .stages = grain_stages,
     .label = "Barley", .harvest_groups = group_map{{"food_barley", 1}, {"flammable", 2}},
     .seed = seed_row{.name = "farming:seed_barley", .label = "Barley Seed", .groups = seed_groups({}), .node = true,
                      .image = "farming_barley_seed.png"},
@@ -50,7 +52,7 @@ const crop_row barley = {
 };
 
 const crop_row rice = {
-    .toggle = "rice", .key = "farming:rice", .stages = grain_stages,
+    .toggle = {"rice", 25, plain}, .key = "farming:rice", .stages = grain_stages,
     .label = "Rice", .harvest_groups = group_map{{"seed", 2}, {"food_rice", 1}, {"flammable", 2}},
     .seed = seed_row{.name = "farming:seed_rice", .label = "Rice Seed", .groups = seed_groups(4), .node = true,
                      .image = "farming_rice_seed.png"},
@@ -164,8 +166,6 @@ void register_registrar_grain(farming_package& f, const registrar_grain& g) {
         r.override_item(name + "_" + std::to_string(i), [](item_def& stage) { stage.drop = drop_table{}; });
 }
 
-}  // namespace
-
 void load_wheat(farming_package& f) {
     register_crop(f, wheat);
     register_products(f, wheat_products);
@@ -188,6 +188,15 @@ void load_rice(farming_package& f) {
     register_crop(f, rice);
     register_products(f, rice_products);
     register_recipes(f, rice_recipes);
+}
+
+}  // namespace
+
+std::vector<crop_module> grain_modules() {
+    return {module_of(wheat, load_wheat),
+            module_of(barley, load_barley),
+            {.toggle = {"grains", 24, toggle_defaults::plain}, .load = load_rye_and_oat},
+            module_of(rice, load_rice)};
 }
 
 }  // namespace wh::mods::crops

@@ -12,6 +12,8 @@ namespace wh::mods::crops {
 
 namespace {
 
+using namespace toggle_defaults;
+
 constexpr int gourd_stages = 8;
 constexpr int lantern_light = 13;
 
@@ -19,7 +21,7 @@ const std::vector<std::string> by_water = {"group:water"};
 
 // clang-format off
 const crop_row melon = {
-    .toggle = "melon", .key = "farming:melon", .stages = gourd_stages,
+    .toggle = {"melon", 7, rare}, .key = "farming:melon", .stages = gourd_stages,
     .seed = seed_row{.name = "farming:melon_slice", .label = "Melon Slice",
                      .groups = {{"seed", 2}, {"food_melon_slice", 1}, {"flammable", 3}}, .eat = 2},
     .look = {.waving = false},
@@ -30,7 +32,7 @@ const crop_row melon = {
 };
 
 const crop_row pumpkin = {
-    .toggle = "pumpkin", .key = "farming:pumpkin", .stages = gourd_stages,
+    .toggle = {"pumpkin", 8, rare}, .key = "farming:pumpkin", .stages = gourd_stages,
     .seed = seed_row{.name = "farming:pumpkin_slice", .label = "Pumpkin Slice",
                      .groups = {{"seed", 2}, {"food_pumpkin_slice", 1}, {"flammable", 2}}, .eat = 2},
     .ripe_by_crop_file = true,
@@ -104,8 +106,6 @@ void register_scarecrow_bottom(farming_package& f) {
 
 const replacement keeps_board = {"farming:cutting_board", "farming:cutting_board"};
 
-}  // namespace
-
 void load_melon(farming_package& f) {
     register_crop(f, melon);
     register_gourd(f, "farming:melon_8", "Melon", "food_melon", "farming_melon_top.png", "farming_melon_bottom.png",
@@ -147,5 +147,9 @@ void load_pumpkin(farming_package& f) {
                {"farming:pumpkin_bread", "cooking 10: farming:pumpkin_dough"},
            });
 }
+
+}  // namespace
+
+std::vector<crop_module> gourd_modules() { return {module_of(melon, load_melon), module_of(pumpkin, load_pumpkin)}; }
 
 }  // namespace wh::mods::crops

@@ -45,7 +45,7 @@ grottoreach::grottoreach(platform& p, const package_set& loaded) : settings_(rea
         return;
     }
     clear_registries(p.terrain, settings_);
-    const translator S = p.translator_for("grottoreach");
+    const translator translate = p.translator_for("grottoreach");
     const cave_context c{.p = p, .base = *base};
 
     register_zone_ground(c);
@@ -58,7 +58,7 @@ grottoreach::grottoreach(platform& p, const package_set& loaded) : settings_(rea
     register_building_sets(c, {.stairs = *stairs, .doors = *doors, .walls = *walls});
     register_cave_dyes(p.registry);
     give_food_data(loaded);
-    p.log.print(S("[MOD] Caves loaded"));
+    p.log.print(translate("[MOD] Caves loaded"));
 }
 
 }  // namespace wh::mods

@@ -75,7 +75,7 @@ const std::vector<std::string> forest_biomes = {
 // Every cave zone: a y band, the biomes it lies under (none: all), its floor rock (or none)
 // and its ceiling rock or rocks, with the share of columns each re-skins. Where two bands
 // share a height the zone listed first wins, since the later one no longer finds stone.
-struct CaveZone {
+struct cave_zone {
     const char* key;
     int y_min, y_max;
     const std::vector<std::string>* biomes;
@@ -84,7 +84,7 @@ struct CaveZone {
     double fill;
 };
 
-const std::vector<CaveZone> zones = {
+const std::vector<cave_zone> zones = {
     {"mushcave", -90, -30, nullptr, "grottoreach:mushcave_bottom", {"grottoreach:mushcave_bottom2"}, 8},
     {"dripstonecave", -200, -90, nullptr, "grottoreach:dripstonecave_bottom", {"grottoreach:dripstonecave_bottom2"}, 8},
     {"bacteriacave", -400, -200, nullptr, "grottoreach:bacteriacave_bottom", {"grottoreach:bacteriacave_bottom2"}, 8},
@@ -109,7 +109,7 @@ item_def ground_node(const ground_row& row) {
 }
 
 // The stone surface node itself becomes the zone's rock: one node into the surface, forced.
-cave_decoration_row reskin(const CaveZone& z, cave_surface where, const char* rock) {
+cave_decoration_row reskin(const cave_zone& z, cave_surface where, const char* rock) {
     return {.place_on = "default:stone",
             .surfaces = where,
             .y_min = z.y_min,
@@ -125,7 +125,7 @@ cave_decoration_row reskin(const CaveZone& z, cave_surface where, const char* ro
 
 void register_zone_ground(const cave_context& c) {
     for (const ground_row& row : ground_rows) c.p.registry.register_node(row.name, ground_node(row));
-    for (const CaveZone& z : zones) {
+    for (const cave_zone& z : zones) {
         if (z.floor) register_cave_decoration(c, reskin(z, cave_surface::floors, z.floor));
         for (const char* rock : z.ceilings) register_cave_decoration(c, reskin(z, cave_surface::ceilings, rock));
     }

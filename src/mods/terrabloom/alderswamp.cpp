@@ -29,7 +29,7 @@ const ground_row ground[] = {
      .top = "terrabloom_alderswamp_dirt.png"},
 };
 
-const TreeSpecies alder = {
+const tree_species alder = {
     .label = "Alder",
     .trunk = "terrabloom:alder_trunk",
     .wood = "terrabloom:alder_wood",
@@ -157,31 +157,25 @@ void register_lily(terrabloom_package& t) {
               });
 }
 
-// The saplings' timers.
-void grow_new_alder_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, alder, sapling); }
-
 }  // namespace
 
 void register_alderswamp(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = swamp,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "terrabloom:alderswamp_dirt",
-                                    .depth_filler = 3,
-                                    .node_riverbed = "terrabloom:alderswamp_dirt",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:cobble",
-                                    .node_dungeon_alt = "default:mossycobble",
-                                    .node_dungeon_stair = "stairs:stair_cobble",
-                                    .y_min = 0,
-                                    .y_max = 5,
-                                    .heat_point = 55,
-                                    .humidity_point = 70});
-    register_tree(t, alder, grow_new_alder_tree);
-    register_plants(t, plants);
-    register_lily(t);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = swamp,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "terrabloom:alderswamp_dirt",
+                                 .depth_filler = 3,
+                                 .node_riverbed = "terrabloom:alderswamp_dirt",
+                                 .depth_riverbed = 2,
+                                 .y_min = 0,
+                                 .y_max = 5,
+                                 .heat_point = 55,
+                                 .humidity_point = 70},
+                       .trees = {&alder},
+                       .plants = plants,
+                       .decorations = decorations,
+                       .own_nodes = register_lily});
 }
 
 }  // namespace wh::mods

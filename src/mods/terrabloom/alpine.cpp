@@ -1,7 +1,7 @@
 // The alpine biome: the heights from 30 up, grass-covered alpine dirt over fifty nodes of
 // alpine rock, silver firs and jack pines, the cowberry bush, a mushroom, grasses, flowers
 // and fallen logs.
-#include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 #include "mods/terrabloom/biome_rows.h"
 #include "mods/terrabloom/tree_kit.h"
 
@@ -29,7 +29,7 @@ const ground_row ground[] = {
      .top = "terrabloom_alpine_rock.png"},
 };
 
-const TreeSpecies silver_fir = {
+const tree_species silver_fir = {
     .label = "Silver Fir",
     .trunk = "terrabloom:alppine1_trunk",
     .wood = "terrabloom:alppine1_wood",
@@ -52,7 +52,7 @@ const TreeSpecies silver_fir = {
 };
 
 // The fence and the rail are named "pine2", the gate after the species key.
-const TreeSpecies jack_pine = {
+const tree_species jack_pine = {
     .label = "Jack Pine",
     .trunk = "terrabloom:alppine2_trunk",
     .wood = "terrabloom:alppine2_wood",
@@ -74,7 +74,7 @@ const TreeSpecies jack_pine = {
     .fence_image = "terrabloom_pine2_fence_wood.png",
 };
 
-const TreeSpecies cowberry_bush = {
+const tree_species cowberry_bush = {
     .label = "Cowberry Bush",
     .trunk = "terrabloom:alpine_cowberrybush_stem",
     .wood = "",
@@ -144,55 +144,38 @@ const deco_row decorations[] = {
 
 void register_mushroom(terrabloom_package& t) {
     platform& p = t.api();
-    p.registry.register_node(
-        mushroom,
-        {
-            .description = "Alpine Mushroom",
-            .groups = {{"mushroom", 1}, {"food_mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1}},
-            .inventory_image = "terrabloom_alpine_mushroom.png",
-            .wield_image = "terrabloom_alpine_mushroom.png",
-            .drawtype = drawtype::plantlike,
-            .tiles = {"terrabloom_alpine_mushroom.png"},
-            .paramtype_light = true,
-            .sunlight_propagates = true,
-            .walkable = false,
-            .buildable_to = true,
-            .selection_box = node_box::boxes({box6(-3.0 / 16, -0.5, -3.0 / 16, 3.0 / 16, -2.0 / 16, 3.0 / 16)}),
-            .sounds = base::sounds::leaves(),
-            .on_use = p.actions.eats(mushroom_eat),
-        });
+    item_def def = base::plantlike_node({
+        .description = "Alpine Mushroom",
+        .picture = "terrabloom_alpine_mushroom.png",
+        .groups = {{"mushroom", 1}, {"food_mushroom", 1}, {"snappy", 3}, {"attached_node", 1}, {"flammable", 1}},
+        .selection = box6(-3.0 / 16, -0.5, -3.0 / 16, 3.0 / 16, -2.0 / 16, 3.0 / 16),
+        .buildable_to = true,
+    });
+    def.on_use = p.actions.eats(mushroom_eat);
+    p.registry.register_node(mushroom, std::move(def));
 }
-
-// The saplings' timers.
-void grow_new_alppine1_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, silver_fir, sapling); }
-void grow_new_alppine2_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, jack_pine, sapling); }
-void grow_new_cowberry_bush(terrabloom_package& t, node_pos sapling) { grow_species(t, cowberry_bush, sapling); }
 
 }  // namespace
 
 void register_alpine(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = alpine,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "terrabloom:alpine_rock",
-                                    .depth_filler = 50,
-                                    .node_riverbed = "default:gravel",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:stone",
-                                    .node_dungeon_alt = "default:mossycobble",
-                                    .node_dungeon_stair = "stairs:stair_cobble",
-                                    .y_min = 30,
-                                    .y_max = 31000,
-                                    .heat_point = 55,
-                                    .humidity_point = 60});
-    register_tree(t, silver_fir, grow_new_alppine1_tree);
-    register_tree(t, jack_pine, grow_new_alppine2_tree);
-    register_bush(t, cowberry_bush, grow_new_cowberry_bush);
-    register_fruit(t, fruit);
-    register_mushroom(t);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = alpine,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "terrabloom:alpine_rock",
+                                 .depth_filler = 50,
+                                 .node_riverbed = "default:gravel",
+                                 .depth_riverbed = 2,
+                                 .node_dungeon = "default:stone",
+                                 .y_min = 30,
+                                 .y_max = 31000,
+                                 .heat_point = 55,
+                                 .humidity_point = 60},
+                       .trees = {&silver_fir, &jack_pine, &cowberry_bush},
+                       .fruit = fruit,
+                       .plants = plants,
+                       .decorations = decorations,
+                       .own_nodes = register_mushroom});
 }
 
 }  // namespace wh::mods

@@ -25,7 +25,7 @@ const ground_row ground[] = {
 };
 
 // The bamboo leaves' picture has a capital letter.
-const TreeSpecies bamboo = {
+const tree_species bamboo = {
     .label = "Bamboo",
     .trunk = "terrabloom:bamboo_trunk",
     .wood = "terrabloom:bamboo_wood",
@@ -49,7 +49,7 @@ const TreeSpecies bamboo = {
 
 // The banana's nodes show pictures with two underscores after the package word, its pieces
 // pictures with one; its growth corner is unequal on x and z.
-const TreeSpecies banana = {
+const tree_species banana = {
     .label = "Banana",
     .trunk = "terrabloom:banana_trunk",
     .wood = "terrabloom:banana_wood",
@@ -112,32 +112,24 @@ const deco_row decorations[] = {
 };
 // clang-format on
 
-// The saplings' timers.
-void grow_new_bamboo_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, bamboo, sapling); }
-void grow_new_banana_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, banana, sapling); }
-
 }  // namespace
 
 void register_bambooforest(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = forest,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "terrabloom:bambooforest_rock",
-                                    .depth_filler = 70,
-                                    .node_riverbed = "default:clay",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:cobble",
-                                    .node_dungeon_alt = "default:mossycobble",
-                                    .node_dungeon_stair = "stairs:stair_cobble",
-                                    .y_min = 5,
-                                    .y_max = 31000,
-                                    .heat_point = 89,
-                                    .humidity_point = 77});
-    register_tree(t, bamboo, grow_new_bamboo_tree);
-    register_tree(t, banana, grow_new_banana_tree);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = forest,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "terrabloom:bambooforest_rock",
+                                 .depth_filler = 70,
+                                 .node_riverbed = "default:clay",
+                                 .depth_riverbed = 2,
+                                 .y_min = 5,
+                                 .y_max = 31000,
+                                 .heat_point = 89,
+                                 .humidity_point = 77},
+                       .trees = {&bamboo, &banana},
+                       .plants = plants,
+                       .decorations = decorations});
 }
 
 }  // namespace wh::mods

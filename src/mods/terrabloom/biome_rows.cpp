@@ -5,6 +5,7 @@
 
 #include "base/default/default_package.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 
 namespace wh::mods {
 
@@ -42,8 +43,9 @@ node_sounds ground_sounds(ground_kind kind) {
 item_def plant_node(terrabloom_package& t, const plant_row& row) {
     const bool tall = row.kind == plant_kind::tall_grass;
     const double half = tall ? 6.0 / 16 : 4.0 / 16, top = tall ? 0.5 : 0.0;
-    item_def d{
+    item_def d = base::plantlike_node({
         .description = row.description,
+        .picture = row.texture,
         .groups = tall ? group_map{{"snappy", 3}, {"flammable", 2}}
                        : group_map{{"snappy", 3},
                                    {"flower", 1},
@@ -51,19 +53,12 @@ item_def plant_node(terrabloom_package& t, const plant_row& row) {
                                    {"attached_node", 1},
                                    {"flammable", 1},
                                    {"beautiflowers", 1}},
-        .inventory_image = row.texture,
-        .wield_image = row.texture,
-        .drawtype = row.draw,
+        .selection = box6(-half, -0.5, -half, half, top, half),
+        .draw = row.draw,
         .visual_scale = row.visual_scale,
-        .tiles = {row.texture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .buildable_to = !tall,
         .waving = row.waving,
-        .selection_box = node_box::boxes({box6(-half, -0.5, -half, half, top, half)}),
-        .sounds = base::sounds::leaves(),
-    };
+        .buildable_to = !tall,
+    });
     if (tall) {
         base::default_package& pkg = t.base();
         d.after_dig_node = [&pkg](node_pos pos, node old, const metadata&, player_ref digger) {
@@ -110,6 +105,20 @@ decoration_def decoration(const deco_row& row) {
 }
 
 }  // namespace
+
+void register_biome(terrabloom_package& t, const biome_row& row) {
+    register_ground(t, row.ground);
+    biome_def biome = row.biome;
+    if (biome.node_dungeon.empty()) biome.node_dungeon = "default:cobble";
+    if (biome.node_dungeon_alt.empty()) biome.node_dungeon_alt = "default:mossycobble";
+    if (biome.node_dungeon_stair.empty()) biome.node_dungeon_stair = "stairs:stair_cobble";
+    t.api().terrain.register_biome(std::move(biome));
+    for (const tree_species* s : row.trees) *s->wood ? register_tree(t, *s) : register_bush(t, *s);
+    register_fruit(t, row.fruit);
+    register_plants(t, row.plants);
+    if (row.own_nodes) row.own_nodes(t);
+    register_decorations(t, row.decorations);
+}
 
 void register_ground(terrabloom_package& t, std::span<const ground_row> rows) {
     for (const ground_row& row : rows) {

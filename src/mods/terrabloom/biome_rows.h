@@ -1,10 +1,12 @@
 #pragma once
 // The rows every biome file is written in: ground nodes, plants, fruit and decorations, each
-// with one builder.
+// with one builder, and the biome itself, one row that holds them all.
 
 #include <span>
+#include <vector>
 
 #include "mods/terrabloom/terrabloom_package.h"
+#include "mods/terrabloom/tree_kit.h"
 
 namespace wh::mods {
 
@@ -83,6 +85,24 @@ struct deco_row {
     const char* place_on2 = "";
     int sidelen = 16;
 };
+
+// A biome file's whole row. The builder registers, in this order: the ground, the biome, the
+// trees and bushes (a species with no wood is a bush), the fruit, the plants, the file's own
+// nodes and recipes, then the decorations, whose order decides contested spots.
+//
+// Dungeons in the biome are of cobble, with mossy cobble and cobble stairs, unless the biome
+// names its own.
+struct biome_row {
+    std::span<const ground_row> ground;
+    biome_def biome;
+    std::vector<const tree_species*> trees = {};
+    std::span<const fruit_row> fruit = {};
+    std::span<const plant_row> plants = {};
+    std::span<const deco_row> decorations = {};
+    void (*own_nodes)(terrabloom_package& t) = nullptr;  // a lily, a mushroom, hanging leaves
+};
+
+void register_biome(terrabloom_package& t, const biome_row& row);
 
 void register_ground(terrabloom_package& t, std::span<const ground_row> rows);
 void register_plants(terrabloom_package& t, std::span<const plant_row> rows);

@@ -44,7 +44,7 @@ const ground_row ground[] = {
 };
 
 // The willow's leaves cube; its hanging leaves are registered beside it.
-const TreeSpecies willow = {
+const tree_species willow = {
     .label = "Willow",
     .trunk = "terrabloom:heath_willow_trunk",
     .wood = "terrabloom:heath_willow_wood",
@@ -66,7 +66,7 @@ const TreeSpecies willow = {
     .fence_image = "terrabloom_heath_willow_fence_wood.png",
 };
 
-const TreeSpecies juniper = {
+const tree_species juniper = {
     .label = "Juniper",
     .trunk = "terrabloom:heath_juniper_trunk",
     .wood = "terrabloom:heath_juniper_wood",
@@ -88,7 +88,7 @@ const TreeSpecies juniper = {
     .fence_image = "terrabloom_heath_juniper_fence_wood.png",
 };
 
-const TreeSpecies birch = {
+const tree_species birch = {
     .label = "Birch",
     .trunk = "terrabloom:heath_birch_trunk",
     .wood = "terrabloom:heath_birch_wood",
@@ -232,35 +232,25 @@ void register_hanging_leaves(terrabloom_package& t) {
     r.register_node(name, std::move(hanging));
 }
 
-// The saplings' timers.
-void grow_new_willow_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, willow, sapling); }
-void grow_new_juniper_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, juniper, sapling); }
-void grow_new_birch_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, birch, sapling); }
-
 }  // namespace
 
 void register_heath(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = heath,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "default:sand",
-                                    .depth_filler = 3,
-                                    .node_riverbed = "default:clay",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:cobble",
-                                    .node_dungeon_alt = "default:mossycobble",
-                                    .node_dungeon_stair = "stairs:stair_cobble",
-                                    .y_min = 0,
-                                    .y_max = 50,
-                                    .heat_point = 47,
-                                    .humidity_point = 89});
-    register_tree(t, willow, grow_new_willow_tree);
-    register_hanging_leaves(t);
-    register_tree(t, juniper, grow_new_juniper_tree);
-    register_tree(t, birch, grow_new_birch_tree);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = heath,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "default:sand",
+                                 .depth_filler = 3,
+                                 .node_riverbed = "default:clay",
+                                 .depth_riverbed = 2,
+                                 .y_min = 0,
+                                 .y_max = 50,
+                                 .heat_point = 47,
+                                 .humidity_point = 89},
+                       .trees = {&willow, &juniper, &birch},
+                       .plants = plants,
+                       .decorations = decorations,
+                       .own_nodes = register_hanging_leaves});
 }
 
 }  // namespace wh::mods

@@ -33,7 +33,7 @@ const ground_row ground[] = {
      .top = "terrabloom_mediterran_ruins2.png"},
 };
 
-const TreeSpecies olive = {
+const tree_species olive = {
     .label = "Olive",
     .trunk = "terrabloom:olive_trunk",
     .wood = "terrabloom:olive_wood",
@@ -57,7 +57,7 @@ const TreeSpecies olive = {
 
 // The pine grows from a corner that is not square to it, and its trunk stairs show the wood
 // on their sides.
-const TreeSpecies pine = {
+const tree_species pine = {
     .label = "Mediterranean Pine",
     .trunk = "terrabloom:pine_trunk",
     .wood = "terrabloom:pine_wood",
@@ -80,7 +80,7 @@ const TreeSpecies pine = {
     .trunk_stairs_side = "terrabloom_mediterran_pine_wood.png",
 };
 
-const TreeSpecies cypress = {
+const tree_species cypress = {
     .label = "Cypress Bush",
     .trunk = "terrabloom:med_bush_stem",
     .wood = "",
@@ -151,35 +151,28 @@ const deco_row decorations[] = {
 };
 // clang-format on
 
-// The saplings' timers.
-void grow_new_olive_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, olive, sapling); }
-void grow_new_pine_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, pine, sapling); }
-void grow_new_cypress_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, cypress, sapling); }
-
 }  // namespace
 
 void register_mediterranean(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = mediterranean,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "terrabloom:mediterran_rock",
-                                    .depth_filler = 50,
-                                    .node_riverbed = "default:gravel",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:sandstone",
-                                    .node_dungeon_alt = "default:desert_stonebrick",
-                                    .node_dungeon_stair = "stairs:stair_desert_stone",
-                                    .y_min = 5,
-                                    .y_max = 100,
-                                    .heat_point = 58,
-                                    .humidity_point = 30});
-    register_tree(t, olive, grow_new_olive_tree);
-    register_tree(t, pine, grow_new_pine_tree);
-    register_bush(t, cypress, grow_new_cypress_tree);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
-    register_fruit(t, fruit);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = mediterranean,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "terrabloom:mediterran_rock",
+                                 .depth_filler = 50,
+                                 .node_riverbed = "default:gravel",
+                                 .depth_riverbed = 2,
+                                 .node_dungeon = "default:sandstone",
+                                 .node_dungeon_alt = "default:desert_stonebrick",
+                                 .node_dungeon_stair = "stairs:stair_desert_stone",
+                                 .y_min = 5,
+                                 .y_max = 100,
+                                 .heat_point = 58,
+                                 .humidity_point = 30},
+                       .trees = {&olive, &pine, &cypress},
+                       .fruit = fruit,
+                       .plants = plants,
+                       .decorations = decorations});
 }
 
 }  // namespace wh::mods

@@ -35,7 +35,7 @@ const ground_row ground[] = {
 };
 
 // The pictures spell the tree "eukalyptus", "eucalyptus" and "eukaplyptus".
-const TreeSpecies eucalyptus = {
+const tree_species eucalyptus = {
     .label = "Outback Eucalyptus",
     .trunk = "terrabloom:outback_trunk",
     .wood = "terrabloom:outback_wood",
@@ -57,7 +57,7 @@ const TreeSpecies eucalyptus = {
     .fence_image = "terrabloom_eukalyptus_fence_wood.png",
 };
 
-const TreeSpecies outback_bush = {
+const tree_species outback_bush = {
     .label = "Outback Bush",
     .trunk = "terrabloom:outback_bush_stem",
     .wood = "",
@@ -119,32 +119,27 @@ const deco_row decorations[] = {
 };
 // clang-format on
 
-// The saplings' timers.
-void grow_new_outback_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, eucalyptus, sapling); }
-void grow_new_outback_bush(terrabloom_package& t, node_pos sapling) { grow_species(t, outback_bush, sapling); }
-
 }  // namespace
 
 void register_outback(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = outback,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "terrabloom:outback_ground",
-                                    .depth_filler = 50,
-                                    .node_riverbed = "default:clay",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:sandstone",
-                                    .node_dungeon_alt = "default:desert_stonebrick",
-                                    .node_dungeon_stair = "stairs:stair_desert_stone",
-                                    .y_min = 3,
-                                    .y_max = 40,
-                                    .heat_point = 82,
-                                    .humidity_point = 32});
-    register_tree(t, eucalyptus, grow_new_outback_tree);
-    register_bush(t, outback_bush, grow_new_outback_bush);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = outback,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "terrabloom:outback_ground",
+                                 .depth_filler = 50,
+                                 .node_riverbed = "default:clay",
+                                 .depth_riverbed = 2,
+                                 .node_dungeon = "default:sandstone",
+                                 .node_dungeon_alt = "default:desert_stonebrick",
+                                 .node_dungeon_stair = "stairs:stair_desert_stone",
+                                 .y_min = 3,
+                                 .y_max = 40,
+                                 .heat_point = 82,
+                                 .humidity_point = 32},
+                       .trees = {&eucalyptus, &outback_bush},
+                       .plants = plants,
+                       .decorations = decorations});
 }
 
 }  // namespace wh::mods

@@ -20,7 +20,7 @@ const ground_row ground[] = {
      .top = "terrabloom_beach_rock.png"},
 };
 
-const TreeSpecies palm = {
+const tree_species palm = {
     .label = "Coconut Palm",
     .trunk = "terrabloom:palm_trunk",
     .wood = "terrabloom:palm_wood",
@@ -43,7 +43,7 @@ const TreeSpecies palm = {
 };
 
 // Its sapling shows the stem.
-const TreeSpecies beach_bush = {
+const tree_species beach_bush = {
     .label = "Beach Bush",
     .trunk = "terrabloom:beach_bush_stem",
     .wood = "",
@@ -117,38 +117,36 @@ const deco_row decorations[] = {
 };
 // clang-format on
 
-// The saplings' timers.
-void grow_new_palm_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, palm, sapling); }
-void grow_new_palm_bush(terrabloom_package& t, node_pos sapling) { grow_species(t, beach_bush, sapling); }
+// A bunch is three bananas, and back.
+void register_banana_bunches(terrabloom_package& t) {
+    registry& r = t.api().registry;
+    const std::string banana = "terrabloom:banana", bunch = "terrabloom:banana_bunch";
+    r.register_craft(shapeless_recipe{.output = banana + " " + std::to_string(bananas_a_bunch), .recipe = {bunch}});
+    r.register_craft(shapeless_recipe{.output = bunch, .recipe = {banana, banana, banana}});
+}
 
 }  // namespace
 
 void register_palmbeach(terrabloom_package& t) {
-    platform& p = t.api();
-    register_ground(t, ground);
-    p.terrain.register_biome({.name = beach,
-                              .node_top = sand,
-                              .depth_top = 3,
-                              .node_filler = "default:sandstone",
-                              .depth_filler = 5,
-                              .node_riverbed = sand,
-                              .depth_riverbed = 3,
-                              .node_dungeon = "default:cobble",
-                              .node_dungeon_alt = "default:sandstonebrick",
-                              .node_dungeon_stair = "stairs:stair_sandstone",
-                              .y_min = -1,
-                              .y_max = 5,
-                              .heat_point = 86,
-                              .humidity_point = 78});
-    register_tree(t, palm, grow_new_palm_tree);
-    register_bush(t, beach_bush, grow_new_palm_bush);
-    register_plants(t, plants);
-    register_fruit(t, fruit);
-    const std::string banana = "terrabloom:banana", bunch = "terrabloom:banana_bunch";
-    p.registry.register_craft(
-        shapeless_recipe{.output = banana + " " + std::to_string(bananas_a_bunch), .recipe = {bunch}});
-    p.registry.register_craft(shapeless_recipe{.output = bunch, .recipe = {banana, banana, banana}});
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = beach,
+                                 .node_top = sand,
+                                 .depth_top = 3,
+                                 .node_filler = "default:sandstone",
+                                 .depth_filler = 5,
+                                 .node_riverbed = sand,
+                                 .depth_riverbed = 3,
+                                 .node_dungeon_alt = "default:sandstonebrick",
+                                 .node_dungeon_stair = "stairs:stair_sandstone",
+                                 .y_min = -1,
+                                 .y_max = 5,
+                                 .heat_point = 86,
+                                 .humidity_point = 78},
+                       .trees = {&palm, &beach_bush},
+                       .fruit = fruit,
+                       .plants = plants,
+                       .decorations = decorations,
+                       .own_nodes = register_banana_bunches});
 }
 
 }  // namespace wh::mods

@@ -6,6 +6,7 @@
 
 #include "base/default/default_package.h"
 #include "base/default/node_sounds.h"
+#include "base/default/plantlike_node.h"
 #include "base/doors/doors_package.h"
 #include "base/stairs/stairs_package.h"
 
@@ -26,36 +27,33 @@ constexpr int clearance_interval = 2;
 std::string with(const char* label, const char* piece) { return std::string(label) + piece; }
 const char* either(const char* own, const char* fallback) { return *own ? own : fallback; }
 
-item_def sapling_node(terrabloom_package& t, const TreeSpecies& s, growth_fn grow, double box_top) {
-    base::default_package& pkg = t.base();
-    const std::string picture = s.sapling_image;
-    return {
-        .description = with(s.label, " Sapling"),
-        .groups = {{"snappy", 2}, {"dig_immediate", 3}, {"flammable", 2}, {"attached_node", 1}, {"sapling", 1}},
-        .inventory_image = picture,
-        .wield_image = picture,
-        .drawtype = drawtype::plantlike,
-        .tiles = {picture},
-        .paramtype_light = true,
-        .sunlight_propagates = true,
-        .walkable = false,
-        .selection_box = node_box::boxes({box6(-4.0 / 16, -0.5, -4.0 / 16, 4.0 / 16, box_top, 4.0 / 16)}),
-        .sounds = base::sounds::leaves(),
-        .on_place =
-            [&pkg, name = std::string(s.sapling)](item_stack stack, player_ref placer, const pointed_thing& pointed) {
-                return pkg.sapling_on_place(std::move(stack), placer, pointed, name, clearance_min, clearance_max,
-                                            clearance_interval);
-            },
-        .on_construct = [&pkg](node_pos pos) { pkg.start_sapling_timer(pos); },
-        .on_timer =
-            [&t, grow](node_pos pos, double) {
-                grow(t, pos);
-                return false;
-            },
-    };
+// Grows the species where the sapling stands when the base game lets it, or waits a few minutes more.
+void grow_species(terrabloom_package& t, const tree_species& s, node_pos sapling) {
+    platform& p = t.api();
+    if (!t.base().can_grow(sapling)) {
+        p.map.timer(sapling).start(p.random.range(retry_min_s, retry_max_s));
+        return;
+    }
+    p.map.remove_node(sapling);
+    if (const auto tree = p.terrain.load_schematic(s.schematic))
+        p.terrain.place_schematic(sapling - node_pos{s.dx, 0, s.dz}, *tree, "0", {}, false, 0);
 }
 
-void register_pieces(terrabloom_package& t, const TreeSpecies& s) {
+item_def sapling_node(terrabloom_package& t, const tree_species& s, double box_top) {
+    return t.base().sapling_node({.description = with(s.label, " Sapling"),
+                                  .name = s.sapling,
+                                  .picture = s.sapling_image,
+                                  .box_top = box_top,
+                                  .clearance_min = clearance_min,
+                                  .clearance_max = clearance_max,
+                                  .clearance_interval = clearance_interval},
+                                 [&t, &s](node_pos pos, double) {
+                                     grow_species(t, s, pos);
+                                     return false;
+                                 });
+}
+
+void register_pieces(terrabloom_package& t, const tree_species& s) {
     const char* wood_picture = either(s.pieces_wood_image, s.wood_image);
     const group_map stair_groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 3}};
     t.stairs().register_stair_and_slab(s.wood_stairs, {.recipeitem = s.wood,
@@ -95,18 +93,7 @@ void register_pieces(terrabloom_package& t, const TreeSpecies& s) {
 
 }  // namespace
 
-void grow_species(terrabloom_package& t, const TreeSpecies& s, node_pos sapling) {
-    platform& p = t.api();
-    if (!t.base().can_grow(sapling)) {
-        p.map.timer(sapling).start(p.random.range(retry_min_s, retry_max_s));
-        return;
-    }
-    p.map.remove_node(sapling);
-    if (const auto tree = p.terrain.load_schematic(s.schematic))
-        p.terrain.place_schematic(sapling - node_pos{s.dx, 0, s.dz}, *tree, "0", {}, false, 0);
-}
-
-void register_tree(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) {
+void register_tree(terrabloom_package& t, const tree_species& s) {
     registry& r = t.api().registry;
     base::default_package& pkg = t.base();
     r.register_node(s.trunk,
@@ -147,27 +134,20 @@ void register_tree(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) 
             .sounds = base::sounds::leaves(),
             .after_place_node = pkg.after_place_leaves(),
         });
-    r.register_node(s.sapling, sapling_node(t, s, grow, 7.0 / 16));
+    r.register_node(s.sapling, sapling_node(t, s, 7.0 / 16));
     register_pieces(t, s);
 }
 
-void register_bush(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) {
+void register_bush(terrabloom_package& t, const tree_species& s) {
     registry& r = t.api().registry;
-    const std::string stem_picture = s.trunk_top;
     r.register_node(s.trunk,
-                    {
-                        .description = with(s.label, " Stem"),
-                        .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 2}},
-                        .inventory_image = stem_picture,
-                        .wield_image = stem_picture,
-                        .drawtype = drawtype::plantlike,
-                        .visual_scale = 1.41,
-                        .tiles = {stem_picture},
-                        .paramtype_light = true,
-                        .sunlight_propagates = true,
-                        .selection_box = node_box::boxes({box6(-7.0 / 16, -0.5, -7.0 / 16, 7.0 / 16, 0.5, 7.0 / 16)}),
-                        .sounds = base::sounds::wood(),
-                    });
+                    base::plantlike_node({.description = with(s.label, " Stem"),
+                                          .picture = s.trunk_top,
+                                          .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 1}, {"flammable", 2}},
+                                          .selection = box6(-7.0 / 16, -0.5, -7.0 / 16, 7.0 / 16, 0.5, 7.0 / 16),
+                                          .visual_scale = 1.41,
+                                          .walkable = true,
+                                          .sounds = base::sounds::wood()}));
     drop_table drops{.max_items = 1, .items = {{.items = {s.sapling}, .rarity = bush_sapling_rarity}}};
     if (*s.fruit) drops.items.push_back({.items = {s.fruit}, .rarity = fruit_rarity});
     drops.items.push_back({.items = {s.leaves}});
@@ -181,7 +161,7 @@ void register_bush(terrabloom_package& t, const TreeSpecies& s, growth_fn grow) 
                                   .sounds = base::sounds::leaves(),
                                   .after_place_node = t.base().after_place_leaves(),
                               });
-    r.register_node(s.sapling, sapling_node(t, s, grow, 2.0 / 16));
+    r.register_node(s.sapling, sapling_node(t, s, 2.0 / 16));
 }
 
 }  // namespace wh::mods

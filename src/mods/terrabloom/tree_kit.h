@@ -12,7 +12,7 @@
 
 namespace wh::mods {
 
-struct TreeSpecies {
+struct tree_species {
     const char* label;  // "Acacia", "Cowberry Bush"
     const char* trunk;  // a bush's stem
     const char* wood;   // "": a bush
@@ -42,12 +42,9 @@ struct TreeSpecies {
     const char* fruit = "";  // a bush's leaves drop it when they drop no sapling
 };
 
-// A sapling's timer: grows the species where the sapling stands when the base game lets it,
-// or waits a few minutes more. Each biome file names one for each of its species.
-using growth_fn = void (*)(terrabloom_package& t, node_pos sapling);
-void grow_species(terrabloom_package& t, const TreeSpecies& s, node_pos sapling);
-
-void register_tree(terrabloom_package& t, const TreeSpecies& s, growth_fn grow);
-void register_bush(terrabloom_package& t, const TreeSpecies& s, growth_fn grow);
+// A species lives as long as the package (a row of a biome file): its sapling's timer grows
+// it where the sapling stands when the base game lets it, or waits a few minutes more.
+void register_tree(terrabloom_package& t, const tree_species& s);
+void register_bush(terrabloom_package& t, const tree_species& s);
 
 }  // namespace wh::mods

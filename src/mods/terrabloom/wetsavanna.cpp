@@ -20,7 +20,7 @@ const ground_row ground[] = {
      .drop = "default:dirt"},
 };
 
-const TreeSpecies acacia = {
+const tree_species acacia = {
     .label = "Acacia",
     .trunk = "terrabloom:acacia_trunk",
     .wood = "terrabloom:acacia_wood",
@@ -86,30 +86,24 @@ const deco_row decorations[] = {
 };
 // clang-format on
 
-// The saplings' timers.
-void grow_new_acacia_tree(terrabloom_package& t, node_pos sapling) { grow_species(t, acacia, sapling); }
-
 }  // namespace
 
 void register_wetsavanna(terrabloom_package& t) {
-    register_ground(t, ground);
-    t.api().terrain.register_biome({.name = savanna,
-                                    .node_top = litter,
-                                    .depth_top = 1,
-                                    .node_filler = "default:dirt",
-                                    .depth_filler = 3,
-                                    .node_riverbed = "default:clay",
-                                    .depth_riverbed = 2,
-                                    .node_dungeon = "default:cobble",
-                                    .node_dungeon_alt = "default:mossycobble",
-                                    .node_dungeon_stair = "stairs:stair_cobble",
-                                    .y_min = 5,
-                                    .y_max = 31000,
-                                    .heat_point = 65,
-                                    .humidity_point = 40});
-    register_tree(t, acacia, grow_new_acacia_tree);
-    register_plants(t, plants);
-    register_decorations(t, decorations);
+    register_biome(t, {.ground = ground,
+                       .biome = {.name = savanna,
+                                 .node_top = litter,
+                                 .depth_top = 1,
+                                 .node_filler = "default:dirt",
+                                 .depth_filler = 3,
+                                 .node_riverbed = "default:clay",
+                                 .depth_riverbed = 2,
+                                 .y_min = 5,
+                                 .y_max = 31000,
+                                 .heat_point = 65,
+                                 .humidity_point = 40},
+                       .trees = {&acacia},
+                       .plants = plants,
+                       .decorations = decorations});
 }
 
 }  // namespace wh::mods

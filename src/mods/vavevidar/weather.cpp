@@ -6,16 +6,16 @@
 namespace wh::mods {
 namespace {
 
-constexpr int YLIMIT = 1;         // the water level: particles vanish there
-constexpr double PRECSPR = 6;     // time scale of the precipitation noise, minutes
-constexpr double PRECOFF = -0.4;  // higher makes rain more frequent
-constexpr double GSCYCLE = 0.5;   // seconds between cycles
-constexpr int FLAKES = 32;        // snowflakes per player and cycle
-constexpr int DROPS = 128;        // raindrops per player and cycle
-constexpr double RAINGAIN = 0.2;
-constexpr bool COLLIDE = false;
-constexpr int NISVAL = 39;   // overcast grey at night
-constexpr int DASVAL = 175;  // overcast grey by day
+constexpr int water_level_y = 1;                // the water level: particles vanish there
+constexpr double precipitation_spread_min = 6;  // time scale of the precipitation noise, minutes
+constexpr double precipitation_offset = -0.4;   // higher makes rain more frequent
+constexpr double cycle_s = 0.5;                 // seconds between cycles
+constexpr int flakes_a_cycle = 32;              // snowflakes per player and cycle
+constexpr int drops_a_cycle = 128;              // raindrops per player and cycle
+constexpr double rain_gain = 0.2;
+constexpr bool particles_collide = false;
+constexpr int night_grey = 39;  // overcast grey at night
+constexpr int day_grey = 175;   // overcast grey by day
 constexpr double sky_change_chance = 0.1;
 constexpr double freezing_below = 35;
 constexpr double particle_size = 2.8;
@@ -23,20 +23,21 @@ constexpr double particle_size = 2.8;
 // eleventh step and come every 0.55 s.
 constexpr double time_epsilon_s = 1e-9;
 
-const noise_params precipitation_noise{.offset = 0,
-                                       .scale = 1,
-                                       .spread = {PRECSPR, PRECSPR, PRECSPR},
-                                       .seed = 813,
-                                       .octaves = 1,
-                                       .persistence = 0,
-                                       .lacunarity = 2.0};
+const noise_params precipitation_noise{
+    .offset = 0,
+    .scale = 1,
+    .spread = {precipitation_spread_min, precipitation_spread_min, precipitation_spread_min},
+    .seed = 813,
+    .octaves = 1,
+    .persistence = 0,
+    .lacunarity = 2.0};
 
 }  // namespace
 
 weather::weather(platform& p, const package_set&) : p_(p) {
     p_.clock.on_step([this](double dtime) {
         timer_ += dtime;
-        if (timer_ + time_epsilon_s < GSCYCLE) return;
+        if (timer_ + time_epsilon_s < cycle_s) return;
         timer_ = 0;  // a surplus is dropped
         cycle();
     });
@@ -45,16 +46,16 @@ weather::weather(platform& p, const package_set&) : p_(p) {
 
 int weather::overcast_level(double t) {
     if (t >= 0.5) t = 1 - t;
-    if (t <= 0.1875) return NISVAL;
-    if (t >= 0.2396) return DASVAL;
-    return NISVAL + int(std::floor((t - 0.1875) / 0.0521 * (DASVAL - NISVAL)));
+    if (t <= 0.1875) return night_grey;
+    if (t >= 0.2396) return day_grey;
+    return night_grey + int(std::floor((t - 0.1875) / 0.0521 * (day_grey - night_grey)));
 }
 
 weather::reading weather::read(player_ref player) {
     reading r;
     vec3 pos = player.pos_or({});
     int x = int(std::floor(pos.x)), y = int(std::floor(pos.y)) + 2, z = int(std::floor(pos.z));
-    if (y < YLIMIT - 2) {
+    if (y < water_level_y - 2) {
         r.below_limit = true;
         return r;
     }
@@ -64,7 +65,7 @@ weather::reading weather::read(player_ref player) {
     if (!precipitation_) precipitation_ = p_.terrain.make_noise(precipitation_noise);
     double precip = precipitation_->at(p_.clock.process_seconds() / 60.0, 0.0);
     r.freezing = t < freezing_below;
-    r.precipitating = precip < (h - 50) / 50 + PRECOFF && h - (14.0 / 95.0) * t > 1496.0 / 95.0;
+    r.precipitating = precip < (h - 50) / 50 + precipitation_offset && h - (14.0 / 95.0) * t > 1496.0 / 95.0;
     r.outside = p_.map.natural_light({x, y, z}, 0.5).value_or(0) == 15;
     return r;
 }
@@ -101,14 +102,14 @@ void weather::handle(player_ref player) {
 }
 
 void weather::snow(player_ref player, int x, int y, int z) {
-    const double life = std::min(9.0, (y + 12 - YLIMIT) / 2.0);
-    for (int i = 0; i < FLAKES; ++i) {
+    const double life = std::min(9.0, (y + 12 - water_level_y) / 2.0);
+    for (int i = 0; i < flakes_a_cycle; ++i) {
         p_.effects.add_particle({
             .pos = {double(x - 24 + p_.random.range(0, 48)), double(y + 12), double(z - 24 + p_.random.range(0, 48))},
             .velocity = {(-20 + p_.random.range(0, 40)) / 100.0, -2.0, (-20 + p_.random.range(0, 40)) / 100.0},
             .expirationtime = life,
             .size = particle_size,
-            .collisiondetection = COLLIDE,
+            .collisiondetection = particles_collide,
             .vertical = false,
             .texture = "vavevidar_snowflake" + std::to_string(p_.random.range(1, 12)) + ".png",
             .playername = player.name(),
@@ -118,14 +119,14 @@ void weather::snow(player_ref player, int x, int y, int z) {
 
 void weather::rain(player_ref player, int x, int y, int z) {
     const std::string name = player.name();
-    for (int i = 0; i < DROPS; ++i) {
+    for (int i = 0; i < drops_a_cycle; ++i) {
         double spawn_y = y + 10 + p_.random.range(0, 40) / 10.0;
         p_.effects.add_particle({
             .pos = {double(x - 12 + p_.random.range(0, 24)), spawn_y, double(z - 12 + p_.random.range(0, 24))},
             .velocity = {0, -10.0, 0},
-            .expirationtime = std::min(1.8, (spawn_y - YLIMIT) / 10.0),
+            .expirationtime = std::min(1.8, (spawn_y - water_level_y) / 10.0),
             .size = particle_size,
-            .collisiondetection = COLLIDE,
+            .collisiondetection = particles_collide,
             .vertical = true,
             .texture = "vavevidar_raindrop.png",
             .playername = name,
@@ -133,7 +134,7 @@ void weather::rain(player_ref player, int x, int y, int z) {
     }
     if (!rain_sounds_.contains(name)) {
         auto id =
-            p_.effects.sound_play({.name = "vavevidar_rain"}, {.to_player = name, .gain = RAINGAIN, .loop = true});
+            p_.effects.sound_play({.name = "vavevidar_rain"}, {.to_player = name, .gain = rain_gain, .loop = true});
         if (id) rain_sounds_[name] = id;
     }
 }

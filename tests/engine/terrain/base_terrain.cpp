@@ -1,6 +1,7 @@
 #include "base_terrain.h"
 
 #include "base/default/families.h"
+#include "support/test_support.h"
 
 namespace wh::engine::test {
 
@@ -87,7 +88,9 @@ void register_base_nodes(item_registry& items) {
 base_terrain::base_terrain(std::uint64_t seed, std::string mg_name) {
     register_base_nodes(items);
     settings.override_for_run("mg_name", mg_name);
-    gen = std::make_unique<terrain_gen>(items, settings, seed);
+    schematics = assets::schematic_maker(wh::test::source_dir() / "assets");
+    gen = std::make_unique<terrain_gen>(items, settings, seed, nullptr,
+                                        [this](std::string_view name) { return schematics.make(name); });
     base::register_mapgen_biomes(*gen);
     base::register_mapgen_ores(*gen);
     base::register_mapgen_decorations(*gen);

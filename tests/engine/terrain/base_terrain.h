@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/schematics/schematic_maker.h"
 #include "engine/items/item_registry.h"
 #include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
@@ -15,6 +16,8 @@ struct base_terrain {
     item_registry items;
     // Settings of this run only: the file is never there, and never written.
     settings_file settings{"terrain-test-settings-that-are-never-written.conf"};
+    // The shipped schematic rows, as the server hands them to terrain.
+    assets::schematic_maker schematics;
     std::unique_ptr<terrain_gen> gen;
 
     std::string name_at(const chunk_buffer& b, node_pos p) const { return items.name(b.get(p).id); }

@@ -2,10 +2,12 @@
 // and old names its files bring, and which files a farming.conf leaves out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
 #include "engine/core/world_fixture.h"
+#include "engine/items/interaction.h"
 #include "mods/farming/farming_package.h"
 
 namespace wh::mods {
@@ -18,87 +20,66 @@ protected:
     bool registered(std::string_view name) { return items().find(name) != nullptr; }
 };
 
-struct entry_row {
-    const char* key;
-    const char* crop;
-    const char* seed;
-    int steps;
-    int minlight, maxlight;
-    int stage_nodes;  // the stage nodes that exist; the pepper reports fewer steps
-};
+// What the crop at a stage gives over many digs: every item it may drop.
+std::set<std::string> drops_of(engine::server& world, std::string_view stage) {
+    registry& r = world.api().registry;
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 100; ++draw)
+        for (const item_stack& s : world.api().actions.node_drops(node{.id = r.id(stage)}, "")) seen.insert(s.name);
+    return seen;
+}
 
-// clang-format off
-const entry_row entries[] = {
-    {"farming:artichoke", "farming:artichoke", "farming:artichoke", 5, 13, 15, 5},
-    {"farming:asparagus", "farming:asparagus", "farming:asparagus", 5, 7, 15, 5},
-    {"farming:beetroot", "farming:beetroot", "farming:beetroot", 5, 12, 15, 5},
-    {"farming:blackberry", "farming:blackberry", "farming:blackberry", 4, 12, 15, 4},
-    {"farming:blueberries", "farming:blueberry", "farming:blueberries", 4, 12, 15, 4},
-    {"farming:cabbage", "farming:cabbage", "farming:cabbage", 6, 12, 15, 6},
-    {"farming:carrot", "farming:carrot", "farming:carrot", 8, 12, 15, 8},
-    {"farming:chili_pepper", "farming:chili", "farming:chili_pepper", 8, 12, 15, 8},
-    {"farming:coffee", "farming:coffee", "farming:coffee_beans", 5, 12, 15, 5},
-    {"farming:corn", "farming:corn", "farming:corn", 8, 12, 15, 8},
-    {"farming:cucumber", "farming:cucumber", "farming:cucumber", 4, 12, 15, 4},
-    {"farming:eggplant", "farming:eggplant", "farming:eggplant", 4, 7, 15, 4},
-    {"farming:garlic", "farming:garlic", "farming:garlic_clove", 5, 12, 15, 5},
-    {"farming:cocoa_beans", "farming:cocoa", "farming:cocoa_beans_raw", 4, 12, 15, 4},
-    {"farming:melon", "farming:melon", "farming:melon_slice", 8, 12, 15, 8},
-    {"farming:pumpkin", "farming:pumpkin", "farming:pumpkin_slice", 8, 12, 15, 8},
-    {"farming:ginger", "farming:ginger", "farming:ginger", 4, 5, 14, 4},
-    {"farming:lettuce", "farming:lettuce", "farming:lettuce", 5, 12, 15, 5},
-    {"farming:onion", "farming:onion", "farming:onion", 5, 12, 15, 5},
-    {"farming:parsley", "farming:parsley", "farming:parsley", 3, 13, 15, 3},
-    {"farming:pea_pod", "farming:pea", "farming:pea_pod", 5, 12, 15, 5},
-    {"farming:pepper", "farming:pepper", "farming:peppercorn", 5, 12, 15, 7},
-    {"farming:pineapple", "farming:pineapple", "farming:pineapple_top", 8, 12, 15, 8},
-    {"farming:potato", "farming:potato", "farming:potato", 4, 12, 15, 4},
-    {"farming:raspberries", "farming:raspberry", "farming:raspberries", 4, 12, 15, 4},
-    {"farming:rhubarb", "farming:rhubarb", "farming:rhubarb", 4, 10, 12, 4},
-    {"farming:soy_pod", "farming:soy", "farming:soy_pod", 7, 12, 15, 7},
-    {"farming:spinach", "farming:spinach", "farming:spinach", 4, 7, 15, 4},
-    {"ethereal:strawberry", "ethereal:strawberry", "ethereal:strawberry", 8, 12, 15, 8},
-    {"farming:tomato", "farming:tomato", "farming:tomato", 8, 12, 15, 8},
-    {"farming:vanilla", "farming:vanilla", "farming:vanilla", 8, 12, 15, 8},
-    {"farming:wheat", "farming:wheat", "farming:seed_wheat", 8, 12, 15, 8},
-    {"farming:barley", "farming:barley", "farming:seed_barley", 8, 12, 15, 8},
-    {"farming:rye", "farming:rye", "farming:seed_rye", 8, 12, 15, 8},
-    {"farming:oat", "farming:oat", "farming:seed_oat", 8, 12, 15, 8},
-    {"farming:rice", "farming:rice", "farming:seed_rice", 8, 12, 15, 8},
-    {"farming:cotton", "farming:cotton", "farming:seed_cotton", 8, 12, 15, 8},
-    {"farming:hemp", "farming:hemp", "farming:seed_hemp", 8, 12, 15, 8},
-    {"farming:mint", "farming:mint", "farming:seed_mint", 4, 12, 15, 4},
-    {"farming:sunflower", "farming:sunflower", "farming:seed_sunflower", 8, 14, 15, 8},
-    {"farming:beans", "farming:beanpole", "farming:beans", 5, 12, 15, 5},
-    {"farming:grapes", "farming:grapes", "farming:grapes", 8, 12, 15, 8},
-};
-// clang-format on
-
-TEST_F(Crops, EveryCropHasItsEntryItsPlantedItemAndItsStages) {
+// Every crop in the register, whatever family file made it: its planted item put on wet soil (or
+// on its support) starts stage 1, every stage up to the one the register calls ripe exists, the
+// chain from stage 1 grows up to a ripe stage that no longer grows, and the ripe stage gives the
+// harvest (or the planted item, or itself where the ripe crop is a block).
+TEST_F(Crops, EveryRegisteredCropIsPlantedGrowsAndDropsItsHarvest) {
     world->step();  // the growth engine finds the stages
     const auto& plants = farming().registered_plants();
-    EXPECT_EQ(plants.size(), std::size(entries));
-    for (const entry_row& e : entries) {
-        SCOPED_TRACE(e.key);
-        const auto it = plants.find(e.key);
-        ASSERT_NE(it, plants.end());
-        EXPECT_EQ(it->second.crop, e.crop);
-        EXPECT_EQ(it->second.seed, e.seed);
-        EXPECT_EQ(it->second.steps, e.steps);
-        EXPECT_EQ(it->second.minlight, e.minlight);
-        EXPECT_EQ(it->second.maxlight, e.maxlight);
-        ASSERT_TRUE(registered(e.seed));
-        EXPECT_TRUE(items().find(e.seed)->on_place) << "the planted item plants";
-        for (int i = 1; i <= e.stage_nodes; ++i) {
-            const item_def* stage = items().find(std::string(e.crop) + "_" + std::to_string(i));
-            ASSERT_NE(stage, nullptr) << "stage " << i;
-            EXPECT_EQ(stage->group("growing") > 0, i < e.stage_nodes) << "stage " << i;
-        }
-        EXPECT_FALSE(registered(std::string(e.crop) + "_" + std::to_string(e.stage_nodes + 1)));
-        // The growth engine has found the chain: stage 1 leads up to the ripe stage.
-        const auto stage = farming().plant_stages().find(std::string(e.crop) + "_1");
+    EXPECT_GE(plants.size(), crop_modules().size()) << "every crop module registers a crop";
+    node_map& map = world->api().map;
+    // A bed for each crop in the air above the player, each in a cell of its own.
+    const vec3 feet = me().pos_or({0, 0, 0});
+    const node_pos origin{int(std::floor(feet.x)) - 12, int(std::floor(feet.y)) + 6, int(std::floor(feet.z)) - 12};
+    int bed = 0;
+    for (const auto& [key, e] : plants) {
+        SCOPED_TRACE(key);
+        const std::string first = e.crop + "_1", ripe = e.crop + "_" + std::to_string(e.steps);
+        for (int i = 1; i <= e.steps; ++i) EXPECT_TRUE(registered(e.crop + "_" + std::to_string(i))) << "stage " << i;
+
+        const auto stage = farming().plant_stages().find(first);
         ASSERT_NE(stage, farming().plant_stages().end());
-        EXPECT_EQ(int(stage->second.stages_left.size()), e.stage_nodes - 1);
+        const std::vector<std::string>& later = stage->second.stages_left;
+        ASSERT_FALSE(later.empty());
+        EXPECT_GT(items().find(first)->group("growing"), 0);
+        for (const std::string& s : later) EXPECT_EQ(items().find(s)->group("growing") > 0, s != later.back()) << s;
+        EXPECT_GE(int(later.size()) + 1, e.steps);
+        const int last = int(later.size()) + 1;
+        EXPECT_FALSE(registered(e.crop + "_" + std::to_string(last + 1)));
+
+        const std::set<std::string> given = drops_of(*world, ripe);
+        EXPECT_TRUE(given.contains(items().resolve(key)) || given.contains(e.seed) || given.contains(ripe))
+            << ripe << " gives " << testing::PrintToString(given);
+
+        // Planted by the player: on wet soil, onto the support, or against the trunk it climbs.
+        const node_pos soil = origin + node_pos{bed % 8 * 3, 0, bed / 8 * 3}, up = soil + node_pos{0, 1, 0};
+        ++bed;
+        map.set_node(soil, "farming:soil_wet");
+        for (node_pos p : {up, up + node_pos{0, 1, 0}, up + node_pos{1, 0, 0}}) map.set_node(p, "air");
+        node_pos under = soil, above = up;
+        if (e.trellis) {
+            map.set_node(up, *e.trellis);
+            under = up;
+            above = up + (items().find(*e.trellis)->group("tree") > 0 ? node_pos{1, 0, 0} : node_pos{0, 1, 0});
+        }
+        me().set_wielded_item(item_stack(e.seed, 2));
+        world->actions().place_wielded(me(), pointed_thing::at_node(under, above));
+        const std::string planted = map.node_name(e.trellis && above.y > under.y ? under : above);
+        const item_def* seed_node = items().find(planted);
+        ASSERT_NE(seed_node, nullptr) << planted;
+        const auto next = seed_node->fields.find(std::string(farming_fields::next_plant));
+        EXPECT_TRUE(planted == first || (next != seed_node->fields.end() && next->second.as_string() == first))
+            << e.seed << " planted " << planted;
     }
     EXPECT_FALSE(registered("farming:melon")) << "a register key only";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "mods/farming/farming_fixture.h"
 
@@ -36,6 +37,25 @@ TEST_F(Frame, TogglesComeFromTheDefaultsThenThePackageFileThenTheWorldFile) {
         EXPECT_EQ(farming().toggle(crop).wild_scale, wild) << crop;
     }
     EXPECT_FALSE(farming().toggle("wheat").on);  // no toggle: wheat is always loaded
+}
+
+// Each crop table numbers its toggle's place in the load order: together they count 1 to 39
+// with no gap and no place taken twice, every name once, wheat and cotton ahead of them.
+TEST(CropModules, TheToggledModulesCountOneToThirtyNineInLoadOrder) {
+    const std::vector<crop_module>& modules = crop_modules();
+    ASSERT_EQ(modules.size(), 41u);
+    EXPECT_TRUE(modules[0].toggle.name.empty() && modules[1].toggle.name.empty());
+    std::set<std::string_view> names;
+    for (std::size_t i = 2; i < modules.size(); ++i) {
+        EXPECT_EQ(modules[i].toggle.order, int(i) - 1) << modules[i].toggle.name;
+        EXPECT_TRUE(names.insert(modules[i].toggle.name).second) << modules[i].toggle.name;
+    }
+    const std::span<const std::string_view> order = crop_toggle_order();
+    ASSERT_EQ(order.size(), 39u);
+    EXPECT_EQ(order[0], "carrot");
+    EXPECT_EQ(order[8], "cocoa");
+    EXPECT_EQ(order[23], "grains");
+    EXPECT_EQ(order[38], "ginger");
 }
 
 TEST_F(Frame, BadLinesAreReportedWithFileAndLineAndTheLoadEndsWithItsLine) {
