@@ -75,7 +75,7 @@ in float v_distance;
 out vec4 frag;
 // Beyond this many nodes the gaps between leaves close up: through a crown one would see the
 // leaves behind, and specks of sky there make a distant tree look like a ghost.
-const float leaves_close_from = 24.0;
+const float leaves_close_from = 16.0;
 void main() {
     vec4 t = texture(u_tiles, vec3(v_uv, v_layer));
     if (u_alpha_pass < 0.5 && v_opaque < 0.5 && t.a < 0.5) {
