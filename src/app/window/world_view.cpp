@@ -80,9 +80,10 @@ void main() {
     vec4 t = texture(u_tiles, vec3(v_uv, v_layer));
     if (u_alpha_pass < 0.5 && v_opaque < 0.5 && t.a < 0.5) {
         if (v_leafy < 0.5 || v_distance < leaves_close_from) discard;
-        // A gap takes the shadowed colour of the leaf beside it.
-        vec4 beside = texture(u_tiles, vec3(v_uv + vec2(1.0 / float(textureSize(u_tiles, 0).x), 0.0), v_layer));
-        if (beside.a < 0.5) discard;
+        // A gap takes the shadowed colour of the leaf beside it, or of the one above.
+        float texel = 1.0 / float(textureSize(u_tiles, 0).x);
+        vec4 beside = texture(u_tiles, vec3(v_uv + vec2(texel, 0.0), v_layer));
+        if (beside.a < 0.5) beside = texture(u_tiles, vec3(v_uv + vec2(0.0, texel), v_layer));
         t = vec4(beside.rgb * 0.6, 1.0);
     }
     frag = vec4(mix(t.rgb * v_tint, u_fog_color, v_fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
