@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <ranges>
 
+#include "assets/images/image_expression.h"
 #include "assets/images/image_maker.h"
 #include "assets/models/body_plan.h"
 #include "assets/models/model_maker.h"
@@ -181,12 +185,73 @@ TEST(ShippedLooks, ACowIsSturdyHornedAndPatched) {
     }
 }
 
+// Each species keeps what tells it apart, in colours of their own, on every hide it wears: a
+// black sheep keeps its pale face and ears, a black hen her red comb and yellow beak and feet,
+// the panda its black legs, ears and eye patches on white, the warthog its snout and tusks.
+TEST(ShippedLooks, FeaturesStandOutOnEveryHide) {
+    model_maker models(test::source_dir() / "assets");
+    image_maker images(test::source_dir() / "assets");
+    auto mean = [](const image& img) {
+        double sum[3] = {0, 0, 0};
+        for (const rgba& p : img.pixels()) sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+        const double n = double(img.pixels().size());
+        return std::array<double, 3>{sum[0] / n, sum[1] / n, sum[2] / n};
+    };
+    auto apart = [](std::array<double, 3> hide, std::uint32_t c) {
+        return std::hypot(hide[0] - double(c >> 16), hide[1] - double((c >> 8) & 255), hide[2] - double(c & 255));
+    };
+    const std::string wool = "mobs_sheep_base.png^(mobs_sheep_wool.png^[multiply:";
+    const struct {
+        const char* mesh;
+        box3 box;
+        std::vector<std::string> hides;
+        int features;  // solid parts: features, and legs of one colour
+    } cases[] = {
+        {"mobs_sheep.b3d",
+         {-0.5f, -1, -0.5f, 0.5f, 0.3f, 0.5f},
+         {wool + "#212121b0)", wool + "#ffffffc0)", wool + "#663300a0)", "mobs_sheep_base.png^mobs_sheep_shaved.png"},
+         1 + 2 + 4},
+        {"mobs_chicken.b3d",
+         {-0.3f, -0.75f, -0.3f, 0.3f, 0.1f, 0.3f},
+         {"mobs_chicken.png", "mobs_chicken_brown.png", "mobs_chicken_black.png"},
+         1 + 4 + 2 + 2},
+        {"mobs_panda.b3d", {-0.4f, -0.45f, -0.4f, 0.4f, 0.45f, 0.4f}, {"mobs_panda.png"}, 4 + 2 + 2 + 1 + 4},
+        {"mobs_pumba.b3d", {-0.4f, -0.01f, -0.4f, 0.4f, 0.95f, 0.4f}, {"mobs_pumba.png"}, 4 + 2 + 1 + 2 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mesh);
+        const model_row* row = models.find(c.mesh);
+        ASSERT_TRUE(row);
+        const auto parts = fit_body(row->plan, c.box, false, row->build);
+        std::vector<std::uint32_t> solid;
+        for (const model_part& p : parts)
+            if (p.solid) solid.push_back(*p.solid);
+        EXPECT_EQ(int(solid.size()), c.features);
+        for (const std::string& hide : c.hides) {
+            const std::optional<image> look = render_expression(hide, images);
+            ASSERT_TRUE(look) << hide;
+            // The eyes' pupils, the face, the comb or the legs: something of the head or legs stands
+            // well apart from the hide.
+            const double most =
+                std::ranges::max(solid | std::views::transform([&](std::uint32_t s) { return apart(mean(*look), s); }));
+            EXPECT_GT(most, 120) << hide;
+        }
+    }
+    // The panda is white with black legs: its hide is no spotted one.
+    const std::optional<image> panda = images.make("mobs_panda.png");
+    ASSERT_TRUE(panda);
+    for (const rgba& p : panda->pixels()) EXPECT_GT(p.r + p.g + p.b, 500);
+}
+
 TEST(ModelRows, ABadBuildIsReportedAndTheDefaultKept) {
     std::vector<std::string> problems;
-    const auto rows = parse_model_rows("[a.b3d]\nlegs = 0.9 0.3\nhorns = yes\n[b.b3d]\nlegs = 0.3 0.35\nhorns = true\n",
-                                       "m.rows", problems);
+    const auto rows = parse_model_rows(
+        "[a.b3d]\nlegs = 0.9 0.3\nhorns = yes\nears = red\n[b.b3d]\nlegs = 0.3 0.35\nhorns = true\nears = 26221E\n",
+        "m.rows", problems);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems.size(), 3u);
+    EXPECT_FALSE(rows[0].build.features.ears);
+    EXPECT_EQ(rows[1].build.features.ears, 0x26221eu);
     EXPECT_FLOAT_EQ(rows[0].build.leg_thickness, body_build{}.leg_thickness);
     EXPECT_FALSE(rows[0].build.horns);
     EXPECT_FLOAT_EQ(rows[1].build.leg_height, 0.35f);

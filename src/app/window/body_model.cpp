@@ -17,7 +17,8 @@ void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, co
 }
 
 void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
-               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale) {
+               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale,
+               std::optional<std::uint32_t> solid) {
     const float xs[2] = {b.x0, b.x1}, ys[2] = {b.y0, b.y1}, zs[2] = {b.z0, b.z1};
     for (int f = 0; f < 6; ++f) {
         std::array<glm::vec3, 4> p;
@@ -28,7 +29,14 @@ void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm
         assets::uv_rect uv = faces[std::size_t(f)];
         uv.v0 *= v_scale;
         uv.v1 *= v_scale;
-        quad(out, p, uv, light, rgba_of(face_shade[f]));
+        if (!solid) {
+            quad(out, p, uv, light, rgba_of(face_shade[f]));
+            continue;
+        }
+        auto channel = [&](int shift) {
+            return std::uint32_t(float((*solid >> shift) & 255) * face_shade[f]) << (16 - shift);
+        };
+        quad(out, p, {-1, -1, -1, -1}, light, channel(16) | channel(8) | channel(0) | 0xff000000u);
     }
 }
 
@@ -51,7 +59,7 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
         m = glm::rotate(m, turn.pitch, glm::vec3(1, 0, 0));
         m = glm::rotate(m, turn.roll, glm::vec3(0, 0, 1));
         m = glm::translate(m, glm::vec3(-part.px, -part.py, -part.pz));
-        box_faces(out, part.box, m, part.faces, light, v_scale);
+        box_faces(out, part.box, m, part.faces, light, v_scale, part.solid);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,11 @@ inline constexpr float face_shade[6] = {1.0f, 0.55f, 0.8f, 0.8f, 0.9f, 0.7f};
 std::uint32_t rgba_of(float shade, std::uint8_t alpha = 255);
 void quad(std::vector<object_vertex>& out, const std::array<glm::vec3, 4>& p, const assets::uv_rect& uv, float light,
           std::uint32_t color);
-// The six faces of a box through a transform.
+// The six faces of a box through a transform; a solid box (0xRRGGBB) wears that colour,
+// shaded face by face, instead of the texture.
 void box_faces(std::vector<object_vertex>& out, const assets::box3& b, const glm::mat4& m,
-               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale = 1);
+               const std::array<assets::uv_rect, 6>& faces, float light, float v_scale = 1,
+               std::optional<std::uint32_t> solid = std::nullopt);
 
 struct body_look {
     assets::body_plan plan = assets::body_plan::four_legged;

@@ -356,7 +356,8 @@ private:
             const auto li = face_light(x, y, z, f);
             const int own = turn.from[std::size_t(f)];
             const auto& uv = turn.corner[std::size_t(f)];
-            const auto wave = std::uint8_t((rooted ? 0 : l.waving) | (l.opaque_tiles ? opaque_face : 0));
+            const auto wave =
+                std::uint8_t((rooted ? 0 : l.waving) | (l.opaque_tiles ? opaque_face : 0) | (leafy ? leafy_face : 0));
             quad(into, p, l.tile[std::size_t(own)], d.shade, li, face_color(l, n, own), wave, false, uv);
             if (l.overlay[std::size_t(own)] >= 0)
                 quad(into, p, l.overlay[std::size_t(own)], d.shade, li, overlay_color(l, n, own), 0, false, uv);
@@ -607,7 +608,7 @@ bool drawn_alike(const vertex& a, const vertex& b) {
            a.color == b.color;
 }
 
-bool waving(const vertex& v) { return (v.wave & ~opaque_face) != 0; }
+bool waving(const vertex& v) { return (v.wave & ~(opaque_face | leafy_face)) != 0; }
 
 }  // namespace
 

@@ -73,11 +73,14 @@ struct vertex {
     std::uint8_t lamp;
     std::uint8_t shade;  // face direction shading, 0..255
     std::uint8_t wave;   // waving kind, with `opaque_face` where the tile's own alpha counts for nothing
+                         // and `leafy_face` on leaves
     std::uint32_t color;
 };
 
 // A face that is opaque whatever its tile's alpha says: the tiles of a solid cube.
 inline constexpr std::uint8_t opaque_face = 0x80;
+// A face of leaves, whose gaps close up in the distance.
+inline constexpr std::uint8_t leafy_face = 0x40;
 
 // Opaque quads come in groups, so that the window can pass over whole groups: the faces that
 // look one way, where the eye lies behind all of them, and the faces between two leaves of one

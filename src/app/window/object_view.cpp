@@ -56,7 +56,8 @@ in vec4 v_color;
 in float v_dist;
 out vec4 frag;
 void main() {
-    vec4 t = texture(u_texture, v_uv) * v_color;
+    // A feature drawn in a colour of its own carries no texture coordinates.
+    vec4 t = (v_uv.x < -0.5 ? vec4(1.0) : texture(u_texture, v_uv)) * v_color;
     if (t.a < 0.1) discard;
     float fog = clamp((v_dist - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
     frag = vec4(mix(t.rgb * v_light, u_fog_color, fog), t.a);

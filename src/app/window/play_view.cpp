@@ -24,6 +24,7 @@
 #include "engine/items/item_registry.h"
 #include "engine/map/world_map.h"
 #include "engine/players/player_world.h"
+#include "engine/storage/world_db.h"
 
 namespace wh::window {
 namespace {
@@ -57,7 +58,8 @@ const char* const controls_help[] = {
 void shadowed_text(ImDrawList* dl, ImVec2 at, float px, ImU32 colour, const std::string& text) {
     const float off = std::max(1.0f, px / 13.0f);
     ImFont* font = gui_font(px);
-    dl->AddText(font, px, {at.x + off, at.y + off}, IM_COL32(0, 0, 0, 160), text.c_str());
+    const unsigned alpha = (colour >> IM_COL32_A_SHIFT) & 255;  // the shadow fades with the text
+    dl->AddText(font, px, {at.x + off, at.y + off}, IM_COL32(0, 0, 0, 160 * alpha / 255), text.c_str());
     dl->AddText(font, px, at, colour, text.c_str());
 }
 
@@ -413,10 +415,47 @@ void play_view::frame(double dt, int w, int h) {
 
     if (!third_person_ && player().hp() > 0) draw_wielded(w, h, sky);
     draw_hud(w, h);
+    note_saving();
+    // The pause box stands alone over the world: the open screen, the chat, the shop button
+    // and the advert wait under it, and nothing of them answers until the game goes on.
+    if (paused_) {
+        draw_pause(w, h);
+        return;
+    }
     draw_native(w, h);
     draw_chat(w, h);
     draw_open_screen(w, h);
-    if (paused_) draw_pause(w, h);
+    draw_save_notice(w, h);
+}
+
+void play_view::note_saving() {
+    const bool failing = srv().db().last_save_failed();
+    if (failing && !failing_since_) {
+        failing_since_ = std::chrono::steady_clock::now();
+        save_notice_ = save_failure_notice(srv().db().last_error());
+    } else if (!failing && failing_since_) {
+        failing_since_.reset();
+        save_notice_.clear();
+    }
+}
+
+int play_view::unsaved_minutes() const {
+    if (!failing_since_) return 0;
+    // The last save that worked was up to one autosave before the first that failed.
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - *failing_since_).count() +
+                     engine::server::autosave_interval_s;
+    return std::max(1, int(std::ceil(s / 60)));
+}
+
+void play_view::draw_save_notice(int w, int h) {
+    if (save_notice_.empty()) {
+        trace_.cleared();
+        return;
+    }
+    // Under the shop button, over any open screen: the player should not miss it.
+    const float ui = gui_scale(float(h)), px = ImGui::GetFont()->FontSize * ui;
+    draw_notice(ImGui::GetForegroundDrawList(), float(w) / 2, 44 * ui, float(w) * 0.7f, px, save_notice_);
+    trace_.shown(save_notice_);
 }
 
 screen_backend play_view::backend() {
@@ -564,11 +603,14 @@ void play_view::draw_hud(int w, int h) {
                           breath * 10 > i * breath_max ? IM_COL32(120, 180, 255, 255) : IM_COL32(60, 60, 90, 120), 0,
                           1.5f * ui);
     }
-    // Info text: what the pointed node or object says of itself, else the node's name.
+    // The pointed node as the inventory names it, with its info text under; an object's info text.
     std::string label;
     if (auto pt = pointed(); pt && pt->is_node()) {
-        label = srv().api().map.meta(pt->under).get_string("infotext");
-        if (label.empty()) label = srv().api().map.node_name(pt->under);
+        const std::string name = srv().api().map.node_name(pt->under);
+        label = be.description ? be.description(name) : name;
+        if (label.empty()) label = name;
+        if (std::string info = srv().api().map.meta(pt->under).get_string("infotext"); !info.empty())
+            label += "\n" + info;
     } else if (pt && pt->is_object()) {
         label = pt->object.properties().infotext;
     }
@@ -660,21 +702,34 @@ void play_view::draw_chat(int w, int h) {
     // Under any open screen, like the rest of the HUD.
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const float ui = gui_scale(float(h)), text_px = ImGui::GetFont()->FontSize * ui;
-    // The newest lines stand lowest, over the line being typed and clear of the hotbar.
+    // The newest lines stand lowest, over the line being typed and clear of the hotbar; each
+    // fades a while after it came, and all come back while the chat is open.
     const float entry_y = float(h) - 110 * ui;
     if (const auto* lines = srv().chat().recent(name)) {
-        float y = entry_y - 30 * ui;
-        int shown = 0;
+        chat_seen_.update(*lines, clock_);
+        constexpr std::size_t most_lines = 6, most_lines_open = 12;
         ImFont* font = gui_font(text_px);
-        for (auto it = lines->rbegin(); it != lines->rend() && shown < 6; ++it, ++shown) {
+        auto measure = [&](std::string_view t) {
+            return font->CalcTextSizeA(text_px, FLT_MAX, 0, t.data(), t.data() + t.size()).x;
+        };
+        const float left = 10 * ui, width = float(w) - 2 * left, row_h = text_px * 1.4f;
+        float y = entry_y - 30 * ui;
+        std::size_t back = 0;
+        for (auto it = lines->rbegin(); it != lines->rend() && back < (chatting_ ? most_lines_open : most_lines);
+             ++it, ++back) {
+            const float opacity = chat_seen_.opacity(back, clock_, chatting_);
+            if (opacity <= 0) break;  // the older lines have faded too
+            const int alpha = int(230 * opacity);
             // A line shows in the colours its marks give, the marks themselves left out.
-            float x = 10 * ui;
-            for (const marked_run& run : marked_runs(*it)) {
-                const std::uint32_t c = run.rgb;
-                shadowed_text(dl, {x, y}, text_px, IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, 230), run.text);
-                x += font->CalcTextSizeA(text_px, FLT_MAX, 0, run.text.c_str()).x;
+            const std::vector<chat_row> rows = wrap_marked(*it, width, measure);
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+                for (const chat_piece& piece : *row) {
+                    const std::uint32_t c = piece.rgb;
+                    shadowed_text(dl, {left + piece.x, y}, text_px,
+                                  IM_COL32((c >> 16) & 255, (c >> 8) & 255, c & 255, alpha), piece.text);
+                }
+                y -= row_h;
             }
-            y -= text_px * 1.4f;
         }
     }
     if (!chatting_) return;
@@ -700,14 +755,30 @@ void play_view::draw_chat(int w, int h) {
 }
 
 void play_view::draw_pause(int w, int h) {
+    // The world dims under the box, HUD and all.
+    ImGui::GetBackgroundDrawList()->AddRectFilled({0, 0}, {float(w), float(h)}, IM_COL32(0, 0, 0, 110));
     ImGui::SetNextWindowPos({float(w) / 2, float(h) / 2}, 0, {0.5f, 0.5f});
-    ImGui::Begin("Paused", nullptr,
-                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoCollapse);
+    ImGui::SetNextWindowFocus();
+    ImGui::Begin("##paused", nullptr,
+                 ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoDecoration);
     const float ui = gui_scale(float(h));
     {
+        // The title grows with the window as the rest does, and stands out from it.
+        const scaled_text title(ui * 1.6f);
+        ImGui::TextUnformatted("Paused");
+    }
+    {
         const scaled_text text(ui);
+        ImGui::Separator();
         for (const char* line : controls_help) ImGui::TextUnformatted(line);
         ImGui::Separator();
+        if (failing_since_) {
+            ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(255, 170, 140, 255));
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 200 * ui);
+            ImGui::TextWrapped("Saving the world fails: leaving now loses what happened since the last good save.");
+            ImGui::PopTextWrapPos();
+            ImGui::PopStyleColor();
+        }
         if (ImGui::Button("Continue", {200 * ui, 0})) paused_ = false;
         if (ImGui::Button("Exit to menu", {200 * ui, 0})) exit_to_menu_ = true;
     }

@@ -11,7 +11,9 @@
 #include <string>
 
 #include "app/console/console_session.h"
+#include "app/window/chat_lines.h"
 #include "app/window/gui_textures.h"
+#include "app/window/notices.h"
 #include "app/window/object_view.h"
 #include "app/window/screen_view.h"
 #include "app/window/sky_view.h"
@@ -51,6 +53,8 @@ public:
     void handle_event(const SDL_Event& ev);
     void frame(double dt, int w, int h);
     bool wants_menu() const { return exit_to_menu_; }
+    // How long the world's saves have been failing, in whole minutes rounded up; 0 while they work.
+    int unsaved_minutes() const;
 
 private:
     engine::server& srv();
@@ -63,6 +67,9 @@ private:
     void draw_hud(int w, int h);
     void draw_open_screen(int w, int h);
     void draw_pause(int w, int h);
+    // Follows the world file's saves: a failure is told once, until a save works again.
+    void note_saving();
+    void draw_save_notice(int w, int h);
     void draw_chat(int w, int h);
     void draw_wielded(int w, int h, const sky_look& sky);
     void draw_native(int w, int h);
@@ -104,6 +111,10 @@ private:
     double trace_s_ = 0, trace_longest_ = 0, trace_step_ms_ = 0, trace_mesh_ms_ = 0;
     int trace_frames_ = 0;
     std::string chat_line_;
+    chat_arrivals chat_seen_;
+    std::optional<std::chrono::steady_clock::time_point> failing_since_;  // saves have failed since
+    std::string save_notice_;
+    notice_trace trace_;
     int view_range_ = 80;
 };
 

@@ -33,7 +33,8 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 frag;
 void main() {
-    vec4 t = texture(u_texture, v_uv) * v_color;
+    // A feature drawn in a colour of its own carries no texture coordinates.
+    vec4 t = (v_uv.x < -0.5 ? vec4(1.0) : texture(u_texture, v_uv)) * v_color;
     if (t.a < 0.1) discard;
     frag = t;
 }

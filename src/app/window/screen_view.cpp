@@ -343,9 +343,14 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                     }
                 },
                 [&](const ui::label& l) {
-                    ImGui::SetCursorPos(sc.at(l.pos));
+                    const ImVec2 at = sc.at(l.pos);
+                    ImGui::SetCursorPos(at);
                     if (!l.vertical) {
+                        // A long label wraps at the panel's right edge, and has some room even
+                        // where it starts near or past that edge.
+                        ImGui::PushTextWrapPos(std::max(sc.ox + sw, at.x + 3 * unit));
                         ImGui::TextUnformatted(l.text.c_str());
+                        ImGui::PopTextWrapPos();
                         return;
                     }
                     // One character under the other.
@@ -482,6 +487,23 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 [&](const ui::text_area& t) {
                     label_above(t.pos, t.label);
                     std::string& text = texts_.try_emplace(t.name, t.text).first->second;
+                    if (t.readonly || t.name.empty()) {
+                        // Text to read wraps within the box, which scrolls when it is longer.
+                        const ImGuiStyle& style = ImGui::GetStyle();
+                        ImGui::PushStyleColor(ImGuiCol_ChildBg, style.Colors[ImGuiCol_FrameBg]);
+                        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, style.FramePadding);
+                        ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, style.FrameRounding);
+                        ImGui::BeginChild(("##" + t.name + std::to_string(id)).c_str(), sc.size(t.size), false,
+                                          ImGuiWindowFlags_AlwaysUseWindowPadding);
+                        ImGui::PushTextWrapPos(0);
+                        ImGui::TextUnformatted(text.c_str());
+                        ImGui::PopTextWrapPos();
+                        ImGui::EndChild();
+                        ImGui::PopStyleVar(2);
+                        ImGui::PopStyleColor();
+                        tip(t.name);
+                        return;
+                    }
                     std::vector<char> buf(text.size() + 4096, 0);
                     std::memcpy(buf.data(), text.data(), text.size());
                     ImGuiInputTextFlags flags = t.readonly || t.name.empty() ? ImGuiInputTextFlags_ReadOnly : 0;

@@ -17,6 +17,7 @@
 #include "app/console/world_session.h"
 #include "app/window/gl_program.h"
 #include "app/window/gui_textures.h"
+#include "app/window/notices.h"
 #include "app/window/play_view.h"
 #include "app/window/screen_view.h"
 #include "app/window/sound_player.h"
@@ -116,6 +117,17 @@ void present_progress(SDL_Window* window, int w, int h, float fraction, world_st
     ++start.frames_shown;
 }
 
+// Low on the menu, under its buttons and over the version line.
+void draw_menu_notice(int w, int h, const std::string& text, notice_trace& trace) {
+    if (text.empty()) {
+        trace.cleared();
+        return;
+    }
+    const float ui = gui_scale(float(h)), px = ImGui::GetIO().Fonts->Fonts[0]->FontSize * ui;
+    draw_notice(ImGui::GetForegroundDrawList(), float(w) / 2, float(h) * 0.875f, float(w) * 0.8f, px, text);
+    trace.shown(text);
+}
+
 }  // namespace
 
 int run_window(const app::launch_options& opts) {
@@ -156,6 +168,10 @@ int run_window(const app::launch_options& opts) {
         screen_view menu_view(textures);
         std::unique_ptr<play_view> play;
         world_start start;
+        // Why the last world did not start, or what leaving it lost: shown on the menu until
+        // the next button is pressed.
+        std::string menu_notice;
+        notice_trace trace;
 
         bool running = true;
         auto last = std::chrono::steady_clock::now();
@@ -195,8 +211,10 @@ int run_window(const app::launch_options& opts) {
                 }
                 play->frame(dt, w, h);
                 if (play->wants_menu()) {
+                    const int unsaved_minutes = play->unsaved_minutes();
                     play.reset();
-                    session.leave_world();
+                    const std::string left = session.world().name();
+                    if (!session.leave_world()) menu_notice = unsaved_leave_notice(left, unsaved_minutes);
                     session.show_main_page();
                     menu_view.reset();
                     SDL_SetRelativeMouseMode(SDL_FALSE);
@@ -211,6 +229,7 @@ int run_window(const app::launch_options& opts) {
                                                      const std::string&) { return std::vector<item_stack>{}; },
                                         .move = [](auto&&...) {}};
                     if (auto r = menu_view.draw(*menu.shown_screen(), float(w), float(h), none, "")) {
+                        menu_notice.clear();
                         if (menu.shown_name() != "main") {
                             session.show_main_page();
                         } else if (!r->fields.contains("quit")) {
@@ -221,8 +240,10 @@ int run_window(const app::launch_options& opts) {
                                 ImGui::EndFrame();
                                 start = world_start{};
                                 present_progress(win.window, w, h, 0, start);
-                                if (app::reply made = session.start_requested_world(); !made.ok())
+                                if (app::reply made = session.start_requested_world(); !made.ok()) {
                                     std::fprintf(stderr, "The world did not start: %s\n", made.error.c_str());
+                                    menu_notice = start_failure_line(made.error);
+                                }
                                 begin_frame();
                                 draw_progress(w, h, starting_caption, world_start::world_made);
                                 ++start.frames_shown;
@@ -230,6 +251,7 @@ int run_window(const app::launch_options& opts) {
                         }
                     }
                 }
+                if (!session.in_world()) draw_menu_notice(w, h, menu_notice, trace);
             }
             ImGui::Render();
             ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -32,8 +32,10 @@ uniform vec3 u_lamp_tint;
 out vec2 v_uv;
 flat out float v_layer;
 flat out float v_opaque;
+flat out float v_leafy;
 out vec3 v_tint;
 out float v_fog;
+out float v_distance;
 // The brightness of a light value of 0..1 (a level over 15), between whole levels.
 float brightness(float curve[16], float l) {
     float x = clamp(l, 0.0, 1.0) * 15.0;
@@ -43,7 +45,8 @@ float brightness(float curve[16], float l) {
 void main() {
     vec3 p = a_pos + u_origin;
     v_opaque = a_light.w >= 128.0 ? 1.0 : 0.0;
-    if (mod(a_light.w, 128.0) > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
+    v_leafy = mod(a_light.w, 128.0) >= 64.0 ? 1.0 : 0.0;
+    if (mod(a_light.w, 64.0) > 0.0) p.x += 0.04 * sin(u_time * 2.0 + p.z + p.y);
     gl_Position = u_view_proj * vec4(p, 1.0);
     v_uv = a_uv;
     v_layer = a_layer;
@@ -53,7 +56,8 @@ void main() {
     v_tint = a_color.rgb * max(sun, lamp) * (a_light.z / 255.0);
     // Fog is linear in the distance, so it can be worked out at the corners: the faces that it
     // covers are far and small.
-    v_fog = clamp((length(p - u_eye) - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
+    v_distance = length(p - u_eye);
+    v_fog = clamp((v_distance - u_fog_end * 0.6) / (u_fog_end * 0.4), 0.0, 1.0);
 }
 )";
 
@@ -64,12 +68,24 @@ uniform float u_alpha_pass;
 in vec2 v_uv;
 flat in float v_layer;
 flat in float v_opaque;
+flat in float v_leafy;
 in vec3 v_tint;
 in float v_fog;
+in float v_distance;
 out vec4 frag;
+// Beyond this many nodes the gaps between leaves close up: through a crown one would see the
+// leaves behind, and specks of sky there make a distant tree look like a ghost.
+const float leaves_close_from = 16.0;
 void main() {
     vec4 t = texture(u_tiles, vec3(v_uv, v_layer));
-    if (u_alpha_pass < 0.5 && v_opaque < 0.5 && t.a < 0.5) discard;
+    if (u_alpha_pass < 0.5 && v_opaque < 0.5 && t.a < 0.5) {
+        if (v_leafy < 0.5 || v_distance < leaves_close_from) discard;
+        // A gap takes the shadowed colour of the leaf beside it, or of the one above.
+        float texel = 1.0 / float(textureSize(u_tiles, 0).x);
+        vec4 beside = texture(u_tiles, vec3(v_uv + vec2(texel, 0.0), v_layer));
+        if (beside.a < 0.5) beside = texture(u_tiles, vec3(v_uv + vec2(0.0, texel), v_layer));
+        t = vec4(beside.rgb * 0.6, 1.0);
+    }
     frag = vec4(mix(t.rgb * v_tint, u_fog_color, v_fog), u_alpha_pass > 0.5 ? t.a * 0.8 : 1.0);
 }
 )";

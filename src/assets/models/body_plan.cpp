@@ -44,6 +44,77 @@ model_part wing(float x, int side, float reach, float y0, float y1, float hinge_
     return w;
 }
 
+// A feature that moves with `on` (turning about its joint), in a colour of its own.
+model_part feature(const model_part& on, box3 b, std::uint32_t colour) {
+    model_part f = on;
+    f.box = b;
+    f.index = 2;  // apart from the part itself (0) and horns (1)
+    f.solid = colour;
+    return f;
+}
+
+constexpr std::uint32_t eye_white = 0xf4f0e6;
+
+// The features of a face whose front is the head box's +z side, `s` its side. Eyes stand at
+// `eye_y` (of the head's height) on the front, or on the sides for a bird.
+void add_face(std::vector<model_part>& out, const model_part& head, const body_features& f, bool eyes_on_sides) {
+    const box3& h = head.box;
+    const float s = std::min(h.width(), h.height()), cx = (h.x0 + h.x1) / 2, front = h.z1, d = 0.03f * s;
+    auto at_height = [&](float a, float b) { return std::pair{h.y0 + a * h.height(), h.y0 + b * h.height()}; };
+    if (f.face) {
+        const auto [y0, y1] = at_height(0.04f, 0.8f);
+        out.push_back(feature(head, {cx - 0.38f * s, y0, front, cx + 0.38f * s, y1, front + d}, *f.face));
+    }
+    if (f.snout) {
+        const auto [y0, y1] = at_height(0.06f, 0.46f);
+        out.push_back(feature(head, {cx - 0.26f * s, y0, front, cx + 0.26f * s, y1, front + 0.3f * s}, *f.snout));
+        if (f.tusks)
+            for (int side : {-1, 1}) {
+                const float x = cx + side * 0.3f * s;
+                out.push_back(feature(
+                    head,
+                    {x - 0.05f * s, y1 - 0.1f * s, front + 0.16f * s, x + 0.05f * s, y1 + 0.16f * s, front + 0.24f * s},
+                    *f.tusks));
+            }
+    }
+    for (int side : {-1, 1}) {
+        if (f.ears) {
+            const float x = cx + side * 0.36f * h.width();
+            out.push_back(feature(head,
+                                  {x - 0.13f * s, h.y1, h.z0 + 0.45f * h.length(), x + 0.13f * s, h.y1 + 0.2f * s,
+                                   h.z0 + 0.62f * h.length()},
+                                  *f.ears));
+        }
+        if (eyes_on_sides && f.eyes) {
+            // A bird's eyes look out of the sides of its head.
+            const float x = side < 0 ? h.x0 : h.x1, z = h.z0 + 0.6f * h.length();
+            const auto [y0, y1] = at_height(0.5f, 0.78f);
+            const float e = 0.14f * s;
+            out.push_back(
+                feature(head, {std::min(x, x + side * d), y0, z - e, std::max(x, x + side * d), y1, z + e}, eye_white));
+            out.push_back(feature(head,
+                                  {std::min(x, x + side * 2 * d), y0 + 0.3f * (y1 - y0), z - 0.5f * e,
+                                   std::max(x, x + side * 2 * d), y1 - 0.2f * (y1 - y0), z + 0.5f * e},
+                                  *f.eyes));
+            continue;
+        }
+        const float ex = cx + side * 0.2f * s;
+        if (f.eye_patches) {
+            const auto [y0, y1] = at_height(0.4f, 0.82f);
+            out.push_back(
+                feature(head, {ex - 0.16f * s, y0, front, ex + 0.16f * s, y1, front + 1.5f * d}, *f.eye_patches));
+        }
+        if (f.eyes) {
+            // A pale eye with the pupil towards the middle, so that the face reads on any hide.
+            const auto [y0, y1] = at_height(0.52f, 0.7f);
+            out.push_back(feature(head, {ex - 0.09f * s, y0, front, ex + 0.09f * s, y1, front + 2 * d}, eye_white));
+            const float px = ex - side * 0.035f * s;
+            out.push_back(
+                feature(head, {px - 0.05f * s, y0, front, px + 0.05f * s, y1 - 0.03f * s, front + 2.5f * d}, *f.eyes));
+        }
+    }
+}
+
 std::vector<model_part> four_legged(const box3& b, const body_build& build) {
     const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
@@ -63,6 +134,13 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
                   y0 + H - head, cz + 0.48f * L - head);
     band(h, 0, 0.5f);
     out.push_back(h);
+    add_face(out, h, build.features, false);
+    if (build.features.mane) {
+        const box3& top = body.box;
+        out.push_back(feature(body,
+                              {cx - 0.09f * W, top.y1, top.z0 + 0.15f * L, cx + 0.09f * W, top.y1 + 0.07f * H, top.z1},
+                              *build.features.mane));
+    }
     if (build.horns) {
         // Out from each side of the head's crown, then up at the tip; they turn with the head
         // and wear the image's top-left pixel.
@@ -92,6 +170,7 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
                 part(part_role::leg, span(x - leg_t / 2, y0, z - leg_t / 2, x + leg_t / 2, y0 + leg_h, z + leg_t / 2),
                      x, y0 + leg_h, z, side, i++);
             band(leg, 0.75f, 1);
+            leg.solid = build.features.legs;
             out.push_back(leg);
         }
     const float tail_w = 0.08f * W;
@@ -142,7 +221,7 @@ std::vector<model_part> two_legged(const box3& b, bool skin) {
     return out;
 }
 
-std::vector<model_part> bird(const box3& b) {
+std::vector<model_part> bird(const box3& b, const body_features& features) {
     const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
     const float head = 0.34f * std::min(W, H);
@@ -163,7 +242,20 @@ std::vector<model_part> bird(const box3& b) {
                           head_z + head * 1.4f),
                      cx, y0 + H - head, head_z);
     for (auto& f : beak.faces) f = {0.45f, 0.45f, 0.55f, 0.55f};
+    beak.solid = features.beak;
     out.push_back(beak);
+    add_face(out, h, features, true);
+    if (features.comb) {
+        // A comb along the crown, and a wattle under the beak.
+        out.push_back(feature(
+            h,
+            {cx - head / 10, y0 + H, head_z + 0.2f * head, cx + head / 10, y0 + H + 0.25f * head, head_z + 0.9f * head},
+            *features.comb));
+        out.push_back(feature(h,
+                              {cx - head / 10, y0 + H - head * 0.85f, head_z + head, cx + head / 10,
+                               y0 + H - head * 0.5f, head_z + head * 1.15f},
+                              *features.comb));
+    }
     for (int side : {-1, 1}) {
         out.push_back(wing(cx + side * 0.28f * W, side, 0.08f * W, y0 + 0.32f * H, y0 + 0.62f * H, y0 + 0.62f * H,
                            cz - 0.3f * L, cz + 0.18f * L, cz, 0.4f, 0.8f));
@@ -171,6 +263,7 @@ std::vector<model_part> bird(const box3& b) {
         auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * H, cz + t), lx, y0 + 0.25f * H,
                         cz, side, side < 0 ? 0 : 1);
         for (auto& f : leg.faces) f = {0.45f, 0.9f, 0.55f, 1};
+        leg.solid = features.legs;
         out.push_back(leg);
     }
     auto tail =
@@ -306,7 +399,7 @@ std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layo
         case body_plan::two_legged:
             return two_legged(box, skin_layout);
         case body_plan::bird:
-            return bird(box);
+            return bird(box, build.features);
         case body_plan::fish:
             return fish(box);
         case body_plan::insect:

@@ -4,6 +4,8 @@
 // that the window draws it and tests can hold it to the box.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "assets/models/model_row.h"
@@ -25,6 +27,7 @@ struct model_part {
     box3 box;
     float px = 0, py = 0, pz = 0;  // the joint it turns about
     std::array<uv_rect, 6> faces{};
+    std::optional<std::uint32_t> solid;  // a feature drawn in this colour (0xRRGGBB), not the texture
 };
 
 // Radians about the part's joint: pitch about x (a leg swinging forward is negative), yaw
@@ -42,7 +45,7 @@ struct whole_pose {
 
 // The parts of a plan inside `box`. With `skin_layout` the textures follow the player skin
 // layout (64 by 32; a 64 by 64 skin halves every v).
-// A four-legged plan follows `build`; the others leave it aside.
+// A four-legged plan follows `build`, and a bird takes its features; the others leave it aside.
 std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout = false,
                                  const body_build& build = {});
 

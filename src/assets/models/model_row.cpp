@@ -106,6 +106,27 @@ std::optional<std::vector<int>> read_picks(std::string_view rest) {
     return picks;
 }
 
+std::optional<std::uint32_t>* feature_named(body_features& f, std::string_view key) {
+    const std::pair<std::string_view, std::optional<std::uint32_t>*> named[] = {
+        {"eyes", &f.eyes},   {"eye_patches", &f.eye_patches},
+        {"ears", &f.ears},   {"face", &f.face},
+        {"snout", &f.snout}, {"tusks", &f.tusks},
+        {"mane", &f.mane},   {"leg_color", &f.legs},
+        {"beak", &f.beak},   {"comb", &f.comb},
+    };
+    for (const auto& [name, field] : named)
+        if (key == name) return field;
+    return nullptr;
+}
+
+std::optional<std::uint32_t> read_colour(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    std::uint32_t c = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + 6, c, 16);
+    if (ec != std::errc() || end != text.data() + 6) return std::nullopt;
+    return c;
+}
+
 }  // namespace
 
 std::vector<model_row> parse_model_rows(std::string_view text, std::string_view file_name,
@@ -153,6 +174,11 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
                 row.build.horns = e.value == "true";
             else
                 bad("horns takes true or false");
+        } else if (auto f = feature_named(row.build.features, e.key)) {
+            if (auto c = read_colour(e.value))
+                *f = *c;
+            else
+                bad("a feature's colour is six hexadecimal digits");
         } else if (e.key == "skin") {
             if (e.value == "true" || e.value == "false")
                 row.skin_layout = e.value == "true";

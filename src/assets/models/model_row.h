@@ -14,6 +14,13 @@
 //   legs = 0.3 0.36   # leg thickness, of the box's narrower side, and leg height, of its height
 //   horns = true      # two horns on the head, in the colour of the image's top-left pixel
 //
+//   [mobs_panda.b3d]
+//   plan = four_legged
+//   eyes = 1a1614          # features in colours of their own, whatever the hide's colour:
+//   eye_patches = 26221e   # eyes (a pale eye, a pupil of this colour), patches round them,
+//   ears = 26221e          # ears, a face (the front of the head), a snout, tusks, a mane
+//   leg_color = 26221e     # along the back, legs of one colour; a bird's beak and comb
+//
 //   [hearthware_desk_fan.b3d]
 //   plan = rotor
 //   box = -0.3 -0.35 -0.2 0.3 0.45 0.15   # the model's own extent, where the object's box is empty
@@ -33,6 +40,7 @@
 //   strike = 189 198
 //   walk_strike = 200 219
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +60,18 @@ struct box3 {
     float length() const { return z1 - z0; }
 };
 
-// How a four-legged plan is built within its box.
+// Features drawn in a colour of their own (0xRRGGBB), so that they show on a hide of any
+// colour; an absent one is not drawn.
+struct body_features {
+    std::optional<std::uint32_t> eyes, eye_patches, ears, face, snout, tusks, mane, legs, beak, comb;
+};
+
+// How a four-legged plan is built within its box; birds take its features too.
 struct body_build {
     float leg_thickness = 0.2f;  // of the box's narrower side
     float leg_height = 0.42f;    // of the box's height
     bool horns = false;
+    body_features features;
 };
 
 struct frame_range {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,9 +70,9 @@ struct vertex {
     double x, y, depth, u, v;
 };
 
-// Fills a triangle with texture, nearer pixels winning.
+// Fills a triangle with texture, or with a feature's own colour, nearer pixels winning.
 void fill_triangle(image& out, std::vector<double>& depth, const image& tex, const vertex& a, const vertex& b,
-                   const vertex& c, double light) {
+                   const vertex& c, double light, std::optional<std::uint32_t> solid) {
     const double area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (std::abs(area) < 1e-9) return;
     const int x0 = std::max(0, int(std::floor(std::min({a.x, b.x, c.x}))));
@@ -88,6 +89,12 @@ void fill_triangle(image& out, std::vector<double>& depth, const image& tex, con
             const double d = wa * a.depth + wb * b.depth + wc * c.depth;
             double& held = depth[std::size_t(y * out.width() + x)];
             if (d >= held) continue;
+            if (solid) {
+                held = d;
+                const rgba colour{std::uint8_t(*solid >> 16), std::uint8_t(*solid >> 8), std::uint8_t(*solid), 255};
+                out.at(x, y) = wh::assets::shade(colour, light);
+                continue;
+            }
             const double u = wa * a.u + wb * b.u + wc * c.u, v = wa * a.v + wb * b.v + wc * c.v;
             const int tx = std::clamp(int(u * tex.width()), 0, tex.width() - 1);
             const int ty = std::clamp(int(v * tex.height()), 0, tex.height() - 1);
@@ -123,6 +130,7 @@ image draw_model(const wh::assets::model_maker& models, const std::string& mesh,
         std::array<std::array<double, 3>, 4> p;
         uv_rect uv;
         double light;
+        std::optional<std::uint32_t> solid;
     };
     std::vector<face> faces;
     double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
@@ -130,7 +138,7 @@ image draw_model(const wh::assets::model_maker& models, const std::string& mesh,
         const float xs[2] = {part.box.x0, part.box.x1}, ys[2] = {part.box.y0, part.box.y1},
                     zs[2] = {part.box.z0, part.box.z1};
         for (int f = 0; f < 6; ++f) {
-            face out{.uv = part.faces[std::size_t(f)], .light = face_light[f]};
+            face out{.uv = part.faces[std::size_t(f)], .light = face_light[f], .solid = part.solid};
             for (int c = 0; c < 4; ++c) {
                 out.p[std::size_t(c)] = project(xs[corners[f][c][0]], ys[corners[f][c][1]], zs[corners[f][c][2]]);
                 lo_x = std::min(lo_x, out.p[std::size_t(c)][0]);
@@ -152,8 +160,8 @@ image draw_model(const wh::assets::model_maker& models, const std::string& mesh,
         for (std::size_t c = 0; c < 4; ++c)
             v[c] = {picture_side / 2.0 + (f.p[c][0] - mid_x) * scale, picture_side / 2.0 - (f.p[c][1] - mid_y) * scale,
                     -f.p[c][2], us[c], vs[c]};
-        fill_triangle(out, depth, texture, v[0], v[1], v[2], f.light);
-        fill_triangle(out, depth, texture, v[0], v[2], v[3], f.light);
+        fill_triangle(out, depth, texture, v[0], v[1], v[2], f.light, f.solid);
+        fill_triangle(out, depth, texture, v[0], v[2], v[3], f.light, f.solid);
     }
     return out;
 }

@@ -94,13 +94,15 @@ std::vector<screen_element> creative_package::page_elements(player_ref player, p
                  .width = columns,
                  .height = rows,
                  .start = at * per_page},
+        // The buttons stand apart, and the page counter between "<" and ">" has room for
+        // "99 / 99" at any window size, since text grows with the screen.
         ui::field{
-            .pos = {0.3, 3.6}, .size = {2.8, 0.8}, .name = "creative_filter", .text = filter, .close_on_enter = false},
-        ui::button{.pos = {3.1, 3.4}, .size = {0.8, 0.8}, .name = "creative_search", .text = "?"},
-        ui::button{.pos = {3.8, 3.4}, .size = {0.8, 0.8}, .name = "creative_clear", .text = "X"},
-        ui::button{.pos = {4.6, 3.4}, .size = {0.8, 0.8}, .name = "creative_prev", .text = "<"},
-        ui::label{.pos = {5.45, 3.55}, .text = std::to_string(at + 1) + " / " + std::to_string(pages)},
-        ui::button{.pos = {6.2, 3.4}, .size = {0.8, 0.8}, .name = "creative_next", .text = ">"},
+            .pos = {0.3, 3.6}, .size = {2.5, 0.8}, .name = "creative_filter", .text = filter, .close_on_enter = false},
+        ui::button{.pos = {2.85, 3.4}, .size = {0.7, 0.8}, .name = "creative_search", .text = "?"},
+        ui::button{.pos = {3.6, 3.4}, .size = {0.7, 0.8}, .name = "creative_clear", .text = "X"},
+        ui::button{.pos = {4.35, 3.4}, .size = {0.7, 0.8}, .name = "creative_prev", .text = "<"},
+        ui::label{.pos = {5.12, 3.6}, .text = std::to_string(at + 1) + " / " + std::to_string(pages)},
+        ui::button{.pos = {6.25, 3.4}, .size = {0.7, 0.8}, .name = "creative_next", .text = ">"},
         ui::list{.location = bin, .list_name = "main", .pos = {7, 3.4}, .width = 1, .height = 1},
         ui::list_ring{.location = shelf_at, .list_name = "main"},
         ui::list_ring{.list_name = "main"},

@@ -375,6 +375,11 @@ std::string world_db::last_error() const {
     return last_error_;
 }
 
+bool world_db::last_save_failed() const {
+    std::lock_guard lock(state_mutex_);
+    return last_save_failed_;
+}
+
 bool world_db::save(const save_batch& batch) {
     std::lock_guard lock(write_mutex_);
     if (batch.empty()) return true;
@@ -431,7 +436,12 @@ bool world_db::save(const save_batch& batch) {
         tx.reset();
         std::lock_guard state(state_mutex_);
         last_error_ = "World '" + name_ + "': save failed: " + e.what();
+        last_save_failed_ = true;
         return false;
+    }
+    {
+        std::lock_guard state(state_mutex_);
+        last_save_failed_ = false;
     }
     if (c.wal_pages >= checkpoint_after_pages) c.checkpointer->request();
     return true;

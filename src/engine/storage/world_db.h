@@ -71,6 +71,9 @@ public:
     // and last_error() says why.
     bool save(const save_batch& batch);
     std::string last_error() const;
+    // Whether the last save that had something to write failed; false before the first. Safe
+    // to ask from any thread while a save is written.
+    bool last_save_failed() const;
 
 private:
     struct connection;
@@ -83,6 +86,7 @@ private:
     std::mutex write_mutex_;          // over the writing one: one save at a time
     mutable std::mutex state_mutex_;  // over last_error_ and the blocks that could not be read
     std::string last_error_;
+    bool last_save_failed_ = false;
     std::unique_ptr<connection> db_;
 };
 

@@ -95,12 +95,15 @@ TEST_F(WorldDb, AFailedSaveWritesNothingOfItself) {
     save_batch bad{.blocks = {{{0, 0, 0}, "after"}, {{40000, 0, 0}, "outside every key"}},
                    .players = {{"ann", "after"}},
                    .world_values = {{"game_time", "9"}}};
+    EXPECT_FALSE(db->last_save_failed());
     EXPECT_FALSE(db->save(bad));
+    EXPECT_TRUE(db->last_save_failed());
     EXPECT_NE(db->last_error().find("World 'survival'"), std::string::npos) << db->last_error();
     EXPECT_EQ(db->load_block({0, 0, 0}), "before");
     EXPECT_EQ(db->load_player("ann"), "before");
     EXPECT_FALSE(db->load_value("game_time"));
     EXPECT_TRUE(db->save({.players = {{"ann", "again"}}})) << "a failed save leaves the world usable";
+    EXPECT_FALSE(db->last_save_failed());
 }
 
 TEST_F(WorldDb, AFullDiskFailsTheSaveAndKeepsTheLastOne) {
