@@ -250,6 +250,7 @@ int mob::turn_step(double target, double rate) {
     const vec3 rot = self.rotation();
     const double y = rot.y;
     const double d = std::atan2(std::sin(target - y), std::cos(target - y));
+    if (d == 0) return 1;  // facing it already
     const double w = std::min(dtime * rate, std::abs(d));
     const double yaw =
         std::atan2((1 - w) * std::sin(y) + w * std::sin(target), (1 - w) * std::cos(y) + w * std::cos(target));

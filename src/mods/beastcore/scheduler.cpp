@@ -191,10 +191,16 @@ void mob::physics() {
     if (in_liquid.empty() && g != 0) {
         double f = std::min(dtime * 10, 0.5);
         if (!touching_ground) f = 0.25;
-        vec3 v = self.velocity();
+        const vec3 before = self.velocity();
+        vec3 v = before;
         v.x *= 1 - f;
         v.z *= 1 - f;
-        self.set_velocity(v);
+        // A creature that stops, stops: a speed cut by a share at every step would never reach
+        // zero, and the engine lets an object rest only while nothing about it changes.
+        constexpr double still = 1e-4;
+        if (std::abs(v.x) < still) v.x = 0;
+        if (std::abs(v.z) < still) v.z = 0;
+        if (!(v == before)) self.set_velocity(v);
     }
 }
 

@@ -183,6 +183,11 @@ TEST_F(scheduler, friction_depends_on_ground_liquid_and_gravity) {
         step(m, 0.09, r.ground);
         EXPECT_NEAR(m.self.velocity().x, 2 * r.left, 1e-9);
     }
+    // Halved at every step, a speed still comes to a stop, so that the creature can rest.
+    m.set_gravity(-9.8);
+    m.self.set_velocity({1, 0, 0});
+    for (int i = 0; i < 20; ++i) step(m, 0.09);
+    EXPECT_EQ(m.self.velocity().x, 0);
 }
 
 TEST_F(scheduler, water_lifts_toward_a_speed_set_by_the_height) {
