@@ -3,6 +3,7 @@
 // creature benches stand on.
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/server.h"
 #include "engine/map/world_map.h"
@@ -13,9 +14,13 @@
 namespace wh::engine::bench {
 
 // The square of `half_width` nodes about the origin and a margin round it, 16 nodes deep and
-// 32 high, loaded before the function returns.
+// 32 high, loaded before the function returns. `extra` packages load after the game's; off the
+// console the clocks are the machine's own.
 inline std::unique_ptr<server> open_flat_world(const test::temp_dir& home, settings_file& settings, double half_width,
-                                               bool damage) {
+                                               bool damage, std::vector<package_entry> extra = {},
+                                               bool console = true) {
+    std::vector<package_entry> packages = mods::load_order();
+    for (package_entry& e : extra) packages.push_back(std::move(e));
     settings.set("mg_name", "flat");
     settings.set("enable_damage", damage ? "true" : "false");
     auto world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
@@ -23,8 +28,8 @@ inline std::unique_ptr<server> open_flat_world(const test::temp_dir& home, setti
                                                          .source_dir = test::source_dir(),
                                                          .world_name = "bench",
                                                          .seed = 1,
-                                                         .packages = mods::load_order(),
-                                                         .console = true},
+                                                         .packages = std::move(packages),
+                                                         .console = console},
                                           settings);
     const int r = int(half_width) + 48;
     const node_pos lo{-r, -16, -r}, hi{r, 32, r};

@@ -23,6 +23,7 @@
 #include "base/wool/wool_package.h"
 #include "base/xpanes/xpanes_package.h"
 #include "mods/basic_materials/basic_materials.h"
+#include "mods/beastcore/beastcore.h"
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
 #include "mods/grottoreach/grottoreach.h"
@@ -86,6 +87,7 @@ std::vector<package_entry> load_order() {
         load<animal_pack>("mobs_animal"),
         load<npc_pack>("mobs_npc"),
         load<skeletons>("mobs_skeletons"),
+        load<beastcore::library>("beastcore"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),

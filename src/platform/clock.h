@@ -41,6 +41,11 @@ public:
 
     virtual std::int64_t wall_seconds() const = 0;  // seconds since 1970
     virtual std::uint64_t micros() const = 0;       // a monotonic clock
+    // A clock for budgets of work inside one step (a search that stops after so many
+    // microseconds and goes on in the next step): the monotonic clock in the window. On the
+    // console, where micros() stands still within a step, it moves by a fixed tick at every
+    // read instead, so a sliced search stops after the same work in every run of a script.
+    virtual std::uint64_t budget_micros() = 0;
     // Processor time the game process has used, in seconds (follows game time on the console).
     virtual double process_seconds() const = 0;
     virtual calendar_date date() const = 0;

@@ -137,6 +137,9 @@ public:
     virtual std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const { return nullptr; }
     // The fields the entity would save now, by their own names (console `object`).
     virtual std::string fields_json() const { return "{}"; }
+    // A creature's own hit points, where its framework keeps them apart from the object's
+    // (fractions and all); nothing for entities that are no creature, dropped items among them.
+    virtual std::optional<double> hit_points() const { return std::nullopt; }
 };
 
 struct entity_type {
@@ -176,6 +179,7 @@ public:
         return inner_->peek_staticdata_copy();
     }
     std::string fields_json() const override { return inner_->fields_json(); }
+    std::optional<double> hit_points() const override { return inner_->hit_points(); }
 
 private:
     std::unique_ptr<entity> inner_;

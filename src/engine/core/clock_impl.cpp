@@ -84,6 +84,11 @@ std::uint64_t clock_impl::micros() const {
     return std::uint64_t(steady_micros() - real_start_us_);
 }
 
+std::uint64_t clock_impl::budget_micros() {
+    if (follow_game_time_) return ++budget_reads_ * budget_tick_us;
+    return std::uint64_t(steady_micros() - real_start_us_);
+}
+
 double clock_impl::process_seconds() const {
     if (follow_game_time_) return game_time();
     return double(std::clock()) / CLOCKS_PER_SEC;

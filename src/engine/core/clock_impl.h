@@ -44,6 +44,9 @@ public:
 
     std::int64_t wall_seconds() const override;
     std::uint64_t micros() const override;
+    std::uint64_t budget_micros() override;
+    // How far the console's budget clock moves at each read.
+    static constexpr std::uint64_t budget_tick_us = 10;
     double process_seconds() const override;
     calendar_date date() const override;
 
@@ -79,6 +82,7 @@ private:
     double time_of_day_ = 0.5;
     int day_count_ = 0;
     std::int64_t real_start_us_ = 0;
+    std::uint64_t budget_reads_ = 0;
 
     std::uint64_t next_job_ = 1;
     std::map<job_key, std::function<void()>> jobs_;

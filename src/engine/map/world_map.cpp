@@ -327,11 +327,31 @@ voxel_area world_map::read_area(node_pos min, node_pos max) {
         return area;
     }
     area.nodes.assign(size_t(volume), node{.id = content_ignore});
-    for (int z = area.min.z; z <= area.max.z; ++z)
-        for (int y = area.min.y; y <= area.max.y; ++y)
-            for (int x = area.min.x; x <= area.max.x; ++x) {
-                node_pos p{x, y, z};
-                area.nodes[size_t(area.index(p))] = get_node_load(p);
+    // A block at a time: each block the box touches is loaded once, then its rows are copied.
+    const node_pos lo_all = area.min, hi_all = area.max;
+    const node_pos b0 = block_of(lo_all), b1 = block_of(hi_all);
+    for (int bz = b0.z; bz <= b1.z; ++bz)
+        for (int by = b0.y; by <= b1.y; ++by)
+            for (int bx = b0.x; bx <= b1.x; ++bx) {
+                const node_pos o = block_origin({bx, by, bz});
+                const node_pos lo{std::max(lo_all.x, o.x), std::max(lo_all.y, o.y), std::max(lo_all.z, o.z)};
+                const node_pos hi{std::min(hi_all.x, o.x + block_size - 1), std::min(hi_all.y, o.y + block_size - 1),
+                                  std::min(hi_all.z, o.z + block_size - 1)};
+                if (!lo.in_world() || !hi.in_world()) {
+                    for (int z = lo.z; z <= hi.z; ++z)
+                        for (int y = lo.y; y <= hi.y; ++y)
+                            for (int x = lo.x; x <= hi.x; ++x)
+                                area.nodes[size_t(area.index({x, y, z}))] = get_node_load({x, y, z});
+                    continue;
+                }
+                const map_block* b = block_for_write(lo);
+                if (!b) continue;
+                const int run = hi.x - lo.x + 1;
+                for (int z = lo.z; z <= hi.z; ++z)
+                    for (int y = lo.y; y <= hi.y; ++y) {
+                        const node* from = &b->nodes[size_t(cell_index({lo.x, y, z}))];
+                        std::copy(from, from + run, area.nodes.begin() + area.index({lo.x, y, z}));
+                    }
             }
     return area;
 }

@@ -311,6 +311,7 @@ public:
     std::string peek_staticdata() const override;
     std::shared_ptr<const saved_text_copy> peek_staticdata_copy() const override;
     std::string fields_json() const override;
+    std::optional<double> hit_points() const override { return health; }
 
     // The saved text, asked for when the creature is stored (a far one may be removed instead).
     std::string mob_staticdata();

@@ -123,6 +123,18 @@ TEST(clock, console_clocks_follow_game_time) {
     EXPECT_EQ(d.second, 1);
 }
 
+TEST(clock, the_console_s_budget_clock_moves_by_a_tick_a_read_while_micros_stand_still) {
+    clock_impl c(72, true);
+    const std::uint64_t micros = c.micros();
+    const std::uint64_t first = c.budget_micros();
+    EXPECT_EQ(c.budget_micros() - first, clock_impl::budget_tick_us);
+    EXPECT_EQ(c.budget_micros() - first, 2 * clock_impl::budget_tick_us);
+    EXPECT_EQ(c.micros(), micros);
+    // The same reads give the same times in another world of the same script.
+    clock_impl again(72, true);
+    EXPECT_EQ(again.budget_micros(), first);
+}
+
 TEST(clock, real_clocks_do_not_follow_game_time) {
     clock_impl c(72, false);
     EXPECT_GT(c.wall_seconds(), clock_impl::console_epoch_s);
