@@ -227,16 +227,24 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
     const float head = 0.34f * std::min(W, H);
     const float head_z = cz + 0.5f * L - 1.4f * head;  // the beak ends at the front of the box
     std::vector<model_part> out;
-    auto body =
-        part(part_role::body,
-             span(cx - 0.28f * W, y0 + 0.25f * H, cz - 0.35f * L, cx + 0.28f * W, y0 + 0.68f * H, cz + 0.25f * L), cx,
-             y0 + 0.25f * H, cz);
+    // A body broader than it is tall, under a narrower head on a neck: seen from the front a
+    // bird is no small man.
+    const float body_top = y0 + 0.62f * H;
+    auto body = part(part_role::body,
+                     span(cx - 0.34f * W, y0 + 0.25f * H, cz - 0.35f * L, cx + 0.34f * W, body_top, cz + 0.25f * L), cx,
+                     y0 + 0.25f * H, cz);
     band(body, 0, 1);
     out.push_back(body);
     auto h = part(part_role::head, span(cx - head / 2, y0 + H - head, head_z, cx + head / 2, y0 + H, head_z + head), cx,
                   y0 + H - head, head_z);
     band(h, 0, 0.4f);
     out.push_back(h);
+    auto neck =
+        part(part_role::body,
+             span(cx - head / 3, body_top, head_z + 0.1f * head, cx + head / 3, y0 + H - head, head_z + 0.8f * head),
+             cx, body_top, head_z);
+    band(neck, 0.2f, 0.5f);
+    out.push_back(neck);
     auto beak = part(part_role::head,
                      span(cx - head / 6, y0 + H - head * 0.55f, head_z + head, cx + head / 6, y0 + H - head * 0.3f,
                           head_z + head * 1.4f),
@@ -257,7 +265,7 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
                               *features.comb));
     }
     for (int side : {-1, 1}) {
-        out.push_back(wing(cx + side * 0.28f * W, side, 0.08f * W, y0 + 0.32f * H, y0 + 0.62f * H, y0 + 0.62f * H,
+        out.push_back(wing(cx + side * 0.34f * W, side, 0.08f * W, y0 + 0.3f * H, y0 + 0.58f * H, y0 + 0.58f * H,
                            cz - 0.3f * L, cz + 0.18f * L, cz, 0.4f, 0.8f));
         float lx = cx + side * 0.12f * W, t = 0.05f * W;
         auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * H, cz + t), lx, y0 + 0.25f * H,
@@ -268,7 +276,7 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
     }
     auto tail =
         part(part_role::tail,
-             span(cx - 0.18f * W, y0 + 0.45f * H, cz - 0.5f * L, cx + 0.18f * W, y0 + 0.55f * H, cz - 0.35f * L), cx,
+             span(cx - 0.16f * W, y0 + 0.45f * H, cz - 0.5f * L, cx + 0.16f * W, y0 + 0.74f * H, cz - 0.35f * L), cx,
              y0 + 0.5f * H, cz - 0.35f * L);
     band(tail, 0.6f, 1);
     out.push_back(tail);
