@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "app/console/console.h"
+#include "resident_memory.h"
 #include "support/test_support.h"
 
 namespace {
 
-double resident_megabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+using wh::bench::resident_megabytes;
 
 // Hands the console one line at a time, and calls `before(k)` as it asks for line k: by then
 // it has answered every line before.

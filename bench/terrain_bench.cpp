@@ -18,6 +18,7 @@
 #include "engine/terrain/base_terrain.h"
 #include "engine/terrain/terrain_map_world.h"
 #include "engine/terrain/value_noise.h"
+#include "resident_memory.h"
 #include "support/test_support.h"
 
 namespace wh::engine {
@@ -28,13 +29,7 @@ struct terrain_world : test::terrain_map_world {
     terrain_world() : terrain_map_world(20261228) {}
 };
 
-double resident_megabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+using bench::resident_megabytes;
 
 }  // namespace
 
