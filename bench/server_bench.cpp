@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -220,4 +222,30 @@ void autosave_step_with_1000_creatures(benchmark::State& state) {
     state.counters["objects"] = double(w.world->api().objects.all_entities().size());
 }
 BENCHMARK(autosave_step_with_1000_creatures)->Unit(benchmark::kMillisecond)->Iterations(12);
+
+// The same step on a disk that holds every write back 2 ms, so that the save before is still
+// being written when this one comes due: the step waits for it, and what it waits is what a
+// slow disk costs the game thread. `previous_save_ms` is how long the save before took.
+void autosave_step_behind_a_slow_save(benchmark::State& state) {
+    setenv("WH_SLOW_WRITES_MS", "2", 1);
+    static meadow_world w;
+    unsetenv("WH_SLOW_WRITES_MS");
+    while (!w.next_step_saves()) w.world->step();
+    w.world->step();
+    double slowest = 0, steps_between_ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto from = std::chrono::steady_clock::now();
+        while (!w.next_step_saves()) w.world->step();
+        steps_between_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        w.world->step();
+        slowest =
+            std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["steps_between_saves_ms"] = steps_between_ms / double(state.iterations());
+}
+BENCHMARK(autosave_step_behind_a_slow_save)->Unit(benchmark::kMillisecond)->Iterations(4);
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/terrain/base_terrain.h"
 #include "engine/terrain/terrain_map_world.h"
 #include "engine/terrain/value_noise.h"
+#include "resident_memory.h"
 #include "support/test_support.h"
 
 namespace wh::engine {
@@ -28,13 +29,7 @@ struct terrain_world : test::terrain_map_world {
     terrain_world() : terrain_map_world(20261228) {}
 };
 
-double resident_megabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+using bench::resident_megabytes;
 
 }  // namespace
 
@@ -76,11 +71,40 @@ void BM_surface_chunk(benchmark::State& state) {
 }
 BENCHMARK(BM_surface_chunk)->Unit(benchmark::kMillisecond);
 
+// A surface chunk as the game makes it: asked for by the map, made by its workers, taken in
+// (its blocks put in place, light across its faces to the chunk before) and lit. The figure
+// to hold: at most 1.1 times BM_surface_chunk.
+void BM_surface_chunk_in_the_map(benchmark::State& state) {
+    terrain_world w;
+    const terrain_gen& gen = *w.terrain.gen;
+    const node_pos start = *gen.spawn_point();
+    int i = 0;
+    for (auto _ : state) {
+        // A new chunk each time, in rows of them from the start.
+        const node_pos c = gen.chunk_origin({start.x + 80 * (i % 256), 0, start.z + 80 * (i / 256)});
+        bool done = false;
+        w.map->emerge_area(c, c + node_pos{79, 79, 79}, [&] { done = true; });
+        while (!done) w.map->step_blocks(0.05);
+        ++i;
+        // The chunks before unload, as they would behind a player, and are saved, so that the
+        // world stays small.
+        state.PauseTiming();
+        w.clock.advance(block_unload_seconds + 2);
+        w.map->step_blocks(1.0);
+        save_batch batch;
+        auto changes = w.map->collect_changes(batch);
+        block_compressor compressor;
+        finish_block_encoding(changes.to_encode, batch, compressor);
+        if (w.db->save(batch)) w.map->changes_saved(changes);
+        state.ResumeTiming();
+    }
+    state.counters["loaded_blocks"] = double(w.map->loaded_block_count());
+}
+BENCHMARK(BM_surface_chunk_in_the_map)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Flies at 20 nodes a second for 5,000 nodes, keeping the blocks around the player loaded
 // as a client would ask for them, and reports the resident memory at the end.
 void BM_fly_5000_nodes(benchmark::State& state) {
-    // As the game's main does: big buffers are mapped whole, so freeing returns them.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     for (auto _ : state) {
         terrain_world w;
         state.counters["rss_mb_at_0"] = resident_megabytes();
@@ -89,7 +113,7 @@ void BM_fly_5000_nodes(benchmark::State& state) {
         w.map->set_player_positions([&] { return std::vector<vec3>{player}; });
         constexpr double speed = 20, step = 0.05, distance = 5000;
         constexpr int view_blocks = 3;
-        double peak = 0, since_save = 0;
+        double peak = 0, peak_at = 0, since_save = 0;
         constexpr double autosave_s = 5;
         std::optional<node_pos> asked;  // the block the player was in when the area was last asked for
         for (double flown = 0; flown < distance; flown += speed * step) {
@@ -111,13 +135,17 @@ void BM_fly_5000_nodes(benchmark::State& state) {
                 finish_block_encoding(changes.to_encode, batch, compressor);
                 if (w.db->save(batch)) w.map->changes_saved(changes);
             }
-            peak = std::max(peak, resident_megabytes());
+            if (const double now = resident_megabytes(); now > peak) {
+                peak = now;
+                peak_at = flown;
+            }
             // Every 1,000 nodes, the memory so far: it levels off once blocks start unloading.
             int mark = int(flown / 1000);
             if (mark > 0 && int((flown - speed * step) / 1000) < mark)
                 state.counters["rss_mb_at_" + std::to_string(mark * 1000)] = resident_megabytes();
         }
         state.counters["peak_rss_mb"] = peak;
+        state.counters["peak_at_node"] = peak_at;
         state.counters["heap_in_use_mb"] = double(mallinfo2().uordblks) / (1024.0 * 1024.0);
         state.counters["loaded_blocks"] = double(w.map->loaded_block_count());
     }

@@ -1,7 +1,6 @@
 // wildhearth: the game in a window, or driven through the console.
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -11,13 +10,11 @@
 #include "app/window/window_app.h"
 #include "engine/core/quit_signals.h"
 
-// Generated chunks are buffers of a few megabytes, made on worker threads and freed on the
-// game thread. Mapped and unmapped whole, they go back to the system when freed, instead of
-// leaving each worker's heap holding its last few (which costs some 50 MB over a long flight).
-constexpr int mapped_allocation_bytes = 1 << 20;
-
+// The allocator keeps its own settings. Chunk workers keep their buffers from one chunk to the
+// next, and the map has the allocator give back free pages once blocks unload or chunks come
+// in, so a lower threshold for mapping big allocations would only have every chunk's scratch
+// faulted in and unmapped again; the benches run under the same settings, this being none.
 int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, mapped_allocation_bytes);
     CLI::App cli{
         "Wildhearth: a voxel sandbox game of creatures, crops, biomes, a nether realm, villages and home decor.\n"
         "Without --console it opens the game window; with no display it says how to start the console."};

@@ -104,8 +104,7 @@ reply census(console_session& s, command_args a) {
     if (!p2) return reply::fail(err);
     node_pos lo{std::min(p1->x, p2->x), std::min(p1->y, p2->y), std::min(p1->z, p2->z)};
     node_pos hi{std::max(p1->x, p2->x), std::max(p1->y, p2->y), std::max(p1->z, p2->z)};
-    if (area_blocks(lo, hi) > max_area_blocks)
-        return reply::fail("a box of at most " + std::to_string(max_area_blocks) + " blocks");
+    if (area_blocks(lo, hi) > max_area_blocks) return reply::fail(area_too_large());
     auto& w = s.world();
     if (!w.load_area(lo, hi)) return reply::fail(w.load_failed());
     auto& map = w.api().map;

@@ -174,6 +174,7 @@ reply fill(console_session& s, command_args a) {
     if (!b) return reply::fail(err);
     long long count = (long long)(b->hi.x - b->lo.x + 1) * (b->hi.y - b->lo.y + 1) * (b->hi.z - b->lo.z + 1);
     if (count > max_fill_nodes) return reply::fail("fill sets at most " + std::to_string(max_fill_nodes) + " nodes");
+    if (area_blocks(b->lo, b->hi) > max_area_blocks) return reply::fail(area_too_large());
     auto& w = s.world();
     auto name = node_word(w, a[2], err);
     if (!name) return reply::fail(err);

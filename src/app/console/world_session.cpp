@@ -8,6 +8,7 @@
 #include "engine/map/world_map.h"
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
+#include "engine/terrain/terrain_gen.h"
 
 namespace wh::app {
 
@@ -15,13 +16,23 @@ namespace {
 
 constexpr int block_size = 16;
 
-int block_coord(int v) { return v >= 0 ? v / block_size : -((-v + block_size - 1) / block_size); }
+int floor_div(int v, int by) { return v >= 0 ? v / by : -((-v + by - 1) / by); }
 
 }  // namespace
 
+// Land never generated comes in whole chunks: a box one block thick along a line of them
+// loads every block of each.
 long long area_blocks(node_pos min, node_pos max) {
-    auto span = [](int a, int b) { return (long long)(std::abs(block_coord(b) - block_coord(a)) + 1); };
+    using engine::terrain_gen;
+    auto chunk = [](int v) { return floor_div(v - terrain_gen::chunk_offset, terrain_gen::chunk_size); };
+    auto span = [&](int a, int b) {
+        return (long long)(std::abs(chunk(b) - chunk(a)) + 1) * (terrain_gen::chunk_size / block_size);
+    };
     return span(min.x, max.x) * span(min.y, max.y) * span(min.z, max.z);
+}
+
+std::string area_too_large() {
+    return "a box whose chunks hold at most " + std::to_string(max_area_blocks) + " blocks";
 }
 
 world_session::world_session(std::string name, std::unique_ptr<engine::server> server)

@@ -12,8 +12,8 @@
 
 namespace wh::app {
 
-// Commands that name areas stay within this many blocks, so that no line can ask the world to
-// generate without end.
+// Commands that name areas load at most this many blocks, counted in whole chunks, so that no
+// line can ask the world to generate without end.
 inline constexpr long long max_area_blocks = 4096;
 // The longest a command waits for the map to load or generate what it names.
 inline constexpr std::chrono::seconds max_load_wait{120};
@@ -57,7 +57,9 @@ private:
     double asked_until_ = 0;  // game seconds
 };
 
-// The number of blocks an area touches.
+// The number of blocks that loading an area may bring in: those of every chunk it touches.
 long long area_blocks(node_pos min, node_pos max);
+// Why a command refuses an area of more than max_area_blocks.
+std::string area_too_large();
 
 }  // namespace wh::app

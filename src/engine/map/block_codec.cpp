@@ -271,6 +271,9 @@ std::string block_compressor::compress(std::string_view raw) {
         context ? ZSTD_compressCCtx(context, out.data() + 1, out.size() - 1, raw.data(), raw.size(), compression_level)
                 : ZSTD_compress(out.data() + 1, out.size() - 1, raw.data(), raw.size(), compression_level);
     out.resize(ZSTD_isError(n) ? 1 : 1 + n);
+    // Made room for the worst case: what waits to be written keeps only what it needs, a
+    // tenth of that or less for most blocks.
+    out.shrink_to_fit();
     return out;
 }
 

@@ -1,5 +1,7 @@
 // How blocks come and go: active blocks around players, loads finished in the blocks
 // phase, unloading after a spell unused, and what a save takes.
+#include <malloc.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -13,6 +15,9 @@ namespace {
 constexpr double unload_check_seconds = 1.0;
 // Active blocks are counted again at least this often, to take in blocks loaded meanwhile.
 constexpr double active_recount_seconds = 1.0;
+// The memory of this many blocks (some 4 MB) is worth giving back; a chunk made counts as
+// its blocks.
+constexpr size_t blocks_freed_before_trim = 256;
 
 node_pos block_min(node_pos a, node_pos b) {
     return block_of({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)});
@@ -186,12 +191,22 @@ void world_map::step_blocks(double dtime) {
     }
     run_emerges();
     finish_loads();
-    for (size_t n = 0; n < spares_freed_per_step && spare_blocks_.size() > max_spare_blocks; ++n)
+    for (size_t n = 0; n < spares_freed_per_step && spare_blocks_.size() > max_spare_blocks; ++n) {
         spare_blocks_.pop_back();
+        ++freed_since_trim_;
+    }
 
     unload_check_timer_ += dtime;
     if (unload_check_timer_ < unload_check_seconds) return;
     unload_check_timer_ = 0;
+    // Blocks are small allocations, made on the chunk workers and freed here, and each chunk
+    // leaves the workers' passes some megabytes of scratch freed in between: what they held
+    // stays with the allocator, scattered among blocks still loaded, until it is told to give
+    // the free pages back.
+    if (freed_since_trim_ >= blocks_freed_before_trim) {
+        freed_since_trim_ = 0;
+        malloc_trim(0);
+    }
     double now = clock_.game_time();
     std::erase_if(kept_, [&](const kept_area& k) { return k.until < now; });
     std::vector<node_pos> idle;

@@ -3,7 +3,6 @@
 // the neighbours, over air only: at once into generated ones, and into ungenerated ones
 // once they generate.
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 
 #include "engine/map/world_map.h"
@@ -22,33 +21,27 @@ bool world_map::generate_block(node_pos bp, bool only_if_ready) {
         return true;
     }
     node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
-    generated_chunk chunk;
-    auto it = chunk_jobs_.find(chunk_min);
-    if (only_if_ready) {
-        if (it == chunk_jobs_.end()) start_chunk_job(chunk_min);
-        if (it == chunk_jobs_.end() || it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return false;
-    }
-    if (it != chunk_jobs_.end()) {
-        chunk = it->second.get();
-        chunk_jobs_.erase(it);
-    } else {
-        chunk = make_chunk(*terrain_, chunk_min, take_spare_blocks());
-    }
+    const bool started = chunk_jobs_.has(chunk_min);
+    if (!started) start_chunk_job(chunk_min);
+    if (only_if_ready && (!started || !chunk_jobs_.ready(chunk_min))) return false;
+    generated_chunk chunk = chunk_jobs_.take(chunk_min);
     if (!chunk.buffer) return true;
     write_chunk(chunk);
     // The callbacks see the chunk in the map; what they change in the buffer goes in after.
     const chunk_buffer& buffer = *chunk.buffer;
     if (terrain_->run_generated_callbacks(*chunk.buffer)) write_callback_changes(buffer);
     if (buffer.liquids_requested()) queue_chunk_liquids(buffer);
+    chunk_jobs_.give_back(std::move(chunk.buffer));
+    freed_since_trim_ += chunk.blocks.size();
     return true;
 }
 
 // Generation, and cutting the chunk into its blocks, are pure: a worker thread runs them,
 // with blocks that unloaded to be made new again.
 world_map::generated_chunk world_map::make_chunk(const terrain_gen& terrain, node_pos chunk_min,
-                                                 std::vector<std::unique_ptr<map_block>> spares) {
-    generated_chunk out{.buffer = terrain.generate_chunk(chunk_min)};
+                                                 std::vector<std::unique_ptr<map_block>> spares,
+                                                 terrain_gen::workspace& keep) {
+    generated_chunk out{.buffer = terrain.generate_chunk(chunk_min, keep)};
     if (!out.buffer) return out;
     const voxel_area& area = out.buffer->area();
     const node_pos bmin = block_of(out.buffer->chunk_min()), bmax = block_of(out.buffer->chunk_max());
@@ -114,19 +107,19 @@ void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
 }
 
 void world_map::start_chunk_jobs() {
-    if (!terrain_ || chunk_jobs_.size() >= chunk_workers) return;
+    if (!terrain_ || chunk_jobs_.size() >= chunk_workers_count) return;
     // Looks a little way ahead in the requests for chunks still to generate.
     constexpr long long look_ahead_blocks = 1024;
     long long looked = 0;
     for (const emerge_request& r : emerges_) {
         const long long sx = r.max.x - r.min.x + 1, sy = r.max.y - r.min.y + 1, sz = r.max.z - r.min.z + 1;
         for (long long i = r.cursor; i < sx * sy * sz; ++i) {
-            if (++looked > look_ahead_blocks || chunk_jobs_.size() >= chunk_workers) return;
+            if (++looked > look_ahead_blocks || chunk_jobs_.size() >= chunk_workers_count) return;
             node_pos bp{r.min.x + int(i % sx), r.min.y + int((i / sx) % sy), r.min.z + int(i / (sx * sy))};
             if (find_block(bp) || damaged_.contains(bp)) continue;
             if (state_of_block(block_origin(bp)) != block_state::ungenerated) continue;
             node_pos chunk_min = terrain_->chunk_origin(block_origin(bp));
-            if (chunk_jobs_.contains(chunk_min)) continue;
+            if (chunk_jobs_.has(chunk_min)) continue;
             start_chunk_job(chunk_min);
         }
     }
@@ -134,15 +127,14 @@ void world_map::start_chunk_jobs() {
 
 void world_map::start_chunk_job(node_pos chunk_min) {
     const terrain_gen* t = terrain_;
-    chunk_jobs_.emplace(chunk_min,
-                        std::async(std::launch::async, [t, chunk_min, spares = take_spare_blocks()]() mutable {
-                            return make_chunk(*t, chunk_min, std::move(spares));
-                        }));
+    // A job is copyable; the blocks it is made from go with it once.
+    auto spares = std::make_shared<std::vector<std::unique_ptr<map_block>>>(take_spare_blocks());
+    chunk_jobs_.start(chunk_min, [t, chunk_min, spares](terrain_gen::workspace& keep) {
+        return make_chunk(*t, chunk_min, std::move(*spares), keep);
+    });
 }
 
-void world_map::finish_chunk_jobs() {
-    for (auto& [chunk_min, job] : chunk_jobs_) job.wait();
-}
+void world_map::finish_chunk_jobs() { chunk_jobs_.finish(); }
 
 void world_map::write_chunk(generated_chunk& made) {
     const chunk_buffer& chunk = *made.buffer;

@@ -211,13 +211,26 @@ void world_map::light_voxels(node_pos emin, node_pos emax, std::vector<node>& no
     spread(bank::lamp);
 
     if (!sky_above) return;
-    for (int z = 0; z < sz; ++z)
-        for (int x = 0; x < sx; ++x)
-            for (int y = sy - 1; y >= 0; --y) {
-                node& n = nodes[size_t(index(x, y, z))];
-                if (!content_[n.id].sunlight_propagates) break;
+    // Each column lit from the top down to its first node that stops the sun, a whole row of
+    // columns at a time, as the nodes lie.
+    std::vector<char> lit(static_cast<size_t>(sx), char(1));
+    for (int z = 0; z < sz; ++z) {
+        std::fill(lit.begin(), lit.end(), char(1));
+        int columns_lit = sx;
+        for (int y = sy - 1; y >= 0 && columns_lit > 0; --y) {
+            node* row = &nodes[size_t(index(0, y, z))];
+            for (int x = 0; x < sx; ++x) {
+                if (!lit[size_t(x)]) continue;
+                node& n = row[x];
+                if (!content_[n.id].sunlight_propagates) {
+                    lit[size_t(x)] = 0;
+                    --columns_lit;
+                    continue;
+                }
                 n.param1 = pack_light(full_sun, lamp_of(n));
             }
+        }
+    }
     // Only the edges of the sunlit region spread further.
     // Walked by coordinates rather than decoding each index, since most of a surface
     // chunk's air is in full sun.

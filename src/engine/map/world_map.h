@@ -19,6 +19,7 @@
 #include "engine/items/item_registry.h"
 #include "engine/map/block_cache.h"
 #include "engine/map/block_codec.h"
+#include "engine/map/chunk_workers.h"
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
@@ -46,7 +47,7 @@ inline constexpr int emerge_blocks_per_step = 64;
 // Of those, at most this many chunks are generated a step.
 inline constexpr int emerge_chunks_per_step = 2;
 // Worker threads generating chunks ahead of the requests.
-inline constexpr size_t chunk_workers = 3;
+inline constexpr size_t chunk_workers_count = 3;
 // The world value that holds overhang waiting for ungenerated blocks.
 inline constexpr std::string_view overhang_key = "map_pending_overhang";
 
@@ -272,14 +273,9 @@ private:
     // Generates the block's chunk; with `only_if_ready`, only once a worker has it done.
     // False when it had to wait for that.
     bool generate_block(node_pos block, bool only_if_ready = false);
-    // A chunk as a worker hands it over: the buffer, and its blocks (x fastest, then y,
-    // then z) made from it.
-    struct generated_chunk {
-        std::unique_ptr<chunk_buffer> buffer;
-        std::vector<std::unique_ptr<map_block>> blocks;
-    };
+    using generated_chunk = made_chunk;
     static generated_chunk make_chunk(const terrain_gen& terrain, node_pos chunk_min,
-                                      std::vector<std::unique_ptr<map_block>> spares);
+                                      std::vector<std::unique_ptr<map_block>> spares, terrain_gen::workspace& keep);
     std::vector<std::unique_ptr<map_block>> take_spare_blocks();
     void write_chunk(generated_chunk& chunk);
     void write_callback_changes(const chunk_buffer& chunk);
@@ -329,7 +325,7 @@ private:
     void load_pending_overhang();
     std::string encode_pending_overhang() const;
     // Chunks generating on worker threads, by their lowest node; taken in request order.
-    std::map<node_pos, std::future<generated_chunk>> chunk_jobs_;
+    chunk_workers chunk_jobs_{chunk_workers_count};
     void start_chunk_jobs();
     void start_chunk_job(node_pos chunk_min);
     bool waits_for_chunks_ = true;
@@ -352,6 +348,8 @@ private:
     // look that unloads thousands of unused blocks at once then does not also free them all.
     static constexpr size_t max_spare_blocks = 250;
     static constexpr size_t spares_freed_per_step = 64;
+    // Blocks let go, and blocks of chunks made, since the allocator last gave memory back.
+    size_t freed_since_trim_ = 0;
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;

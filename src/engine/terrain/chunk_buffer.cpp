@@ -6,16 +6,27 @@
 
 namespace wh::engine {
 
-chunk_buffer::chunk_buffer(const terrain_gen& gen, node_pos chunk_min, std::uint64_t seed)
-    : gen_(&gen),
-      chunk_min_(chunk_min),
-      chunk_max_(chunk_min + node_pos{chunk_size - 1, chunk_size - 1, chunk_size - 1}),
-      seed_(seed) {
+chunk_buffer::chunk_buffer(const terrain_gen& gen, node_pos chunk_min, std::uint64_t seed) : gen_(&gen) {
+    reuse_for(chunk_min, seed);
+}
+
+void chunk_buffer::reuse_for(node_pos chunk_min, std::uint64_t seed) {
+    chunk_min_ = chunk_min;
+    chunk_max_ = chunk_min + node_pos{chunk_size - 1, chunk_size - 1, chunk_size - 1};
+    seed_ = seed;
+    map_ = nullptr;
     area_.min = chunk_min_ - node_pos{shell, shell, shell};
     area_.max = chunk_max_ + node_pos{shell, shell, shell};
     constexpr size_t side = chunk_size + 2 * shell;
     area_.nodes.assign(side * side * side, node{.id = content_air});
     overhang_.assign((area_.nodes.size() + 63) / 64, 0);
+    original_.clear();
+    recording_ = whole_ = false;
+    row_copy_.clear();
+    kept_rows_.clear();
+    whole_before_.clear();
+    rooms_.clear();
+    liquids_requested_ = false;
 }
 
 chunk_buffer::chunk_buffer(const terrain_gen& gen, voxel_area area, node_map* map, std::uint64_t seed)

@@ -29,6 +29,8 @@ public:
 
     // A buffer over a chunk and its shell, for generation.
     chunk_buffer(const terrain_gen& gen, node_pos chunk_min, std::uint64_t seed);
+    // The same buffer over another chunk, as new, keeping the room it took.
+    void reuse_for(node_pos chunk_min, std::uint64_t seed);
     // A buffer over an area of the map, read now and written back by write_to_map.
     chunk_buffer(const terrain_gen& gen, voxel_area area, node_map* map, std::uint64_t seed);
 

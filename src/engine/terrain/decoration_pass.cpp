@@ -70,12 +70,21 @@ void survey_columns(pass_state& s) {
     s.boundaries.assign(columns, {});
     s.boundaries_known.assign(columns, false);
     s.gen.land().climate_map(s.lo.x, s.lo.z, s.side_x, s.hi.z - s.lo.z + 1, s.heat, s.humidity);
+    // Each column from the top down, a whole row of them at a time, as the buffer lies.
+    content_id last = 0;
+    bool marked_any = false;
     for (int z = s.lo.z; z <= s.hi.z; ++z)
-        for (int x = s.lo.x; x <= s.hi.x; ++x) {
-            size_t c = s.col(x, z);
-            for (int y = s.hi.y; y >= s.lo.y; --y) {
-                content_id id = a.nodes[size_t(a.index({x, y, z}))].id;
-                s.mark_present(id);
+        for (int y = s.hi.y; y >= s.lo.y; --y) {
+            const node* row = &a.nodes[size_t(a.index({s.lo.x, y, z}))];
+            const size_t first = s.col(s.lo.x, z);
+            for (int i = 0; i < s.side_x; ++i) {
+                const content_id id = row[i].id;
+                if (id != last || !marked_any) {
+                    s.mark_present(id);
+                    last = id;
+                    marked_any = true;
+                }
+                const size_t c = first + size_t(i);
                 if (s.ground[c] != no_ground || id == content_air || id == content_ignore) continue;
                 if (s.c.traits.is_liquid(id)) {
                     if (s.liquid_top[c] == no_ground) s.liquid_top[c] = y;

@@ -88,8 +88,17 @@ std::uint64_t terrain_gen::chunk_seed(node_pos m) const {
 }
 
 std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min) const {
+    workspace once;
+    return generate_chunk(chunk_min, once);
+}
+
+std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min, workspace& keep) const {
     const terrain_content& c = content();
-    auto b = std::make_unique<chunk_buffer>(*this, chunk_min, chunk_seed(chunk_min));
+    std::unique_ptr<chunk_buffer> b = std::move(keep.buffer);
+    if (b)
+        b->reuse_for(chunk_min, chunk_seed(chunk_min));
+    else
+        b = std::make_unique<chunk_buffer>(*this, chunk_min, chunk_seed(chunk_min));
     if (flat()) {
         flat_pass(*this, c, *b);
     } else {
@@ -101,7 +110,7 @@ std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min) co
         place_decorations(*b);
         dust_pass(c, *b, cols);
     }
-    light(*b, b->chunk_min(), b->chunk_max());
+    light(*b, b->chunk_min(), b->chunk_max(), keep.light);
     return b;
 }
 
@@ -116,13 +125,18 @@ bool terrain_gen::run_generated_callbacks(chunk_buffer& b) {
 }
 
 void terrain_gen::light(chunk_buffer& b, node_pos min, node_pos max) const {
+    std::vector<node> part;
+    light(b, min, max, part);
+}
+
+void terrain_gen::light(chunk_buffer& b, node_pos min, node_pos max, std::vector<node>& part) const {
     if (!light_) return;
     voxel_area& a = b.area();
     min = {std::max(min.x, a.min.x), std::max(min.y, a.min.y), std::max(min.z, a.min.z)};
     max = {std::min(max.x, a.max.x), std::min(max.y, a.max.y), std::min(max.z, a.max.z)};
     if (min.x > max.x || min.y > max.y || min.z > max.z) return;
     const int sx = max.x - min.x + 1, sy = max.y - min.y + 1;
-    std::vector<node> part(size_t(sx) * size_t(sy) * size_t(max.z - min.z + 1));
+    part.resize(size_t(sx) * size_t(sy) * size_t(max.z - min.z + 1));
     auto copy_rows = [&](bool into_part) {
         size_t k = 0;
         for (int z = min.z; z <= max.z; ++z)

@@ -56,7 +56,16 @@ public:
     void freeze() const;
 
     node_pos chunk_origin(node_pos p) const;
+    // What a thread that makes chunk after chunk keeps between them, so that making one takes
+    // no big allocation: a buffer to make the next chunk in (when it has one), and the light's
+    // copy of the chunk.
+    struct workspace {
+        std::unique_ptr<chunk_buffer> buffer;
+        std::vector<node> light;
+    };
     std::unique_ptr<chunk_buffer> generate_chunk(node_pos chunk_min) const;
+    // The same chunk, made in the workspace's buffer (which it then holds no more).
+    std::unique_ptr<chunk_buffer> generate_chunk(node_pos chunk_min, workspace& keep) const;
     // The packages' generated-chunk callbacks, in registration order, on the game thread.
     // The buffer records what they change (chunk_buffer::for_each_changed_row); false when
     // there are none, and so nothing changed.
@@ -94,6 +103,8 @@ public:
     bool flat() const { return mg_name_ == "flat"; }
     biome_id biome_index_at(node_pos p) const;
     void light(chunk_buffer& b, node_pos min, node_pos max) const;
+    // The same, copying the area into `part` and back.
+    void light(chunk_buffer& b, node_pos min, node_pos max, std::vector<node>& part) const;
     void place_ores(chunk_buffer& b) const;
     void place_decorations(chunk_buffer& b) const;
     // A seed of its own for a chunk, for a pass of it.

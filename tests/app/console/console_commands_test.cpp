@@ -325,6 +325,27 @@ TEST(console_commands, a_blast_breaks_nodes_around_it_unless_protected_against_i
     EXPECT_FALSE(r[7]["ok"]);
 }
 
+TEST(console_commands, an_area_is_counted_in_the_whole_chunks_it_would_load) {
+    // A line one block thick across the world touches few blocks, but new land comes a whole
+    // chunk at a time: the console counts what it would load and refuses the lot.
+    world_script w;
+    auto& r = w.run(
+        "census 0,0,0 31000,0,0\n"
+        "fill 0,1,0 31000,1,0 default:stone\n"
+        "stats\n"
+        "census 0,0,0 2527,0,0\n"
+        "census 0,0,0 2528,0,0\n");
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_FALSE(r[0]["ok"]);
+    EXPECT_EQ(r[0]["error"], "a box whose chunks hold at most 4096 blocks");
+    EXPECT_FALSE(r[1]["ok"]);
+    EXPECT_LT(r[2]["loaded_blocks"], 1000) << "nothing was loaded for them";
+    // 32 chunks of 125 blocks are taken; a 33rd is not.
+    EXPECT_TRUE(r[3]["ok"]);
+    EXPECT_EQ(r[3]["nodes"]["default:dirt_with_grass"], 2528);
+    EXPECT_FALSE(r[4]["ok"]);
+}
+
 TEST(console_commands, malformed_positions_are_errors_never_crashes) {
     world_script w;
     auto& r = w.run(
