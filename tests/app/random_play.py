@@ -157,7 +157,6 @@ class Player:
         self.pos = (0.0, 10.0, 0.0)
         self.ids = []
         self.screen_fields = []
-        self.game_seconds = 0.0
         self.dead = False
 
     # Every registered name comes up once before any comes up again.
@@ -338,8 +337,6 @@ class Player:
                                   if e.get("field") and e.get("kind") != "list"]
         elif command == "close":
             self.screen_fields = []
-        elif command == "stats":
-            self.game_seconds = reply.get("game_seconds", self.game_seconds)
 
 
 class Play:
