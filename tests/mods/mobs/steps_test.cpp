@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "mobs_fixture.h"
+#include "mods/mobs/mount.h"
 #include "mods/mobs/shared_goods.h"
 
 namespace wh::mods {
@@ -337,6 +338,60 @@ TEST_F(Steps, ProjectilePunchesAndDrops) {
     for (const object_ref& o : api().objects.all_entities())
         if (auto s = o.item()) left.push_back(s->name);
     EXPECT_EQ(left, std::vector<std::string>{"test:bolt"});
+}
+
+TEST_F(Steps, AMountIsSaddledRiddenShodAndLeavesItsSaddle) {
+    extra = [](mobs& fw) {
+        mob_def pony{.type = mob_kind::animal, .hp_min = 10, .hp_max = 10, .walk_chance = 0, .randomly_turn = false};
+        pony.click = {make_mount(
+            fw, pony,
+            {.max_speed_forward = 5,
+             .driver_attach_at = {0, 10, 0},
+             .shoes = {{.item = "test:shoe", .speed = 9, .jump_height = 5, .reverse = 3, .overlay = "shoe.png"}}})};
+        fw.register_mob("test:pony", pony);
+    };
+    start();
+    mob& pony = add("test:pony");
+    pony.tame("singleplayer");
+    steps(1);
+    EXPECT_DOUBLE_EQ(pony.rider.max_speed_forward, 5);
+    ASSERT_TRUE(pony.rider.v2.has_value());
+
+    // On with a saddle in hand, which the pony keeps; the rider's punch does nothing.
+    click(pony, "mobs:saddle");
+    EXPECT_TRUE(me().attached_to() == pony.self);
+    EXPECT_TRUE(me().wielded_item().empty());
+    EXPECT_TRUE(pony.fields["saddle"].as_bool(false));
+    const tool_capabilities sword{.full_punch_interval = 1.0, .damage_groups = {{"fleshy", 5}}};
+    pony.self.punch(me(), 1.0, &sword, vec3{1, 0, 0});
+    EXPECT_DOUBLE_EQ(pony.health, 10);
+    // Off again: the saddle comes back.
+    click(pony, "");
+    EXPECT_FALSE(me().attached_to().valid());
+    EXPECT_TRUE(me().inventory().contains_item("main", item_stack("mobs:saddle")));
+    EXPECT_FALSE(pony.fields.contains("saddle"));
+
+    click(pony, "test:shoe 2");
+    EXPECT_DOUBLE_EQ(pony.rider.max_speed_forward, 9);
+    EXPECT_DOUBLE_EQ(pony.rider.max_speed_reverse, 3);
+    EXPECT_DOUBLE_EQ(pony.jump_height(), 5);
+    EXPECT_EQ(pony.texture_mods, "^shoe.png");
+    EXPECT_EQ(me().wielded_item().count, 1);
+    EXPECT_EQ(chat_lines().back(), "Horse shoes fitted - speed: 9 , jump height: 5 , stop speed: 3");
+
+    // Dying ridden, it sets its rider down and leaves its saddle and shoes.
+    click(pony, "mobs:saddle");
+    ASSERT_TRUE(me().attached_to() == pony.self);
+    const vec3 at = *pony.pos();
+    pony.health = 0;
+    pony.check_for_death({});
+    steps(2);
+    EXPECT_FALSE(me().attached_to().valid());
+    std::vector<std::string> left;
+    for (const object_ref& o : api().objects.objects_inside_radius(at, 2))
+        if (auto s = o.item()) left.push_back(s->name);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"mobs:saddle", "test:shoe"}));
 }
 
 }  // namespace
