@@ -30,7 +30,9 @@ struct arrow_def {
     std::function<void(mob_arrow&, object_ref creature)> hit_mob;
     std::function<void(mob_arrow&, object_ref object)> hit_object;
     std::function<void(mob_arrow&, node_pos pos, std::string_view node_name)> hit_node;
-    bool drop = false;             // drops an item named like the projectile where it hit a node
+    // Drops an item named like the projectile where it hit a node; nothing where no item of
+    // that name is registered.
+    bool drop = false;
     std::uint64_t owner_id = 0;    // whom a new one never hits until a shooter says who shot it
     std::optional<double> rotate;  // faces its movement, offset by this minus pi/180
     bool tail = false;
@@ -38,7 +40,8 @@ struct arrow_def {
     double tail_size = 5, expire = 0.25;
     int glow = 0;
     std::function<void(mob_arrow&, std::string_view staticdata, double dtime)> on_activate;
-    std::function<void(mob_arrow&, object_ref hitter)> on_punch;
+    // The punch as the engine gives it: the hitter, time since his last, capabilities, direction.
+    std::function<void(mob_arrow&, object_ref hitter, const punch&)> on_punch;
     std::function<void(mob_arrow&, double dtime)> on_step;  // replaces the flight step
 };
 

@@ -49,8 +49,8 @@ std::string mob_arrow::fields_json() const {
     return to_json(value(m));
 }
 
-bool mob_arrow::on_punch(object_ref hitter, const punch&) {
-    if (def_.on_punch) def_.on_punch(*this, hitter);
+bool mob_arrow::on_punch(object_ref hitter, const punch& p) {
+    if (def_.on_punch) def_.on_punch(*this, hitter, p);
     return true;
 }
 
@@ -100,7 +100,9 @@ bool mob_arrow::hit_at(vec3 p, std::optional<vec3> before) {
         const item_def& n = fw_.node_ok(at);
         if (n.walkable) {
             def_.hit_node(*this, at, n.name);
-            if (def_.drop) api.objects.add_item(before.value_or(at.above().center()), item_stack(name_, 1));
+            // An entity's name need not be an item's: then the hit leaves nothing.
+            if (def_.drop && api.registry.is_registered(name_))
+                api.objects.add_item(before.value_or(at.above().center()), item_stack(name_, 1));
             self.remove();
             return true;
         }

@@ -135,7 +135,8 @@ struct shear_step {
     std::vector<std::string> shorn_texture;  // empty: the definition's gotten texture
     std::function<void(mob&, player_ref)> after_shorn;
 };
-// A paid drop: a payment buys one random entry of a list, dropped above the creature.
+// A paid drop: a payment buys one random entry of a list, dropped above the creature. With no
+// list at all, nothing is taken and the click goes on.
 struct paid_drop_entry {
     std::string item;
     int one_in = 1;  // pays out with chance one in this, else the consolation item

@@ -28,6 +28,9 @@ class default_package;
 
 namespace wh::mods {
 
+struct mob_save_layout;
+std::shared_ptr<mob_save_layout> make_save_layout();
+
 // What the creature step asks of a node, looked up by id rather than by group names.
 struct node_traits {
     bool walkable = false, water = false, lava = false, fire = false, liquid = false, igniter = false;
@@ -210,6 +213,8 @@ public:
 
     platform& api() { return p_; }
     const platform& api() const { return p_; }
+    // What every creature's saved text shares, made once a world (saved_fields.cpp).
+    mob_save_layout& save_layout() const { return *save_layout_; }
     player_api* players_model() { return player_model_; }
     bool has_wool() const { return has_wool_; }
 
@@ -271,6 +276,8 @@ private:
     content_set land_ids_, water_ids_;
     mutable std::vector<node> scratch_nodes_;                       // the few nodes around a creature, read at once
     std::vector<std::pair<double, object_ref>> attack_candidates_;  // a creature's look for a target
+    // What every creature's saved text shares (saved_fields.cpp).
+    std::shared_ptr<mob_save_layout> save_layout_ = make_save_layout();
     std::unique_ptr<impl> impl_;
 };
 

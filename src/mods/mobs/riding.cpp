@@ -55,8 +55,10 @@ void mobs::attach(mob& m, player_ref player) {
     object_properties props = player.properties();
     props.visual_size = {r.driver_scale->x, r.driver_scale->y, r.driver_scale->x};
     player.set_properties(props);
-    p_.clock.after(sit_delay, [this, player] {
-        if (player.valid() && player_model_) player_model_->player_set_animation(player, "sit", 30);
+    // Only while that player still sits on this creature: he may have got off, or onto another.
+    p_.clock.after(sit_delay, [this, player, seat = m.self] {
+        if (player.valid() && player_model_ && player.attached_to() == seat)
+            player_model_->player_set_animation(player, "sit", 30);
     });
     player.set_look_horizontal(m.self.yaw() - correction);
 }

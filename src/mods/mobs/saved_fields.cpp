@@ -347,15 +347,17 @@ constexpr saved_field plain(std::string_view name) {
     return f;
 }
 
-// A node name as a saved text writes it, made once a name: creatures stand in few kinds of
+// Node names as a saved text writes them, made once a name: creatures stand in few kinds of
 // node. The names are written again once the registry's definitions change (an item
-// unregistered while running names its id no more).
-const std::string& written_node_name(const registry& r, content_id id) {
-    struct written_names {
-        std::uint64_t version = 0;  // none a registry gives
-        std::vector<std::string> texts;
-    };
-    thread_local written_names written;
+// unregistered while running names its id no more). One set a world, kept by its framework.
+struct written_names {
+    std::uint64_t version = 0;  // none a registry gives
+    std::vector<std::string> texts;
+};
+written_names& written_names_of(const mob& m);
+
+const std::string& written_node_name(const mob& m, const registry& r, content_id id) {
+    written_names& written = written_names_of(m);
     if (const std::uint64_t now = r.definitions_version(); written.version != now) {
         written.version = now;
         written.texts.clear();
@@ -374,7 +376,7 @@ constexpr saved_field node_name(std::string_view name) {
                 if (v.is_string()) Access(m) = r.id(v.as_string());
             },
             [](const mob& m, const registry& r, std::string& out) {
-                out += written_node_name(r, Access(const_cast<mob&>(m)));
+                out += written_node_name(m, r, Access(const_cast<mob&>(m)));
                 return true;
             }};
 }
@@ -544,18 +546,15 @@ std::string key_text(std::string_view name) {
     return out;
 }
 
-const std::vector<ordered_field>& fields_in_key_order() {
-    static const std::vector<ordered_field> ordered = [] {
-        std::vector<ordered_field> out;
-        for (std::size_t i = 0; i < field_count; ++i) {
-            const saved_field& f = saved_fields_table[i];
-            out.push_back({&f, key_text(f.name), i});
-        }
-        std::sort(out.begin(), out.end(),
-                  [](const ordered_field& a, const ordered_field& b) { return a.field->name < b.field->name; });
-        return out;
-    }();
-    return ordered;
+std::vector<ordered_field> fields_in_key_order() {
+    std::vector<ordered_field> out;
+    for (std::size_t i = 0; i < field_count; ++i) {
+        const saved_field& f = saved_fields_table[i];
+        out.push_back({&f, key_text(f.name), i});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const ordered_field& a, const ordered_field& b) { return a.field->name < b.field->name; });
+    return out;
 }
 
 bool is_framework_field(std::string_view key) {
@@ -594,8 +593,8 @@ void write_pack_value(std::string& out, const pack_entry& entry) {
 // entries in a copy), by key. The pack's fields and the framework's merge in key order; a
 // framework field that holds something wins over a pack field of its name.
 template <class Pack, class WriteField>
-std::string write_saved_text(const Pack& pack_fields, WriteField&& write_field) {
-    const std::vector<ordered_field>& order = fields_in_key_order();
+std::string write_saved_text(const std::vector<ordered_field>& order, const Pack& pack_fields,
+                             WriteField&& write_field) {
     std::string out;
     out.reserve(2048);
     // Every key is written with the separator before it, and the first loses it at the end.
@@ -699,6 +698,24 @@ constexpr auto every_field = std::make_index_sequence<field_count>{};
 
 }  // namespace
 
+// What the saved texts of one world's creatures share, made once: the table in key order,
+// where a creature keeps its plain values (learnt from the first one copied), and the node
+// names as written. A saved copy holds it, so that the save worker may write its text after
+// the framework is gone.
+struct mob_save_layout {
+    std::vector<ordered_field> order = fields_in_key_order();
+    std::optional<plain_image> image;
+    written_names names;
+};
+
+std::shared_ptr<mob_save_layout> make_save_layout() { return std::make_shared<mob_save_layout>(); }
+
+namespace {
+
+written_names& written_names_of(const mob& m) { return m.framework().save_layout().names; }
+
+}  // namespace
+
 // The kept values of one saved copy, shared by the copies after it while they stay the same.
 // Never changed once made, so the save worker may read them while the creature lives on.
 struct mob_kept_values {
@@ -720,8 +737,8 @@ struct mob_kept_values {
 // names and the pack's fields already written. It refers to nothing of the world, so its text
 // can be written on any thread.
 struct mob_saved_copy final : saved_text_copy {
-    // The plain values, as they lie in the creature (image).
-    const plain_image* image = nullptr;
+    // The plain values, as they lie in the creature (layout->image).
+    std::shared_ptr<const mob_save_layout> layout;
     unsigned char values[sizeof(mob)];
     std::shared_ptr<const mob_kept_values> kept;
     std::string written;  // the entries written at once, back to back
@@ -756,12 +773,13 @@ struct mob_saved_copy final : saved_text_copy {
     }
 
     std::string text() const override {
-        const std::vector<ordered_field>& order = fields_in_key_order();
-        return write_saved_text(pack, [&](std::size_t i, std::string& out) {
+        const std::vector<ordered_field>& order = layout->order;
+        const plain_image& image = *layout->image;
+        return write_saved_text(order, pack, [&](std::size_t i, std::string& out) {
             const std::size_t t = order[i].table_index;
             const saved_field& f = saved_fields_table[t];
             if (f.kept) return f.write_copy(kept->values + kept_layout.offset[t], out);
-            if (f.copy) return f.write_copy(values + image->at[t], out);
+            if (f.copy) return f.write_copy(values + image.at[t], out);
             const std::size_t k = written_index[t];
             out.append(written, written_at[k], written_at[k + 1] - written_at[k]);
             return written_at[k + 1] > written_at[k];
@@ -795,12 +813,12 @@ void mob::restore_fields(const value_map& saved) {
 // Written at once: for eggs, the console and blocks that unload.
 std::string mob::peek_staticdata() const {
     const registry& r = fw_.api().registry;
-    const std::vector<ordered_field>& order = fields_in_key_order();
+    const std::vector<ordered_field>& order = fw_.save_layout().order;
     auto write_field = [&](std::size_t i, std::string& out) { return order[i].field->write(*this, r, out); };
-    if (!clock_taken_) return write_saved_text(fields, write_field);
+    if (!clock_taken_) return write_saved_text(order, fields, write_field);
     value_map with_clock = fields;
     with_clock.insert_or_assign(def().step_clock, value(clock_));
-    return write_saved_text(with_clock, write_field);
+    return write_saved_text(order, with_clock, write_field);
 }
 
 // An autosave takes this copy of every creature in the changed blocks, and the save worker
@@ -830,10 +848,12 @@ std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
     }
     copy->kept = kept_values_;
     // The plain values go as the runs of bytes they lie in, a few copies in all.
-    static const plain_image image = image_of(*this);
-    copy->image = &image;
+    mob_save_layout& layout = fw_.save_layout();
+    if (!layout.image) layout.image = image_of(*this);  // every creature lays out its members alike
+    if (copy->layout.get() != &layout) copy->layout = fw_.save_layout_;
     const auto* from = reinterpret_cast<const unsigned char*>(this);
-    for (const plain_image::run& run : image.runs) std::memcpy(copy->values + run.to, from + run.from, run.bytes);
+    for (const plain_image::run& run : layout.image->runs)
+        std::memcpy(copy->values + run.to, from + run.from, run.bytes);
     for (std::size_t k = 0; k < written_count; ++k) {
         copy->written_at[k] = std::uint32_t(copy->written.size());
         if (!saved_fields_table[written_fields[k]].write(*this, r, copy->written))

@@ -23,29 +23,33 @@ item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
     arrow_def arrow{
         .visual = visual_kind::sprite, .visual_size = vec3{0.5, 0.5, 0.5}, .textures = {def.texture}, .velocity = 6};
     const int damage = def.damage;
-    // A player is punched by the thrower while the thrower is online; a creature by the egg
-    // itself, so that it neither blames nor runs from the thrower.
-    arrow.hit_player = [&api, damage](mob_arrow& egg, object_ref target) {
+    auto hit = [&api, damage](mob_arrow& egg, object_ref target, bool blames_thrower) {
         tool_capabilities caps{.full_punch_interval = 1.0};
         caps.damage_groups["fleshy"] = damage;
         object_ref puncher = egg.self;
-        if (auto thrower = api.players.by_name(egg.playername)) puncher = *thrower;
+        if (blames_thrower)
+            if (auto thrower = api.players.by_name(egg.playername)) puncher = *thrower;
         target.punch(puncher, 1.0, &caps);
     };
-    arrow.hit_mob = [damage](mob_arrow& egg, object_ref target) {
-        tool_capabilities caps{.full_punch_interval = 1.0};
-        caps.damage_groups["fleshy"] = damage;
-        target.punch(egg.self, 1.0, &caps);
+    // By default a player is punched by the thrower while the thrower is online; a creature by
+    // the egg itself, so that it neither blames nor runs from the thrower.
+    arrow.hit_player = [hit, blames = def.blames_thrower_for_players](mob_arrow& egg, object_ref target) {
+        hit(egg, target, blames);
     };
-    arrow.hit_node = [&api, hatches = def.hatches, one_in = def.hatch_one_in](mob_arrow& egg, node_pos at,
-                                                                              std::string_view) {
+    arrow.hit_mob = [hit, blames = def.blames_thrower_for_creatures](mob_arrow& egg, object_ref target) {
+        hit(egg, target, blames);
+    };
+    arrow.hit_node = [&api, hatches = def.hatches, one_in = def.hatch_one_in, above_egg = def.hatches_above_egg](
+                         mob_arrow& egg, node_pos at, std::string_view) {
         if (api.random.range(1, one_in) != 1) return;
         const node_pos up = at.above();
-        const node n = api.map.get_node(up);
+        const std::optional<vec3> egg_at = egg.self.pos();
+        const vec3 where = above_egg && egg_at ? *egg_at + vec3{0, 1, 0} : up.center();
+        const node n = api.map.get_node(round_node(where));
         if (n.id == content_ignore || n.id == content_unknown || api.registry.def(n.id).walkable) return;
         value_map young{{"child", true}, {"tamed", true}};
         if (!egg.playername.empty()) young["owner"] = egg.playername;
-        api.objects.add_entity(up.center(), hatches, serialize(value(young)));
+        api.objects.add_entity(where, hatches, serialize(value(young)));
     };
     fw.register_arrow(def.projectile, std::move(arrow));
     return [&api, def](item_stack stack, player_ref user, const pointed_thing&) -> std::optional<item_stack> {
@@ -57,9 +61,9 @@ item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
         if (auto* egg = added->as<mob_arrow>()) {
             egg->velocity = def.speed;
             egg->switch_on = true;
-            egg->is_arrow = true;
+            egg->is_arrow = def.is_arrow;
             egg->playername = user.name();
-            egg->owner_id = object_identity(user);
+            if (def.spares_thrower) egg->owner_id = object_identity(user);
         }
         const vec3 look = user.look_dir();
         added->set_velocity(look * def.speed);
@@ -87,22 +91,23 @@ std::function<bool(mob&, node_pos, std::string_view, std::string_view)> graze(gr
 void register_dairy_goods(mobs& fw, const dairy_def& def) {
     platform& api = fw.api();
     registry& r = api.registry;
-    const translator S = def.S.domain().empty() ? fw.lexikit : def.S;
-    r.register_craftitem(def.bucket_milk, {.description = S("Bucket of Milk"),
+    const translator& S = def.S.domain().empty() ? fw.lexikit : def.S;
+    auto label = [&](const std::string& text) { return def.translated ? S(text) : text; };
+    r.register_craftitem(def.bucket_milk, {.description = label(def.labels.bucket_milk),
                                            .groups = {{"food_milk", 1}, {"flammable", 3}, {"drink", 1}},
                                            .inventory_image = def.bucket_image,
                                            .stack_max = 1,
                                            .on_use = api.actions.eats(8, "bucket:bucket_empty")});
     r.register_craftitem(def.glass_milk,
-                         {.description = S("Glass of Milk"),
+                         {.description = label(def.labels.glass_milk),
                           .groups = {{"food_milk_glass", 1}, {"flammable", 3}, {"vessel", 1}, {"drink", 1}},
                           .inventory_image = "mobs_glass_milk.png",
                           .on_use = api.actions.eats(2, "vessels:drinking_glass")});
-    r.register_craftitem(def.butter, {.description = S("Butter"),
+    r.register_craftitem(def.butter, {.description = label(def.labels.butter),
                                       .groups = {{"food_butter", 1}, {"flammable", 2}},
                                       .inventory_image = def.butter_image,
                                       .on_use = api.actions.eats(1)});
-    r.register_craftitem(def.cheese, {.description = S("Cheese"),
+    r.register_craftitem(def.cheese, {.description = label(def.labels.cheese),
                                       .groups = {{"food_cheese", 1}, {"flammable", 2}},
                                       .inventory_image = def.cheese_image,
                                       .on_use = api.actions.eats(4)});
@@ -111,27 +116,38 @@ void register_dairy_goods(mobs& fw, const dairy_def& def) {
         block_groups["crumbly"] = def.cheeseblock_group_crumbly;
     else
         block_groups["oddly_breakable_by_hand"] = 3;
-    r.register_node(def.cheeseblock, {.description = S("Cheese Block"),
+    r.register_node(def.cheeseblock, {.description = label(def.labels.cheeseblock),
                                       .groups = block_groups,
                                       .tiles = {def.cheeseblock_tile},
                                       .is_ground_content = false,
                                       .sounds = base::sounds::dirt()});
 
     const std::string glass = "vessels:drinking_glass", empty = "bucket:bucket_empty";
-    r.register_craft(shaped_recipe{.output = def.glass_milk + " 4",
-                                   .recipe = {{glass, glass}, {glass, glass}, {def.bucket_milk, ""}},
-                                   .replacements = {{def.bucket_milk, empty}}});
-    r.register_craft(shaped_recipe{.output = def.bucket_milk,
-                                   .recipe = {{"group:food_milk_glass", "group:food_milk_glass"},
-                                              {"group:food_milk_glass", "group:food_milk_glass"},
-                                              {empty, ""}},
-                                   .replacements = {{"group:food_milk_glass", glass + " 4"}}});
-    r.register_craft(shaped_recipe{
-        .output = def.butter, .recipe = {{def.bucket_milk, def.salt}}, .replacements = {{def.bucket_milk, empty}}});
+    const std::string glass_milk = "group:food_milk_glass";
+    if (def.shapeless) {
+        r.register_craft(shapeless_recipe{.output = def.glass_milk + " 4",
+                                          .recipe = {glass, glass, glass, glass, def.bucket_milk},
+                                          .replacements = {{def.bucket_milk, empty}}});
+        r.register_craft(shapeless_recipe{.output = def.bucket_milk,
+                                          .recipe = {glass_milk, glass_milk, glass_milk, glass_milk, empty},
+                                          .replacements = {{glass_milk, glass + " 4"}}});
+        r.register_craft(shapeless_recipe{
+            .output = def.butter, .recipe = {def.bucket_milk, def.salt}, .replacements = {{def.bucket_milk, empty}}});
+    } else {
+        r.register_craft(shaped_recipe{.output = def.glass_milk + " 4",
+                                       .recipe = {{glass, glass}, {glass, glass}, {def.bucket_milk, ""}},
+                                       .replacements = {{def.bucket_milk, empty}}});
+        r.register_craft(shaped_recipe{.output = def.bucket_milk,
+                                       .recipe = {{glass_milk, glass_milk}, {glass_milk, glass_milk}, {empty, ""}},
+                                       .replacements = {{glass_milk, glass + " 4"}}});
+        r.register_craft(shaped_recipe{
+            .output = def.butter, .recipe = {{def.bucket_milk, def.salt}}, .replacements = {{def.bucket_milk, empty}}});
+    }
     r.register_craft(cooking_recipe{
         .output = def.cheese, .recipe = def.bucket_milk, .cooktime = 5, .replacements = {{def.bucket_milk, empty}}});
-    const std::string c = "group:food_cheese";
+    const std::string& c = def.cheese;
     r.register_craft(shaped_recipe{.output = def.cheeseblock, .recipe = {{c, c, c}, {c, c, c}, {c, c, c}}});
+    r.register_craft(shaped_recipe{.output = def.cheese + " 9", .recipe = {{def.cheeseblock}}});
 }
 
 }  // namespace wh::mods

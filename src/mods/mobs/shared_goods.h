@@ -26,7 +26,12 @@ struct grazing {
 std::function<bool(mob&, node_pos, std::string_view, std::string_view)> graze(grazing how);
 
 // The dairy goods of a milk animal: a bucket of milk, a glass of milk, butter, cheese and the
-// cheese block, with their recipes. Names in the pack's namespace; the glass is shared.
+// cheese block, with their recipes; the block is made of this cheese alone, by name, and
+// breaks back into nine. Names in the pack's namespace; the glass is shared.
+struct dairy_labels {
+    std::string bucket_milk = "Bucket of Milk", glass_milk = "Glass of Milk", butter = "Butter", cheese = "Cheese",
+                cheeseblock = "Cheese Block";
+};
 struct dairy_def {
     std::string bucket_milk = "mobs:bucket_milk";
     std::string bucket_image = "mobs_bucket_milk.png";
@@ -37,7 +42,9 @@ struct dairy_def {
     std::string salt = "farming:salt";  // "default:sapling" without farming
     bool shapeless = false;             // the glass, bucket and butter recipes
     int cheeseblock_group_crumbly = 0;  // 0: oddly_breakable_by_hand 3 instead
-    translator S;                       // labels go through it when it has a domain
+    dairy_labels labels;
+    bool translated = true;  // labels go through S, or the framework's translator when S has no domain
+    translator S;
 };
 void register_dairy_goods(mobs& fw, const dairy_def& def);
 
@@ -51,6 +58,13 @@ struct thrown_egg_def {
     double speed = 19, gravity = 9, drag = 3;
     int damage = 1;
     std::string sound = "default_place_node_hard";
+    // Whom a hit is blamed on: the thrower while he is online, or the egg itself.
+    bool blames_thrower_for_players = true, blames_thrower_for_creatures = false;
+    // Where the young one comes out: the middle of the node above the node hit, or one node
+    // above the egg where it stopped.
+    bool hatches_above_egg = false;
+    bool spares_thrower = true;  // never hits the one who threw it
+    bool is_arrow = true;        // level 2 protection refuses its hits
 };
 // Registers the projectile and returns the use handler of the egg item.
 item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def);

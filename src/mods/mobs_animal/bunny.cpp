@@ -1,5 +1,7 @@
 // The bunny: small and timid, it flees players and warthogs, eats ripe carrots, and takes
 // the colour of the ground where it first comes to life. Four hides make leather.
+#include <array>
+
 #include "base/default/recipe_shapes.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs/products.h"
@@ -14,28 +16,28 @@ constexpr double evil_health = 20;
 constexpr double hide_burn_s = 2;
 
 struct ground_coat {
-    std::vector<std::string> nodes;
-    std::string texture;
+    std::array<std::string_view, 3> nodes;  // an empty name matches nothing
+    std::string_view texture;
 };
 
 // Tried in this order: snow wins over desert, desert over stone.
-const std::vector<ground_coat>& ground_coats() {
-    static const std::vector<ground_coat> coats = {
-        {{"default:snow", "default:snowblock", "default:dirt_with_snow"}, "mobs_bunny_white.png"},
-        {{"default:desert_sand", "default:desert_stone"}, "mobs_bunny_brown.png"},
-        {{"default:stone", "default:gravel"}, "mobs_bunny_grey.png"},
-    };
-    return coats;
-}
+constexpr ground_coat ground_coats[] = {
+    {{"default:snow", "default:snowblock", "default:dirt_with_snow"}, "mobs_bunny_white.png"},
+    {{"default:desert_sand", "default:desert_stone"}, "mobs_bunny_brown.png"},
+    {{"default:stone", "default:gravel"}, "mobs_bunny_grey.png"},
+};
 
 // Taken once in the bunny's life, so a bunny keeps its colour wherever it is placed later.
 bool take_ground_colour(animal_pack& pack, mob& bunny) {
     auto pos = bunny.pos();
     if (!pos) return true;
     const node_pos below = round_node(*pos).below();
-    for (const auto& coat : ground_coats()) {
-        if (!pack.api().map.find_node_near(below, 1, coat.nodes, true)) continue;
-        bunny.base_texture = {coat.texture};
+    for (const ground_coat& coat : ground_coats) {
+        std::vector<std::string> nodes;
+        for (std::string_view n : coat.nodes)
+            if (!n.empty()) nodes.emplace_back(n);
+        if (!pack.api().map.find_node_near(below, 1, nodes, true)) continue;
+        bunny.base_texture = {std::string(coat.texture)};
         bunny.textures = bunny.base_texture;
         bunny.show_look();
         break;

@@ -95,8 +95,6 @@ void register_cow(animal_pack& pack) {
 
     register_dairy_goods(pack.framework(), {.salt = salt, .S = S});
     if (!wooden.empty()) register_wooden_milk(pack, wooden, salt);
-    // A cheese block breaks back into its nine cheeses.
-    pack.api().registry.register_craft(shaped_recipe{.output = "mobs:cheese 9", .recipe = {{"mobs:cheeseblock"}}});
 }
 
 }  // namespace wh::mods

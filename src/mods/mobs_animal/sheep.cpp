@@ -83,10 +83,8 @@ void show_coat(mob& sheep, bool shorn) {
     show_texture(sheep, horn_texture_sel(has_horns(sheep), shorn, colour_of(sheep).tint));
 }
 
-const std::vector<drop_row>& shorn_drops() {
-    static const std::vector<drop_row> drops = {{.name = "mobs:mutton_raw", .chance = 1, .min = 1, .max = 2}};
-    return drops;
-}
+// A shorn sheep gives mutton alone.
+std::vector<drop_row> shorn_drops() { return {{.name = "mobs:mutton_raw", .chance = 1, .min = 1, .max = 2}}; }
 
 void regrow_wool(mob& sheep) {
     sheep.gotten = false;
@@ -202,7 +200,8 @@ void add_herd_member(animal_pack& pack, vec3 pos, bool lamb) {
     }
 }
 
-const std::vector<std::string> spawn_nodes = {"default:dirt_with_grass", "ethereal:green_dirt"};
+constexpr std::string_view spawn_ground[] = {"default:dirt_with_grass", "ethereal:green_dirt"};
+std::vector<std::string> spawn_nodes() { return {std::begin(spawn_ground), std::end(spawn_ground)}; }
 
 }  // namespace
 
@@ -211,7 +210,7 @@ void sheep_herd(animal_pack& pack, mob& spawned, vec3 pos) {
     add_herd_member(pack, pos, false);
 
     const node_pos centre = round_node(pos);
-    auto grounds = pack.api().map.find_nodes_in_area_under_air(centre - herd_reach, centre + herd_reach, spawn_nodes);
+    auto grounds = pack.api().map.find_nodes_in_area_under_air(centre - herd_reach, centre + herd_reach, spawn_nodes());
     if (grounds.empty()) return;
     const int members = std::min(int(grounds.size()), herd_extra_members);
     for (int i = 0; i < members; ++i) {
@@ -278,7 +277,7 @@ void register_sheep(animal_pack& pack) {
         if (colour.name == "white") {
             row.spawns.push_back({
                 .name = name,
-                .nodes = spawn_nodes,
+                .nodes = spawn_nodes(),
                 .neighbors = {"group:grass"},
                 .min_light = 14,
                 .interval = 60,

@@ -7,17 +7,12 @@
 
 namespace wh::mods {
 
-namespace {
-
-const std::vector<std::string> fallback_chatter = {"??"};
-
-}  // namespace
-
 void npc_pack::npc_talk(const mob& m, player_ref player, const std::vector<std::string>* messages) const {
     const std::vector<std::string>* list = messages;
     if (!list || list->empty()) list = &m.def().messages;
-    if (list->empty()) list = &fallback_chatter;
-    const std::string& line = (*list)[size_t(api().random.range(0, int(list->size()) - 1))];
+    // With nothing to say, it says "??".
+    const std::string line =
+        list->empty() ? std::string("??") : (*list)[size_t(api().random.range(0, int(list->size()) - 1))];
     // Chatter goes out as it stands; an unnamed character opens with an empty pair of brackets.
     api().chat.send_player(player.name(), "<" + m.nametag + "> " + line);
 }

@@ -384,12 +384,14 @@ TEST_F(objects_test, wide_counts_by_type_match_a_plain_count) {
         vec3 p{random.uniform() * 300 - 150, random.uniform() * 80 - 40, random.uniform() * 300 - 150};
         ASSERT_TRUE(objects.add_entity(p, i % 3 ? "test:probe" : "test:other"));
     }
+    const entity_kinds probes = objects.kinds_of({"test:probe"}, false);
     for (double radius : {0.0, 7.5, 16.0, 40.0, 100.0, 150.0, 400.0}) {
         vec3 c{random.uniform() * 40 - 20, 0, random.uniform() * 40 - 20};
         int plain = 0;
         for (const object_ref& o : objects.all_entities())
             if (o.entity_name() == "test:probe" && distance(*o.pos(), c) <= radius) ++plain;
         EXPECT_EQ(objects.count_inside_radius(c, radius, "test:probe"), plain) << radius;
+        EXPECT_EQ(objects.count_inside_radius(c, radius, probes), plain) << radius;
         EXPECT_EQ(int(objects.objects_inside_radius(c, radius).size()), objects.count_inside_radius(c, radius))
             << radius;
     }

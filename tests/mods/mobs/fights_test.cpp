@@ -68,6 +68,8 @@ protected:
                              {.what = "node", .at = at, .node_name = std::string(name), .owner = a.owner_id});
                      },
                  .drop = true});
+            // Its drop is an item of its name.
+            fw.api().registry.register_craftitem("test:bolt", {.description = "Bolt"});
         };
     }
     int count_of(std::string_view what) const {

@@ -348,5 +348,21 @@ TEST_F(Rides, ADrivenMountThatCanFlyClimbsWithJumpAndSinksWithSneak) {
     EXPECT_DOUBLE_EQ(glider.self.velocity().y, -2.5);
 }
 
+// The sit that mounting schedules is not played on a player who got off, or onto another.
+TEST_F(Rides, TheSitPlaysOnlyWhileThePlayerStillSitsThere) {
+    start();
+    mob& horse = add("test:horse");
+    mob& other = add("test:horse", -3);
+    fw().attach(horse, me());
+    fw().detach(me());
+    steps(5);
+    EXPECT_EQ(model().player_get_animation(me()).animation, "stand");
+    fw().attach(horse, me());
+    fw().attach(other, me());
+    steps(5);
+    EXPECT_TRUE(me().attached_to() == other.self);
+    EXPECT_EQ(model().player_get_animation(me()).animation, "sit");  // the second one's own
+}
+
 }  // namespace
 }  // namespace wh::mods
