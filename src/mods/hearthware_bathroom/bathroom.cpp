@@ -129,19 +129,14 @@ void hearthware_bathroom::register_old_names() {
     p_.registry.register_alias("3radarerezo:table_lamp", "hearthware:table_lamp_off");
     p_.registry.register_alias("table_lamp", "hearthware:table_lamp_off");
 
-    std::vector<std::string> names;
-    for (const auto& [word, colour, into] : old_tiles) names.push_back(std::string("hearthware:tiles_") + word);
-    hw_.convert_colours({.label = "Convert bathroom tiles to use param2 color",
-                         .name = "hearthware:convert_bathroom_tiles",
-                         .old_names = std::move(names),
-                         .palette = palette_type::extended,
-                         .palette_word = "ext",
-                         .into = [](std::string_view old) -> std::optional<std::pair<std::string, std::string>> {
-                             for (const auto& [word, colour, into] : old_tiles)
-                                 if (old.substr(old.find('_') + 1) == word)
-                                     return std::pair{std::string("hearthware:bathroom_tiles_") + into, colour};
-                             return std::nullopt;
-                         }});
+    colour_conversion tiles{.label = "Convert bathroom tiles to use param2 color",
+                            .name = "hearthware:convert_bathroom_tiles",
+                            .palette = palette_type::extended,
+                            .palette_word = "ext"};
+    for (const auto& [word, colour, into] : old_tiles)
+        tiles.olds.push_back(
+            {std::string("hearthware:tiles_") + word, std::string("hearthware:bathroom_tiles_") + into, colour});
+    hw_.convert_colours(std::move(tiles));
 }
 
 }  // namespace wh::mods

@@ -6,9 +6,7 @@
 
 #include <string_view>
 
-#include "platform/package.h"
 #include "platform/platform.h"
-#include "platform/translate.h"
 
 namespace wh::mods {
 

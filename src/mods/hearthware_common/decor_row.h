@@ -94,13 +94,14 @@ struct decor_row {
 // Old nodes of one colour each, which become a palette piece once per stored block: the piece
 // takes the colour in param2, and its metadata keeps it as "dye" ("tintwheel:black") beside
 // the palette's word as "palette".
+struct old_colour {
+    std::string name, into, colour;  // "hearthware:tiles_red", what it becomes, "red_s50"
+};
 struct colour_conversion {
     std::string label, name;  // of the load-time action
-    std::vector<std::string> old_names;
     palette_type palette;
     std::string palette_word;
-    // The piece an old name becomes and the colour it had; nothing leaves the node as it is.
-    std::function<std::optional<std::pair<std::string, std::string>>(std::string_view old_name)> into;
+    std::vector<old_colour> olds;
 };
 
 }  // namespace wh::mods
