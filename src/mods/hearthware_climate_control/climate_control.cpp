@@ -36,12 +36,6 @@ std::optional<object_ref> hearthware_climate_control::blades_at(node_pos pos) co
 hearthware_climate_control::hearthware_climate_control(platform& p, const package_set& loaded) : p_(p) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_climate_control");
-    // clang-format off
-    p.registry.register_entity(blades_entity, {.initial_properties = {.physical = false,
-        .collisionbox = nodebox::null_box(), .visual = visual_kind::mesh, .visual_size = {blades_size, blades_size, 1},
-        .mesh = "hearthware_desk_fan.b3d", .textures = {"hearthware_desk_fan_uv.png"}},
-        .make = [] { return std::make_unique<fan_blades>(); }});
-    // clang-format on
     auto add_blades = [this](node_pos pos) {
         const std::optional<object_ref> blades = p_.objects.add_entity(pos.center(), blades_entity);
         // Without blades the fan still switches; the next right-click tries again.
@@ -97,6 +91,10 @@ hearthware_climate_control::hearthware_climate_control(platform& p, const packag
         {.name = "fan_blades", .label = "Fan blades", .image = "hearthware_fan_blades.png", .item = true,
          .recipes = {{",plastic_sheet,/,steel_ingot,/plastic_sheet,,plastic_sheet", 2}}},
     };
+    p.registry.register_entity(blades_entity, {.initial_properties = {.physical = false,
+        .collisionbox = nodebox::null_box(), .visual = visual_kind::mesh, .visual_size = {blades_size, blades_size, 1},
+        .mesh = "hearthware_desk_fan.b3d", .textures = {"hearthware_desk_fan_uv.png"}},
+        .make = [] { return std::make_unique<fan_blades>(); }});
     // clang-format on
     hw.register_pieces(rows, S, {{"blades", "hearthware:fan_blades"}});
 }

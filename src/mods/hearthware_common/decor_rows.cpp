@@ -160,7 +160,11 @@ decor_def hearthware::piece(const decor_row& row, const translator& S, const dec
     else if (row.drawn == drawtype::signlike && row.turns == paramtype2::wallmounted)
         d.selection_box = nodebox::wall_plate();
     if (!row.collide.empty()) d.collision_box = boxes(row.collide);
-    if (!row.drop.empty()) d.drop = row.drop;
+    if (row.drop_colour)
+        d.drop = drop_table{
+            .items = {{.items = {row.drop.empty() ? "hearthware:" + row.name : row.drop}, .inherit_color = true}}};
+    else if (!row.drop.empty())
+        d.drop = row.drop;
     def.infotext = row.infotext.empty() ? std::string() : S(row.infotext);
     if (row.fixed && has_screwdriver_) d.on_rotate = &base::screwdriver_package::disallow;
     if (row.construct) d.on_construct = row.construct;

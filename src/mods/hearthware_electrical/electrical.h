@@ -21,9 +21,6 @@ public:
     bool toggle_switch(node_pos pos, node n, player_ref clicker);
 
 private:
-    // With a circuit package: flips the switch and turns its signal with it.
-    void flip_switch(node_pos pos, node n, player_ref clicker);
-
     platform& p_;
     circuit_api* circuits_ = nullptr;
 };

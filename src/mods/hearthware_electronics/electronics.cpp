@@ -1,5 +1,4 @@
-// The electronics, one row a piece, and the large speaker's front that a right-click opens
-// and closes.
+// The electronics, one row a piece; a right-click opens and closes the large speaker's front.
 #include "mods/hearthware_electronics/electronics.h"
 
 #include "mods/hearthware_common/hearthware.h"
