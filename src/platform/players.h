@@ -27,8 +27,11 @@ struct physics_override {
     bool sneak = true;
 };
 
+// The sky a player sees: the day's own, one plain colour, or a box of six images.
+enum class sky_type { regular, plain, skybox };
+
 struct sky_params {
-    std::string type = "regular";  // regular, plain, skybox
+    sky_type type = sky_type::regular;
     std::uint32_t base_color = 0xFF8CBAFA;
     bool clouds = true;
     std::vector<std::string> textures;

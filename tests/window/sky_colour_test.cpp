@@ -23,7 +23,7 @@ TEST(SkyColour, RegularSkiesFadeToTheHorizonAndFollowTheSun) {
     EXPECT_GT(dusk.daylight, night.daylight);
     EXPECT_TRUE(noon.sun_and_moon);
 
-    const sky_params overcast{.type = "plain", .base_color = 0xFF272737};
+    const sky_params overcast{.type = sky_type::plain, .base_color = 0xFF272737};
     for (double t : {0.0, 0.3, 0.5, 0.76}) {
         SCOPED_TRACE(t);
         const sky_look s = sky_at(t, overcast);

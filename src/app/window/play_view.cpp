@@ -80,7 +80,7 @@ sky_look sky_at(double t, const sky_params& p) {
     s.time_of_day = t;
     const std::uint32_t c = p.base_color;
     const double r = double((c >> 16) & 255) / 255.0, g = double((c >> 8) & 255) / 255.0, b = double(c & 255) / 255.0;
-    if (p.type == "plain") {
+    if (p.type == sky_type::plain) {
         // One colour all over, with no sun or moon: an overcast or underground sky.
         s.r = s.top_r = float(r), s.g = s.top_g = float(g), s.b = s.top_b = float(b);
         s.sun_and_moon = false;

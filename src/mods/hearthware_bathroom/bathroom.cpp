@@ -1,5 +1,4 @@
-// The bathroom package's load: the palette tiles, the fittings, the plumbing (plumbing.cpp),
-// then the old names. None of the fittings tests protection or what the player holds.
+// The bathroom's rows and callbacks. No fitting tests protection or what the player holds.
 #include "mods/hearthware_bathroom/bathroom.h"
 
 #include "mods/hearthware_common/hearthware.h"
@@ -8,24 +7,22 @@
 namespace wh::mods {
 
 namespace {
+// clang-format off
 
 constexpr double flush_hearing_distance = 5;
-const std::string marble = "building_blocks_marble.png", bright = "hearthware_generic_metal_bright.png";
-const std::string table = "hearthware:glass_table_small_round",
-                  inside = "hearthware_bathtub_clawfoot_bottom_inside.png";
-const tile grey_metal = tinted("hearthware_generic_metal.png", color_med_grey);
+const std::string marble = "building_blocks_marble.png", metal = "hearthware_generic_metal.png";
+const std::string bright = "hearthware_generic_metal_bright.png", brass = "hearthware_generic_metal_brass.png";
+const std::string table = "hearthware:glass_table_small_round", inside = "hearthware_bathtub_clawfoot_bottom_inside.png";
+const tile grey_metal = tinted(metal, color_med_grey);
 const auto stone = decor_material::stone;
 // The tub's body reaches one cell to the placer's right.
-const std::vector<sixteenths> tub_body{{-7, -1, -8, 23, 8, -7}, {-7, -1, 7, 23, 8, 8},    {-8, 3, -7, -7, 8, 7},
-                                       {23, -1, -7, 24, 8, 7},  {-5, -5, -7, -2, -1, 7},  {22, -5, -7, 23, -1, 7},
-                                       {-2, -5, 6, 22, -1, 7},  {-2, -5, -7, 22, -1, -6}, {-2, -8, -6, 22, -5, 6},
-                                       {-7, -1, -7, -5, 3, 7}};
-const std::vector<sixteenths> toilet_body{{-6, -8, -8, 6, 1, 8}, {-6, -8, 4, 6, 9, 8}},
-    toilet_all{{-6, -8, -8, 6, 9, 8}};
+const std::vector<sixteenths> tub_body{{-7, -1, -8, 23, 8, -7}, {-7, -1, 7, 23, 8, 8}, {-8, 3, -7, -7, 8, 7},
+    {23, -1, -7, 24, 8, 7}, {-5, -5, -7, -2, -1, 7}, {22, -5, -7, 23, -1, 7}, {-2, -5, 6, 22, -1, 7},
+    {-2, -5, -7, 22, -1, -6}, {-2, -8, -6, 22, -5, 6}, {-7, -1, -7, -5, 3, 7}};
+const std::vector<sixteenths> toilet_body{{-6, -8, -8, 6, 1, 8}, {-6, -8, 4, 6, 9, 8}}, toilet_all{{-6, -8, -8, 6, 9, 8}};
 const std::string tub_recipe = ",,/group:marble,,group:marble/steel_ingot,group:marble,steel_ingot";
 const std::string sticks = "group:stick,glass_block,group:stick";
 
-// clang-format off
 const decor_row pieces[] = {
     {.name = "towel_rod", .label = "Towel rod with towel", .material = decor_material::cloth,
      .tiles = {"hearthware_generic_terrycloth.png", "default_wood"}, .mesh = "hearthware_towel_rod.obj",
@@ -36,7 +33,7 @@ const decor_row pieces[] = {
      .select = {{-4, 2, 1, 3, 7, 8}}, .image = "hearthware_toilet_paper_inv.png", .walkable = false,
      .recipes = {{",paper,paper/group:wood,group:stick,paper/,paper,paper"}}},
     {.name = "bathtub_clawfoot_brass_taps", .label = "Bathtub, clawfoot, with brass taps", .material = stone,
-     .tiles = {grey_metal, bright, bright, "hearthware_generic_metal_brass.png", marble, inside},
+     .tiles = {grey_metal, bright, bright, brass, marble, inside},
      .mesh = "hearthware_bathtub_clawfoot.obj", .box = tub_body, .select = {{-8, -8, -8, 24, 5, 8}},
      .recipes = {{"hearthware:taps_brass" + tub_recipe}}},
     {.name = "bathtub_clawfoot_chrome_taps", .label = "Bathtub, clawfoot, with chrome taps", .material = stone,
@@ -89,6 +86,12 @@ const std::array<const char*, 3> old_tiles[] = {
     {"1", "light_grey", "light"}, {"2", "grey", "light"},         {"3", "black", "light"},
     {"4", "black", "medium"},     {"red", "red_s50", "light"},    {"tan", "yellow_s50", "light"},
     {"yellow", "yellow", "light"}, {"green", "green_s50", "light"}, {"blue", "blue_s50", "light"}};
+
+const particledef taps_stream{.outlet = {0, -0.44, 0.28}, .velocity_x = {-0.1, 0.1}, .velocity_y = -0.3,
+                              .velocity_z = {-0.1, 0}, .spread = 0, .die_on_collision = true};
+// The shower's drops rest on what they hit.
+const particledef shower_stream{.outlet = {0, -0.42, 0.1}, .velocity_x = {-0.15, 0.15}, .velocity_y = -2,
+                                .velocity_z = {-0.3, 0.1}, .spread = 0.12};
 // clang-format on
 
 }  // namespace
@@ -98,12 +101,11 @@ hearthware_bathroom::hearthware_bathroom(platform& p, const package_set& loaded)
     hw_.register_pieces(tile_rows, S_);
     // A tile and a dye make a tile of that colour.
     if (tintwheel* tw = loaded.find_as<tintwheel>()) {
+        // clang-format off
         for (const decor_row& r : tile_rows)
-            tw->register_color_craft({.output = "hearthware:" + r.name,
-                                      .palette = palette_type::extended,
-                                      .type = craft_kind::shapeless,
-                                      .neutral_node = "hearthware:" + r.name,
-                                      .recipe = {{"NEUTRAL_NODE", "MAIN_DYE"}}});
+            tw->register_color_craft({.output = "hearthware:" + r.name, .palette = palette_type::extended,
+                .type = craft_kind::shapeless, .neutral_node = "hearthware:" + r.name, .recipe = {{"NEUTRAL_NODE", "MAIN_DYE"}}});
+        // clang-format on
     }
     hw_.register_pieces(pieces, S_);
     // The cabinet opens and closes with a punch, keeping its contents.
@@ -116,11 +118,48 @@ hearthware_bathroom::hearthware_bathroom(platform& p, const package_set& loaded)
                       {.then = [this](node_pos pos, bool opened) {
                           if (!opened) hw_.sound_at(pos, "hearthware_toilet_flush", flush_hearing_distance);
                       }});
-    register_plumbing();
-    register_old_names();
-}
+    // Water runs from the fittings over their basins.
+    p_.registry.on_mods_loaded([this] {
+        for (const item_def* d : p_.registry.all_items())
+            if (d->is_node() && names_a_sink(d->name)) basins_.add(p_.registry.id(d->name));
+        basins_.add(p_.registry.id("hearthware:shower_tray"));
+        shower_floors_ = p_.registry.ids({"hearthware:shower_tray", "hearthware:bathtub_clawfoot_brass_taps",
+                                          "hearthware:bathtub_clawfoot_chrome_taps"});
+    });
+    const auto taps = hw_.spray_over(1, basins_, taps_stream, "hearthware_faucet");
+    const std::vector<sixteenths> on_basin{{-4, -7, 4, 4, -4, 8}};
+    // clang-format off
+    const decor_row rows[] = {
+        {.name = "sink", .label = "Bathroom Sink", .material = stone, .tiles = {marble, marble, "water"},
+         .mesh = "hearthware_bathroom_sink.obj", .select = {{-5, -8, 1, 5, 8, 8}},
+         .collide = {{-5, 5, 1, -4, 8, 8}, {4, 5, 1, 5, 8, 8}, {-5, 5, 1, 5, 8, 2}, {-5, 5, 6, 5, 8, 8},
+                     {-4, -8, 1, 4, 5, 6}},
+         .image = "hearthware_bathroom_sink_inv.png", .alpha = texture_alpha::blend,
+         .recipes = {{"group:marble,empty_bucket,group:marble/,group:marble,"}}, .destruct = hw_.stop_spray_above(1)},
+        {.name = "taps", .label = "Bathroom taps/faucet", .material = stone,
+         .tiles = {grey_metal, bright, metal, bright}, .mesh = "hearthware_bathroom_faucet.obj",
+         .select = on_basin, .image = "3radarerezo_taps_inv.png", .wield = true, .walkable = false, .fixed = true,
+         .recipes = {{"steel_ingot,water_bucket,steel_ingot"}}, .click = taps, .destruct = hw_.stop_spray_above(0)},
+        {.name = "taps_brass", .label = "Bathroom taps/faucet (brass)", .material = stone,
+         .tiles = {brass, brass, metal, brass}, .mesh = "hearthware_bathroom_faucet.obj", .select = on_basin,
+         .image = "3radarerezo_taps_brass_inv.png", .wield = true, .walkable = false, .fixed = true,
+         .recipes = {{"brass_ingot,water_bucket,brass_ingot"}}, .click = taps, .destruct = hw_.stop_spray_above(0)},
+        {.name = "shower_tray", .label = "Shower Tray", .material = stone, .groups = {{"cracky", 2}},
+         .tiles = {"roomcraft_marble_base_ducha_top.png", marble},
+         .box = {{-8, -8, -8, 8, -7.2, 8}, {-8, -8, -8, 8, -6.4, -7.2}, {-8, -8, 7.2, 8, -6.4, 8},
+                 {-8, -8, -7.2, -7.2, -6.4, 7.2}, {7.2, -8, -7.2, 8, -6.4, 7.2}},
+         .select = {{-8, -8, -8, 8, -6.4, 8}}, .recipes = {{"group:marble,empty_bucket,group:marble"}},
+         // The shower head two cells up, then the taps just above.
+         .destruct = [head = hw_.stop_spray_above(2), taps = hw_.stop_spray_above(1)](node_pos pos) { head(pos); taps(pos); }},
+        {.name = "shower_head", .label = "Shower Head", .groups = {{"snappy", 3}, {"dig_stone", 2}},
+         .tiles = {metal, "hearthware_shower_head.png"}, .mesh = "hearthware_shower_head.obj",
+         .select = {{-3.2, -6.4, -0.8, 3.2, 1.6, 8}}, .image = "hearthware_shower_head_inv.png", .walkable = false,
+         .fixed = true, .recipes = {{"steel_ingot,water_bucket"}},
+         .click = hw_.spray_over(2, shower_floors_, shower_stream, "hearthware_shower"), .destruct = hw_.stop_spray_above(0)},
+    };
+    // clang-format on
+    hw_.register_pieces(rows, S_);
 
-void hearthware_bathroom::register_old_names() {
     for (const char* name : {"toilet", "toilet_open", "sink", "taps", "shower_tray", "shower_head"}) {
         p_.registry.register_alias(std::string("3radarerezo:") + name, std::string("hearthware:") + name);
         if (std::string_view(name) != "toilet_open")
@@ -129,19 +168,14 @@ void hearthware_bathroom::register_old_names() {
     p_.registry.register_alias("3radarerezo:table_lamp", "hearthware:table_lamp_off");
     p_.registry.register_alias("table_lamp", "hearthware:table_lamp_off");
 
-    std::vector<std::string> names;
-    for (const auto& [word, colour, into] : old_tiles) names.push_back(std::string("hearthware:tiles_") + word);
-    hw_.convert_colours({.label = "Convert bathroom tiles to use param2 color",
-                         .name = "hearthware:convert_bathroom_tiles",
-                         .old_names = std::move(names),
-                         .palette = palette_type::extended,
-                         .palette_word = "ext",
-                         .into = [](std::string_view old) -> std::optional<std::pair<std::string, std::string>> {
-                             for (const auto& [word, colour, into] : old_tiles)
-                                 if (old.substr(old.find('_') + 1) == word)
-                                     return std::pair{std::string("hearthware:bathroom_tiles_") + into, colour};
-                             return std::nullopt;
-                         }});
+    colour_conversion tiles{.label = "Convert bathroom tiles to use param2 color",
+                            .name = "hearthware:convert_bathroom_tiles",
+                            .palette = palette_type::extended,
+                            .palette_word = "ext"};
+    for (const auto& [word, colour, into] : old_tiles)
+        tiles.olds.push_back(
+            {std::string("hearthware:tiles_") + word, std::string("hearthware:bathroom_tiles_") + into, colour});
+    hw_.convert_colours(std::move(tiles));
 }
 
 }  // namespace wh::mods

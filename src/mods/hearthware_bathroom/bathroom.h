@@ -6,9 +6,7 @@
 
 #include <string_view>
 
-#include "platform/package.h"
 #include "platform/platform.h"
-#include "platform/translate.h"
 
 namespace wh::mods {
 
@@ -20,9 +18,6 @@ public:
     hearthware_bathroom(platform& p, const package_set& loaded);
 
 private:
-    void register_plumbing();
-    void register_old_names();
-
     platform& p_;
     hearthware& hw_;
     translator S_;

@@ -33,38 +33,27 @@ std::optional<object_ref> hearthware_climate_control::blades_at(node_pos pos) co
     return std::nullopt;
 }
 
-std::optional<object_ref> hearthware_climate_control::add_blades(node_pos pos) {
-    const node fan = p_.map.get_node(pos);
-    const std::optional<object_ref> blades = p_.objects.add_entity(pos.center(), blades_entity);
-    // Without blades the fan still switches; the next right-click tries again.
-    if (blades) blades->set_yaw(blades_yaw(fan.param2));
-    return blades;
-}
-
-void hearthware_climate_control::switch_fan(node_pos pos) {
-    std::optional<object_ref> blades = blades_at(pos);
-    if (!blades) blades = add_blades(pos);
-    const node_meta_ref meta = p_.map.meta(pos);
-    // Any state but "no" counts as spinning.
-    const bool turn_on = meta.get_string("active") == "no";
-    meta.set_string("active", turn_on ? "yes" : "no");
-    if (blades) blades->set_animation(turn_on ? spinning : still, 0);
-}
-
 hearthware_climate_control::hearthware_climate_control(platform& p, const package_set& loaded) : p_(p) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_climate_control");
-    p.registry.register_entity(blades_entity, {.initial_properties = {.physical = false,
-                                                                      .collisionbox = nodebox::null_box(),
-                                                                      .visual = visual_kind::mesh,
-                                                                      .visual_size = {blades_size, blades_size, 1},
-                                                                      .mesh = "hearthware_desk_fan.b3d",
-                                                                      .textures = {"hearthware_desk_fan_uv.png"}},
-                                               .make = [] { return std::make_unique<fan_blades>(); }});
+    auto add_blades = [this](node_pos pos) {
+        const std::optional<object_ref> blades = p_.objects.add_entity(pos.center(), blades_entity);
+        // Without blades the fan still switches; the next right-click tries again.
+        if (blades) blades->set_yaw(blades_yaw(p_.map.get_node(pos).param2));
+        return blades;
+    };
+    auto switch_fan = [this, add_blades](node_pos pos, node, player_ref) {
+        std::optional<object_ref> blades = blades_at(pos);
+        if (!blades) blades = add_blades(pos);
+        const node_meta_ref meta = p_.map.meta(pos);
+        // Any state but "no" counts as spinning.
+        const bool turn_on = meta.get_string("active") == "no";
+        meta.set_string("active", turn_on ? "yes" : "no");
+        if (blades) blades->set_animation(turn_on ? spinning : still, 0);
+    };
 
     const std::vector<sixteenths> ceiling_fan{{-8, 7.92, -8, 8, 7.92, 8}, {-1, 6, -1, 1, 8, 1}};
-    const std::vector<sixteenths> heater{{-3, -8, 1, 3, 0, 5}}, radiator{{-8, -8, 4, 8, 8, 8}};
-    const std::vector<sixteenths> fan_base{{-3, -8, -3, 3, -6, 3}};
+    const std::vector<sixteenths> radiator{{-8, -8, 4, 8, 8, 8}}, fan_base{{-3, -8, -3, 3, -6, 3}};
     const std::string heater_tb = "hearthware_heater_tb.png", heater_sides = "hearthware_heater_sides.png";
     const std::string frame = "steel_ingot,building_blocks:grate,steel_ingot/steel_ingot,";
     const auto metal = decor_material::metal;
@@ -85,7 +74,7 @@ hearthware_climate_control::hearthware_climate_control(platform& p, const packag
         {.name = "space_heater", .label = "Space heater", .material = metal,
          .tiles = {heater_tb, heater_tb, heater_sides, heater_sides, "hearthware_heater_back.png",
                    "hearthware_heater_front.png"},
-         .box = heater, .image = "hearthware_heater_inv.png", .walkable = false,
+         .box = {{-3, -8, 1, 3, 0, 5}}, .image = "hearthware_heater_inv.png", .walkable = false,
          .recipes = {{"plastic_sheet,heating_element,plastic_sheet/plastic_sheet,blades,motor/"
                       "plastic_sheet,heating_element,plastic_sheet"}}},
         {.name = "radiator", .label = "Radiator heater", .material = metal,
@@ -95,13 +84,17 @@ hearthware_climate_control::hearthware_climate_control(platform& p, const packag
         {.name = "desk_fan", .label = "Desk Fan", .groups = {{"oddly_breakable_by_hand", 2}},
          .tiles = {"hearthware_desk_fan_body.png"}, .box = fan_base, .select = whole_cell, .collide = fan_base,
          .image = "hearthware_desk_fan_inv.png", .wield = true, .fixed = true, .recipes = {{"steel_ingot,blades,motor/,steel_ingot,"}},
-         .click = [this](node_pos pos, node, player_ref) { switch_fan(pos); },
-         .construct = [this](node_pos pos) { p_.map.meta(pos).set_string("active", "no"); add_blades(pos); },
+         .click = switch_fan,
+         .construct = [this, add_blades](node_pos pos) { p_.map.meta(pos).set_string("active", "no"); add_blades(pos); },
          // Blades never outlive their fan, however it goes.
          .destruct = [this](node_pos pos) { if (const auto blades = blades_at(pos)) blades->remove(); }},
         {.name = "fan_blades", .label = "Fan blades", .image = "hearthware_fan_blades.png", .item = true,
          .recipes = {{",plastic_sheet,/,steel_ingot,/plastic_sheet,,plastic_sheet", 2}}},
     };
+    p.registry.register_entity(blades_entity, {.initial_properties = {.physical = false,
+        .collisionbox = nodebox::null_box(), .visual = visual_kind::mesh, .visual_size = {blades_size, blades_size, 1},
+        .mesh = "hearthware_desk_fan.b3d", .textures = {"hearthware_desk_fan_uv.png"}},
+        .make = [] { return std::make_unique<fan_blades>(); }});
     // clang-format on
     hw.register_pieces(rows, S, {{"blades", "hearthware:fan_blades"}});
 }

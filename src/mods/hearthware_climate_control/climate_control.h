@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/package.h"
 #include "platform/platform.h"
 
 namespace wh::mods {
@@ -21,9 +20,6 @@ public:
     std::optional<object_ref> blades_at(node_pos pos) const;
 
 private:
-    std::optional<object_ref> add_blades(node_pos pos);
-    void switch_fan(node_pos pos);
-
     platform& p_;
 };
 

@@ -76,14 +76,15 @@ struct decor_row {
     bool walkable = true;
     bool fixed = false;  // the screwdriver cannot turn it
     int light = 0;
-    bool two_cells = false;  // reaches into the cell above, which stays free air
-    int storage = 0;         // slots of the list "main"
-    bool lockable = false;   // a padlocked twin beside it
-    bool sounds = false;     // the material's node sounds (most decor makes none)
-    std::string drop;        // empty: itself
-    std::string infotext;    // written into the node's metadata when it is built
-    double burns_s = 0;      // seconds it burns as fuel; 0: it does not
-    bool item = false;       // a craft item, not a node: only label, image and recipes count
+    bool two_cells = false;    // reaches into the cell above, which stays free air
+    int storage = 0;           // slots of the list "main"
+    bool lockable = false;     // a padlocked twin beside it
+    bool sounds = false;       // the material's node sounds (most decor makes none)
+    std::string drop;          // empty: itself
+    bool drop_colour = false;  // the drop keeps the piece's palette colour
+    std::string infotext;      // written into the node's metadata when it is built
+    double burns_s = 0;        // seconds it burns as fuel; 0: it does not
+    bool item = false;         // a craft item, not a node: only label, image and recipes count
     std::vector<decor_recipe> recipes;
     // Behaviour, where a piece has a little: a right-click or a punch (the stack stays in the
     // hand as it was), and what happens when the node is built or goes.
@@ -94,13 +95,14 @@ struct decor_row {
 // Old nodes of one colour each, which become a palette piece once per stored block: the piece
 // takes the colour in param2, and its metadata keeps it as "dye" ("tintwheel:black") beside
 // the palette's word as "palette".
+struct old_colour {
+    std::string name, into, colour;  // "hearthware:tiles_red", what it becomes, "red_s50"
+};
 struct colour_conversion {
     std::string label, name;  // of the load-time action
-    std::vector<std::string> old_names;
     palette_type palette;
     std::string palette_word;
-    // The piece an old name becomes and the colour it had; nothing leaves the node as it is.
-    std::function<std::optional<std::pair<std::string, std::string>>(std::string_view old_name)> into;
+    std::vector<old_colour> olds;
 };
 
 }  // namespace wh::mods

@@ -1,5 +1,7 @@
 // The row builder: a decor row becomes a decor definition with the decor defaults, and the
 // shared open/closed exchange of two forms.
+#include <algorithm>
+
 #include "base/default/default_package.h"
 #include "base/default/node_sounds.h"
 #include "base/screwdriver/screwdriver_package.h"
@@ -158,7 +160,11 @@ decor_def hearthware::piece(const decor_row& row, const translator& S, const dec
     else if (row.drawn == drawtype::signlike && row.turns == paramtype2::wallmounted)
         d.selection_box = nodebox::wall_plate();
     if (!row.collide.empty()) d.collision_box = boxes(row.collide);
-    if (!row.drop.empty()) d.drop = row.drop;
+    if (row.drop_colour)
+        d.drop = drop_table{
+            .items = {{.items = {row.drop.empty() ? "hearthware:" + row.name : row.drop}, .inherit_color = true}}};
+    else if (!row.drop.empty())
+        d.drop = row.drop;
     def.infotext = row.infotext.empty() ? std::string() : S(row.infotext);
     if (row.fixed && has_screwdriver_) d.on_rotate = &base::screwdriver_package::disallow;
     if (row.construct) d.on_construct = row.construct;
@@ -199,18 +205,20 @@ void hearthware::register_pieces(std::span<const decor_row> rows, const translat
 }
 
 void hearthware::convert_colours(colour_conversion c) {
+    std::vector<std::string> names;
+    for (const old_colour& o : c.olds) names.push_back(o.name);
     auto action = [this, c](node_pos pos, node, double) {
         // Old nodes are unregistered: their names come with the stored block.
-        const auto into = c.into(p_.map.node_name(pos));
-        if (!into) return;
-        const std::string dye = "tintwheel:" + into->second;
+        const std::string& name = p_.map.node_name(pos);
+        const auto old = std::ranges::find(c.olds, name, &old_colour::name);
+        if (old == c.olds.end()) return;
+        const std::string dye = "tintwheel:" + old->colour;
         const int index = tintwheel::getpaletteidx(dye, c.palette).value_or(palette_colour{}).index;
-        p_.map.set_node(pos, into->first, index);
+        p_.map.set_node(pos, old->into, index);
         p_.map.meta(pos).set_string("dye", dye);
         p_.map.meta(pos).set_string("palette", c.palette_word);
     };
-    p_.node_actions.register_lbm(
-        {.label = c.label, .name = c.name, .nodenames = c.old_names, .action = std::move(action)});
+    p_.node_actions.register_lbm({.label = c.label, .name = c.name, .nodenames = names, .action = std::move(action)});
 }
 
 void hearthware::sound_at(node_pos pos, std::string_view sound, double hear_distance) {

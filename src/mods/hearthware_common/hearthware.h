@@ -146,6 +146,13 @@ public:
     // Water spray: a toggle for the right-click of a fitting, and the stop for its destruct.
     void start_particle_spawner(node_pos pos, node n, const particledef& def, std::string_view sound);
     void stop_particle_spawner(node_pos pos);
+    // A fitting's right-click: its stream runs, or stops, when the node `depth` cells below it
+    // is one of `basins` (which must outlive it). Only that cell counts, not one that a body
+    // reaching out of another cell covers.
+    std::function<void(node_pos, node, player_ref)> spray_over(int depth, const content_set& basins, particledef stream,
+                                                               std::string sound);
+    // The destruct of a fitting or basin: the stream `cells` above it stops.
+    std::function<void(node_pos)> stop_spray_above(int cells);
 
     // Material words of recipes and their items; nothing for a word that is no key.
     std::optional<std::string> material(std::string_view key) const;

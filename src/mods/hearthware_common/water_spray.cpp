@@ -97,3 +97,19 @@ void hearthware::stop_particle_spawner(node_pos pos) {
 }
 
 }  // namespace wh::mods
+
+namespace wh::mods {
+
+std::function<void(node_pos, node, player_ref)> hearthware::spray_over(int depth, const content_set& basins,
+                                                                       particledef stream, std::string sound) {
+    return [this, depth, &basins, stream, sound](node_pos pos, node n, player_ref) {
+        const std::optional<node> basin = p_.map.get_node_or_null({pos.x, pos.y - depth, pos.z});
+        if (basin && basins.contains(basin->id)) start_particle_spawner(pos, n, stream, sound);
+    };
+}
+
+std::function<void(node_pos)> hearthware::stop_spray_above(int cells) {
+    return [this, cells](node_pos pos) { stop_particle_spawner({pos.x, pos.y + cells, pos.z}); };
+}
+
+}  // namespace wh::mods

@@ -13,6 +13,20 @@ hearthware_electrical::hearthware_electrical(platform& p, const package_set& loa
     constexpr double doorbell_hearing_distance = 15;
     const std::string outlet = "hearthware_outlet_edges.png", edges = "hearthware_light_switch_edges.png";
     const auto plastic = decor_material::plastic;
+    // With a circuit package each switch form is a signal source in its own state, and a
+    // right-click flips it and its signal; without one the switches have no right-click.
+    std::function<void(node_pos, node, player_ref)> flip;
+    if (circuits_) {
+        flip = [this](node_pos pos, node n, player_ref clicker) {
+            const bool was_on = p_.registry.name(n.id).ends_with("_on");
+            if (!toggle_switch(pos, n, clicker)) return;
+            // The signal goes along the rules of the switch as it was clicked.
+            const std::vector<node_pos> along = circuits_->button_rules()(n);
+            was_on ? circuits_->receptor_off(pos, along) : circuits_->receptor_on(pos, along);
+        };
+        circuits_->declare_receptor("hearthware:light_switch_off", false, circuits_->button_rules());
+        circuits_->declare_receptor("hearthware:light_switch_on", true, circuits_->button_rules());
+    }
     // clang-format off
     const decor_row rows[] = {
         {.name = "power_outlet", .label = "Power Outlet", .material = plastic,
@@ -25,51 +39,24 @@ hearthware_electrical::hearthware_electrical(platform& p, const package_set& loa
          .image = "hearthware_doorbell_inv.png", .walkable = false,
          .recipes = {{"hearthware:light_switch_off,energy_crystal_simple,hearthware:speaker_driver"}},
          .click = [&hw](node_pos pos, node, player_ref) { hw.sound_at(pos, "hearthware_doorbell", doorbell_hearing_distance); }},
+        // Both switch forms dig into the off switch, the lever up or down.
         {.name = "light_switch_off", .label = "Light switch", .material = plastic, .groups = {{"mesecon_needs_receiver", 1}},
          .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_off.png"},
          .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, 0, 6.5, 0.5, 1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
-         .image = "hearthware_light_switch_inv.png", .walkable = false,
-         .recipes = {{",plastic_sheet,copper_strip/plastic_sheet,plastic_sheet,copper_strip/,plastic_sheet,copper_strip"}}},
+         .image = "hearthware_light_switch_inv.png", .walkable = false, .drop = "hearthware:light_switch_off",
+         .drop_colour = true,
+         .recipes = {{",plastic_sheet,copper_strip/plastic_sheet,plastic_sheet,copper_strip/,plastic_sheet,copper_strip"}},
+         .click = flip},
         {.name = "light_switch_on", .label = "Light switch", .material = plastic,
          .groups = {{"mesecon_needs_receiver", 1}, {"not_in_creative_inventory", 1}},
          .tiles = {edges, edges, edges, edges, "hearthware_light_switch_back.png", "hearthware_light_switch_front_on.png"},
          .box = {{-2, -3, 7, 2, 2, 8}, {-0.5, -2, 6.5, 0.5, -1, 8}}, .select = {{-3, -4, 6, 3, 3, 8}},
-         .image = "hearthware_light_switch_inv.png", .walkable = false},
+         .image = "hearthware_light_switch_inv.png", .walkable = false, .drop = "hearthware:light_switch_off",
+         .drop_colour = true, .click = flip},
     };
     // clang-format on
-    for (const decor_row& row : rows) {
-        decor_def piece = hw.piece(row, S);
-        // Both switch forms dig into the off switch, the lever up or down. Without a circuit
-        // package they have no right-click.
-        if (row.name.starts_with("light_switch_")) {
-            piece.node.drop = drop_table{.items = {{.items = {"hearthware:light_switch_off"}, .inherit_color = true}}};
-            if (circuits_) {
-                piece.node.on_rightclick = [this](node_pos pos, node n, player_ref clicker, item_stack stack,
-                                                  const pointed_thing&) {
-                    return switch_clicked(pos, n, clicker, stack);
-                };
-            }
-        }
-        hw.register_decor(row.name, std::move(piece));
-    }
-    if (circuits_) {
-        circuits_->declare_receptor("hearthware:light_switch_off", false, circuits_->button_rules());
-        circuits_->declare_receptor("hearthware:light_switch_on", true, circuits_->button_rules());
-    }
+    hw.register_pieces(rows, S);
     p.registry.register_alias("hearthware:light_switch", "hearthware:light_switch_on");
-}
-
-std::optional<item_stack> hearthware_electrical::switch_clicked(node_pos pos, node n, player_ref clicker,
-                                                                item_stack stack) {
-    const bool was_on = p_.registry.name(n.id).ends_with("_on");
-    if (!toggle_switch(pos, n, clicker)) return stack;
-    // The signal goes along the rules of the switch as it was clicked.
-    const std::vector<node_pos> along = circuits_->button_rules()(n);
-    if (was_on)
-        circuits_->receptor_off(pos, along);
-    else
-        circuits_->receptor_on(pos, along);
-    return stack;
 }
 
 bool hearthware_electrical::toggle_switch(node_pos pos, node n, player_ref clicker) {

@@ -3,10 +3,8 @@
 // a doorbell that rings. The switch only switches where a circuit package gives it a signal
 // to drive (see circuit_api.h); this game has none, so both forms stand as they were placed.
 
-#include <optional>
 #include <string_view>
 
-#include "platform/package.h"
 #include "platform/platform.h"
 
 namespace wh::mods {
@@ -23,9 +21,6 @@ public:
     bool toggle_switch(node_pos pos, node n, player_ref clicker);
 
 private:
-    // With a circuit package: flips the switch and turns its signal with it.
-    std::optional<item_stack> switch_clicked(node_pos pos, node n, player_ref clicker, item_stack stack);
-
     platform& p_;
     circuit_api* circuits_ = nullptr;
 };

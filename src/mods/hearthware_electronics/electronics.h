@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include "platform/package.h"
 #include "platform/platform.h"
 
 namespace wh::mods {

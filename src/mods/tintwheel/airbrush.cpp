@@ -140,7 +140,7 @@ void tintwheel::on_airbrush(player_ref player, const pointed_thing& pointed) {
         }
         if (auto rgb = hex_colour(get_color_from_dye_name(*s.current_dye))) {
             sky_params sky = player.sky();
-            sky.type = "plain";
+            sky.type = sky_type::plain;
             sky.base_color = 0xFF000000u | *rgb;
             player.set_sky(sky);
         }

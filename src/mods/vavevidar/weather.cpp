@@ -85,7 +85,8 @@ void weather::handle(player_ref player) {
         if (r.precipitating) {
             auto s = std::uint32_t(overcast_level(p_.clock.time_of_day()));
             std::uint32_t blue = std::min<std::uint32_t>(255, s + 16);
-            player.set_sky({.type = "plain", .base_color = 0xFF000000u | (s << 16) | (s << 8) | blue, .clouds = true});
+            player.set_sky(
+                {.type = sky_type::plain, .base_color = 0xFF000000u | (s << 16) | (s << 8) | blue, .clouds = true});
         } else {
             player.set_sky(sky_params{});
         }

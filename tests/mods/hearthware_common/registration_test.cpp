@@ -1,6 +1,8 @@
 // The registration wrapper: the defaults it fills in, the digging groups of another game,
-// recipes with material words, the locked twin, the hover text and the two-cell dig clean-up.
+// recipes with material words, the locked twin, the hover text and the two-cell dig clean-up;
+// and what the row builder makes of a row.
 #include "decor_fixture.h"
+#include "mods/tintwheel/tintwheel.h"
 
 namespace wh::mods::test {
 namespace {
@@ -158,6 +160,77 @@ TEST_F(registration, the_load_line_is_written_only_when_asked_for) {
     settings.set("log_mod", "true");
     reopen();
     EXPECT_TRUE(loaded_line(log_lines()));
+}
+
+TEST_F(registration, a_row_becomes_a_decor_piece_with_the_defaults_filled_in) {
+    const item_def& shelf = def("hearthware:r_shelf");
+    EXPECT_EQ(shelf.description, "Row shelf");
+    EXPECT_EQ(shelf.groups, (group_map{{"snappy", 3}, {"dig_tree", 2}, {"axey", 5}}));
+    EXPECT_EQ(shelf.drawtype, drawtype::nodebox);
+    EXPECT_EQ(shelf.paramtype2, paramtype2::facedir);
+    // Boxes are in sixteenths, and the node box is where the piece is pointed at.
+    ASSERT_TRUE(shelf.selection_box);
+    EXPECT_EQ(shelf.selection_box->fixed, (std::vector<aabb>{box6(-0.5, -0.5, 0.25, 0.5, 0.5, 0.5)}));
+    EXPECT_EQ(shelf.node_box.fixed, shelf.selection_box->fixed);
+    EXPECT_FALSE(shelf.collision_box);
+    EXPECT_FALSE(shelf.walkable);
+    EXPECT_EQ(shelf.light_source, 5);
+    // Words of the textures table and the wood tints stand for their tiles.
+    EXPECT_EQ(shelf.tiles.at(0).name, "default_wood.png");
+    EXPECT_EQ(shelf.tiles.at(1).name, "hearthware_generic_wood_luxury.png");
+    EXPECT_EQ(shelf.tiles.at(1).color, 0xff643f23u);
+    // Asked for, the material's sounds; otherwise a piece makes none.
+    EXPECT_FALSE(shelf.sounds.footstep.empty());
+    EXPECT_TRUE(def("hearthware:r_basin").sounds.footstep.empty());
+
+    const item_def& basin = def("hearthware:r_basin");
+    EXPECT_EQ(basin.group("cracky"), 1);  // the row's rating over the material's
+    EXPECT_EQ(basin.group("dig_stone"), 2);
+    EXPECT_EQ(basin.drawtype, drawtype::mesh);
+    EXPECT_EQ(basin.selection_box->fixed, (std::vector<aabb>{box6(-0.5, -0.5, -0.5, 0.5, 0, 0.5)}));
+    EXPECT_EQ(basin.collision_box->fixed, (std::vector<aabb>{box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)}));
+    EXPECT_EQ(basin.wield_image, "r_basin_inv.png");
+    EXPECT_EQ(basin.use_texture_alpha, texture_alpha::blend);
+    const auto* drop = std::get_if<drop_table>(&basin.drop);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->items.at(0).items, (std::vector<std::string>{"hearthware:r_shelf"}));
+    EXPECT_TRUE(drop->items.at(0).inherit_color);
+
+    // A sign-like piece on a wall is pointed at by a plate against it.
+    const item_def& poster = def("hearthware:r_poster");
+    EXPECT_EQ(poster.paramtype2, paramtype2::wallmounted);
+    ASSERT_TRUE(poster.selection_box);
+    EXPECT_EQ(poster.selection_box->type, node_box::kind::wallmounted);
+
+    const item_def& rug = def("hearthware:r_rug");
+    EXPECT_EQ(rug.paramtype2, paramtype2::colorwallmounted);
+    EXPECT_EQ(rug.palette, wallmounted_palette_image);
+    EXPECT_TRUE(rug.on_dig);
+    EXPECT_TRUE(rug.on_place);  // it reaches into the cell above
+    p().map.set_node({0, 1, 0}, "hearthware:r_rug");
+    EXPECT_EQ(p().map.meta({0, 1, 0}).inventory().size("main"), 8);
+
+    const item_def& part = def("hearthware:r_part");
+    EXPECT_EQ(part.type, item_type::craft);
+    EXPECT_EQ(part.inventory_image, "r_part.png");
+}
+
+TEST_F(registration, row_recipes_read_grid_words) {
+    auto crafted = [this](int width, std::vector<std::string> names) {
+        std::vector<item_stack> grid;
+        for (const std::string& n : names) grid.emplace_back(n);
+        return p().registry.craft(craft_method::normal, width, grid).output.to_string();
+    };
+    // Empty cells keep their place; a package word, a crafting material's short name and a
+    // key of the materials table each become their item.
+    EXPECT_EQ(crafted(3, {"", "basic_materials:plastic_sheet", "", "default:steel_ingot", "default:wood",
+                          "default:steel_ingot"}),
+              "hearthware:r_shelf 3");
+    EXPECT_EQ(crafted(3, {"basic_materials:plastic_sheet", "", "", "default:steel_ingot", "default:wood",
+                          "default:steel_ingot"}),
+              "");
+    EXPECT_EQ(crafted(2, {"basic_materials:ic", "default:paper"}), "hearthware:r_shelf");
+    EXPECT_EQ(crafted(2, {"hearthware:r_shelf", "hearthware:r_shelf"}), "hearthware:r_part 2");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "decor_fixture.h"
+#include "mods/tintwheel/tintwheel.h"
 
 namespace wh::mods::test {
 
@@ -119,6 +120,45 @@ test_pieces::test_pieces(platform& p, const package_set& loaded, decor_calls& ca
     hw.register_decor(
         "t_sign", {.node = {.description = "Sign"},
                    .crafts = {shaped_recipe{.output = "hearthware:t_sign 6", .recipe = {{"stone", "silver_ingot"}}}}});
+
+    // Rows: what the row builder fills in, and the recipe words it reads.
+    const translator S = p.translator_for("test_pieces");
+    const std::vector<decor_row> rows = {
+        {.name = "r_shelf",
+         .label = "Row shelf",
+         .material = decor_material::wood,
+         .tiles = {"default_wood", "lux_wood"},
+         .box = {{-8, -8, 4, 8, 8, 8}},
+         .walkable = false,
+         .light = 5,
+         .sounds = true,
+         .recipes = {{",plastic_sheet,/steel_ingot,board,steel_ingot", 3}, {.grid = "paper,ic", .shapeless = true}}},
+        {.name = "r_basin",
+         .label = "Row basin",
+         .material = decor_material::stone,
+         .groups = {{"cracky", 1}},
+         .mesh = "r_basin.obj",
+         .select = {{-8, -8, -8, 8, 0, 8}},
+         .collide = whole_cell,
+         .image = "r_basin_inv.png",
+         .wield = true,
+         .alpha = texture_alpha::blend,
+         .drop = "hearthware:r_shelf",
+         .drop_colour = true},
+        {.name = "r_poster", .label = "Row poster", .drawn = drawtype::signlike, .turns = paramtype2::wallmounted},
+        {.name = "r_rug",
+         .label = "Row rug",
+         .material = decor_material::cloth,
+         .palette = palette_type::wallmounted,
+         .two_cells = true,
+         .storage = 8},
+        {.name = "r_part",
+         .label = "Row part",
+         .image = "r_part.png",
+         .item = true,
+         .recipes = {{"hearthware:r_shelf,hearthware:r_shelf", 2, "", true}}},
+    };
+    hw.register_pieces(rows, S, {{"board", "group:wood"}});
     (void)p;
 }
 

@@ -292,7 +292,7 @@ TEST_F(painting, the_sky_takes_the_colour_when_looking_straight_up) {
     choose("black", floor);
     me().set_look_vertical(-1.56);
     world->actions().use_wielded(me(), pointed_thing{});
-    EXPECT_EQ(me().sky().type, "plain");
+    EXPECT_EQ(me().sky().type, sky_type::plain);
     EXPECT_EQ(me().sky().base_color, 0xFF000000u);
     choose("azure", floor);
     world->actions().use_wielded(me(), pointed_thing{});
