@@ -193,9 +193,10 @@ std::shared_ptr<const schematic> fit_footprint(const schematic_row& row, std::sh
 }  // namespace
 
 schematic_maker::schematic_maker(const std::filesystem::path& assets_root) {
-    for_each_rows_file(assets_root, [this](const std::string& text, const std::string& file_name) {
-        parse_schematic_rows(text, file_name, plants_, caves_, problems_);
-    });
+    // Only the schematics' own files: the image rows are many and name no schematic.
+    for (const auto& pkg : package_folders(assets_root))
+        if (auto text = read_file(pkg / "schematics.rows"))
+            parse_schematic_rows(*text, pkg.filename().string() + "/schematics.rows", plants_, caves_, problems_);
 }
 
 std::shared_ptr<const schematic> schematic_maker::make(std::string_view name) const {

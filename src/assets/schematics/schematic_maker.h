@@ -1,5 +1,5 @@
 #pragma once
-// Schematics by asset name, drawn from the rows of every package's schematics.rows: the trees
+// Schematics by asset name, drawn from the rows of each package's schematics.rows: the trees
 // of the base game, bushes, logs, rocks, and the cave zones' columns, pools and nests. The
 // maker reads the rows once; drawing a schematic reads nothing and changes nothing, so any
 // thread may ask. A name no row matches gets an empty schematic that places nothing.

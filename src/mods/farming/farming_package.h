@@ -5,9 +5,10 @@
 //
 // The frame loads, in this order: soil, hoes, grass seeds, utensils, the crop modules
 // (wheat and cotton always, every other one only when its crop toggle is on), the foods, then
-// the late modules (compatibility). The crop modules live beside the frame in this folder and
-// are listed in crop_modules.cpp; each is a function that takes the package and registers one
-// crop through the services below.
+// the late modules (compatibility). The crop modules live beside the frame in this folder, each
+// family file giving its own with their toggles (crop_modules.h), and crop_modules.cpp puts them
+// in their toggles' order; each is a function that takes the package and registers one crop
+// through the services below.
 //
 // How a crop module registers a crop that grows:
 //   - stage nodes "<package>:<crop>_1" up to the ripe "<package>:<crop>_<n>", counted from 1

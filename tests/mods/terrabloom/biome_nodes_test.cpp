@@ -54,6 +54,32 @@ TEST_F(terrabloom_nodes, the_clear_switches_remove_only_what_loaded_before_the_p
     }
 }
 
+// Dungeons are of cobble with mossy cobble and cobble stairs unless the biome names its own.
+TEST_F(terrabloom_nodes, every_biome_builds_its_dungeons_of_its_own_nodes_or_of_cobble) {
+    struct row {
+        const char* biome;
+        const char *dungeon, *alt, *stair;
+    };
+    const char *cobble = "default:cobble", *mossy = "default:mossycobble", *cobble_stair = "stairs:stair_cobble";
+    const row rows[] = {
+        {"terrabloom:wetsavanna", cobble, mossy, cobble_stair},
+        {"terrabloom:alderswamp", cobble, mossy, cobble_stair},
+        {"terrabloom:alpine", "default:stone", mossy, cobble_stair},
+        {"terrabloom:palmbeach", cobble, "default:sandstonebrick", "stairs:stair_sandstone"},
+        {"terrabloom:outback", "default:sandstone", "default:desert_stonebrick", "stairs:stair_desert_stone"},
+    };
+    platform& p = world->api();
+    for (const row& r : rows) {
+        const auto& biomes = p.terrain.biomes();
+        const auto b =
+            std::find_if(biomes.begin(), biomes.end(), [&](const biome_def& d) { return d.name == r.biome; });
+        ASSERT_NE(b, biomes.end()) << r.biome;
+        EXPECT_EQ(b->node_dungeon, r.dungeon) << r.biome;
+        EXPECT_EQ(b->node_dungeon_alt, r.alt) << r.biome;
+        EXPECT_EQ(b->node_dungeon_stair, r.stair) << r.biome;
+    }
+}
+
 TEST_F(terrabloom_nodes, a_water_lily_goes_only_onto_water_and_only_where_a_node_may_be_built) {
     platform& p = world->api();
     const item_def& lily = *p.registry.find("terrabloom:waterlily");
