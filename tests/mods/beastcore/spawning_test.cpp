@@ -117,6 +117,38 @@ TEST_F(spawning, a_group_whose_spots_are_blocked_stands_on_the_rule_s_own_positi
     EXPECT_EQ(walkers(), 3);
 }
 
+TEST_F(spawning, a_load_time_rule_spawns_once_in_blocks_stored_before_it) {
+    start();
+    bool done = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { done = true; });
+    for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
+    rule.spawn_on_load = true;
+    rule.neighbors = {"air"};
+    extra = [this](library& l) { l.register_abm_spawn("test:walker", rule); };
+    reopen();
+    me().set_pos({0, 0.5, 0});
+    bool loaded = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { loaded = true; });
+    for (int i = 0; i < 1000000 && !loaded; ++i) world->map().step_blocks(0);
+    steps(2);
+    const int first = walkers();
+    EXPECT_GT(first, 0);
+    for (const object_ref& o : api().objects.all_entities())
+        if (o.entity_name() == "test:walker") {
+            const double d = std::hypot(o.pos_or({}).x, o.pos_or({}).z);
+            EXPECT_GE(d, 32);  // no player nearer than 32, one within the active radius
+            EXPECT_LE(d, 64 + 1);
+        }
+    // Loaded again, the blocks bring back their creatures and no new ones.
+    reopen();
+    me().set_pos({0, 0.5, 0});
+    loaded = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { loaded = true; });
+    for (int i = 0; i < 1000000 && !loaded; ++i) world->map().step_blocks(0);
+    steps(2);
+    EXPECT_EQ(walkers(), first);
+}
+
 TEST_F(spawning, a_marker_turns_into_its_cluster_and_an_empty_one_vanishes) {
     std::vector<object_ref> called;
     extra = [&](library& l) { l.register_on_spawn("test:walker", [&](object_ref o, vec3) { called.push_back(o); }); };
