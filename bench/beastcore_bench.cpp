@@ -100,7 +100,7 @@ void wanderers_against_farm_animals(benchmark::State& state) {
         [&] { wild.world->step(); });
     int walking = 0;
     for (const object_ref& o : wild.world->api().objects.all_entities())
-        if (auto* m = beastcore::as_mob(o); m && m->movement.func) ++walking;
+        if (auto* m = beastcore::as_mob(o); m && m->_movement_data.func) ++walking;
     state.counters["walking"] = walking;
 }
 BENCHMARK(wanderers_against_farm_animals)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -130,20 +130,20 @@ void path_search_budget(benchmark::State& state) {
         const vec3 from{double(rnd.range(-12, 12)), 1, double(rnd.range(-12, 12))};
         const vec3 to{double(rnd.range(-12, 12)), 1, double(rnd.range(-12, 12))};
         for (int i = 0; i < 100; ++i) {
-            const std::size_t before = m.path_data ? m.path_data->closed.size() : 0;
+            const std::size_t before = m._path_data ? m._path_data->closed.size() : 0;
             const auto t0 = std::chrono::steady_clock::now();
             const beastcore::path_answer a = lib->find_lvm_path(m, from, to, 0.4, 0.9, 400);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             ++calls;
             slowest = std::max(slowest, us);
             overrun = std::max(overrun, us - budget_us);
-            if (m.path_data) {
-                const std::size_t done = m.path_data->closed.size() - before;
+            if (m._path_data) {
+                const std::size_t done = m._path_data->closed.size() - before;
                 expansions += long(done);
                 if (done) expansion = std::max(expansion, us / double(done));
             }
             if (a.outcome == beastcore::path_answer::kind::found) ++found;
-            if (a.outcome != beastcore::path_answer::kind::pending || !m.path_data) break;
+            if (a.outcome != beastcore::path_answer::kind::pending || !m._path_data) break;
         }
     }
     state.counters["calls"] = double(calls);

@@ -211,7 +211,7 @@ bool matches_entity(const object_ref& o, const mob& self, const std::vector<std:
     if (o.is_player() || o == self.self) return false;
     const entity* e = o.entity();
     if (!e) return false;
-    if (const mob* other = dynamic_cast<const mob*>(e); other && other->ignore) return false;
+    if (const mob* other = dynamic_cast<const mob*>(e); other && other->_ignore) return false;
     const std::string name = o.entity_name();
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -289,8 +289,8 @@ std::optional<vec3> library::get_next_move(mob& m, vec3 goal) {
     auto pos = m.self.pos();
     if (!pos) return std::nullopt;
     const vec3 at{std::floor(pos->x), pos->y + 0.02, std::floor(pos->z)};
-    if (m.movement.last_move && round_node(m.movement.last_move->from) == round_node(at))
-        return m.movement.last_move->move;
+    if (m._movement_data.last_move && round_node(m._movement_data.last_move->from) == round_node(at))
+        return m._movement_data.last_move->move;
     static constexpr int offsets[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     std::vector<vec3> around;
     for (const auto& o : offsets) around.push_back(at + vec3{double(o[0]), 0, double(o[1])});
@@ -304,7 +304,7 @@ std::optional<vec3> library::get_next_move(mob& m, vec3 goal) {
         if (passable && !m.is_pos_safe(n).value_or(false)) passable = false;
         if (!passable) continue;
         const vec3 move = n + vec3{0, 0.1, 0};
-        m.movement.last_move = movement_data::remembered_move{at, move};
+        m._movement_data.last_move = movement_data::remembered_move{at, move};
         return vec3{std::floor(move.x), move.y, std::floor(move.z)};
     }
     return std::nullopt;

@@ -92,10 +92,10 @@ public:
     std::optional<int> texture_no;
     double active_time = 0;
     value despawn_after;  // nothing or false: never
-    bool despawn_flag = false;
-    double breath = 30;
+    bool _despawn = false;
+    double _breath = 30;
     double width = 0.5, height = 1;
-    double tyaw = 0, last_yaw = 0;
+    double _tyaw = 0, last_yaw = 0;
     std::string in_liquid;  // empty: not in liquid
     bool is_falling = false, touching_ground = false;
     std::optional<vec3> stand_pos;
@@ -103,17 +103,17 @@ public:
     double dtime = 0.09;
     move_result moveresult;
     std::optional<object_properties> properties;
-    int prop_tick = 0;
-    movement_data movement;
-    std::optional<path_search> path_data;
+    int _prop_tick = 0;
+    movement_data _movement_data;
+    std::optional<path_search> _path_data;
     std::shared_ptr<step_fn> action;  // null: none
-    std::optional<utility_record> utility_data;
+    std::optional<utility_record> _utility_data;
     std::optional<double> step_delay;
-    double step_delay_left = 0;
-    std::optional<double> fall_start;
-    std::string anim;
-    std::optional<std::string> original_texture_mod;
-    bool ignore = false;  // nearby-object queries leave it out
+    double _step_delay = 0;
+    std::optional<double> _fall_start;
+    std::string _anim;
+    std::optional<std::string> _original_texture_mod;
+    bool _ignore = false;  // nearby-object queries leave it out
 
     // Copies of what a creature may change of its definition.
     double speed, max_health;
@@ -176,10 +176,10 @@ public:
     void step(double dtime, const move_result* moveresult);
     void deactivate();
 
-    void physics();
+    void _physics();
     std::optional<bool> move_to(std::optional<vec3> goal, std::string_view method, double speed_factor);
-    void execute_utilities();
-    void vitals();
+    void _execute_utilities();
+    void _vitals();
 
     // The memory as it is saved: the fields written each step put into it.
     const value_map& memory();

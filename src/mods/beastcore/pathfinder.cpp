@@ -79,15 +79,15 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
     if (distance(start.center(), goal.center()) > m.def().tracking_range) return {path_answer::kind::pending, {}};
 
     path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::voxel;
+    const bool resumed = m._path_data && m._path_data->kind == search_kind::voxel;
     if (resumed) {
-        s = std::move(*m.path_data);
+        s = std::move(*m._path_data);
     } else {
         s = fresh_search(search_kind::voxel, start, goal);
     }
-    m.path_data.reset();
+    m._path_data.reset();
     start = s.start;
-    auto keep = [&] { m.path_data = std::move(s); };
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == start.x && goal.z == start.z) {
         if (resumed) keep();
         return {};
@@ -205,14 +205,14 @@ path_answer library::find_path(mob& m, vec3 start_in, vec3 goal_in, double width
     const std::uint64_t t0 = p.clock.budget_micros();
     const node_pos goal = round_node(goal_in);
     path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::live;
+    const bool resumed = m._path_data && m._path_data->kind == search_kind::live;
     if (resumed) {
-        s = std::move(*m.path_data);
+        s = std::move(*m._path_data);
     } else {
         s = fresh_search(search_kind::live, round_node(start_in), goal);
     }
-    m.path_data.reset();
-    auto keep = [&] { m.path_data = std::move(s); };
+    m._path_data.reset();
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == s.start.x && goal.z == s.start.z) {
         if (resumed) keep();
         return {};
@@ -289,14 +289,14 @@ path_answer library::find_theta_path(mob& m, vec3 start_in, vec3 goal_in, double
     const std::uint64_t t0 = p.clock.budget_micros();
     const node_pos goal = round_node(goal_in);
     path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::theta;
+    const bool resumed = m._path_data && m._path_data->kind == search_kind::theta;
     if (resumed) {
-        s = std::move(*m.path_data);
+        s = std::move(*m._path_data);
     } else {
         s = fresh_search(search_kind::theta, round_node(start_in), goal);
     }
-    m.path_data.reset();
-    auto keep = [&] { m.path_data = std::move(s); };
+    m._path_data.reset();
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == s.start.x && goal.z == s.start.z) {
         if (resumed) keep();
         return {};

@@ -32,7 +32,7 @@ TEST_F(creature_queries, nearby_entities_are_the_first_live_match_in_the_engine_
     mob& m = add("test:walker", {0, 0.5, 0});
     mob& far = add("test:flyer", {0, 0.5, 7});
     mob& ignored = add("test:swimmer", {0, 0.5, 2});
-    ignored.ignore = true;
+    ignored._ignore = true;
     const std::vector<std::string> names{"test:flyer", "test:swimmer", "test:walker"};
     EXPECT_EQ(lib().get_nearby_object(m, names), far.self);
     EXPECT_FALSE(lib().get_nearby_object(m, names, 6));

@@ -227,12 +227,12 @@ TEST_F(scheduler, breath_runs_out_under_water_and_grows_without_a_cap_on_land) {
     start();
     wall({20, -3, 0}, {22, 0, 2}, "default:water_source");
     mob& m = add("test:walker", {21, -2.5, 1});
-    m.breath = 0;
+    m._breath = 0;
     for (int i = 0; i < 45; ++i) step(m, 0.05, true);
     EXPECT_EQ(m.hp, 18);
     mob& dry = add("test:walker", {3, 0.5, 0});
     for (int i = 0; i < 65; ++i) step(dry, 0.05, true);
-    EXPECT_EQ(dry.breath, 33);
+    EXPECT_EQ(dry._breath, 33);
     EXPECT_EQ(dry.recall("_breath"), value(33));
 }
 
