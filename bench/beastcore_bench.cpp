@@ -111,10 +111,10 @@ void path_search_budget(benchmark::State& state) {
     auto world = bench::open_flat_world(home, settings, 40, false, {bench_pack()}, false);
     platform& api = world->api();
     random_source& rnd = api.random;
-    // Knee-high steps and walls three high, one column in five.
+    // Knee-high steps and pillars three high here and there.
     for (int x = -40; x <= 40; ++x)
         for (int z = -40; z <= 40; ++z) {
-            const int roll = rnd.range(1, 10);
+            const int roll = rnd.range(1, 40);
             if (roll == 1) api.map.set_node({x, 1, z}, "default:stone");
             if (roll == 2)
                 for (int y = 1; y <= 3; ++y) api.map.set_node({x, y, z}, "default:stone");
@@ -123,24 +123,29 @@ void path_search_budget(benchmark::State& state) {
     auto o = api.objects.add_entity({0, 1.5, 0}, "bench:wanderer");
     beastcore::mob& m = *beastcore::as_mob(*o);
     const double budget_us = lib->a_star_alloted_time;
-    double overrun = 0, expansion = 0, slowest = 0;
-    long calls = 0, found = 0, expansions = 0;
+    // A first call reads the map into its buffer; the calls that resume a search read nothing.
+    double overrun_first = 0, overrun_resumed = 0, resumed_us = 0, slowest = 0;
+    long calls = 0, found = 0, suspended = 0, resumed_expansions = 0;
     for (auto _ : state) {
         m.halt();
         const vec3 from{double(rnd.range(-12, 12)), 1, double(rnd.range(-12, 12))};
         const vec3 to{double(rnd.range(-12, 12)), 1, double(rnd.range(-12, 12))};
         for (int i = 0; i < 100; ++i) {
-            const std::size_t before = m._path_data ? m._path_data->closed.size() : 0;
+            const bool resuming = m._path_data.has_value();
+            const std::size_t before = resuming ? m._path_data->closed.size() : 0;
             const auto t0 = std::chrono::steady_clock::now();
             const beastcore::path_answer a = lib->find_lvm_path(m, from, to, 0.4, 0.9, 400);
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             ++calls;
             slowest = std::max(slowest, us);
-            overrun = std::max(overrun, us - budget_us);
+            (resuming ? overrun_resumed : overrun_first) =
+                std::max(resuming ? overrun_resumed : overrun_first, us - budget_us);
             if (m._path_data) {
-                const std::size_t done = m._path_data->closed.size() - before;
-                expansions += long(done);
-                if (done) expansion = std::max(expansion, us / double(done));
+                ++suspended;
+                if (resuming) {
+                    resumed_expansions += long(m._path_data->closed.size() - before);
+                    resumed_us += us;
+                }
             }
             if (a.outcome == beastcore::path_answer::kind::found) ++found;
             if (a.outcome != beastcore::path_answer::kind::pending || !m._path_data) break;
@@ -148,10 +153,13 @@ void path_search_budget(benchmark::State& state) {
     }
     state.counters["calls"] = double(calls);
     state.counters["found"] = double(found);
+    state.counters["suspended"] = double(suspended);
     state.counters["slowest_call_us"] = slowest;
-    state.counters["overrun_us"] = std::max(0.0, overrun);
-    state.counters["expansion_us"] = expansion;
-    state.counters["expansions"] = double(expansions);
+    // How far past the budget the worst call ran, first calls and resumed ones apart, against
+    // what one expansion takes.
+    state.counters["overrun_us"] = std::max(0.0, std::max(overrun_first, overrun_resumed));
+    state.counters["overrun_resumed_us"] = std::max(0.0, overrun_resumed);
+    state.counters["expansion_us"] = resumed_expansions ? resumed_us / double(resumed_expansions) : 0;
 }
 BENCHMARK(path_search_budget)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

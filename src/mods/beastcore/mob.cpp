@@ -347,50 +347,22 @@ double tenth(random_source& r) { return r.range(-10, 10) / 10.0; }
 
 }  // namespace
 
-vec3 mob::get_wander_pos(int min, int max, std::optional<vec3> dir) {
+// On the ground each step is put back onto standable ground; in the air or water (3-d) only a
+// step into a solid node is, and turns keep the vertical part.
+vec3 mob::wander_pos(int min, int max, std::optional<vec3> dir, bool three_d, std::optional<double> vertical_bias) {
     platform& a = api();
     const vec3 here = self.pos_or({});
     vec3 p = round_node(here).center();
+    // A small creature touching a fence stands in a walkable node: start beside it.
     if (lib.get_node_def(round_node(p)).walkable) {
         const vec3 q = p + (here - p).normalized() * 1.5;
         p = lib.get_ground_level({std::floor(q.x + 0.5), p.y, std::floor(q.z + 0.5)}, 1);
     }
     const double s = std::max(width, 0.6);
     const int n = a.random.range(min, max);
-    vec3 d = vec3{tenth(a.random), 0, tenth(a.random)}.normalized();
-    vec3 c = p + d * s;
-    if (!dir) {
-        for (int i = 0; i < 3 && lib.get_node_def(round_node(c)).walkable; ++i) {
-            d = {d.z, 0, -d.x};
-            c = p + d * s;
-        }
-    } else {
-        d = *dir;
-    }
-    const int range = stepheight_range();
-    for (int i = 1; i <= n; ++i) {
-        vec3 at = c + d * double(i);
-        if (lib.get_node_def(round_node(at)).walkable || !lib.get_node_def(round_node(at).below()).walkable)
-            at = lib.get_ground_level(at, range);
-        if (lib.get_node_def(round_node(at)).walkable) break;
-        c = at;
-    }
-    return c;
-}
-
-vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::optional<double> vertical_bias) {
-    platform& a = api();
-    const vec3 here = self.pos_or({});
-    vec3 p = round_node(here).center();
-    if (lib.get_node_def(round_node(p)).walkable) {
-        const vec3 q = p + (here - p).normalized() * 1.5;
-        p = lib.get_ground_level({std::floor(q.x + 0.5), p.y, std::floor(q.z + 0.5)}, 1);
-    }
-    const double s = std::max(width, 0.6);
-    const int n = a.random.range(min, max);
-    const double ax = tenth(a.random), bz = tenth(a.random);
-    const double v = vertical_bias ? *vertical_bias : tenth(a.random);
-    vec3 d = vec3{ax, v, bz}.normalized();
+    const double x = tenth(a.random), z = tenth(a.random);
+    const double y = three_d ? (vertical_bias ? *vertical_bias : tenth(a.random)) : 0;
+    vec3 d = vec3{x, y, z}.normalized();
     vec3 c = p + d * s;
     if (!dir) {
         for (int i = 0; i < 3 && lib.get_node_def(round_node(c)).walkable; ++i) {
@@ -403,11 +375,19 @@ vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::opti
     const int range = stepheight_range();
     for (int i = 1; i <= n; ++i) {
         vec3 at = c + d * double(i);
-        if (lib.get_node_def(round_node(at)).walkable) at = lib.get_ground_level(at, range);
+        const bool solid = lib.get_node_def(round_node(at)).walkable;
+        if (solid || (!three_d && !lib.get_node_def(round_node(at).below()).walkable))
+            at = lib.get_ground_level(at, range);
         if (lib.get_node_def(round_node(at)).walkable) break;
         c = at;
     }
     return c;
+}
+
+vec3 mob::get_wander_pos(int min, int max, std::optional<vec3> dir) { return wander_pos(min, max, dir, false, {}); }
+
+vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::optional<double> vertical_bias) {
+    return wander_pos(min, max, dir, true, vertical_bias);
 }
 
 int mob::stepheight_range() const { return std::max(0, int(std::floor(def().stepheight))); }

@@ -56,7 +56,7 @@ struct path_search {
     std::unordered_map<node_pos, path_record> open, closed;
     int count = 1;
     node_pos vm_min, vm_max;
-    std::vector<content_id> vm_data;
+    std::vector<node> vm_data;  // the buffer's nodes, as read
 };
 
 // The running utility.
@@ -201,6 +201,7 @@ private:
     bool breath_memorized_ = false;
     int turn_step(double target, double rate);
     int stepheight_range() const;
+    vec3 wander_pos(int min, int max, std::optional<vec3> dir, bool three_d, std::optional<double> vertical_bias);
     value saved_record(bool draw_texture) const;
 };
 
