@@ -52,6 +52,8 @@ library::library(platform& platform_, const package_set&) : p(platform_) {
     theta_star_alloted_time = setting_number(p.settings, "beastcore_theta_star_alloted_time", 700);
     register_methods();
     setup_spawning();
+    // The tables by content id, once names have become ids; an edit after that rebuilds them.
+    p.registry.on_mods_loaded([this] { nodes(); });
 }
 
 library::~library() = default;
