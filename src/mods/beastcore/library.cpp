@@ -213,9 +213,18 @@ bool matches_entity(const object_ref& o, const mob& self, const std::vector<std:
     if (o.is_player() || o == self.self) return false;
     const entity* e = o.entity();
     if (!e) return false;
-    if (const mob* other = dynamic_cast<const mob*>(e); other && other->_ignore) return false;
-    const std::string name = o.entity_name();
+    const mob* other = dynamic_cast<const mob*>(e);
+    if (other && other->_ignore) return false;
+    // A creature of the library knows its type's name; others are asked for theirs.
+    const std::string asked = other ? std::string() : o.entity_name();
+    const std::string& name = other ? other->name : asked;
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool kept_kin(const library& lib, const object_ref& o, const mob& self) {
+    if (o == self.self || !lib.is_alive(o)) return false;
+    const mob* other = as_mob(o);
+    return !(other && other->_ignore);
 }
 
 }  // namespace
@@ -234,6 +243,25 @@ std::vector<object_ref> library::get_nearby_objects(const mob& m, const std::vec
     if (!m.self.pos()) return out;
     for (const object_ref& o : m.store_nearby_objects(range))
         if (is_alive(o) && matches_entity(o, m, names)) out.push_back(o);
+    return out;
+}
+
+std::optional<object_ref> library::get_nearby_object(const mob& m, const entity_kinds& kinds,
+                                                     std::optional<double> range) {
+    auto pos = m.self.pos();
+    if (!pos) return std::nullopt;
+    for (const object_ref& o : p.objects.kinds_inside_radius(*pos, m.nearby_radius(range), kinds))
+        if (kept_kin(*this, o, m)) return o;
+    return std::nullopt;
+}
+
+std::vector<object_ref> library::get_nearby_objects(const mob& m, const entity_kinds& kinds,
+                                                    std::optional<double> range) {
+    std::vector<object_ref> out;
+    auto pos = m.self.pos();
+    if (!pos) return out;
+    for (const object_ref& o : p.objects.kinds_inside_radius(*pos, m.nearby_radius(range), kinds))
+        if (kept_kin(*this, o, m)) out.push_back(o);
     return out;
 }
 

@@ -535,7 +535,7 @@ std::vector<object_ref> mob::store_nearby_objects(std::optional<double> radius) 
     std::vector<object_ref> out;
     auto pos = self.pos();
     if (!pos) return out;
-    const double r = radius.value_or(std::max(def().tracking_range, 8.0));
+    const double r = nearby_radius(radius);
     for (const object_ref& o : api().objects.objects_inside_radius(*pos, r)) {
         if (o == self || !lib.is_alive(o)) continue;
         if (!o.is_player()) {

@@ -3,6 +3,7 @@
 // of what it changes (speed, health cap, drops, despawn time, textures, mesh); its memory
 // `perm_data` is what it keeps when unloaded, captured or moved.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -158,6 +159,10 @@ public:
     std::optional<std::string> follow_item(const item_stack& stack) const;
     target_info get_target(object_ref target) const;
     std::vector<object_ref> store_nearby_objects(std::optional<double> radius = {}) const;
+    // The radius of the nearby queries: the given one, else the tracking range but at least 8.
+    double nearby_radius(std::optional<double> radius) const {
+        return radius.value_or(std::max(def().tracking_range, 8.0));
+    }
     const object_properties& get_props();
 
     void set_action(step_fn f);
