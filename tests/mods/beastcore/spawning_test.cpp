@@ -91,6 +91,29 @@ TEST_F(spawning, crowding_counts_kin_and_players_in_the_active_radius) {
     }
 }
 
+TEST_F(spawning, light_and_protection_refuse_where_the_rule_says) {
+    rule.min_light = 10;
+    rule.block_protected_spawn = true;
+    start_with_rule();
+    api().clock.set_time_of_day(0);  // midnight: too dark
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 0);
+    api().clock.set_time_of_day(0.5);
+    world->map().add_protected_area({38, -1, -2}, {42, 3, 2}, "someone");
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 0);  // protected, and the rule blocks protected ground
+    fire(40, 6);
+    EXPECT_EQ(walkers(), 1);
+}
+
+TEST_F(spawning, protected_ground_still_spawns_while_the_setting_allows_it) {
+    start_with_rule();
+    api().clock.set_time_of_day(0.5);
+    world->map().add_protected_area({38, -1, -2}, {42, 3, 2}, "someone");
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 1);
+}
+
 TEST_F(spawning, a_rule_that_lists_biomes_refuses_where_there_is_no_biome) {
     rule.biomes = {"nowhere"};
     start_with_rule();
