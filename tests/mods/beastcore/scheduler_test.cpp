@@ -251,6 +251,17 @@ TEST_F(scheduler, fire_burns_by_its_damage_less_the_resistance) {
     EXPECT_EQ(safe.hp, 20);
 }
 
+TEST_F(scheduler, fancy_collision_pushes_touching_creatures_apart) {
+    types["test:pusher"] = {.hitbox = {.width = 0.3, .height = 0.6}, .fancy_collide = true};
+    start();
+    mob& a = add("test:pusher", {3, 0.5, 0});
+    mob& b = add("test:walker", {3.4, 0.5, 0});
+    step(a, 0.05, false);  // in the air: friction takes a quarter of what the push gave
+    EXPECT_NEAR(a.self.velocity().x, -2.2 * 0.75, 1e-9);
+    EXPECT_NEAR(b.self.velocity().x, 1.1, 1e-9);
+    EXPECT_NEAR(a.self.velocity().z, 0, 1e-9);
+}
+
 TEST_F(scheduler, a_crowd_of_eleven_crams_each_other_to_death) {
     auto deaths = std::make_shared<int>(0);
     types["test:walker"].death_func = [deaths](mob&) { ++*deaths; };
