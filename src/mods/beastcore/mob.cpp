@@ -236,9 +236,11 @@ void mob::move(vec3 goal, std::string_view method, double speed_factor, std::str
 }
 
 void mob::halt() {
-    const double gravity = _movement_data.gravity;
-    _movement_data = movement_data{};
-    _movement_data.gravity = gravity;
+    if (!_movement_data.fresh()) {
+        const double gravity = _movement_data.gravity;
+        _movement_data = movement_data{};
+        _movement_data.gravity = gravity;
+    }
     _path_data.reset();
     _tyaw = self.valid() ? self.yaw() : 0;
 }

@@ -42,6 +42,12 @@ struct movement_data {
     std::optional<remembered_move> last_move;
     // The flock; one list may be shared by all its members.
     std::shared_ptr<std::vector<object_ref>> boids;
+
+    // As halt() leaves it (whatever the gravity): an idle creature halts at every step.
+    bool fresh() const {
+        return !func && !turn_rate && !horz_vel && !vert_vel && !goal && method.empty() && speed == 0 && anim.empty() &&
+               !last_neighbor && !last_move && !boids;
+    }
 };
 
 // A suspended path search.
