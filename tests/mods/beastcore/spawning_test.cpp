@@ -132,7 +132,7 @@ TEST_F(spawning, a_group_whose_spots_are_blocked_stands_on_the_rule_s_own_positi
     fire(40, 0);
     EXPECT_EQ(walkers(), 3);
     for (const object_ref& o : api().objects.all_entities())
-        if (o.entity_name() == "test:walker") EXPECT_EQ(o.pos_or({}), (vec3{40, 1, 0}));
+        if (o.entity_name() == "test:walker") { EXPECT_EQ(o.pos_or({}), (vec3{40, 1, 0})); }
     EXPECT_EQ(spawned_at, (std::vector<vec3>(3, vec3{40, 1, 0})));
     EXPECT_TRUE(has_line(log_lines(), "[Beastcore] [ABM Spawning] Spawned 3 test:walker at (40,1,0)"));
 
