@@ -207,6 +207,7 @@ void mob::step(double step_dtime, const move_result* mr) {
     do_velocity();
     do_turn();
     if (!def().utility_stack.empty()) _execute_utilities();
+    // Without a death_func a creature at 0 hit points goes on stepping: its pack decides.
     if (*hp <= 0 && def().death_func) {
         def().death_func(*this);
         halt();
@@ -215,6 +216,7 @@ void mob::step(double step_dtime, const move_result* mr) {
     if (def().step_func) def().step_func(*this, step_dtime, mr);
     properties.reset();
     active_time += dtime;
+    // Despawning drops nothing and calls nothing: the creature simply leaves.
     if (despawn_after.is_number()) {
         const double n = std::floor(active_time / despawn_after.as_number());
         if (n > 1) {

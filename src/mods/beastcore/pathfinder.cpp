@@ -181,6 +181,8 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
             if (pass && flags.swim && !(inside(n) && t[id_at(n)].drawtype_liquid)) pass = false;
             if (pass) neighbours.push_back(n);
         }
+        // A dead end (every neighbour blocked or already recorded) abandons the whole search:
+        // the caller walks on and asks afresh.
         if (neighbours.empty()) return {path_answer::kind::pending, {}};
         const path_record here = s.closed.at(cur);
         for (node_pos n : neighbours) {

@@ -88,6 +88,8 @@ void mob::_execute_utilities() {
             if (!_utility_data->utility.empty() && _utility_data->utility == entry.utility &&
                 _utility_data->score > 0 && s.value <= 0)
                 *_utility_data = utility_record{};
+            // The bar is the score the running utility was adopted at; it never falls while
+            // that utility runs, so weaker entries wait until it ends or scores nothing.
             if (s.value > 0 && s.value >= _utility_data->score && s.value >= best.score) {
                 best.entry = &entry;
                 best.score = s.value;
@@ -210,6 +212,8 @@ void mob::_vitals() {
     if (!stand_pos || !stand_node) return;
     double damage = 0;
     const double max_fall = def().max_fall;
+    // In liquid the fall's start is kept, not cleared: a creature that falls into water is
+    // hurt by the whole height once it stands on the ground again.
     if (max_fall > 0 && in_liquid.empty()) {
         std::optional<double> start = _fall_start;
         if (!start && !touching_ground) start = stand_pos->y;
