@@ -88,6 +88,20 @@ public:
                                                 std::optional<double> range = {});
     std::vector<object_ref> get_nearby_objects(const mob& m, const std::vector<std::string>& names,
                                                std::optional<double> range = {});
+    // The same for kinds resolved once (objects.kinds_of), for scores that run often: no name
+    // is compared. Players are found when the kinds ask for them.
+    std::optional<object_ref> get_nearby_object(const mob& m, const entity_kinds& kinds,
+                                                std::optional<double> range = {});
+    std::vector<object_ref> get_nearby_objects(const mob& m, const entity_kinds& kinds,
+                                               std::optional<double> range = {});
+    std::optional<object_ref> get_nearby_entity(const mob& m, const std::vector<std::string>& names,
+                                                std::optional<double> range = {}) {
+        return get_nearby_object(m, names, range);
+    }
+    std::vector<object_ref> get_nearby_entities(const mob& m, const std::vector<std::string>& names,
+                                                std::optional<double> range = {}) {
+        return get_nearby_objects(m, names, range);
+    }
     void basic_punch_func(mob& m, object_ref puncher, double time_from_last, const tool_capabilities* caps, vec3 dir);
     std::optional<vec3> get_next_move(mob& m, vec3 goal);
     std::optional<vec3> get_next_move_3d(mob& m, vec3 goal);

@@ -40,7 +40,7 @@ std::optional<std::vector<object_ref>> library::get_boid_cached(mob& m) {
     if (!pos) return std::nullopt;
     const double radius = m.def().tracking_range / 2;
     const int max_boids = m.def().max_boids;
-    auto& cached = m.movement.boids;
+    auto& cached = m._movement_data.boids;
     if (cached) std::erase_if(*cached, [](const object_ref& o) { return !o.valid(); });
     if (cached && int(cached->size()) >= max_boids) return *cached;
     const std::vector<object_ref> around = p.objects.objects_inside_radius(*pos, radius);
@@ -51,7 +51,7 @@ std::optional<std::vector<object_ref>> library::get_boid_cached(mob& m) {
         if (o == m.self) continue;
         const mob* other = as_mob(o);
         if (!other || other->name != m.name || listed(list, o)) continue;
-        if (other->movement.boids && int(other->movement.boids->size()) >= max_boids) continue;
+        if (other->_movement_data.boids && int(other->_movement_data.boids->size()) >= max_boids) continue;
         list.push_back(o);
     }
     if (cached)
@@ -110,7 +110,7 @@ std::vector<object_ref> library::get_boid_members(vec3 pos, double radius, std::
     }
     if (list->size() > 1)
         for (const object_ref& o : *list)
-            if (mob* member = as_mob(o)) member->movement.boids = list;
+            if (mob* member = as_mob(o)) member->_movement_data.boids = list;
     return *list;
 }
 

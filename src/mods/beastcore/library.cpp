@@ -52,6 +52,8 @@ library::library(platform& platform_, const package_set&) : p(platform_) {
     theta_star_alloted_time = setting_number(p.settings, "beastcore_theta_star_alloted_time", 700);
     register_methods();
     setup_spawning();
+    // The tables by content id, once names have become ids; an edit after that rebuilds them.
+    p.registry.on_mods_loaded([this] { nodes(); });
 }
 
 library::~library() = default;
@@ -211,9 +213,18 @@ bool matches_entity(const object_ref& o, const mob& self, const std::vector<std:
     if (o.is_player() || o == self.self) return false;
     const entity* e = o.entity();
     if (!e) return false;
-    if (const mob* other = dynamic_cast<const mob*>(e); other && other->ignore) return false;
-    const std::string name = o.entity_name();
+    const mob* other = dynamic_cast<const mob*>(e);
+    if (other && other->_ignore) return false;
+    // A creature of the library knows its type's name; others are asked for theirs.
+    const std::string asked = other ? std::string() : o.entity_name();
+    const std::string& name = other ? other->name : asked;
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool kept_kin(const library& lib, const object_ref& o, const mob& self) {
+    if (o == self.self || !lib.is_alive(o)) return false;
+    const mob* other = as_mob(o);
+    return !(other && other->_ignore);
 }
 
 }  // namespace
@@ -232,6 +243,25 @@ std::vector<object_ref> library::get_nearby_objects(const mob& m, const std::vec
     if (!m.self.pos()) return out;
     for (const object_ref& o : m.store_nearby_objects(range))
         if (is_alive(o) && matches_entity(o, m, names)) out.push_back(o);
+    return out;
+}
+
+std::optional<object_ref> library::get_nearby_object(const mob& m, const entity_kinds& kinds,
+                                                     std::optional<double> range) {
+    auto pos = m.self.pos();
+    if (!pos) return std::nullopt;
+    for (const object_ref& o : p.objects.kinds_inside_radius(*pos, m.nearby_radius(range), kinds))
+        if (kept_kin(*this, o, m)) return o;
+    return std::nullopt;
+}
+
+std::vector<object_ref> library::get_nearby_objects(const mob& m, const entity_kinds& kinds,
+                                                    std::optional<double> range) {
+    std::vector<object_ref> out;
+    auto pos = m.self.pos();
+    if (!pos) return out;
+    for (const object_ref& o : p.objects.kinds_inside_radius(*pos, m.nearby_radius(range), kinds))
+        if (kept_kin(*this, o, m)) out.push_back(o);
     return out;
 }
 
@@ -289,8 +319,8 @@ std::optional<vec3> library::get_next_move(mob& m, vec3 goal) {
     auto pos = m.self.pos();
     if (!pos) return std::nullopt;
     const vec3 at{std::floor(pos->x), pos->y + 0.02, std::floor(pos->z)};
-    if (m.movement.last_move && round_node(m.movement.last_move->from) == round_node(at))
-        return m.movement.last_move->move;
+    if (m._movement_data.last_move && round_node(m._movement_data.last_move->from) == round_node(at))
+        return m._movement_data.last_move->move;
     static constexpr int offsets[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
     std::vector<vec3> around;
     for (const auto& o : offsets) around.push_back(at + vec3{double(o[0]), 0, double(o[1])});
@@ -304,7 +334,7 @@ std::optional<vec3> library::get_next_move(mob& m, vec3 goal) {
         if (passable && !m.is_pos_safe(n).value_or(false)) passable = false;
         if (!passable) continue;
         const vec3 move = n + vec3{0, 0.1, 0};
-        m.movement.last_move = movement_data::remembered_move{at, move};
+        m._movement_data.last_move = movement_data::remembered_move{at, move};
         return vec3{std::floor(move.x), move.y, std::floor(move.z)};
     }
     return std::nullopt;

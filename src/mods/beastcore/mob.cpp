@@ -59,14 +59,14 @@ void mob::forget(std::string_view key) {
 
 value mob::recall(std::string_view key) const {
     if (key == "active_time") return active_time;
-    if (key == "_breath" && breath_memorized_) return breath;
+    if (key == "_breath" && breath_memorized_) return _breath;
     auto it = perm_data.find(key);
     return it == perm_data.end() ? value{} : it->second;
 }
 
 const value_map& mob::memory() {
     if (hp) perm_data["active_time"] = active_time;
-    if (breath_memorized_) perm_data["_breath"] = breath;
+    if (breath_memorized_) perm_data["_breath"] = _breath;
     return perm_data;
 }
 
@@ -77,11 +77,11 @@ void mob::activate(std::string_view staticdata, double dtime_s) {
     properties = self.properties();
     width = properties->collisionbox.max.x;
     height = get_height();
-    tyaw = last_yaw = self.yaw();
+    _tyaw = last_yaw = self.yaw();
     in_liquid.clear();
     is_falling = touching_ground = false;
-    movement = movement_data{};
-    path_data.reset();
+    _movement_data = movement_data{};
+    _path_data.reset();
     action.reset();
     if (const node_info& here = lib.get_node_def(round_node(self.pos_or({}))); here.liquid)
         in_liquid = a.registry.name(a.map.get_node(round_node(self.pos_or({}))).id);
@@ -113,16 +113,16 @@ void mob::activate(std::string_view staticdata, double dtime_s) {
 
     active_time = perm_data.contains("active_time") ? perm_data["active_time"].as_number(0) : 0;
     if (auto it = perm_data.find("despawn_after"); it != perm_data.end()) despawn_after = it->second;
-    despawn_flag = bool(recall("_despawn"));
-    if (despawn_flag && bool(despawn_after)) {
+    _despawn = bool(recall("_despawn"));
+    if (_despawn && bool(despawn_after)) {
         self.remove();
         return;
     }
     if (value b = recall("_breath"); b.is_number()) {
-        breath = b.as_number();
+        _breath = b.as_number();
         breath_memorized_ = true;
     } else {
-        breath = def().max_breath;
+        _breath = def().max_breath;
     }
     if (texture_no && !textures.empty()) set_texture(*texture_no);
     hp = saved_hp.value_or(max_health);
@@ -138,7 +138,7 @@ void mob::activate(std::string_view staticdata, double dtime_s) {
 value mob::saved_record(bool draw_texture) const {
     value_map memory_now = perm_data;
     memory_now["active_time"] = active_time;
-    if (breath_memorized_) memory_now["_breath"] = breath;
+    if (breath_memorized_) memory_now["_breath"] = _breath;
     value_map r;
     r["perm_data"] = std::move(memory_now);
     r["hp"] = hp.value_or(max_health);
@@ -155,10 +155,8 @@ std::string mob::peek_staticdata() const { return serialize(saved_record(false))
 
 std::string mob::fields_json() const {
     value_map f = saved_record(false).map();
+    // The despawn time in force: absent (never) differs from a stored false.
     if (!despawn_after.is_nil()) f["despawn_after"] = despawn_after;
-    f["active_time"] = active_time;
-    f["breath"] = breath;
-    if (utility_data && !utility_data->utility.empty()) f["utility"] = utility_data->utility;
     return to_json(value(std::move(f)));
 }
 
@@ -196,19 +194,20 @@ void mob::step(double step_dtime, const move_result* mr) {
     dtime = step_dtime > 0 ? step_dtime : 0.09;
     moveresult = mr ? *mr : move_result{};
     touching_ground = mr && mr->touching_ground;
-    if (--prop_tick <= 0) {
+    if (--_prop_tick <= 0) {
         stand_node = a.map.get_node(round_node(*stand_pos));
-        prop_tick = 6;
+        _prop_tick = 6;
     }
     if (timer(1)) {
         width = get_props().collisionbox.max.x;
         height = get_height();
     }
-    vitals();
-    physics();
+    _vitals();
+    _physics();
     do_velocity();
     do_turn();
-    if (!def().utility_stack.empty()) execute_utilities();
+    if (!def().utility_stack.empty()) _execute_utilities();
+    // Without a death_func a creature at 0 hit points goes on stepping: its pack decides.
     if (*hp <= 0 && def().death_func) {
         def().death_func(*this);
         halt();
@@ -217,12 +216,13 @@ void mob::step(double step_dtime, const move_result* mr) {
     if (def().step_func) def().step_func(*this, step_dtime, mr);
     properties.reset();
     active_time += dtime;
+    // Despawning drops nothing and calls nothing: the creature simply leaves.
     if (despawn_after.is_number()) {
         const double n = std::floor(active_time / despawn_after.as_number());
         if (n > 1) {
             self.remove();
-        } else if (n > 0 && !despawn_flag) {
-            despawn_flag = true;
+        } else if (n > 0 && !_despawn) {
+            _despawn = true;
             memorize("_despawn", true);
         }
     }
@@ -231,18 +231,20 @@ void mob::step(double step_dtime, const move_result* mr) {
 // ---- Motion -------------------------------------------------------------------------------
 
 void mob::move(vec3 goal, std::string_view method, double speed_factor, std::string_view anim_name) {
-    movement.goal = goal;
-    movement.method = std::string(method);
-    movement.speed = speed * speed_factor;
-    if (!anim_name.empty()) movement.anim = std::string(anim_name);
+    _movement_data.goal = goal;
+    _movement_data.method = std::string(method);
+    _movement_data.speed = speed * speed_factor;
+    if (!anim_name.empty()) _movement_data.anim = std::string(anim_name);
 }
 
 void mob::halt() {
-    const double gravity = movement.gravity;
-    movement = movement_data{};
-    movement.gravity = gravity;
-    path_data.reset();
-    tyaw = self.valid() ? self.yaw() : 0;
+    if (!_movement_data.fresh()) {
+        const double gravity = _movement_data.gravity;
+        _movement_data = movement_data{};
+        _movement_data.gravity = gravity;
+    }
+    _path_data.reset();
+    _tyaw = self.valid() ? self.yaw() : 0;
 }
 
 int mob::turn_step(double target, double rate) {
@@ -260,8 +262,8 @@ int mob::turn_step(double target, double rate) {
 
 void mob::turn_to(double yaw, double rate) {
     if (step_delay) {
-        tyaw = yaw;
-        movement.turn_rate = rate;
+        _tyaw = yaw;
+        _movement_data.turn_rate = rate;
         return;
     }
     turn_step(yaw, rate);
@@ -269,14 +271,14 @@ void mob::turn_to(double yaw, double rate) {
 
 void mob::do_turn() {
     if (!step_delay) return;
-    turn_step(tyaw, movement.turn_rate.value_or(5));
+    turn_step(_tyaw, _movement_data.turn_rate.value_or(5));
 }
 
-void mob::set_gravity(double gravity) { movement.gravity = gravity; }
+void mob::set_gravity(double gravity) { _movement_data.gravity = gravity; }
 
 void mob::set_forward_velocity(double v) {
     if (step_delay) {
-        movement.horz_vel = v;
+        _movement_data.horz_vel = v;
         return;
     }
     const double yaw = self.yaw();
@@ -286,7 +288,7 @@ void mob::set_forward_velocity(double v) {
 
 void mob::set_vertical_velocity(double v) {
     if (step_delay) {
-        movement.vert_vel = v;
+        _movement_data.vert_vel = v;
         return;
     }
     vec3 vel = self.velocity();
@@ -297,12 +299,12 @@ void mob::set_vertical_velocity(double v) {
 void mob::do_velocity() {
     if (!step_delay) return;
     vec3 vel = self.velocity();
-    if (movement.horz_vel) {
+    if (_movement_data.horz_vel) {
         const double yaw = self.yaw();
-        vel.x = -std::sin(yaw) * *movement.horz_vel;
-        vel.z = std::cos(yaw) * *movement.horz_vel;
+        vel.x = -std::sin(yaw) * *_movement_data.horz_vel;
+        vel.z = std::cos(yaw) * *_movement_data.horz_vel;
     }
-    if (movement.vert_vel) vel.y = *movement.vert_vel;
+    if (_movement_data.vert_vel) vel.y = *_movement_data.vert_vel;
     self.set_velocity(vel);
 }
 
@@ -349,50 +351,22 @@ double tenth(random_source& r) { return r.range(-10, 10) / 10.0; }
 
 }  // namespace
 
-vec3 mob::get_wander_pos(int min, int max, std::optional<vec3> dir) {
+// On the ground each step is put back onto standable ground; in the air or water (3-d) only a
+// step into a solid node is, and turns keep the vertical part.
+vec3 mob::wander_pos(int min, int max, std::optional<vec3> dir, bool three_d, std::optional<double> vertical_bias) {
     platform& a = api();
     const vec3 here = self.pos_or({});
     vec3 p = round_node(here).center();
+    // A small creature touching a fence stands in a walkable node: start beside it.
     if (lib.get_node_def(round_node(p)).walkable) {
         const vec3 q = p + (here - p).normalized() * 1.5;
         p = lib.get_ground_level({std::floor(q.x + 0.5), p.y, std::floor(q.z + 0.5)}, 1);
     }
     const double s = std::max(width, 0.6);
     const int n = a.random.range(min, max);
-    vec3 d = vec3{tenth(a.random), 0, tenth(a.random)}.normalized();
-    vec3 c = p + d * s;
-    if (!dir) {
-        for (int i = 0; i < 3 && lib.get_node_def(round_node(c)).walkable; ++i) {
-            d = {d.z, 0, -d.x};
-            c = p + d * s;
-        }
-    } else {
-        d = *dir;
-    }
-    const int range = stepheight_range();
-    for (int i = 1; i <= n; ++i) {
-        vec3 at = c + d * double(i);
-        if (lib.get_node_def(round_node(at)).walkable || !lib.get_node_def(round_node(at).below()).walkable)
-            at = lib.get_ground_level(at, range);
-        if (lib.get_node_def(round_node(at)).walkable) break;
-        c = at;
-    }
-    return c;
-}
-
-vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::optional<double> vertical_bias) {
-    platform& a = api();
-    const vec3 here = self.pos_or({});
-    vec3 p = round_node(here).center();
-    if (lib.get_node_def(round_node(p)).walkable) {
-        const vec3 q = p + (here - p).normalized() * 1.5;
-        p = lib.get_ground_level({std::floor(q.x + 0.5), p.y, std::floor(q.z + 0.5)}, 1);
-    }
-    const double s = std::max(width, 0.6);
-    const int n = a.random.range(min, max);
-    const double ax = tenth(a.random), bz = tenth(a.random);
-    const double v = vertical_bias ? *vertical_bias : tenth(a.random);
-    vec3 d = vec3{ax, v, bz}.normalized();
+    const double x = tenth(a.random), z = tenth(a.random);
+    const double y = three_d ? (vertical_bias ? *vertical_bias : tenth(a.random)) : 0;
+    vec3 d = vec3{x, y, z}.normalized();
     vec3 c = p + d * s;
     if (!dir) {
         for (int i = 0; i < 3 && lib.get_node_def(round_node(c)).walkable; ++i) {
@@ -405,11 +379,19 @@ vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::opti
     const int range = stepheight_range();
     for (int i = 1; i <= n; ++i) {
         vec3 at = c + d * double(i);
-        if (lib.get_node_def(round_node(at)).walkable) at = lib.get_ground_level(at, range);
+        const bool solid = lib.get_node_def(round_node(at)).walkable;
+        if (solid || (!three_d && !lib.get_node_def(round_node(at).below()).walkable))
+            at = lib.get_ground_level(at, range);
         if (lib.get_node_def(round_node(at)).walkable) break;
         c = at;
     }
     return c;
+}
+
+vec3 mob::get_wander_pos(int min, int max, std::optional<vec3> dir) { return wander_pos(min, max, dir, false, {}); }
+
+vec3 mob::get_wander_pos_3d(int min, int max, std::optional<vec3> dir, std::optional<double> vertical_bias) {
+    return wander_pos(min, max, dir, true, vertical_bias);
 }
 
 int mob::stepheight_range() const { return std::max(0, int(std::floor(def().stepheight))); }
@@ -431,13 +413,13 @@ std::optional<bool> mob::is_pos_safe(std::optional<vec3> pos, bool ignore_liquid
 // ---- Looks and sounds ---------------------------------------------------------------------
 
 void mob::animate(std::string_view anim_name) {
-    if (anim_name.empty() || anim == anim_name) return;
+    if (anim_name.empty() || _anim == anim_name) return;
     auto it = def().animations.find(anim_name);
     if (it == def().animations.end() || it->second.empty()) return;
     const auto& variants = it->second;
     const anim_def& a = variants[std::size_t(api().random.range(0, int(variants.size()) - 1))];
     self.set_animation({.from = a.from, .to = a.to, .speed = a.speed, .loop = a.loop}, a.frame_blend);
-    anim = std::string(anim_name);
+    _anim = std::string(anim_name);
 }
 
 const std::vector<std::string>* mob::set_texture(int index, const std::vector<std::vector<std::string>>* list) {
@@ -470,13 +452,13 @@ void mob::fix_attached_scale(object_ref parent) {
 }
 
 void mob::indicate_damage() {
-    if (!original_texture_mod) original_texture_mod = self.texture_mod();
-    self.set_texture_mod(*original_texture_mod + "^[colorize:#FF000040");
+    if (!_original_texture_mod) _original_texture_mod = self.texture_mod();
+    self.set_texture_mod(*_original_texture_mod + "^[colorize:#FF000040");
     object_ref me = self;
     library* l = &lib;
     api().clock.after(0.2, [me, l] {
         if (!l->is_alive(me)) return;
-        if (mob* m = as_mob(me); m && m->original_texture_mod) me.set_texture_mod(*m->original_texture_mod);
+        if (mob* m = as_mob(me); m && m->_original_texture_mod) me.set_texture_mod(*m->_original_texture_mod);
     });
 }
 
@@ -557,12 +539,12 @@ std::vector<object_ref> mob::store_nearby_objects(std::optional<double> radius) 
     std::vector<object_ref> out;
     auto pos = self.pos();
     if (!pos) return out;
-    const double r = radius.value_or(std::max(def().tracking_range, 8.0));
+    const double r = nearby_radius(radius);
     for (const object_ref& o : api().objects.objects_inside_radius(*pos, r)) {
         if (o == self || !lib.is_alive(o)) continue;
         if (!o.is_player()) {
             const mob* m = as_mob(o);
-            if (m && m->ignore) continue;
+            if (m && m->_ignore) continue;
         }
         out.push_back(o);
     }

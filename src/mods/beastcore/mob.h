@@ -3,6 +3,7 @@
 // of what it changes (speed, health cap, drops, despawn time, textures, mesh); its memory
 // `perm_data` is what it keeps when unloaded, captured or moved.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,12 @@ struct movement_data {
     std::optional<remembered_move> last_move;
     // The flock; one list may be shared by all its members.
     std::shared_ptr<std::vector<object_ref>> boids;
+
+    // As halt() leaves it (whatever the gravity): an idle creature halts at every step.
+    bool fresh() const {
+        return !func && !turn_rate && !horz_vel && !vert_vel && !goal && method.empty() && speed == 0 && anim.empty() &&
+               !last_neighbor && !last_move && !boids;
+    }
 };
 
 // A suspended path search.
@@ -56,7 +63,7 @@ struct path_search {
     std::unordered_map<node_pos, path_record> open, closed;
     int count = 1;
     node_pos vm_min, vm_max;
-    std::vector<content_id> vm_data;
+    std::vector<node> vm_data;  // the buffer's nodes, as read
 };
 
 // The running utility.
@@ -92,10 +99,10 @@ public:
     std::optional<int> texture_no;
     double active_time = 0;
     value despawn_after;  // nothing or false: never
-    bool despawn_flag = false;
-    double breath = 30;
+    bool _despawn = false;
+    double _breath = 30;
     double width = 0.5, height = 1;
-    double tyaw = 0, last_yaw = 0;
+    double _tyaw = 0, last_yaw = 0;
     std::string in_liquid;  // empty: not in liquid
     bool is_falling = false, touching_ground = false;
     std::optional<vec3> stand_pos;
@@ -103,17 +110,17 @@ public:
     double dtime = 0.09;
     move_result moveresult;
     std::optional<object_properties> properties;
-    int prop_tick = 0;
-    movement_data movement;
-    std::optional<path_search> path_data;
+    int _prop_tick = 0;
+    movement_data _movement_data;
+    std::optional<path_search> _path_data;
     std::shared_ptr<step_fn> action;  // null: none
-    std::optional<utility_record> utility_data;
+    std::optional<utility_record> _utility_data;
     std::optional<double> step_delay;
-    double step_delay_left = 0;
-    std::optional<double> fall_start;
-    std::string anim;
-    std::optional<std::string> original_texture_mod;
-    bool ignore = false;  // nearby-object queries leave it out
+    double _step_delay = 0;
+    std::optional<double> _fall_start;
+    std::string _anim;
+    std::optional<std::string> _original_texture_mod;
+    bool _ignore = false;  // nearby-object queries leave it out
 
     // Copies of what a creature may change of its definition.
     double speed, max_health;
@@ -158,6 +165,10 @@ public:
     std::optional<std::string> follow_item(const item_stack& stack) const;
     target_info get_target(object_ref target) const;
     std::vector<object_ref> store_nearby_objects(std::optional<double> radius = {}) const;
+    // The radius of the nearby queries: the given one, else the tracking range but at least 8.
+    double nearby_radius(std::optional<double> radius) const {
+        return radius.value_or(std::max(def().tracking_range, 8.0));
+    }
     const object_properties& get_props();
 
     void set_action(step_fn f);
@@ -176,10 +187,10 @@ public:
     void step(double dtime, const move_result* moveresult);
     void deactivate();
 
-    void physics();
+    void _physics();
     std::optional<bool> move_to(std::optional<vec3> goal, std::string_view method, double speed_factor);
-    void execute_utilities();
-    void vitals();
+    void _execute_utilities();
+    void _vitals();
 
     // The memory as it is saved: the fields written each step put into it.
     const value_map& memory();
@@ -201,6 +212,7 @@ private:
     bool breath_memorized_ = false;
     int turn_step(double target, double rate);
     int stepheight_range() const;
+    vec3 wander_pos(int min, int max, std::optional<vec3> dir, bool three_d, std::optional<double> vertical_bias);
     value saved_record(bool draw_texture) const;
 };
 

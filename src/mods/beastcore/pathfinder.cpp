@@ -67,6 +67,15 @@ path_search fresh_search(search_kind kind, node_pos start, node_pos goal) {
     return s;
 }
 
+// The creature's suspended search of this kind, or a new one from `start`; the creature holds
+// none while the call runs.
+path_search take_search(mob& m, search_kind kind, node_pos start, node_pos goal, bool& resumed) {
+    resumed = m._path_data && m._path_data->kind == kind;
+    path_search s = resumed ? std::move(*m._path_data) : fresh_search(kind, start, goal);
+    m._path_data.reset();
+    return s;
+}
+
 }  // namespace
 
 // ---- A* over a copy of the map -------------------------------------------------------------
@@ -78,16 +87,10 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
     node_pos start = round_node(start_in);
     if (distance(start.center(), goal.center()) > m.def().tracking_range) return {path_answer::kind::pending, {}};
 
-    path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::voxel;
-    if (resumed) {
-        s = std::move(*m.path_data);
-    } else {
-        s = fresh_search(search_kind::voxel, start, goal);
-    }
-    m.path_data.reset();
+    bool resumed = false;
+    path_search s = take_search(m, search_kind::voxel, start, goal, resumed);
     start = s.start;
-    auto keep = [&] { m.path_data = std::move(s); };
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == start.x && goal.z == start.z) {
         if (resumed) keep();
         return {};
@@ -99,8 +102,7 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
             p.map.read_area(round_node(centre - vec3{half, half, half}), round_node(centre + vec3{half, half, half}));
         s.vm_min = area.min;
         s.vm_max = area.max;
-        s.vm_data.resize(area.nodes.size());
-        for (std::size_t i = 0; i < area.nodes.size(); ++i) s.vm_data[i] = area.nodes[i].id;
+        s.vm_data = std::move(area.nodes);
     }
     node_table& t = nodes();
     const int sx = s.vm_max.x - s.vm_min.x + 1, sy = s.vm_max.y - s.vm_min.y + 1;
@@ -109,7 +111,7 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
                q.z <= s.vm_max.z;
     };
     auto id_at = [&](node_pos q) {
-        return s.vm_data[std::size_t((q.z - s.vm_min.z) * sy * sx + (q.y - s.vm_min.y) * sx + (q.x - s.vm_min.x))];
+        return s.vm_data[std::size_t((q.z - s.vm_min.z) * sy * sx + (q.y - s.vm_min.y) * sx + (q.x - s.vm_min.x))].id;
     };
     const int cw = int(std::ceil(width)), ch = int(std::ceil(height));
     auto moveable = [&](node_pos q) {
@@ -179,6 +181,8 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
             if (pass && flags.swim && !(inside(n) && t[id_at(n)].drawtype_liquid)) pass = false;
             if (pass) neighbours.push_back(n);
         }
+        // A dead end (every neighbour blocked or already recorded) abandons the whole search:
+        // the caller walks on and asks afresh.
         if (neighbours.empty()) return {path_answer::kind::pending, {}};
         const path_record here = s.closed.at(cur);
         for (node_pos n : neighbours) {
@@ -204,15 +208,9 @@ path_answer library::find_path(mob& m, vec3 start_in, vec3 goal_in, double width
                                path_flags flags) {
     const std::uint64_t t0 = p.clock.budget_micros();
     const node_pos goal = round_node(goal_in);
-    path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::live;
-    if (resumed) {
-        s = std::move(*m.path_data);
-    } else {
-        s = fresh_search(search_kind::live, round_node(start_in), goal);
-    }
-    m.path_data.reset();
-    auto keep = [&] { m.path_data = std::move(s); };
+    bool resumed = false;
+    path_search s = take_search(m, search_kind::live, round_node(start_in), goal, resumed);
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == s.start.x && goal.z == s.start.z) {
         if (resumed) keep();
         return {};
@@ -288,15 +286,9 @@ path_answer library::find_theta_path(mob& m, vec3 start_in, vec3 goal_in, double
                                      path_flags flags) {
     const std::uint64_t t0 = p.clock.budget_micros();
     const node_pos goal = round_node(goal_in);
-    path_search s;
-    const bool resumed = m.path_data && m.path_data->kind == search_kind::theta;
-    if (resumed) {
-        s = std::move(*m.path_data);
-    } else {
-        s = fresh_search(search_kind::theta, round_node(start_in), goal);
-    }
-    m.path_data.reset();
-    auto keep = [&] { m.path_data = std::move(s); };
+    bool resumed = false;
+    path_search s = take_search(m, search_kind::theta, round_node(start_in), goal, resumed);
+    auto keep = [&] { m._path_data = std::move(s); };
     if (goal.x == s.start.x && goal.z == s.start.z) {
         if (resumed) keep();
         return {};

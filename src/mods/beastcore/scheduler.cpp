@@ -13,24 +13,24 @@ void mob::set_action(step_fn f) { action = std::make_shared<step_fn>(std::move(f
 
 void mob::clear_action() {
     action.reset();
-    movement.goal.reset();
-    movement.func.reset();
+    _movement_data.goal.reset();
+    _movement_data.func.reset();
 }
 
 void mob::set_utility(step_fn f) {
-    if (utility_data) utility_data->func = std::make_shared<step_fn>(std::move(f));
+    if (_utility_data) _utility_data->func = std::make_shared<step_fn>(std::move(f));
 }
 
 std::optional<std::string> mob::get_utility() const {
-    if (!utility_data || utility_data->utility.empty()) return std::nullopt;
-    return utility_data->utility;
+    if (!_utility_data || _utility_data->utility.empty()) return std::nullopt;
+    return _utility_data->utility;
 }
 
 void mob::initiate_utility(std::string_view utility, const utility_args& args) {
-    if (!utility_data) return;
+    if (!_utility_data) return;
     auto it = lib.registered_utilities.find(utility);
     if (it == lib.registered_utilities.end()) return;
-    utility_data->utility = std::string(utility);
+    _utility_data->utility = std::string(utility);
     clear_action();
     // A copy: the constructor may register utilities or otherwise change the registry.
     const utility_ctor ctor = it->second;
@@ -38,30 +38,30 @@ void mob::initiate_utility(std::string_view utility, const utility_args& args) {
 }
 
 void mob::set_utility_score(double s) {
-    if (utility_data) utility_data->score = s;
+    if (_utility_data) _utility_data->score = s;
 }
 
-double mob::get_utility_score() const { return utility_data ? utility_data->score : 0; }
+double mob::get_utility_score() const { return _utility_data ? _utility_data->score : 0; }
 
 void mob::try_initiate_utility(std::string_view utility, double s, const utility_args& args) {
-    if (!utility_data || s < utility_data->score) return;
+    if (!_utility_data || s < _utility_data->score) return;
     initiate_utility(utility, args);
     set_utility_score(s);
 }
 
 void mob::clear_utility() {
-    if (utility_data) *utility_data = utility_record{};
+    if (_utility_data) *_utility_data = utility_record{};
 }
 
 std::optional<bool> mob::move_to(std::optional<vec3> goal, std::string_view method, double speed_factor) {
-    if (!movement.func) {
+    if (!_movement_data.func) {
         auto it = lib.registered_movement_methods.find(method);
         if (it == lib.registered_movement_methods.end()) return std::nullopt;
         const movement_method ctor = it->second;
-        movement.func = std::make_shared<movement_fn>(ctor(*this, goal, speed_factor));
+        _movement_data.func = std::make_shared<movement_fn>(ctor(*this, goal, speed_factor));
     }
     // Held here until it returns: the step may halt the creature, which drops the instance.
-    const std::shared_ptr<movement_fn> f = movement.func;
+    const std::shared_ptr<movement_fn> f = _movement_data.func;
     if (!*f) return std::nullopt;
     if ((*f)(*this, goal, speed_factor)) return true;
     return std::nullopt;
@@ -69,9 +69,9 @@ std::optional<bool> mob::move_to(std::optional<vec3> goal, std::string_view meth
 
 // ---- The scheduler ------------------------------------------------------------------------
 
-void mob::execute_utilities() {
+void mob::_execute_utilities() {
     const bool alive = hp.value_or(0) > 0;
-    if (!utility_data) utility_data = utility_record{};
+    if (!_utility_data) _utility_data = utility_record{};
 
     struct candidate {
         const utility_entry* entry = nullptr;
@@ -79,16 +79,18 @@ void mob::execute_utilities() {
         utility_args args;
         bool has_args = false;
     } best;
-    if (alive && (timer(def().util_timer) || !utility_data->func)) {
+    if (alive && (timer(def().util_timer) || !_utility_data->func)) {
         for (const utility_entry& entry : def().utility_stack) {
             // Scores have side effects (cooldowns, damage, a remembered puncher): each runs
             // once a pass, in order, whatever the ones before it did.
             score s = entry.get_score ? entry.get_score(*this) : score{};
-            if (!utility_data) utility_data = utility_record{};
-            if (!utility_data->utility.empty() && utility_data->utility == entry.utility && utility_data->score > 0 &&
-                s.value <= 0)
-                *utility_data = utility_record{};
-            if (s.value > 0 && s.value >= utility_data->score && s.value >= best.score) {
+            if (!_utility_data) _utility_data = utility_record{};
+            if (!_utility_data->utility.empty() && _utility_data->utility == entry.utility &&
+                _utility_data->score > 0 && s.value <= 0)
+                *_utility_data = utility_record{};
+            // The bar is the score the running utility was adopted at; it never falls while
+            // that utility runs, so weaker entries wait until it ends or scores nothing.
+            if (s.value > 0 && s.value >= _utility_data->score && s.value >= best.score) {
                 best.entry = &entry;
                 best.score = s.value;
                 best.has_args = s.args.has_value();
@@ -97,40 +99,40 @@ void mob::execute_utilities() {
         }
     }
     if (best.entry && best.has_args) {
-        const bool adopt = !utility_data->args || utility_data->utility != best.entry->utility ||
-                           !same_args(*utility_data->args, best.args);
+        const bool adopt = !_utility_data->args || _utility_data->utility != best.entry->utility ||
+                           !same_args(*_utility_data->args, best.args);
         if (adopt)
-            *utility_data = utility_record{.utility = best.entry->utility,
-                                           .score = best.score,
-                                           .step_delay = best.entry->step_delay,
-                                           .args = std::move(best.args)};
+            *_utility_data = utility_record{.utility = best.entry->utility,
+                                            .score = best.score,
+                                            .step_delay = best.entry->step_delay,
+                                            .args = std::move(best.args)};
     }
-    if (utility_data->utility.empty()) return;
+    if (_utility_data->utility.empty()) return;
 
-    if (!utility_data->func) {
-        const std::string utility = utility_data->utility;
-        const utility_args args = utility_data->args.value_or(utility_args{});
+    if (!_utility_data->func) {
+        const std::string utility = _utility_data->utility;
+        const utility_args args = _utility_data->args.value_or(utility_args{});
         initiate_utility(utility, args);
     }
-    if (utility_data->step_delay && alive) {
-        step_delay = utility_data->step_delay;
+    if (_utility_data->step_delay && alive) {
+        step_delay = _utility_data->step_delay;
     } else {
         step_delay.reset();
-        step_delay_left = 0;
+        _step_delay = 0;
     }
-    if (!utility_data->func) return;
+    if (!_utility_data->func) return;
     if (step_delay) {
-        if (step_delay_left > 0) {
-            step_delay_left -= dtime;
+        if (_step_delay > 0) {
+            _step_delay -= dtime;
             return;
         }
-        step_delay_left = *step_delay;
+        _step_delay = *step_delay;
     }
     const double step_dtime = dtime;
     dtime += step_delay.value_or(0);
-    const std::shared_ptr<step_fn> f = utility_data->func;
+    const std::shared_ptr<step_fn> f = _utility_data->func;
     if ((*f)(*this)) {
-        *utility_data = utility_record{};
+        *_utility_data = utility_record{};
         clear_action();
     }
     if (action) {
@@ -142,10 +144,10 @@ void mob::execute_utilities() {
 
 // ---- Physics ------------------------------------------------------------------------------
 
-void mob::physics() {
+void mob::_physics() {
     if (!stand_pos || !stand_node) return;
     platform& a = api();
-    const double g = movement.gravity;
+    const double g = _movement_data.gravity;
     const node_info& stand = lib.node_def(stand_node->id);
     if (!stand.liquid) {
         self.set_acceleration({0, g, 0});
@@ -206,31 +208,33 @@ void mob::physics() {
 
 // ---- Vitals -------------------------------------------------------------------------------
 
-void mob::vitals() {
+void mob::_vitals() {
     if (!stand_pos || !stand_node) return;
     double damage = 0;
     const double max_fall = def().max_fall;
+    // In liquid the fall's start is kept, not cleared: a creature that falls into water is
+    // hurt by the whole height once it stands on the ground again.
     if (max_fall > 0 && in_liquid.empty()) {
-        std::optional<double> start = fall_start;
+        std::optional<double> start = _fall_start;
         if (!start && !touching_ground) start = stand_pos->y;
         if (start && touching_ground) {
             const double h = *start - stand_pos->y;
             if (h >= max_fall) damage = h * (1 - def().fall_resistance);
             start.reset();
         }
-        fall_start = start;
+        _fall_start = start;
     }
     if (timer(1)) {
         if (def().max_breath > 0) {
             const node_info& head = lib.get_node_def(round_node(*stand_pos + vec3{0, height - 0.01, 0}));
             if (head.liquid || head.walkable) {
-                if (breath <= 0)
+                if (_breath <= 0)
                     damage += 1;
                 else
-                    breath -= 1;
+                    _breath -= 1;
             } else {
                 // No cap: a creature long on land stays under water longer.
-                breath += 1;
+                _breath += 1;
             }
             breath_memorized_ = true;
         }

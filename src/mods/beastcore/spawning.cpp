@@ -275,6 +275,7 @@ void library::run_abm_rule(const std::string& type, const abm_spawn_rule& rule, 
     } else {
         add(spot);
     }
+    // The drawn size, even where the engine refused some of the group.
     p.log.action("[Beastcore] [ABM Spawning] Spawned " + std::to_string(n) + " " + type + " at " + pos_text(spot));
 }
 

@@ -51,7 +51,7 @@ TEST_F(flocking, member_lists_hold_up_to_one_more_than_the_limit_and_are_shared)
     for (int i = 0; i < 10; ++i) flock.push_back(&add("test:flyer", {i * 0.3, 3, 0}));
     const std::vector<object_ref> members = lib().get_boid_members({1.5, 3, 0}, 4, "test:flyer");
     EXPECT_EQ(members.size(), 8u);
-    EXPECT_EQ(flock.front()->movement.boids, flock[1]->movement.boids);
+    EXPECT_EQ(flock.front()->_movement_data.boids, flock[1]->_movement_data.boids);
     EXPECT_FALSE(lib().get_boid_angle(*flock.front()));  // nobody moves
     for (mob* m : flock) {
         m->self.set_yaw(0.3);

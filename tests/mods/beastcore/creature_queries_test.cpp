@@ -32,7 +32,7 @@ TEST_F(creature_queries, nearby_entities_are_the_first_live_match_in_the_engine_
     mob& m = add("test:walker", {0, 0.5, 0});
     mob& far = add("test:flyer", {0, 0.5, 7});
     mob& ignored = add("test:swimmer", {0, 0.5, 2});
-    ignored.ignore = true;
+    ignored._ignore = true;
     const std::vector<std::string> names{"test:flyer", "test:swimmer", "test:walker"};
     EXPECT_EQ(lib().get_nearby_object(m, names), far.self);
     EXPECT_FALSE(lib().get_nearby_object(m, names, 6));
@@ -40,8 +40,13 @@ TEST_F(creature_queries, nearby_entities_are_the_first_live_match_in_the_engine_
     mob& near = add("test:swimmer", {0, 0.5, 1});
     EXPECT_EQ(lib().get_nearby_object(m, names), far.self);  // not the nearest: the first by id
     EXPECT_EQ(lib().get_nearby_objects(m, names).size(), 2u);
+    // Kinds resolved once give the same answers.
+    const entity_kinds kinds = api().objects.kinds_of(names, false);
+    EXPECT_EQ(lib().get_nearby_objects(m, kinds), lib().get_nearby_objects(m, names));
+    EXPECT_EQ(lib().get_nearby_object(m, kinds, 6), near.self);
     near.hp = 0;
     EXPECT_EQ(lib().get_nearby_objects(m, names).size(), 1u);
+    EXPECT_EQ(lib().get_nearby_objects(m, kinds).size(), 1u);
     me().set_pos({3, 0.5, 0});
     EXPECT_EQ(lib().get_nearby_player(m), me());
     me().set_pos({30, 0.5, 0});

@@ -92,10 +92,10 @@ TEST_F(methods, falling_over_takes_half_a_second_and_may_pass_the_quarter_turn) 
 TEST_F(methods, idling_halts_and_walking_to_an_unsafe_goal_ends_at_once) {
     start();
     mob& m = add("test:walker");
-    m.movement.goal = vec3{5, 1, 5};
+    m._movement_data.goal = vec3{5, 1, 5};
     lib().action_idle(m, 0.25);
     EXPECT_EQ(run_action(m, 0.1), 3);
-    EXPECT_FALSE(m.movement.goal);
+    EXPECT_FALSE(m._movement_data.goal);
     wall({6, -3, 0}, {6, 0, 0}, "air");  // four deep
     const vec3 before = m.self.pos_or({});
     lib().action_move(m, {6, 1, 0});
@@ -133,7 +133,7 @@ TEST_F(methods, a_walker_under_its_step_height_walks_straight_and_never_searches
     mob& m = add("test:walker", {0.5, 0.5, 0.5});
     for (int i = 0; i < 200 && !*e->arrived; ++i) {
         steps(1);
-        EXPECT_FALSE(m.path_data);
+        EXPECT_FALSE(m._path_data);
     }
     EXPECT_TRUE(*e->arrived);
 }

@@ -37,7 +37,7 @@ TEST_F(creature, a_new_creature_starts_whole) {
     EXPECT_EQ(m.hp, 20);
     EXPECT_TRUE(m.perm_data.empty());
     EXPECT_EQ(m.active_time, 0);
-    EXPECT_EQ(m.breath, 30);
+    EXPECT_EQ(m._breath, 30);
     ASSERT_TRUE(m.texture_no);
     EXPECT_GE(*m.texture_no, 1);
     EXPECT_LE(*m.texture_no, 3);

@@ -31,7 +31,7 @@ TEST_F(paths, a_goal_in_the_start_s_column_gives_nothing_at_once) {
     for (search_fn f : {&library::find_lvm_path, &library::find_path, &library::find_theta_path}) {
         const path_answer a = (lib().*f)(m, {3, 1, 0}, {3, 5, 0}, m.width, m.height, 100, {});
         EXPECT_EQ(a.outcome, path_answer::kind::none);
-        EXPECT_FALSE(m.path_data);
+        EXPECT_FALSE(m._path_data);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(paths, a_goal_beyond_the_tracking_range_waits_and_leaves_the_state_alone)
     mob& m = add("test:walker");
     const path_answer a = lib().find_lvm_path(m, {0, 1, 0}, {20, 1, 0}, m.width, m.height, 100);
     EXPECT_EQ(a.outcome, path_answer::kind::pending);
-    EXPECT_FALSE(m.path_data);
+    EXPECT_FALSE(m._path_data);
 }
 
 TEST_F(paths, a_search_is_sliced_over_its_budgets_resumed_and_thrown_away_by_a_halt) {
@@ -105,21 +105,21 @@ TEST_F(paths, a_search_is_sliced_over_its_budgets_resumed_and_thrown_away_by_a_h
     for (int i = 0; i < 20; ++i) {
         outcomes.push_back(ask().outcome);
         if (outcomes.back() != path_answer::kind::pending) break;
-        ASSERT_TRUE(m.path_data) << "call " << i;
+        ASSERT_TRUE(m._path_data) << "call " << i;
     }
     ASSERT_GE(outcomes.size(), 3u);
     EXPECT_EQ(outcomes.back(), path_answer::kind::found);
-    EXPECT_FALSE(m.path_data);
+    EXPECT_FALSE(m._path_data);
     const std::size_t slices = outcomes.size();
 
     // Two slices, a halt, and the search starts over: it needs all its slices again.
     ask();
     ask();
-    ASSERT_TRUE(m.path_data);
-    const node_pos area = m.path_data->vm_max - m.path_data->vm_min;
+    ASSERT_TRUE(m._path_data);
+    const node_pos area = m._path_data->vm_max - m._path_data->vm_min;
     EXPECT_GE(area.x, 48);
     m.halt();
-    EXPECT_FALSE(m.path_data);
+    EXPECT_FALSE(m._path_data);
     std::size_t again = 0;
     while (again < 20 && ask().outcome == path_answer::kind::pending) ++again;
     EXPECT_EQ(again + 1, slices);
@@ -132,7 +132,7 @@ TEST_F(paths, the_live_search_finds_the_same_road_with_rays) {
     path_answer a;
     for (int i = 0; i < 50; ++i) {
         a = lib().find_path(m, {0, 1, 0}, {10, 2, 0}, m.width, m.height, 400);
-        if (a.outcome == path_answer::kind::found || !m.path_data) break;
+        if (a.outcome == path_answer::kind::found || !m._path_data) break;
     }
     ASSERT_EQ(a.outcome, path_answer::kind::found);
     EXPECT_EQ(a.path.back(), (vec3{10, 2, 0}));
@@ -144,7 +144,7 @@ TEST_F(paths, theta_keeps_only_the_turning_points) {
     path_answer a;
     for (int i = 0; i < 50; ++i) {
         a = lib().find_theta_path(m, {0, 1, 0}, {6, 1, 3}, m.width, m.height, 300);
-        if (a.outcome == path_answer::kind::found || !m.path_data) break;
+        if (a.outcome == path_answer::kind::found || !m._path_data) break;
     }
     ASSERT_EQ(a.outcome, path_answer::kind::found);
     EXPECT_EQ(a.path, (std::vector<vec3>{{0, 1, 0}, {6, 1, 3}}));
@@ -153,7 +153,7 @@ TEST_F(paths, theta_keeps_only_the_turning_points) {
     wall({3, 1, -1}, {3, 3, 8});
     for (int i = 0; i < 50; ++i) {
         a = lib().find_theta_path(m, {0, 1, 0}, {6, 1, 3}, m.width, m.height, 300);
-        if (a.outcome == path_answer::kind::found || !m.path_data) break;
+        if (a.outcome == path_answer::kind::found || !m._path_data) break;
     }
     ASSERT_EQ(a.outcome, path_answer::kind::found);
     EXPECT_GE(a.path.size(), 3u);

@@ -227,12 +227,12 @@ TEST_F(scheduler, breath_runs_out_under_water_and_grows_without_a_cap_on_land) {
     start();
     wall({20, -3, 0}, {22, 0, 2}, "default:water_source");
     mob& m = add("test:walker", {21, -2.5, 1});
-    m.breath = 0;
+    m._breath = 0;
     for (int i = 0; i < 45; ++i) step(m, 0.05, true);
     EXPECT_EQ(m.hp, 18);
     mob& dry = add("test:walker", {3, 0.5, 0});
     for (int i = 0; i < 65; ++i) step(dry, 0.05, true);
-    EXPECT_EQ(dry.breath, 33);
+    EXPECT_EQ(dry._breath, 33);
     EXPECT_EQ(dry.recall("_breath"), value(33));
 }
 
@@ -249,6 +249,17 @@ TEST_F(scheduler, fire_burns_by_its_damage_less_the_resistance) {
     }
     EXPECT_EQ(m.hp, 18);
     EXPECT_EQ(safe.hp, 20);
+}
+
+TEST_F(scheduler, fancy_collision_pushes_touching_creatures_apart) {
+    types["test:pusher"] = {.hitbox = {.width = 0.3, .height = 0.6}, .fancy_collide = true};
+    start();
+    mob& a = add("test:pusher", {3, 0.5, 0});
+    mob& b = add("test:walker", {3.4, 0.5, 0});
+    step(a, 0.05, false);  // in the air: friction takes a quarter of what the push gave
+    EXPECT_NEAR(a.self.velocity().x, -2.2 * 0.75, 1e-9);
+    EXPECT_NEAR(b.self.velocity().x, 1.1, 1e-9);
+    EXPECT_NEAR(a.self.velocity().z, 0, 1e-9);
 }
 
 TEST_F(scheduler, a_crowd_of_eleven_crams_each_other_to_death) {

@@ -91,6 +91,29 @@ TEST_F(spawning, crowding_counts_kin_and_players_in_the_active_radius) {
     }
 }
 
+TEST_F(spawning, light_and_protection_refuse_where_the_rule_says) {
+    rule.min_light = 10;
+    rule.block_protected_spawn = true;
+    start_with_rule();
+    api().clock.set_time_of_day(0);  // midnight: too dark
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 0);
+    api().clock.set_time_of_day(0.5);
+    world->map().add_protected_area({38, -1, -2}, {42, 3, 2}, "someone");
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 0);  // protected, and the rule blocks protected ground
+    fire(40, 6);
+    EXPECT_EQ(walkers(), 1);
+}
+
+TEST_F(spawning, protected_ground_still_spawns_while_the_setting_allows_it) {
+    start_with_rule();
+    api().clock.set_time_of_day(0.5);
+    world->map().add_protected_area({38, -1, -2}, {42, 3, 2}, "someone");
+    fire(40, 0);
+    EXPECT_EQ(walkers(), 1);
+}
+
 TEST_F(spawning, a_rule_that_lists_biomes_refuses_where_there_is_no_biome) {
     rule.biomes = {"nowhere"};
     start_with_rule();
@@ -109,12 +132,44 @@ TEST_F(spawning, a_group_whose_spots_are_blocked_stands_on_the_rule_s_own_positi
     fire(40, 0);
     EXPECT_EQ(walkers(), 3);
     for (const object_ref& o : api().objects.all_entities())
-        if (o.entity_name() == "test:walker") EXPECT_EQ(o.pos_or({}), (vec3{40, 1, 0}));
+        if (o.entity_name() == "test:walker") { EXPECT_EQ(o.pos_or({}), (vec3{40, 1, 0})); }
     EXPECT_EQ(spawned_at, (std::vector<vec3>(3, vec3{40, 1, 0})));
     EXPECT_TRUE(has_line(log_lines(), "[Beastcore] [ABM Spawning] Spawned 3 test:walker at (40,1,0)"));
 
     fire(40, 0, 12);  // the engine's count around the block at the limit
     EXPECT_EQ(walkers(), 3);
+}
+
+TEST_F(spawning, a_load_time_rule_spawns_once_in_blocks_stored_before_it) {
+    start();
+    bool done = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { done = true; });
+    for (int i = 0; i < 1000000 && !done; ++i) world->map().step_blocks(0);
+    rule.spawn_on_load = true;
+    rule.neighbors = {"air"};
+    extra = [this](library& l) { l.register_abm_spawn("test:walker", rule); };
+    reopen();
+    me().set_pos({0, 0.5, 0});
+    bool loaded = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { loaded = true; });
+    for (int i = 0; i < 1000000 && !loaded; ++i) world->map().step_blocks(0);
+    steps(2);
+    const int first = walkers();
+    EXPECT_GT(first, 0);
+    for (const object_ref& o : api().objects.all_entities())
+        if (o.entity_name() == "test:walker") {
+            const double d = std::hypot(o.pos_or({}).x, o.pos_or({}).z);
+            EXPECT_GE(d, 32);  // no player nearer than 32, one within the active radius
+            EXPECT_LE(d, 64 + 1);
+        }
+    // Loaded again, the blocks bring back their creatures and no new ones.
+    reopen();
+    me().set_pos({0, 0.5, 0});
+    loaded = false;
+    world->map().emerge_area({-80, -16, -80}, {80, 16, 80}, [&] { loaded = true; });
+    for (int i = 0; i < 1000000 && !loaded; ++i) world->map().step_blocks(0);
+    steps(2);
+    EXPECT_EQ(walkers(), first);
 }
 
 TEST_F(spawning, a_marker_turns_into_its_cluster_and_an_empty_one_vanishes) {
