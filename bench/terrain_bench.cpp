@@ -72,33 +72,30 @@ void BM_surface_chunk(benchmark::State& state) {
 BENCHMARK(BM_surface_chunk)->Unit(benchmark::kMillisecond);
 
 // A surface chunk as the game makes it: asked for by the map, made by its workers, taken in
-// (its blocks put in place, light across its faces to the chunk before) and lit. The figure
-// to hold: at most 1.1 times BM_surface_chunk.
+// (its blocks put in place) and lit. The chunks are BM_surface_chunk's, each new to its world:
+// a world makes the 16 of them, after a few chunks far away that warm its workers up. The
+// figure to hold: at most 1.1 times BM_surface_chunk.
 void BM_surface_chunk_in_the_map(benchmark::State& state) {
-    terrain_world w;
-    const terrain_gen& gen = *w.terrain.gen;
-    const node_pos start = *gen.spawn_point();
+    std::unique_ptr<terrain_world> w;
+    node_pos start;
+    auto make = [&](node_pos c) {
+        bool done = false;
+        w->map->emerge_area(c, c + node_pos{79, 79, 79}, [&] { done = true; });
+        while (!done) w->map->step_blocks(0.05);
+    };
     int i = 0;
     for (auto _ : state) {
-        // A new chunk each time, in rows of them from the start.
-        const node_pos c = gen.chunk_origin({start.x + 80 * (i % 256), 0, start.z + 80 * (i / 256)});
-        bool done = false;
-        w.map->emerge_area(c, c + node_pos{79, 79, 79}, [&] { done = true; });
-        while (!done) w.map->step_blocks(0.05);
+        if (i % 16 == 0) {
+            state.PauseTiming();
+            w.reset();
+            w = std::make_unique<terrain_world>();
+            start = *w->terrain.gen->spawn_point();
+            for (int k = 0; k < 6; ++k) make(w->terrain.gen->chunk_origin({start.x + 8000 + 80 * k, 0, start.z}));
+            state.ResumeTiming();
+        }
+        make(w->terrain.gen->chunk_origin({start.x + 80 * (i % 16), 0, start.z}));
         ++i;
-        // The chunks before unload, as they would behind a player, and are saved, so that the
-        // world stays small.
-        state.PauseTiming();
-        w.clock.advance(block_unload_seconds + 2);
-        w.map->step_blocks(1.0);
-        save_batch batch;
-        auto changes = w.map->collect_changes(batch);
-        block_compressor compressor;
-        finish_block_encoding(changes.to_encode, batch, compressor);
-        if (w.db->save(batch)) w.map->changes_saved(changes);
-        state.ResumeTiming();
     }
-    state.counters["loaded_blocks"] = double(w.map->loaded_block_count());
 }
 BENCHMARK(BM_surface_chunk_in_the_map)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,5 +1,7 @@
 #include "engine/map/chunk_workers.h"
 
+#include <algorithm>
+
 namespace wh::engine {
 
 chunk_workers::chunk_workers(std::size_t threads) : thread_count_(threads == 0 ? 1 : threads) {}
@@ -45,6 +47,22 @@ made_chunk chunk_workers::take(node_pos chunk_min) {
     std::unique_lock lock(mutex_);
     auto it = results_.find(chunk_min);
     if (it == results_.end()) return {};
+    // A chunk that no worker has begun is made here, rather than waiting for one to wake up.
+    auto queued_at =
+        std::find_if(queue_.begin(), queue_.end(), [&](const queued& q) { return q.chunk_min == chunk_min; });
+    if (queued_at != queue_.end()) {
+        job work = std::move(queued_at->work);
+        queue_.erase(queued_at);
+        if (!free_buffers_.empty()) {
+            own_.buffer = std::move(free_buffers_.back());
+            free_buffers_.pop_back();
+        }
+        lock.unlock();
+        made_chunk made = work(own_);
+        lock.lock();
+        results_.erase(it);
+        return made;
+    }
     ended_.wait(lock, [&] { return it->second.has_value(); });
     made_chunk out = std::move(*it->second);
     results_.erase(it);

@@ -44,7 +44,8 @@ public:
     bool has(node_pos chunk_min) const;
     std::size_t size() const;
     bool ready(node_pos chunk_min);
-    // Waits for the chunk, which must have been started.
+    // The chunk, which must have been started: made on this thread if no worker has begun
+    // it, else waited for.
     made_chunk take(node_pos chunk_min);
     // A buffer whose chunk went in, for a later chunk to be made in.
     void give_back(std::unique_ptr<chunk_buffer> buffer);
@@ -67,6 +68,7 @@ private:
     // adds and removes entries, the workers only fill them, under the mutex.
     std::map<node_pos, std::optional<made_chunk>> results_;
     std::vector<std::unique_ptr<chunk_buffer>> free_buffers_;
+    terrain_gen::workspace own_;  // the game thread's, for a chunk it makes itself
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -137,6 +137,22 @@ TEST(BaseTerrain, PinnedForOneSeedWhateverTheNumberOfThreads) {
     for (auto& w : workers) w.join();
     EXPECT_EQ(alone, together);
 
+    // Made one after another in one workspace, each in the buffer the one before left, as the
+    // map's workers make them: nothing of a chunk is left in the next, its overhang neither.
+    terrain_gen::workspace keep;
+    auto overhang = [](const chunk_buffer& b) {
+        size_t n = 0;
+        b.for_each_overhang([&](size_t) { ++n; });
+        return n;
+    };
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        auto fresh = t.gen->generate_chunk(chunks[i]);
+        auto reused = t.gen->generate_chunk(chunks[i], keep);
+        EXPECT_EQ(digest(*reused), alone[i]) << i;
+        EXPECT_EQ(overhang(*reused), overhang(*fresh)) << i;
+        keep.buffer = std::move(reused);
+    }
+
     // Another generator of the same seed, made afresh, agrees; another seed does not.
     base_terrain again(pinned_seed), other(pinned_seed + 1);
     EXPECT_EQ(digest(*again.gen->generate_chunk(chunks[0])), alone[0]);
