@@ -10,9 +10,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mods/farming/farming_package.h"
+#include "mods/farming/product_row.h"
+#include "mods/farming/recipe_row.h"
 #include "platform/item.h"
 #include "platform/terrain.h"
 
@@ -108,6 +111,13 @@ struct crop_row {
 
     std::optional<wild_patch> wild = std::nullopt;
     std::optional<wild_patch> wild_v6 = std::nullopt;  // on the "v6" generator instead
+
+    // What a field crop is made into, registered right after it: items of its own that are no
+    // product row (a braid), its products, their recipes, and old names of them.
+    std::vector<product_row> products = {};
+    std::vector<recipe_row> recipes = {};
+    std::vector<std::pair<std::string, std::string>> aliases = {};
+    void (*own_items)(farming_package& f) = nullptr;
 
     std::string prefix_or_key() const { return prefix.empty() ? key : prefix; }
     std::string stage_name(int i) const { return prefix_or_key() + "_" + std::to_string(i); }
