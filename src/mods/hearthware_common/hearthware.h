@@ -17,6 +17,7 @@
 
 #include "mods/hearthware_common/decor_boxes.h"
 #include "mods/hearthware_common/decor_def.h"
+#include "platform/optional_packages.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 #include "platform/translate.h"
@@ -26,8 +27,6 @@ class default_package;
 }
 
 namespace wh::mods {
-
-class conveyor_api;
 
 // A step to a neighbouring cell, y unchanged.
 struct cell_step {

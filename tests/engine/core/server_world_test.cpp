@@ -5,7 +5,7 @@
 #include "engine/core/event_log.h"
 #include "engine/core/screen_host.h"
 #include "engine/players/player_world.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <set>
 
-#include "engine/core/world_fixture.h"
 #include "mods/farming/farming_package.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {
