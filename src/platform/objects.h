@@ -101,8 +101,10 @@ public:
 class entity {
 public:
     virtual ~entity() = default;
-    // Entities live in pools of their size, side by side in the order they are made, on huge
-    // pages (see entity_pool.h), aligned to a cache line.
+    // The engine gives entities their room, aligned to a cache line: those that a world makes,
+    // up to largest_side_by_side bytes, lie side by side in the order they are made, so that a
+    // step over many reads them in a row.
+    static constexpr std::size_t largest_side_by_side = 4096;
     static void* operator new(std::size_t bytes);
     static void operator delete(void* p, std::size_t bytes);
 
@@ -112,12 +114,6 @@ public:
     virtual void on_activate(std::string_view staticdata, double dtime_s) {}
     virtual void on_deactivate(bool removal) {}
     virtual void on_step(double dtime, const move_result* moveresult) {}
-    // How many lines of 64 bytes at the entity's head its step reads first: the objects' step
-    // asks for them a few entities ahead. Asked once, when the object is made.
-    virtual int step_lines() const { return 1; }
-    // Whether its step reads where the object faces, so that the objects' step asks for that
-    // too. Asked once, when the object is made.
-    virtual bool step_reads_facing() const { return false; }
     // Returning true means the punch was handled and the engine deals no damage.
     virtual bool on_punch(object_ref puncher, const punch& p) { return false; }
     virtual void on_death(object_ref killer) {}

@@ -22,17 +22,16 @@ public:
 // one is probed and may be absent.
 //
 // A name may stand for more than one object: the game's own extension of the base game's
-// `default` loads right after it under the same name. find() gives the first loaded of a
-// name, names() lists each name once, and find_as<T>() finds a service by its type.
+// `default` loads right after it under the same name. So a package that builds on another
+// finds it by its type, find_as<T>(), which gives the first loaded that is a T, or nothing.
+// find() and has() ask by name alone, for the optional packages that this game lacks (see
+// optional_packages.h) and for names that change only what a package registers; names()
+// lists each name once.
 class package_set {
 public:
     virtual ~package_set() = default;
     virtual package* find(std::string_view name) const = 0;
     bool has(std::string_view name) const { return find(name) != nullptr; }
-    template <class T>
-    T* get(std::string_view name) const {
-        return static_cast<T*>(find(name));
-    }
     virtual std::vector<std::string> names() const = 0;
     // Every loaded package object, in load order.
     virtual std::vector<package*> all() const = 0;

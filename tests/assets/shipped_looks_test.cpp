@@ -9,7 +9,7 @@
 
 #include "assets/images/image_expression.h"
 #include "assets/images/image_maker.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::engine::test {
 namespace {

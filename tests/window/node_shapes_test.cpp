@@ -15,9 +15,9 @@
 #include "app/window/item_look.h"
 #include "app/window/mesher.h"
 #include "app/window/tile_textures.h"
-#include "engine/core/world_fixture.h"
 #include "engine/map/node_shape.h"
 #include "engine/map/world_map.h"
+#include "support/world_fixture.h"
 
 namespace wh::window {
 namespace {

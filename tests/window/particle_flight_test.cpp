@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/window/particle_flight.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::window {
 namespace {

@@ -6,8 +6,8 @@
 #include "app/window/mesher.h"
 #include "app/window/tile_textures.h"
 #include "assets/images/image_expression.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/item_registry.h"
+#include "support/world_fixture.h"
 
 namespace wh::window {
 namespace {

@@ -221,7 +221,7 @@ reply blast(console_session& s, command_args a) {
     if (*r <= 0 || *r > max_blast_radius)
         return reply::fail("a blast radius above 0 and at most " + std::to_string(int(max_blast_radius)));
     auto& w = s.world();
-    auto* tnt = w.server().packages().get<base::tnt_package>("tnt");
+    auto* tnt = w.server().packages().find_as<base::tnt_package>();
     if (!tnt) return reply::fail("the base game's tnt is not loaded");
     int radius = std::max(1, int(std::lround(*r)));
     if (!w.load_area(*p - node_pos{radius, radius, radius}, *p + node_pos{radius, radius, radius}))

@@ -116,36 +116,37 @@ void add_face(std::vector<model_part>& out, const model_part& head, const body_f
 }
 
 std::vector<model_part> four_legged(const box3& b, const body_build& build) {
-    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float width = b.width(), height = b.height(), length = std::max(b.length(), width);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
-    const float leg_h = build.leg_height * H, leg_t = build.leg_thickness * std::min(W, L);
-    const float head = std::min(0.42f * H, 0.45f * W);
+    const float leg_h = build.leg_height * height, leg_t = build.leg_thickness * std::min(width, length);
+    const float head = std::min(0.42f * height, 0.45f * width);
     // Sturdier legs carry a broader body.
-    const float half_w = std::clamp(0.32f + 0.5f * (build.leg_thickness - 0.2f), 0.25f, 0.45f) * W;
+    const float half_w = std::clamp(0.32f + 0.5f * (build.leg_thickness - 0.2f), 0.25f, 0.45f) * width;
     std::vector<model_part> out;
-    auto body =
-        part(part_role::body,
-             span(cx - half_w, y0 + leg_h, cz - 0.48f * L, cx + half_w, y0 + 0.8f * H, cz + 0.48f * L - 0.5f * head),
-             cx, y0 + leg_h, cz);
+    auto body = part(part_role::body,
+                     span(cx - half_w, y0 + leg_h, cz - 0.48f * length, cx + half_w, y0 + 0.8f * height,
+                          cz + 0.48f * length - 0.5f * head),
+                     cx, y0 + leg_h, cz);
     band(body, 0, 1);
     out.push_back(body);
     auto h = part(part_role::head,
-                  span(cx - head / 2, y0 + H - head, cz + 0.48f * L - head, cx + head / 2, y0 + H, cz + 0.48f * L), cx,
-                  y0 + H - head, cz + 0.48f * L - head);
+                  span(cx - head / 2, y0 + height - head, cz + 0.48f * length - head, cx + head / 2, y0 + height,
+                       cz + 0.48f * length),
+                  cx, y0 + height - head, cz + 0.48f * length - head);
     band(h, 0, 0.5f);
     out.push_back(h);
     add_face(out, h, build.features, false);
     if (build.features.mane) {
         const box3& top = body.box;
         out.push_back(feature(body,
-                              {cx - 0.09f * W, top.y1, top.z0 + 0.15f * L, cx + 0.09f * W, top.y1 + 0.07f * H, top.z1},
+                              {cx - 0.09f * width, top.y1, top.z0 + 0.15f * length, cx + 0.09f * width, top.y1 + 0.07f * height, top.z1},
                               *build.features.mane));
     }
     if (build.horns) {
         // Out from each side of the head's crown, then up at the tip; they turn with the head
         // and wear the image's top-left pixel.
         const float t = 0.16f * head, reach = std::min(0.42f * head, b.x1 - (cx + head / 2));
-        const float top = y0 + H, z = cz + 0.48f * L - 0.75f * head;
+        const float top = y0 + height, z = cz + 0.48f * length - 0.75f * head;
         for (int side : {-1, 1}) {
             const float inner = cx + side * head / 2, outer = inner + side * reach;
             for (const box3& piece :
@@ -165,7 +166,7 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
     for (float fz : {0.32f, -0.36f})
         for (int side : {-1, 1}) {
             float x = cx + side * (half_w - leg_t / 2),
-                  z = std::max(b.z0 + leg_t / 2, std::min(cz + fz * L, b.z1 - leg_t / 2));
+                  z = std::max(b.z0 + leg_t / 2, std::min(cz + fz * length, b.z1 - leg_t / 2));
             auto leg =
                 part(part_role::leg, span(x - leg_t / 2, y0, z - leg_t / 2, x + leg_t / 2, y0 + leg_h, z + leg_t / 2),
                      x, y0 + leg_h, z, side, i++);
@@ -173,21 +174,22 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
             leg.solid = build.features.legs;
             out.push_back(leg);
         }
-    const float tail_w = 0.08f * W;
+    const float tail_w = 0.08f * width;
     auto tail = part(part_role::tail,
-                     span(cx - tail_w, y0 + 0.45f * H, cz - 0.5f * L, cx + tail_w, y0 + 0.78f * H, cz - 0.48f * L), cx,
-                     y0 + 0.78f * H, cz - 0.48f * L);
+                     span(cx - tail_w, y0 + 0.45f * height, cz - 0.5f * length, cx + tail_w, y0 + 0.78f * height,
+                          cz - 0.48f * length),
+                     cx, y0 + 0.78f * height, cz - 0.48f * length);
     band(tail, 0.5f, 1);
     out.push_back(tail);
     return out;
 }
 
 std::vector<model_part> two_legged(const box3& b, bool skin) {
-    const float H = b.height(), cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
+    const float height = b.height(), cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
     // The skin's proportions: 32 pixels tall, a head of 8, a body of 8 by 12 by 4.
     // A skin keeps its proportions, arms wider than the box as a player's are; other bodies
     // narrow to fit theirs.
-    const float s = skin ? H / 32 : std::min(H / 32, std::min(b.width() / 16, b.length() / 8));
+    const float s = skin ? height / 32 : std::min(height / 32, std::min(b.width() / 16, b.length() / 8));
     std::vector<model_part> out;
     auto body = part(part_role::body, span(cx - 4 * s, y0 + 12 * s, cz - 2 * s, cx + 4 * s, y0 + 24 * s, cz + 2 * s),
                      cx, y0 + 12 * s, cz);
@@ -222,33 +224,34 @@ std::vector<model_part> two_legged(const box3& b, bool skin) {
 }
 
 std::vector<model_part> bird(const box3& b, const body_features& features) {
-    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float width = b.width(), height = b.height(), length = std::max(b.length(), width);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
-    const float head = 0.34f * std::min(W, H);
-    const float head_z = cz + 0.5f * L - 1.4f * head;  // the beak ends at the front of the box
+    const float head = 0.34f * std::min(width, height);
+    const float head_z = cz + 0.5f * length - 1.4f * head;  // the beak ends at the front of the box
     std::vector<model_part> out;
     // A body broader than it is tall, under a narrower head on a neck: seen from the front a
     // bird is no small man.
-    const float body_top = y0 + 0.62f * H;
+    const float body_top = y0 + 0.62f * height;
     auto body = part(part_role::body,
-                     span(cx - 0.34f * W, y0 + 0.25f * H, cz - 0.35f * L, cx + 0.34f * W, body_top, cz + 0.25f * L), cx,
-                     y0 + 0.25f * H, cz);
+                     span(cx - 0.34f * width, y0 + 0.25f * height, cz - 0.35f * length, cx + 0.34f * width, body_top, cz + 0.25f * length), cx,
+                     y0 + 0.25f * height, cz);
     band(body, 0, 1);
     out.push_back(body);
-    auto h = part(part_role::head, span(cx - head / 2, y0 + H - head, head_z, cx + head / 2, y0 + H, head_z + head), cx,
-                  y0 + H - head, head_z);
+    auto h = part(part_role::head,
+                  span(cx - head / 2, y0 + height - head, head_z, cx + head / 2, y0 + height, head_z + head), cx,
+                  y0 + height - head, head_z);
     band(h, 0, 0.4f);
     out.push_back(h);
     auto neck =
         part(part_role::body,
-             span(cx - head / 3, body_top, head_z + 0.1f * head, cx + head / 3, y0 + H - head, head_z + 0.8f * head),
+             span(cx - head / 3, body_top, head_z + 0.1f * head, cx + head / 3, y0 + height - head, head_z + 0.8f * head),
              cx, body_top, head_z);
     band(neck, 0.2f, 0.5f);
     out.push_back(neck);
     auto beak = part(part_role::head,
-                     span(cx - head / 6, y0 + H - head * 0.55f, head_z + head, cx + head / 6, y0 + H - head * 0.3f,
-                          head_z + head * 1.4f),
-                     cx, y0 + H - head, head_z);
+                     span(cx - head / 6, y0 + height - head * 0.55f, head_z + head, cx + head / 6,
+                          y0 + height - head * 0.3f, head_z + head * 1.4f),
+                     cx, y0 + height - head, head_z);
     for (auto& f : beak.faces) f = {0.45f, 0.45f, 0.55f, 0.55f};
     beak.solid = features.beak;
     out.push_back(beak);
@@ -257,18 +260,18 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
         // A comb along the crown, and a wattle under the beak.
         out.push_back(feature(
             h,
-            {cx - head / 10, y0 + H, head_z + 0.2f * head, cx + head / 10, y0 + H + 0.25f * head, head_z + 0.9f * head},
+            {cx - head / 10, y0 + height, head_z + 0.2f * head, cx + head / 10, y0 + height + 0.25f * head, head_z + 0.9f * head},
             *features.comb));
         out.push_back(feature(h,
-                              {cx - head / 10, y0 + H - head * 0.85f, head_z + head, cx + head / 10,
-                               y0 + H - head * 0.5f, head_z + head * 1.15f},
+                              {cx - head / 10, y0 + height - head * 0.85f, head_z + head, cx + head / 10,
+                               y0 + height - head * 0.5f, head_z + head * 1.15f},
                               *features.comb));
     }
     for (int side : {-1, 1}) {
-        out.push_back(wing(cx + side * 0.34f * W, side, 0.08f * W, y0 + 0.3f * H, y0 + 0.58f * H, y0 + 0.58f * H,
-                           cz - 0.3f * L, cz + 0.18f * L, cz, 0.4f, 0.8f));
-        float lx = cx + side * 0.12f * W, t = 0.05f * W;
-        auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * H, cz + t), lx, y0 + 0.25f * H,
+        out.push_back(wing(cx + side * 0.34f * width, side, 0.08f * width, y0 + 0.3f * height, y0 + 0.58f * height, y0 + 0.58f * height,
+                           cz - 0.3f * length, cz + 0.18f * length, cz, 0.4f, 0.8f));
+        float lx = cx + side * 0.12f * width, t = 0.05f * width;
+        auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * height, cz + t), lx, y0 + 0.25f * height,
                         cz, side, side < 0 ? 0 : 1);
         for (auto& f : leg.faces) f = {0.45f, 0.9f, 0.55f, 1};
         leg.solid = features.legs;
@@ -276,84 +279,87 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
     }
     auto tail =
         part(part_role::tail,
-             span(cx - 0.16f * W, y0 + 0.45f * H, cz - 0.5f * L, cx + 0.16f * W, y0 + 0.74f * H, cz - 0.35f * L), cx,
-             y0 + 0.5f * H, cz - 0.35f * L);
+             span(cx - 0.16f * width, y0 + 0.45f * height, cz - 0.5f * length, cx + 0.16f * width, y0 + 0.74f * height, cz - 0.35f * length), cx,
+             y0 + 0.5f * height, cz - 0.35f * length);
     band(tail, 0.6f, 1);
     out.push_back(tail);
     return out;
 }
 
 std::vector<model_part> fish(const box3& b) {
-    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float width = b.width(), height = b.height(), length = std::max(b.length(), width);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
     std::vector<model_part> out;
     auto body = part(part_role::body,
-                     span(cx - 0.18f * W, y0 + 0.2f * H, cz - 0.32f * L, cx + 0.18f * W, y0 + 0.8f * H, cz + 0.42f * L),
-                     cx, y0 + 0.5f * H, cz);
+                     span(cx - 0.18f * width, y0 + 0.2f * height, cz - 0.32f * length, cx + 0.18f * width,
+                          y0 + 0.8f * height, cz + 0.42f * length),
+                     cx, y0 + 0.5f * height, cz);
     band(body, 0, 1);
     out.push_back(body);
     auto tail = part(part_role::tail,
-                     span(cx - 0.02f * W, y0 + 0.1f * H, cz - 0.5f * L, cx + 0.02f * W, y0 + 0.9f * H, cz - 0.32f * L),
-                     cx, y0 + 0.5f * H, cz - 0.32f * L);
+                     span(cx - 0.02f * width, y0 + 0.1f * height, cz - 0.5f * length, cx + 0.02f * width,
+                          y0 + 0.9f * height, cz - 0.32f * length),
+                     cx, y0 + 0.5f * height, cz - 0.32f * length);
     band(tail, 0.5f, 1);
     out.push_back(tail);
-    auto fin =
-        part(part_role::fin, span(cx - 0.02f * W, y0 + 0.8f * H, cz - 0.1f * L, cx + 0.02f * W, y0 + H, cz + 0.15f * L),
-             cx, y0 + 0.8f * H, cz);
+    auto fin = part(part_role::fin,
+                    span(cx - 0.02f * width, y0 + 0.8f * height, cz - 0.1f * length, cx + 0.02f * width, y0 + height,
+                         cz + 0.15f * length),
+                    cx, y0 + 0.8f * height, cz);
     band(fin, 0.5f, 1);
     out.push_back(fin);
     return out;
 }
 
 std::vector<model_part> insect(const box3& b) {
-    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float width = b.width(), height = b.height(), length = std::max(b.length(), width);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
     std::vector<model_part> out;
-    auto abdomen =
-        part(part_role::body,
-             span(cx - 0.2f * W, y0 + 0.2f * H, cz - 0.45f * L, cx + 0.2f * W, y0 + 0.55f * H, cz + 0.05f * L), cx,
-             y0 + 0.35f * H, cz);
+    auto abdomen = part(part_role::body,
+                        span(cx - 0.2f * width, y0 + 0.2f * height, cz - 0.45f * length, cx + 0.2f * width,
+                             y0 + 0.55f * height, cz + 0.05f * length),
+                        cx, y0 + 0.35f * height, cz);
     band(abdomen, 0, 1);
     out.push_back(abdomen);
-    auto thorax =
-        part(part_role::body,
-             span(cx - 0.14f * W, y0 + 0.25f * H, cz + 0.05f * L, cx + 0.14f * W, y0 + 0.5f * H, cz + 0.28f * L), cx,
-             y0 + 0.35f * H, cz);
+    auto thorax = part(part_role::body,
+                       span(cx - 0.14f * width, y0 + 0.25f * height, cz + 0.05f * length, cx + 0.14f * width,
+                            y0 + 0.5f * height, cz + 0.28f * length),
+                       cx, y0 + 0.35f * height, cz);
     band(thorax, 0, 0.5f);
     out.push_back(thorax);
-    auto head =
-        part(part_role::head,
-             span(cx - 0.12f * W, y0 + 0.25f * H, cz + 0.28f * L, cx + 0.12f * W, y0 + 0.5f * H, cz + 0.45f * L), cx,
-             y0 + 0.35f * H, cz + 0.28f * L);
+    auto head = part(part_role::head,
+                     span(cx - 0.12f * width, y0 + 0.25f * height, cz + 0.28f * length, cx + 0.12f * width,
+                          y0 + 0.5f * height, cz + 0.45f * length),
+                     cx, y0 + 0.35f * height, cz + 0.28f * length);
     band(head, 0, 0.3f);
     out.push_back(head);
     int i = 0;
     for (float fz : {0.25f, 0.15f, 0.05f})
         for (int side : {-1, 1}) {
-            float x = cx + side * 0.14f * W, z = cz + fz * L, t = 0.03f * W;
+            float x = cx + side * 0.14f * width, z = cz + fz * length, t = 0.03f * width;
             auto leg = part(part_role::leg,
-                            span(std::min(x, x + side * 0.3f * W), y0, z - t, std::max(x, x + side * 0.3f * W),
-                                 y0 + 0.06f * H, z + t),
-                            x, y0 + 0.3f * H, z, side, i++);
+                            span(std::min(x, x + side * 0.3f * width), y0, z - t, std::max(x, x + side * 0.3f * width),
+                                 y0 + 0.06f * height, z + t),
+                            x, y0 + 0.3f * height, z, side, i++);
             for (auto& f : leg.faces) f = {0, 0.9f, 1, 1};
             out.push_back(leg);
         }
     for (int side : {-1, 1}) {
-        out.push_back(wing(cx + side * 0.12f * W, side, 0.38f * W, y0 + 0.55f * H, y0 + 0.58f * H, y0 + 0.55f * H,
-                           cz - 0.3f * L, cz + 0.2f * L, cz, 0.3f, 0.6f));
+        out.push_back(wing(cx + side * 0.12f * width, side, 0.38f * width, y0 + 0.55f * height, y0 + 0.58f * height,
+                           y0 + 0.55f * height, cz - 0.3f * length, cz + 0.2f * length, cz, 0.3f, 0.6f));
     }
     return out;
 }
 
 std::vector<model_part> serpent(const box3& b) {
-    const float W = b.width(), H = b.height(), L = std::max(b.length(), W);
+    const float width = b.width(), height = b.height(), length = std::max(b.length(), width);
     const float cx = (b.x0 + b.x1) / 2, cz = (b.z0 + b.z1) / 2, y0 = b.y0;
     constexpr int segments = 6;
     std::vector<model_part> out;
-    const float seg = L / segments;
+    const float seg = length / segments;
     for (int i = 0; i < segments; ++i) {
-        float z1 = cz + L / 2 - i * seg, z0 = z1 - seg;
-        float w = (i == 0 ? 0.5f : 0.42f - 0.04f * float(i)) * W, h = (i == 0 ? 0.45f : 0.35f) * H;
+        float z1 = cz + length / 2 - i * seg, z0 = z1 - seg;
+        float w = (i == 0 ? 0.5f : 0.42f - 0.04f * float(i)) * width, h = (i == 0 ? 0.45f : 0.35f) * height;
         auto s = part(i == 0 ? part_role::head : part_role::segment, span(cx - w / 2, y0, z0, cx + w / 2, y0 + h, z1),
                       cx, y0, z1, 0, i);
         band(s, i == 0 ? 0.f : 0.3f, i == 0 ? 0.4f : 1.f);
@@ -367,31 +373,31 @@ std::vector<model_part> serpent(const box3& b) {
 constexpr int rotor_blades = 3;
 
 std::vector<model_part> rotor(const box3& b) {
-    const float W = b.width(), H = b.height(), L = b.length();
-    const float cx = (b.x0 + b.x1) / 2, r = 0.5f * std::min(W, H);
-    const float hub_y = b.y1 - r, front = b.z1 - 0.06f * L, hub = 0.16f * r;
+    const float width = b.width(), height = b.height(), length = b.length();
+    const float cx = (b.x0 + b.x1) / 2, r = 0.5f * std::min(width, height);
+    const float hub_y = b.y1 - r, front = b.z1 - 0.06f * length, hub = 0.16f * r;
     std::vector<model_part> out;
-    auto housing = part(
-        part_role::body,
-        span(cx - 0.35f * r, hub_y - 0.3f * r, b.z0 + 0.3f * L, cx + 0.35f * r, hub_y + 0.3f * r, front - 0.04f * L),
-        cx, hub_y, front);
+    auto housing = part(part_role::body,
+                        span(cx - 0.35f * r, hub_y - 0.3f * r, b.z0 + 0.3f * length, cx + 0.35f * r, hub_y + 0.3f * r,
+                             front - 0.04f * length),
+                        cx, hub_y, front);
     band(housing, 0.5f, 1);
     out.push_back(housing);
-    const float stem = 0.06f * W, stem_z = b.z0 + 0.5f * L;
+    const float stem = 0.06f * width, stem_z = b.z0 + 0.5f * length;
     if (hub_y - 0.3f * r > b.y0) {
         auto s = part(part_role::body, span(cx - stem, b.y0, stem_z - stem, cx + stem, hub_y - 0.3f * r, stem_z + stem),
                       cx, b.y0, stem_z);
         band(s, 0.5f, 1);
         out.push_back(s);
     }
-    auto h = part(part_role::blade, span(cx - hub, hub_y - hub, front - 0.04f * L, cx + hub, hub_y + hub, b.z1), cx,
-                  hub_y, front, 0, 0);
+    auto h = part(part_role::blade, span(cx - hub, hub_y - hub, front - 0.04f * length, cx + hub, hub_y + hub, b.z1),
+                  cx, hub_y, front, 0, 0);
     band(h, 0.5f, 1);
     out.push_back(h);
     for (int i = 0; i < rotor_blades; ++i) {
         auto blade = part(part_role::blade,
-                          span(cx - 0.22f * r, hub_y + hub, front - 0.02f * L, cx + 0.22f * r, hub_y + r, front), cx,
-                          hub_y, front, 0, i);
+                          span(cx - 0.22f * r, hub_y + hub, front - 0.02f * length, cx + 0.22f * r, hub_y + r, front),
+                          cx, hub_y, front, 0, i);
         band(blade, 0, 0.5f);
         out.push_back(blade);
     }
@@ -421,10 +427,10 @@ std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layo
 }
 
 body_plan guess_plan(const box3& box) {
-    const float W = std::max(box.width(), box.length()), H = box.height();
-    if (H > 1.3f * W) return body_plan::two_legged;
-    if (H < 0.35f * W) return body_plan::serpent;
-    if (W < 0.3f && H < 0.3f) return body_plan::insect;
+    const float width = std::max(box.width(), box.length()), height = box.height();
+    if (height > 1.3f * width) return body_plan::two_legged;
+    if (height < 0.35f * width) return body_plan::serpent;
+    if (width < 0.3f && height < 0.3f) return body_plan::insect;
     return body_plan::four_legged;
 }
 

@@ -22,7 +22,7 @@ std::string lower(std::string_view s) {
 }  // namespace
 
 creative_package::creative_package(platform& p, const package_set& loaded)
-    : p_(p), S_(p.translator_for("creative")), tabs_(loaded.get<tabbed_inventory_package>("tabbed_inventory")) {
+    : p_(p), S_(p.translator_for("creative")), tabs_(loaded.find_as<tabbed_inventory_package>()) {
     if (!tabs_) return;
     // What goes into the bin is gone.
     p.inventories.create_detached(

@@ -868,8 +868,12 @@ void object_world::step(double dtime) {
             s.rotation.y = face_yaw(s.velocity, s.turn.face_offset);
         if (s.body.turns) s.rotation.y += s.turn.automatic_rotate * dtime;
         step_order_[n].resting = s.at_rest;
-        // The entity is the one the slot was made with: the generation is the same.
-        if (e.script) e.script->on_step(dtime, result);
+        // The entity is the one the slot was made with: the generation is the same. Once its
+        // step has read or set where it faces, its steps have that asked for ahead.
+        if (e.script) {
+            e.script->on_step(dtime, result);
+            if (!e.facing && s.faced) step_order_[n].facing = true;
+        }
     }
     // Riders follow their mounts once everything has moved, parents before children.
     for (int depth = 0; depth < 4 && attachments_ > 0; ++depth)

@@ -170,11 +170,16 @@ std::optional<object_ref> object_world::activate(vec3 pos, std::string_view name
         s.block = block_of(pos);
         index(id.index);
         ++live_entities_;
-        if (t->make) s.script = t->make();
+        // The entity takes its room from this world's, beside those made before it; its step
+        // reads its head first.
+        std::size_t lines = 0;
+        if (t->make) {
+            const entity_rooms::making in(entity_rooms_);
+            s.script = t->make();
+            lines = in.lines_of(s.script.get());
+        }
         entity* e = s.script.get();
-        const int lines = e ? std::clamp(e->step_lines(), 0, 8) : 0;
-        step_order_.push_back(
-            {&s, e, s.tail, id.index, id.generation, std::uint8_t(lines), false, e && e->step_reads_facing()});
+        step_order_.push_back({&s, e, s.tail, id.index, id.generation, std::uint8_t(e ? lines : 0), false, false});
     }
     object_ref self = ref(id);
     if (entity* e = slots_[id.index].script.get()) {
@@ -471,10 +476,15 @@ std::optional<object_motion> object_world::motion(object_id id) const {
 }
 vec3 object_world::rotation(object_id id) const {
     auto* s = live_slot(id);
-    return s ? s->rotation : vec3{};
+    if (!s) return {};
+    if (!s->faced) s->faced = true;
+    return s->rotation;
 }
 void object_world::set_rotation(object_id id, vec3 r) {
-    if (slot* s = live_slot(id); s && r.finite()) s->rotation = r;
+    slot* s = live_slot(id);
+    if (!s) return;
+    if (!s->faced) s->faced = true;
+    if (r.finite()) s->rotation = r;
 }
 
 int object_world::hp(object_id id) const {

@@ -19,6 +19,7 @@
 #include "engine/map/world_map.h"
 #include "engine/objects/box_mover.h"
 #include "engine/objects/collision_grid.h"
+#include "engine/objects/entity_rooms.h"
 #include "engine/objects/fast_floor.h"
 #include "engine/objects/node_boxes.h"
 #include "engine/objects/pinned_array.h"
@@ -299,6 +300,8 @@ private:
         bool player : 1 = false;
         bool deactivated : 1 = false;  // on_deactivate already ran (the block unloaded)
         bool at_rest : 1 = false;      // `tail->rest` holds: the last move ended where it started
+        // Where it faces was read or set, by its entity's step or anyone (a creature turns).
+        mutable bool faced : 1 = false;
         vec3 pos, velocity;
         std::uint64_t number = 0;  // radius queries sort by it
         vec3 acceleration;
@@ -333,12 +336,12 @@ private:
         std::uint32_t index, generation;
         std::uint8_t script_lines;  // of the entity's head, that its step reads first
         bool resting;               // at rest when it last stepped
-        bool facing;                // its step reads the rotation
+        bool facing;                // a step of it has read or set where it faces
         bool live() const { return at->generation == generation && at->live && !at->removed; }
     };
     // Asks the memory for what the step will read of an entity that it comes to soon: the
-    // head of its slot, where a body at rest came to rest (in its tail), where it faces if its entity reads
-    // that, and the head of its entity.
+    // head of its slot, where a body at rest came to rest (in its tail), where it faces if a
+    // step of it has read or set that, and the head of its entity.
     static void prefetch(const step_entry& e);
     // The lines of a slot's head.
     static constexpr std::size_t slot_head_lines = 5;
@@ -412,6 +415,8 @@ private:
     template <class F>
     void for_each_in_radius(vec3 pos, double radius, F&& f) const;
 
+    // Destroyed after every entity of the world.
+    entity_rooms entity_rooms_;
     registry& items_;
     world_map& map_;
     random_source& random_;

@@ -5,7 +5,7 @@
 #include "base/stairs/stairs_package.h"
 #include "base/walls/walls_package.h"
 #include "mods/grottoreach/cave_families.h"
-#include "platform/hunger.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -27,7 +27,7 @@ void clear_registries(terrain_service& t, const grottoreach_settings& s) {
 
 // The food values, for a hunger package where one is loaded.
 void give_food_data(const package_set& loaded) {
-    hunger_ng* hunger = find_hunger(loaded);
+    hunger_ng* hunger = find_optional<hunger_ng>(loaded);
     if (!hunger) return;
     hunger->add_hunger_data("grottoreach:mushroom_edible", {.satiates = 2.0});
     hunger->add_hunger_data("grottoreach:healingsoup", {.satiates = 3.0, .heals = 20.0});

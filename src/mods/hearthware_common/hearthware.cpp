@@ -3,8 +3,8 @@
 #include "mods/hearthware_common/hearthware.h"
 
 #include "base/default/default_package.h"
-#include "mods/hearthware_common/conveyor_api.h"
 #include "mods/tintwheel/tintwheel.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -30,7 +30,7 @@ std::optional<cell_step> wall_fdir_to_fwd(int wall) { return on_wall(wall_fwd, w
 
 hearthware::hearthware(platform& p, const package_set& loaded) : p_(p), S_(p.translator_for("hearthware_common")) {
     default_ = loaded.find_as<base::default_package>();
-    conveyor_ = dynamic_cast<conveyor_api*>(loaded.find("hopper"));
+    conveyor_ = find_optional<conveyor_api>(loaded);
     tintwheel_ = loaded.find_as<tintwheel>();
     has_screwdriver_ = loaded.has("screwdriver");
     load_textures(loaded);

@@ -19,6 +19,7 @@
 #include "mods/hearthware_common/decor_boxes.h"
 #include "mods/hearthware_common/decor_def.h"
 #include "mods/hearthware_common/decor_row.h"
+#include "platform/optional_packages.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 #include "platform/translate.h"
@@ -29,7 +30,6 @@ class default_package;
 
 namespace wh::mods {
 
-class conveyor_api;
 class tintwheel;
 
 // A step to a neighbouring cell, y unchanged.

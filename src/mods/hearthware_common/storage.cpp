@@ -1,9 +1,9 @@
 // Decor storage: the list and stored form of a cabinet, the action log of what goes in and
 // out, the owner lock with the base game's keys as a second way in, and the locked twin.
 #include "base/default/pos_text.h"
-#include "mods/hearthware_common/conveyor_api.h"
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_common/storage_forms.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 

@@ -2,12 +2,12 @@
 #include "mods/hearthware_electrical/electrical.h"
 
 #include "mods/hearthware_common/hearthware.h"
-#include "mods/hearthware_electrical/circuit_api.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
 hearthware_electrical::hearthware_electrical(platform& p, const package_set& loaded)
-    : p_(p), circuits_(dynamic_cast<circuit_api*>(loaded.find("mesecons"))) {
+    : p_(p), circuits_(find_optional<circuit_api>(loaded)) {
     hearthware& hw = *loaded.find_as<hearthware>();
     const translator S = p.translator_for("hearthware_electrical");
     constexpr double doorbell_hearing_distance = 15;

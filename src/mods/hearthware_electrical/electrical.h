@@ -1,15 +1,15 @@
 #pragma once
 // Wall-mounted electrical decor: a power outlet, a light switch in an on and an off form, and
 // a doorbell that rings. The switch only switches where a circuit package gives it a signal
-// to drive (see circuit_api.h); this game has none, so both forms stand as they were placed.
+// to drive (circuit_api); this game has none, so both forms stand as they were placed.
 
 #include <string_view>
 
+#include "platform/optional_packages.h"
+#include "platform/package.h"
 #include "platform/platform.h"
 
 namespace wh::mods {
-
-class circuit_api;
 
 class hearthware_electrical final : public package {
 public:

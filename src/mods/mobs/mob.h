@@ -299,10 +299,6 @@ public:
     // Activation and the saved-data request go to the class's own mob_activate and mob_staticdata.
     void on_activate(std::string_view staticdata, double dtime_s) override { mob_activate(staticdata, dtime_s); }
     void on_step(double dtime, const move_result* moveresult) override;
-    // What the step reads every time: the three lines at the front.
-    int step_lines() const override { return 3; }
-    // It turns towards where it goes every step.
-    bool step_reads_facing() const override { return true; }
     bool on_punch(object_ref puncher, const punch& p) override;
     void on_rightclick(object_ref clicker) override;
     void on_blast(double damage) override;

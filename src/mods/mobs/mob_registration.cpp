@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "mods/mobs/mobs.h"
-#include "platform/entity_pool.h"
 
 namespace wh::mods {
 
@@ -136,7 +135,7 @@ void mobs::register_mob(std::string_view raw_name, mob_def def) {
     if (p_.registry.frozen()) resolve_type(*slot);
 }
 
-static_assert(sizeof(mob) <= entity_pool::largest_pooled, "creatures live side by side in their pool");
+static_assert(sizeof(mob) <= entity::largest_side_by_side, "creatures live side by side");
 
 void mobs::resolve_types() {
     build_node_traits();

@@ -179,7 +179,7 @@ public:
     bool check_for(std::string_view name, const std::vector<std::string>& list) const;
     bool is_node_dangerous(const mob& m, content_id node) const;
     // Valid once loading ended; ids past the table read as nothing at all.
-    const node_traits& traits(content_id id) const { return id < traits_.size() ? traits_[id] : no_traits_; }
+    const node_traits& traits(content_id id) const { return id < traits_.size() ? traits_[id] : no_traits; }
     // Digs the node for a creature making its own way: not protected, not liquid, not `level`
     // or `unbreakable`; its drops are scattered inside the node. True when it dug.
     bool can_dig_drop(node_pos p);
@@ -266,7 +266,7 @@ private:
     mutable bool kinds_stale_ = true;
     bool los_switcher_ = false, height_switcher_ = false;  // shared by every path search
     std::vector<node_traits> traits_;
-    static constexpr node_traits no_traits_{};
+    static constexpr node_traits no_traits{};
     // Water and igniters by id, the two that a walker steers away from.
     static constexpr std::uint8_t steer_water = 1, steer_igniter = 2;
     std::vector<std::uint8_t> steer_bits_;

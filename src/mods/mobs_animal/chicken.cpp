@@ -13,8 +13,8 @@ constexpr int feeds_to_tame = 8;
 constexpr int placed_by_player = 1;  // param2 of an egg a player placed
 constexpr double feather_burn_s = 1;
 // A thrown egg leaves the hand at this speed and falls under this gravity.
-constexpr double egg_VELOCITY = 19;
-constexpr double egg_GRAVITY = 9;
+constexpr double egg_velocity = 19;
+constexpr double egg_gravity = 9;
 
 void register_egg_node(animal_pack& pack) {
     platform& p = pack.api();
@@ -22,8 +22,8 @@ void register_egg_node(animal_pack& pack) {
     // that stings what it hits and hatches a chick of the thrower's one landing in ten.
     const item_use_fn mobs_shoot_egg = register_thrown_egg(pack.framework(), {.projectile = "mobs_animal:egg_entity",
                                                                               .hatches = "mobs_animal:chicken",
-                                                                              .speed = egg_VELOCITY,
-                                                                              .gravity = egg_GRAVITY});
+                                                                              .speed = egg_velocity,
+                                                                              .gravity = egg_gravity});
     p.registry.register_node(":mobs:egg",
                              item_def{
                                  .description = pack.S()("Chicken Egg"),

@@ -1,2 +1,2 @@
 # The farm animals build on the creature framework.
-target_link_libraries(mods_mobs_animal PUBLIC mods_mobs)
+target_link_libraries(mods_mobs_animal PUBLIC base_default mods_mobs)

@@ -1,2 +1,2 @@
 # The non-player characters build on the creature framework.
-target_link_libraries(mods_mobs_npc PUBLIC mods_mobs)
+target_link_libraries(mods_mobs_npc PUBLIC base_screwdriver mods_mobs)

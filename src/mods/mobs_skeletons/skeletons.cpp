@@ -93,7 +93,7 @@ creature_row skeletons::skeleton(const skeleton_traits& r) {
         .drops = {{.name = "bonemeal:bone", .chance = 3, .min = 1, .max = 2}},
         .on_spawn =
             [this](mob& m) {
-                m.own.light_damage = fn_DamagePerSecond(m);
+                m.own.light_damage = damage_per_second(m);
                 return false;  // again at every activation
             },
     };
@@ -160,7 +160,7 @@ skeletons::skeletons(platform& p, const package_set& loaded)
         p.log.action("[Mod] Mobs Skeletons [v0.2.0] loaded.");
 }
 
-double skeletons::fn_DamagePerSecond(const mob& m) const {
+double skeletons::damage_per_second(const mob& m) const {
     // The key is the package's own, not the engine's time speed.
     double time_speed = default_time_speed;
     if (auto text = api().settings.get("i_timeSpeed")) {

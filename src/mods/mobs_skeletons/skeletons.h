@@ -22,7 +22,7 @@ public:
 
     // The light damage per check that burns the creature's current health away in five
     // in-game minutes.
-    double fn_DamagePerSecond(const mob& m) const;
+    double damage_per_second(const mob& m) const;
 
 private:
     creature_row skeleton(const skeleton_traits& traits);

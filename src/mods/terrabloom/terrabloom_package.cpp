@@ -49,7 +49,7 @@ terrabloom_package::terrabloom_package(platform& p, const package_set& loaded)
     register_dyes(*this);
     // Leaf decay amends the nodes of every biome file, so it comes after all of them.
     register_leafdecay(*this);
-    register_hunger(*this, find_hunger(loaded));
+    register_hunger(*this, find_optional<hunger_ng>(loaded));
 }
 
 decltype(item_def::after_place_node) terrabloom_package::mark_placed_by_player() const {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/hunger.h"
+#include "platform/optional_packages.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/bucket/bucket_package.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -1,7 +1,7 @@
 // The base game holds every name the game's packages count on.
 #include <gtest/gtest.h>
 
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -3,8 +3,8 @@
 // back and find it.
 #include <gtest/gtest.h>
 
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/default/default_package.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/screwdriver/screwdriver_package.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

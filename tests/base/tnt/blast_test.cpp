@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/tnt/tnt_package.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -1,8 +1,8 @@
 // A pane stands flat until it joins neighbours on two axes, and goes back when they go.
 #include <gtest/gtest.h>
 
-#include "engine/core/world_fixture.h"
 #include "engine/map/node_shape.h"
+#include "support/world_fixture.h"
 
 namespace wh::base {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/native_stub.h"
 #include "engine/core/screen_host.h"
 #include "engine/core/translation_table.h"
-#include "engine/core/world_fixture.h"
 #include "engine/players/player_world.h"
+#include "support/world_fixture.h"
 
 namespace wh::builtin {
 namespace {

@@ -9,60 +9,53 @@
 #include <optional>
 #include <thread>
 
+#include "support/loopback_http.h"
+
 namespace wh::engine {
 namespace {
 
-// A real web server on loopback, in a thread of its own.
+// The pages of the client's tests, on loopback.
 class loopback_server {
 public:
-    loopback_server() {
-        http_.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content("hello " + req.get_header_value("User-Agent"), "text/plain");
-        });
-        http_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no such page", "text/plain");
-        });
-        http_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(100000, 'x'), "application/octet-stream");
-        });
-        http_.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string("\x89PNG\0\r\n", 7), "image/png");
-        });
-        // Answers only as the server stops: a request with a time limit always runs out first,
-        // however slow the machine.
-        http_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(gate_mutex_);
-            gate_.wait_for(lock, std::chrono::minutes(2), [this] { return gate_open_; });
-            res.set_content("late", "text/plain");
-        });
-        http_.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    loopback_server()
+        : web_([this](httplib::Server& http) {
+              http.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
+                  res.set_content("hello " + req.get_header_value("User-Agent"), "text/plain");
+              });
+              http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+                  res.status = 404;
+                  res.set_content("no such page", "text/plain");
+              });
+              http.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_content(std::string(100000, 'x'), "application/octet-stream");
+              });
+              http.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+                  res.set_content(std::string("\x89PNG\0\r\n", 7), "image/png");
+              });
+              // Answers only as the server stops: a request with a time limit always runs out
+              // first, however slow the machine.
+              http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+                  std::unique_lock lock(gate_mutex_);
+                  gate_.wait_for(lock, std::chrono::minutes(2), [this] { return gate_open_; });
+                  res.set_content("late", "text/plain");
+              });
+              http.Get("/hop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+          }) {}
+    // The slow replies go before the server stops.
     ~loopback_server() {
-        let_slow_replies_go();
-        http_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    void let_slow_replies_go() {
         {
             std::lock_guard lock(gate_mutex_);
             gate_open_ = true;
         }
         gate_.notify_all();
     }
+    std::string url(const std::string& path) const { return web_.url(path); }
 
-    httplib::Server http_;
-    int port_ = 0;
-    std::thread thread_;
+private:
     std::mutex gate_mutex_;
     std::condition_variable gate_;
     bool gate_open_ = false;
+    wh::test::loopback_http web_;  // after the gate, which its pages use until it stops
 };
 
 // Polls as the server's steps would, until `done` holds; the deadline only ends a test that

@@ -6,7 +6,7 @@
 #include "engine/core/screen_host.h"
 #include "engine/players/player_world.h"
 #include "mods/hearthware_climate_control/climate_control.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::engine {
 namespace {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/core/world_values.h"
 #include "engine/map/block_codec.h"
 #include "engine/map/world_map.h"
@@ -20,6 +19,7 @@
 #include "engine/storage/package_store.h"
 #include "engine/storage/world_db.h"
 #include "mods/mobs/mob.h"
+#include "support/world_fixture.h"
 
 namespace wh::engine::test {
 namespace {

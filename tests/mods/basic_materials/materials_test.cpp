@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/default/node_sounds.h"
-#include "engine/core/world_fixture.h"
 #include "mods/basic_materials/sound_api.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/native_stub.h"
-#include "engine/core/world_fixture.h"
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
 #include "mods/default/player_api.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <set>
 
-#include "engine/core/world_fixture.h"
 #include "engine/map/world_map.h"
 #include "mods/farming/farming_package.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

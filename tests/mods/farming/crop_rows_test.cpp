@@ -6,9 +6,9 @@
 #include <fstream>
 #include <set>
 
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "mods/farming/farming_package.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

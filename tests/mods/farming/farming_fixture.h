@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "mods/farming/farming_package.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 

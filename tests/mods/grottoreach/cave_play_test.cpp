@@ -7,13 +7,13 @@
 
 #include "engine/core/effect_host.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
 #include "engine/players/player_world.h"
 #include "engine/terrain/terrain_gen.h"
 #include "mods/grottoreach/grottoreach.h"
-#include "platform/hunger.h"
+#include "platform/optional_packages.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

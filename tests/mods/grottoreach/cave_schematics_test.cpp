@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/core/world_fixture.h"
 #include "engine/terrain/terrain_gen.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

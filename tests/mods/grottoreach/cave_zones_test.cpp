@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/world_fixture.h"
 #include "engine/terrain/terrain_gen.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

@@ -9,8 +9,9 @@
 
 #include "engine/core/chat_host.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "platform/value.h"
+#include "support/loopback_http.h"
+#include "support/world_fixture.h"
 #include "web_steps.h"
 
 namespace wh::mods {
@@ -20,43 +21,37 @@ namespace {
 // error page, in well-formed JSON, for page 3.
 class catalogue {
 public:
-    catalogue() {
-        http_.Get("/api/v2/get.json.php", [this](const httplib::Request& req, httplib::Response& res) {
-            const std::string page = req.get_param_value("page");
-            if (req.has_param("per_page")) return res.set_content(R"({"pages":45})", "application/json");
-            {
-                std::lock_guard lock(mutex_);
-                pages_asked_.push_back(page);
-            }
-            if (page == "3") {
-                res.status = 500;
-                return res.set_content(R"({"skins":[]})", "application/json");
-            }
-            const std::string img = base64_encode("\x89PNG image bytes");
-            std::string skins = R"([{"id":1,"type":"image/png","img":")" + img + R"(","name":"shipped"})";
-            if (page == "1") {
-                skins += R"(,{"id":57,"type":"image/png","img":")" + img +
-                         R"(","name":"Two\nlines","author":"Ann","license":"CC0"})";
-                skins += R"(,{"id":58,"type":"image/jpeg","img":")" + img + R"("})";
-                skins += R"(,{"id":59,"type":"image/png"})";  // no image at all
-            }
-            res.set_content(R"({"skins":)" + skins + "]}", "application/json");
-        });
-        http_.Get(R"(/skins/1/(\d+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content("preview of " + std::string(req.matches[1]), "image/png");
-        });
-        // Every reply closes its connection: the world's client outlives the server, which would
-        // otherwise wait out the idle connection's keep-alive time as it stops.
-        http_.set_keep_alive_max_count(1);
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~catalogue() {
-        http_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    catalogue()
+        : web_([this](httplib::Server& http) {
+              http.Get("/api/v2/get.json.php", [this](const httplib::Request& req, httplib::Response& res) {
+                  const std::string page = req.get_param_value("page");
+                  if (req.has_param("per_page")) return res.set_content(R"({"pages":45})", "application/json");
+                  {
+                      std::lock_guard lock(mutex_);
+                      pages_asked_.push_back(page);
+                  }
+                  if (page == "3") {
+                      res.status = 500;
+                      return res.set_content(R"({"skins":[]})", "application/json");
+                  }
+                  const std::string img = base64_encode("\x89PNG image bytes");
+                  std::string skins = R"([{"id":1,"type":"image/png","img":")" + img + R"(","name":"shipped"})";
+                  if (page == "1") {
+                      skins += R"(,{"id":57,"type":"image/png","img":")" + img +
+                               R"(","name":"Two\nlines","author":"Ann","license":"CC0"})";
+                      skins += R"(,{"id":58,"type":"image/jpeg","img":")" + img + R"("})";
+                      skins += R"(,{"id":59,"type":"image/png"})";  // no image at all
+                  }
+                  res.set_content(R"({"skins":)" + skins + "]}", "application/json");
+              });
+              http.Get(R"(/skins/1/(\d+)\.png)", [](const httplib::Request& req, httplib::Response& res) {
+                  res.set_content("preview of " + std::string(req.matches[1]), "image/png");
+              });
+              // Every reply closes its connection: the world's client outlives the server, which
+              // would otherwise wait out the idle connection's keep-alive time as it stops.
+              http.set_keep_alive_max_count(1);
+          }) {}
+    std::string base() const { return web_.base(); }
     std::vector<std::string> pages_asked() {
         std::lock_guard lock(mutex_);
         std::vector<std::string> out = pages_asked_;
@@ -65,11 +60,9 @@ public:
     }
 
 private:
-    httplib::Server http_;
-    int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     std::vector<std::string> pages_asked_;
+    wh::test::loopback_http web_;  // after what its pages write, which they use until it stops
 };
 
 class CatalogueFaults : public engine::test::world_fixture {

@@ -6,7 +6,8 @@
 
 #include "assets/images/image.h"
 #include "engine/core/chat_host.h"
-#include "engine/core/world_fixture.h"
+#include "support/loopback_http.h"
+#include "support/world_fixture.h"
 #include "web_steps.h"
 
 namespace wh::mods {
@@ -15,42 +16,34 @@ namespace {
 // A skin catalogue on loopback: 45 skins in pages of 20, of which the test serves a few.
 class catalogue {
 public:
-    catalogue() {
-        const std::string png = assets::encode_png(assets::image(64, 32, {200, 100, 50, 255}));
-        http_.Get("/api/v2/get.json.php", [png](const httplib::Request& req, httplib::Response& res) {
-            if (req.has_param("per_page")) return res.set_content(R"({"pages": 45})", "application/json");
-            const std::string page = req.get_param_value("page");
-            auto entry = [&](int id, const char* name) {
-                return std::string(R"({"id":)") + std::to_string(id) + R"(,"type":"image/png","img":")" +
-                       base64_encode(png) + R"(","name":")" + name + R"(","author":"Ann","license":"CC0"})";
-            };
-            if (page == "1")
-                res.set_content(R"({"skins":[)" + entry(1, "Shipped") + "," + entry(57, "Two\\nlines") + "]}",
-                                "application/json");
-            else if (page == "2")
-                res.set_content(R"({"skins":[)" + entry(58, "Third") + "]}", "application/json");
-            else
-                res.status = 404;
-        });
-        http_.Get(R"(/skins/1/(\d+)\.png)",
-                  [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
-        // Every reply closes its connection: the world's client outlives the server, which would
-        // otherwise wait out the idle connection's keep-alive time as it stops.
-        http_.set_keep_alive_max_count(1);
-        port_ = http_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { http_.listen_after_bind(); });
-        while (!http_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~catalogue() {
-        http_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    catalogue()
+        : web_([](httplib::Server& http) {
+              const std::string png = assets::encode_png(assets::image(64, 32, {200, 100, 50, 255}));
+              http.Get("/api/v2/get.json.php", [png](const httplib::Request& req, httplib::Response& res) {
+                  if (req.has_param("per_page")) return res.set_content(R"({"pages": 45})", "application/json");
+                  const std::string page = req.get_param_value("page");
+                  auto entry = [&](int id, const char* name) {
+                      return std::string(R"({"id":)") + std::to_string(id) + R"(,"type":"image/png","img":")" +
+                             base64_encode(png) + R"(","name":")" + name + R"(","author":"Ann","license":"CC0"})";
+                  };
+                  if (page == "1")
+                      res.set_content(R"({"skins":[)" + entry(1, "Shipped") + "," + entry(57, "Two\\nlines") + "]}",
+                                      "application/json");
+                  else if (page == "2")
+                      res.set_content(R"({"skins":[)" + entry(58, "Third") + "]}", "application/json");
+                  else
+                      res.status = 404;
+              });
+              http.Get(R"(/skins/1/(\d+)\.png)",
+                       [png](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+              // Every reply closes its connection: the world's client outlives the server, which
+              // would otherwise wait out the idle connection's keep-alive time as it stops.
+              http.set_keep_alive_max_count(1);
+          }) {}
+    std::string base() const { return web_.base(); }
 
 private:
-    httplib::Server http_;
-    int port_ = 0;
-    std::thread thread_;
+    wh::test::loopback_http web_;
 };
 
 class SkinDownload : public engine::test::world_fixture {

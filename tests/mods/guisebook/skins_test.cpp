@@ -3,8 +3,8 @@
 #include "assets/images/image.h"
 #include "assets/images/image_expression.h"
 #include "engine/core/chat_host.h"
-#include "engine/core/world_fixture.h"
 #include "mods/guisebook/skins.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

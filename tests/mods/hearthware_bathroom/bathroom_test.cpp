@@ -2,9 +2,9 @@
 // keeps its stacks open and closed and across a restart, the toilet, and the old tiles.
 #include "engine/core/effect_host.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 namespace {

@@ -1,8 +1,8 @@
 // The desk fan: its blades are an entity of their own, turned with the fan, spun by its
 // switch, and gone with it; nothing else near the fan is taken for them.
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "mods/hearthware_climate_control/climate_control.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 namespace {

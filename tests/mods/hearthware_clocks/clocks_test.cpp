@@ -1,7 +1,7 @@
 // The grandfather clock's two-cell placement, and the old halves of the two-node clock.
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 namespace {

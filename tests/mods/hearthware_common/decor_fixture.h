@@ -18,6 +18,7 @@
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 
@@ -32,31 +33,27 @@ public:
     test_pieces(platform& p, const package_set& loaded, decor_calls& calls);
 };
 
-class decor_world : public ::testing::Test {
+class decor_world : public engine::test::world_fixture {
 protected:
+    // The game's packages, those of before_decor just before the decor core, and the test pieces last.
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
+        auto decor_core = std::find_if(o.packages.begin(), o.packages.end(),
+                                       [](const package_entry& e) { return e.name == "hearthware_common"; });
+        o.packages.insert(decor_core, before_decor.begin(), before_decor.end());
+        o.packages.push_back({.name = "test_pieces", .load = [this](platform& p, const package_set& loaded) {
+                                  return std::unique_ptr<package>(std::make_unique<test_pieces>(p, loaded, calls));
+                              }});
+        return o;
+    }
     void SetUp() override {
         settings.set("mg_name", "flat");
         start();
     }
+    // The world, one step on.
     void start() {
-        std::vector<package_entry> order = load_order();
-        auto decor_core = std::find_if(order.begin(), order.end(),
-                                       [](const package_entry& e) { return e.name == "hearthware_common"; });
-        order.insert(decor_core, before_decor.begin(), before_decor.end());
-        order.push_back({.name = "test_pieces", .load = [this](platform& p, const package_set& loaded) {
-                             return std::unique_ptr<package>(std::make_unique<test_pieces>(p, loaded, calls));
-                         }});
-        world =
-            std::make_unique<engine::server>(engine::server_options{.world_dir = home.path() / "worlds" / "flatworld",
-                                                                    .home = home.path(),
-                                                                    .source_dir = wh::test::source_dir(),
-                                                                    .world_name = "flatworld",
-                                                                    .seed = 7,
-                                                                    .packages = std::move(order),
-                                                                    .console = true},
-                                             settings);
-        ASSERT_TRUE(world->ok()) << world->error();
-        world->step();
+        world_fixture::start();
+        if (!HasFatalFailure()) world->step();
     }
     void reopen() {
         world.reset();
@@ -65,7 +62,6 @@ protected:
 
     platform& p() { return world->api(); }
     hearthware& decor() { return *world->packages().find_as<hearthware>(); }
-    player_ref me() { return world->api().player("singleplayer"); }
     player_ref stranger() { return *world->join("stranger"); }
     const item_def& def(std::string_view name) { return *p().registry.find(name); }
     std::string name_at(node_pos pos) { return p().map.node_name(pos); }
@@ -93,9 +89,6 @@ protected:
 
     decor_calls calls;
     std::vector<package_entry> before_decor;  // packages a test loads just before the decor core
-    wh::test::temp_dir home;
-    engine::settings_file settings{home.path() / "wildhearth.conf"};
-    std::unique_ptr<engine::server> world;
 };
 
 }  // namespace wh::mods::test

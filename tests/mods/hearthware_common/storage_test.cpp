@@ -2,8 +2,8 @@
 // that refuses everyone else, with the base game's keys as a second way in.
 #include "decor_fixture.h"
 #include "engine/core/screen_host.h"
-#include "mods/hearthware_common/conveyor_api.h"
 #include "mods/hearthware_common/storage_forms.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods::test {
 namespace {

@@ -7,10 +7,10 @@
 
 #include "engine/core/effect_host.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
-#include "mods/hearthware_electrical/circuit_api.h"
+#include "platform/optional_packages.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 namespace {

@@ -1,7 +1,7 @@
 // Electronics: the large speaker's front, the projection screen on its wall, the glowing
 // television and the screen material as fuel.
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 namespace {

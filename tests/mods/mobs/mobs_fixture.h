@@ -15,10 +15,11 @@
 #include "mods/mobs/mobs.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 
-class mobs_fixture : public ::testing::Test {
+class mobs_fixture : public engine::test::world_fixture {
 protected:
     // The types of the test pack, registered while it loads; tests may add or change rows
     // before start().
@@ -42,18 +43,13 @@ protected:
     };
     std::function<void(mobs&)> extra;
 
+    // The world starts when a test has set up its types.
     void SetUp() override {
         settings.set("mg_name", "flat");
         settings.set("enable_damage", "true");
     }
-    void start() {
-        engine::server_options o{.world_dir = home.path() / "worlds" / "flatworld",
-                                 .home = home.path(),
-                                 .source_dir = wh::test::source_dir(),
-                                 .world_name = "flatworld",
-                                 .seed = 7,
-                                 .packages = wh::mods::load_order(),
-                                 .console = true};
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
         o.packages.push_back({.name = "test", .load = [this](platform&, const package_set& loaded) {
                                   auto* fw = loaded.find_as<mobs>();
                                   for (auto& [name, def] : types) {
@@ -63,16 +59,9 @@ protected:
                                   if (extra) extra(*fw);
                                   return std::make_unique<package>();
                               }});
-        world = std::make_unique<engine::server>(o, settings);
-        ASSERT_TRUE(world->ok()) << world->error();
+        return o;
     }
-    void reopen() {
-        world.reset();
-        start();
-    }
-    platform& api() { return world->api(); }
     mobs& fw() { return *world->packages().find_as<mobs>(); }
-    player_ref me() { return api().player("singleplayer"); }
     // A creature standing on the flat ground at (x, z).
     mob& add(std::string_view name, double x = 3, double z = 0, std::string_view data = {}) {
         auto o = api().objects.add_entity({x, 1, z}, name, data);
@@ -81,18 +70,11 @@ protected:
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) world->step();
-    }
     std::vector<std::string> chat_lines() {
         std::vector<std::string> out;
         if (auto* r = world->chat().recent("singleplayer")) out.assign(r->begin(), r->end());
         return out;
     }
-
-    wh::test::temp_dir home;
-    engine::settings_file settings{home.path() / "wildhearth.conf"};
-    std::unique_ptr<engine::server> world;
 };
 
 }  // namespace wh::mods::test

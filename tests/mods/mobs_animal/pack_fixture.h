@@ -16,23 +16,18 @@
 #include "mods/mobs/mobs.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 
-class pack_fixture : public ::testing::Test {
+class pack_fixture : public engine::test::world_fixture {
 protected:
+    // The world starts once a test has laid out what it needs.
     void SetUp() override { settings.set("mg_name", "flat"); }
+    // The world, one step on.
     void start() {
-        engine::server_options o{.world_dir = home.path() / "worlds" / "flatworld",
-                                 .home = home.path(),
-                                 .source_dir = wh::test::source_dir(),
-                                 .world_name = "flatworld",
-                                 .seed = 7,
-                                 .packages = wh::mods::load_order(),
-                                 .console = true};
-        world = std::make_unique<engine::server>(o, settings);
-        ASSERT_TRUE(world->ok()) << world->error();
-        world->step();
+        world_fixture::start();
+        if (!HasFatalFailure()) world->step();
     }
     void reopen() {
         world.reset();
@@ -45,9 +40,7 @@ protected:
         std::ofstream(dir / std::string(name)) << text;
     }
 
-    platform& api() { return world->api(); }
     mobs& fw() { return *world->packages().find_as<mobs>(); }
-    player_ref me() { return api().player("singleplayer"); }
 
     // A creature standing on the flat ground at (x, z).
     mob& add(std::string_view name, double x = 3, double z = 0, std::string_view data = {}) {
@@ -67,9 +60,6 @@ protected:
     void click(mob& m, std::string_view wielded) {
         me().set_wielded_item(item_stack::parse(wielded).value_or(item_stack{}));
         m.self.right_click(me());
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) world->step();
     }
     std::vector<std::string> chat_lines() {
         std::vector<std::string> out;
@@ -94,10 +84,6 @@ protected:
             if (o.valid() && o.entity_name() == entity) ++n;
         return n;
     }
-
-    wh::test::temp_dir home;
-    engine::settings_file settings{home.path() / "wildhearth.conf"};
-    std::unique_ptr<engine::server> world;
 };
 
 }  // namespace wh::mods::test

@@ -29,7 +29,7 @@ TEST_F(Skeletons, BurnAwayInFiveInGameMinutesOfTheirTimeSpeed) {
         start();
         mob& s = add("mobs_skeletons:skeleton");
         s.health = 25;
-        EXPECT_NEAR(pack().fn_DamagePerSecond(s), 25 * r.per_health, 1e-9) << r.time_speed.value_or("unset");
+        EXPECT_NEAR(pack().damage_per_second(s), 25 * r.per_health, 1e-9) << r.time_speed.value_or("unset");
         // Taken from the health it woke with.
         mob& fresh = add("mobs_skeletons:skeleton_archer");
         EXPECT_NEAR(fresh.light_damage(), fresh.health * r.per_health, 1e-9);

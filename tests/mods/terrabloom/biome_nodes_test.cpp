@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/map/world_map.h"
 #include "mods/terrabloom/terrabloom_package.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

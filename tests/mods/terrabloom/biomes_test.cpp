@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

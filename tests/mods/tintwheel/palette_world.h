@@ -9,11 +9,11 @@
 
 #include "engine/core/chat_host.h"
 #include "engine/core/screen_host.h"
-#include "engine/core/world_fixture.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
 #include "engine/players/player_world.h"
 #include "mods/tintwheel/tintwheel.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/effect_host.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
 #include "engine/map/world_map.h"
 #include "engine/terrain/terrain_gen.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

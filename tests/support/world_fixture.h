@@ -1,5 +1,7 @@
 #pragma once
-// A running flat world with the game's real packages, as the console starts it.
+// A running flat world with the game's real packages, as the console starts it. Fixtures that
+// need more (a test package loaded after the game's, settings laid out first) extend it: they
+// change options() and call start() when they are ready.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,8 @@ namespace wh::engine::test {
 
 class world_fixture : public ::testing::Test {
 protected:
-    server_options options() {
+    // The world that start() opens: the flat world of the game's packages, seed 7.
+    virtual server_options options() {
         return {.world_dir = home.path() / "worlds" / "flatworld",
                 .home = home.path(),
                 .source_dir = wh::test::source_dir(),
@@ -27,6 +30,8 @@ protected:
         settings.set("mg_name", "flat");
         start();
     }
+    // The world closes (it saves) before the members of a fixture that extends this one go.
+    void TearDown() override { world.reset(); }
     void start() {
         world = std::make_unique<server>(options(), settings);
         ASSERT_TRUE(world->ok()) << world->error();
@@ -36,7 +41,11 @@ protected:
         world.reset();
         start();
     }
+    platform& api() { return world->api(); }
     player_ref me() { return world->api().player("singleplayer"); }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) world->step();
+    }
 
     wh::test::temp_dir home;
     settings_file settings{home.path() / "wildhearth.conf"};

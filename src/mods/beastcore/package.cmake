@@ -1,0 +1,1 @@
+# Builds on the platform alone.

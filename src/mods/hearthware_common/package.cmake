@@ -1,0 +1,2 @@
+# Builds on the base game's default and screwdriver.
+target_link_libraries(mods_hearthware_common PUBLIC base_default base_screwdriver)

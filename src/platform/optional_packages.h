@@ -1,0 +1,79 @@
+#pragma once
+// Packages that this game lacks, and what the game's packages would ask of them. Each is
+// probed once, by its name, while the asking package loads: find_optional<T>(loaded) gives the
+// package of T's name where one is loaded and offers T, and nothing otherwise, so that every
+// branch that calls one stands idle in this game (a test loads a fake under the name).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/node.h"
+#include "platform/package.h"
+
+namespace wh {
+
+template <class T>
+T* find_optional(const package_set& loaded) {
+    return dynamic_cast<T*>(loaded.find(T::package_name));
+}
+
+// A hunger package. Packages with foods hand it how much each one satiates (and heals, where
+// they say so) once, while they load; what it does with the values is its own business.
+struct hunger_food {
+    double satiates = 0;
+    std::optional<double> heals;  // absent: the hunger package's own default
+};
+
+class hunger_ng {
+public:
+    static constexpr std::string_view package_name = "hunger_ng";
+    virtual ~hunger_ng() = default;
+    virtual void add_hunger_data(std::string_view item, const hunger_food& food) = 0;
+};
+
+// A circuit package, asked by the light switch. With one, each form of the switch is a signal
+// source in its own state, and a right-click flips the switch and its signal; without, both
+// forms stand as they were placed.
+class circuit_api {
+public:
+    static constexpr std::string_view package_name = "mesecons";
+    // The cells a source sends its signal to, as offsets from its own cell, for a node as it
+    // stands (they turn with its facing).
+    using rules = std::function<std::vector<node_pos>(node)>;
+
+    virtual ~circuit_api() = default;
+    // The package's rule set of a button on a wall.
+    virtual rules button_rules() const = 0;
+    // Nodes of that name are signal sources standing on or off, sending along those rules.
+    virtual void declare_receptor(std::string_view node_name, bool on, rules along) = 0;
+    // Turns the signal of the source at pos on or off in those cells.
+    virtual void receptor_on(node_pos pos, const std::vector<node_pos>& along) = 0;
+    virtual void receptor_off(node_pos pos, const std::vector<node_pos>& along) = 0;
+};
+
+// An item conveyor, offered decor storage. With one, every storage piece and oven is offered
+// as a container, a locked one only to a conveyor that keeps to owners.
+class conveyor_api {
+public:
+    static constexpr std::string_view package_name = "hopper";
+    // One face of a container: "top", "bottom" or "side", and the list it reaches.
+    struct container {
+        std::string face;
+        std::string node_name;
+        std::string list;
+        bool operator==(const container&) const = default;
+    };
+
+    virtual ~conveyor_api() = default;
+    // A conveyor keeps to owners when it offers its table of neighbours, or when its
+    // version is "20220123" or later.
+    virtual bool has_neighbours() const = 0;
+    virtual std::string version() const = 0;
+    virtual void add_container(const std::vector<container>& faces) = 0;
+};
+
+}  // namespace wh
