@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wh::engine {
 
@@ -16,18 +17,100 @@ std::uint32_t mix32(std::uint32_t h) {
     return h;
 }
 
-// The value at a lattice point, uniform over -1..1 with both ends included.
-double lattice(int x, int y, int z, std::uint32_t seed) {
-    std::uint32_t h = seed;
-    h = mix32(h ^ (std::uint32_t(x) * 0x9E3779B1u));
-    h = mix32(h ^ (std::uint32_t(y) * 0x85EBCA77u));
-    h = mix32(h ^ (std::uint32_t(z) * 0xC2B2AE3Du));
-    return double(h) * (2.0 / 4294967295.0) - 1.0;
+// A lattice point's value is hashed one axis at a time, so that the corners of a cell share
+// the hashes of their x and of their (x, y): a cell's eight corners take 14 mixes, not 24.
+std::uint32_t hash_x(int x, std::uint32_t seed) { return mix32(seed ^ (std::uint32_t(x) * 0x9E3779B1u)); }
+std::uint32_t hash_y(std::uint32_t hx, int y) { return mix32(hx ^ (std::uint32_t(y) * 0x85EBCA77u)); }
+// Uniform over -1..1 with both ends included.
+double value_at_z(std::uint32_t hy, int z) {
+    return double(mix32(hy ^ (std::uint32_t(z) * 0xC2B2AE3Du))) * (2.0 / 4294967295.0) - 1.0;
 }
+
+// The value at a lattice point.
+double lattice(int x, int y, int z, std::uint32_t seed) { return value_at_z(hash_y(hash_x(x, seed), y), z); }
 
 double lerp(double a, double b, double t) { return a + (b - a) * t; }
 
-int floor_int(double v) { return int(std::floor(v)); }
+template <bool eased>
+double weight_of(double t) {
+    if constexpr (eased)
+        return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+    else
+        return t;
+}
+
+// floor, as a whole number: a truncation and a compare where the value is in the int range,
+// since on baseline x86-64 std::floor is a call.
+int floor_int(double v) {
+    if (!(std::fabs(v) < 2147483647.0)) [[unlikely]]
+        return int(std::floor(v));
+    const int i = int(v);
+    return i - int(double(i) > v);
+}
+
+// The lattice values at the corners of cells read lately, by octave seed and cell, for each
+// thread. Point reads come in runs near one another (a decoration's squares, a chunk's ores and
+// caves), so that most fall in a cell read shortly before. The values depend on the seed and
+// the cell alone, so the memo needs no invalidating and noises of the same seeds share it.
+struct corner_memo {
+    std::uint32_t seed = 0;
+    int x = 0, y = 0, z = 0;
+    bool filled = false;
+    // 3-D: the four corners at the cell's low z (x low y low, x low y high, x high y low, x high
+    // y high), then the same at its high z.
+    double v[8] = {};
+};
+constexpr std::size_t memo_slots = 64, corner_slots = 128;
+thread_local corner_memo memo_3d[corner_slots];
+thread_local corner_memo memo_2d[corner_slots];
+// The cells along a line of x, and the lines beside one another, take slots apart.
+std::size_t corner_slot(std::uint32_t seed, int x, int y, int z) {
+    return (seed + std::uint32_t(x) + std::uint32_t(y) * 7u + std::uint32_t(z) * 31u) % corner_slots;
+}
+
+// A point read interpolated along the other axes to the two x ends of its cell, by octave seed,
+// for each thread: the reads along a line of x (most of them: a chunk runs x fastest) need only
+// the last step along x. The same coordinates give the same weights for the same easing.
+// A point lies in the cell when x0 <= xs < x0 + 1, which is what floor(xs) == x0 says, and its
+// weight is read from xs - x0 without rounding xs down.
+struct alignas(64) line_memo {
+    std::uint64_t key = 0;                                         // the seed, and whether the weights are eased
+    double x0 = 0, x1 = 0;                                         // the cell's low x, a whole number, and the next
+    double ys = std::numeric_limits<double>::quiet_NaN(), zs = 0;  // in lattice units; NaN: empty
+    double e[2] = {};                                              // at the cell's low x and high x
+};
+thread_local line_memo memo_lines_3d[memo_slots];
+thread_local line_memo memo_lines_2d[memo_slots];
+std::uint64_t line_key(std::uint32_t seed, bool eased) { return seed | std::uint64_t(eased) << 32; }
+
+const double* corners_3d(int x, int y, int z, std::uint32_t seed) {
+    corner_memo& m = memo_3d[corner_slot(seed, x, y, z)];
+    if (m.filled & (m.seed == seed) & (m.x == x) & (m.y == y) & (m.z == z)) return m.v;
+    m = {.seed = seed, .x = x, .y = y, .z = z, .filled = true};
+    for (int dx = 0; dx < 2; ++dx) {
+        const std::uint32_t hx = hash_x(x + dx, seed);
+        for (int dy = 0; dy < 2; ++dy) {
+            const std::uint32_t hy = hash_y(hx, y + dy);
+            m.v[dx * 2 + dy] = value_at_z(hy, z);
+            m.v[4 + dx * 2 + dy] = value_at_z(hy, z + 1);
+        }
+    }
+    return m.v;
+}
+
+// The same for 2-D noise, which reads its lattice at z = 0: x low y low, x low y high, x high y
+// low, x high y high.
+const double* corners_2d(int x, int y, std::uint32_t seed) {
+    corner_memo& m = memo_2d[corner_slot(seed, x, y, 0)];
+    if (m.filled & (m.seed == seed) & (m.x == x) & (m.y == y)) return m.v;
+    m = {.seed = seed, .x = x, .y = y, .filled = true};
+    for (int dx = 0; dx < 2; ++dx) {
+        const std::uint32_t hx = hash_x(x + dx, seed);
+        m.v[dx * 2] = value_at_z(hash_y(hx, y), 0);
+        m.v[dx * 2 + 1] = value_at_z(hash_y(hx, y + 1), 0);
+    }
+    return m.v;
+}
 
 }  // namespace
 
@@ -49,39 +132,76 @@ value_noise::value_noise(const noise_params& p, std::uint64_t world_seed) : para
     }
 }
 
-double value_noise::weight(double t) const { return params_.eased ? t * t * t * (t * (t * 6.0 - 15.0) + 10.0) : t; }
+double value_noise::weight(double t) const { return params_.eased ? weight_of<true>(t) : t; }
 
+// The point reads interpolate in the order the bulk maps do, so that both give the same double.
 double value_noise::at(double x, double y) const {
     double sum = 0;
+    const std::uint64_t eased = params_.eased;
     for (const octave& o : octaves_) {
-        double xs = x * o.fx, ys = y * o.fy;
-        int ix = floor_int(xs), iy = floor_int(ys);
-        double tx = weight(xs - ix), ty = weight(ys - iy);
-        double e0 = lerp(lattice(ix, iy, 0, o.seed), lattice(ix, iy + 1, 0, o.seed), ty);
-        double e1 = lerp(lattice(ix + 1, iy, 0, o.seed), lattice(ix + 1, iy + 1, 0, o.seed), ty);
-        double v = lerp(e0, e1, tx);
+        const double xs = x * o.fx, ys = y * o.fy;
+        line_memo& line = memo_lines_2d[o.seed % memo_slots];
+        const std::uint64_t key = line_key(o.seed, eased);
+        if (!(line.key == key && line.ys == ys && line.x0 <= xs && xs < line.x1)) [[unlikely]] {
+            const int ix = floor_int(xs), iy = floor_int(ys);
+            const double ty = weight(ys - iy);
+            const double* c = corners_2d(ix, iy, o.seed);
+            line = {.key = key,
+                    .x0 = double(ix),
+                    .x1 = double(ix) + 1,
+                    .ys = ys,
+                    .e = {lerp(c[0], c[1], ty), lerp(c[2], c[3], ty)}};
+        }
+        double v = lerp(line.e[0], line.e[1], weight(xs - line.x0));
         if (params_.absvalue) v = std::fabs(v);
         sum += o.amplitude * v;
     }
     return finish(sum);
 }
 
-double value_noise::at(vec3 p) const {
+namespace {
+
+// A line read afresh: out of the way of the reads that find theirs, which need few registers.
+template <bool eased>
+[[gnu::noinline]] void read_line(line_memo& line, std::uint64_t key, std::uint32_t seed, double xs, double ys,
+                                 double zs) {
+    const int ix = floor_int(xs), iy = floor_int(ys), iz = floor_int(zs);
+    const double ty = weight_of<eased>(ys - iy), tz = weight_of<eased>(zs - iz);
+    const double* c = corners_3d(ix, iy, iz, seed);
+    line = {.key = key, .x0 = double(ix), .x1 = double(ix) + 1, .ys = ys, .zs = zs};
+    for (int d = 0; d < 2; ++d) {
+        double a = lerp(c[d * 2], c[4 + d * 2], tz);
+        double b = lerp(c[d * 2 + 1], c[4 + d * 2 + 1], tz);
+        line.e[d] = lerp(a, b, ty);
+    }
+}
+
+// The sum of the octaves at a point, with the choices of the noise made once for all of them.
+template <bool eased, bool absvalue, class octaves>
+double octave_sum_3d(const octaves& list, vec3 p) {
     double sum = 0;
-    for (const octave& o : octaves_) {
-        double xs = p.x * o.fx, ys = p.y * o.fy, zs = p.z * o.fz;
-        int ix = floor_int(xs), iy = floor_int(ys), iz = floor_int(zs);
-        double tx = weight(xs - ix), ty = weight(ys - iy), tz = weight(zs - iz);
-        double e[2];
-        for (int d = 0; d < 2; ++d) {
-            double a = lerp(lattice(ix + d, iy, iz, o.seed), lattice(ix + d, iy, iz + 1, o.seed), tz);
-            double b = lerp(lattice(ix + d, iy + 1, iz, o.seed), lattice(ix + d, iy + 1, iz + 1, o.seed), tz);
-            e[d] = lerp(a, b, ty);
-        }
-        double v = lerp(e[0], e[1], tx);
-        if (params_.absvalue) v = std::fabs(v);
+    for (const auto& o : list) {
+        const double xs = p.x * o.fx, ys = p.y * o.fy, zs = p.z * o.fz;
+        line_memo& line = memo_lines_3d[o.seed % memo_slots];
+        const std::uint64_t key = line_key(o.seed, eased);
+        // Branches, not one test: they are foreseen, and most reads pass them all.
+        if (!(line.key == key && line.ys == ys && line.zs == zs && line.x0 <= xs && xs < line.x1)) [[unlikely]]
+            read_line<eased>(line, key, o.seed, xs, ys, zs);
+        double v = lerp(line.e[0], line.e[1], weight_of<eased>(xs - line.x0));
+        if constexpr (absvalue) v = std::fabs(v);
         sum += o.amplitude * v;
     }
+    return sum;
+}
+
+}  // namespace
+
+double value_noise::at(vec3 p) const {
+    double sum;
+    if (params_.eased)
+        sum = params_.absvalue ? octave_sum_3d<true, true>(octaves_, p) : octave_sum_3d<true, false>(octaves_, p);
+    else
+        sum = params_.absvalue ? octave_sum_3d<false, true>(octaves_, p) : octave_sum_3d<false, false>(octaves_, p);
     return finish(sum);
 }
 
