@@ -1,8 +1,8 @@
 #include "engine/terrain/value_noise.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <limits>
 
 namespace wh::engine {
 
@@ -72,16 +72,18 @@ std::size_t corner_slot(std::uint32_t seed, int x, int y, int z) {
 // for each thread: the reads along a line of x (most of them: a chunk runs x fastest) need only
 // the last step along x. The same coordinates give the same weights for the same easing.
 // A point lies in the cell when x0 <= xs < x0 + 1, which is what floor(xs) == x0 says, and its
-// weight is read from xs - x0 without rounding xs down.
+// weight is read from xs - x0 without rounding xs down. The other coordinates are told apart
+// by their bits, which is stricter than comparing them (0 and -0 differ) and holds for NaN.
 struct alignas(64) line_memo {
-    std::uint64_t key = 0;                                         // the seed, and whether the weights are eased
-    double x0 = 0, x1 = 0;                                         // the cell's low x, a whole number, and the next
-    double ys = std::numeric_limits<double>::quiet_NaN(), zs = 0;  // in lattice units; NaN: empty
-    double e[2] = {};                                              // at the cell's low x and high x
+    static constexpr std::uint64_t empty = std::uint64_t(1) << 40;  // no seed and easing make it
+    std::uint64_t key = empty;                                      // the seed, and whether the weights are eased
+    double x0 = 0, x1 = 0;                                          // the cell's low x, a whole number, and the next
+    std::uint64_t ys = 0, zs = 0;  // the bits of the point's other coordinates, in lattice units
+    double e[2] = {};              // at the cell's low x and high x
 };
 thread_local line_memo memo_lines_3d[memo_slots];
 thread_local line_memo memo_lines_2d[memo_slots];
-std::uint64_t line_key(std::uint32_t seed, bool eased) { return seed | std::uint64_t(eased) << 32; }
+std::uint64_t bits_of(double v) { return std::bit_cast<std::uint64_t>(v); }
 
 const double* corners_3d(int x, int y, int z, std::uint32_t seed) {
     corner_memo& m = memo_3d[corner_slot(seed, x, y, z)];
@@ -127,6 +129,9 @@ value_noise::value_noise(const noise_params& p, std::uint64_t world_seed) : para
                             .fy = freq * freq_of(p.spread.y),
                             .fz = freq * freq_of(p.spread.z),
                             .amplitude = amp});
+        octave& o = octaves_.back();
+        o.memo_key = o.seed | std::uint64_t(p.eased) << 32;
+        o.memo_slot = std::uint32_t(o.seed % memo_slots);
         freq *= p.lacunarity;
         amp *= p.persistence;
     }
@@ -137,19 +142,18 @@ double value_noise::weight(double t) const { return params_.eased ? weight_of<tr
 // The point reads interpolate in the order the bulk maps do, so that both give the same double.
 double value_noise::at(double x, double y) const {
     double sum = 0;
-    const std::uint64_t eased = params_.eased;
     for (const octave& o : octaves_) {
         const double xs = x * o.fx, ys = y * o.fy;
-        line_memo& line = memo_lines_2d[o.seed % memo_slots];
-        const std::uint64_t key = line_key(o.seed, eased);
-        if (!(line.key == key && line.ys == ys && line.x0 <= xs && xs < line.x1)) [[unlikely]] {
+        line_memo& line = memo_lines_2d[o.memo_slot];
+        const std::uint64_t key = o.memo_key;
+        if (!(line.key == key && line.ys == bits_of(ys) && line.x0 <= xs && xs < line.x1)) [[unlikely]] {
             const int ix = floor_int(xs), iy = floor_int(ys);
             const double ty = weight(ys - iy);
             const double* c = corners_2d(ix, iy, o.seed);
             line = {.key = key,
                     .x0 = double(ix),
                     .x1 = double(ix) + 1,
-                    .ys = ys,
+                    .ys = bits_of(ys),
                     .e = {lerp(c[0], c[1], ty), lerp(c[2], c[3], ty)}};
         }
         double v = lerp(line.e[0], line.e[1], weight(xs - line.x0));
@@ -168,7 +172,7 @@ template <bool eased>
     const int ix = floor_int(xs), iy = floor_int(ys), iz = floor_int(zs);
     const double ty = weight_of<eased>(ys - iy), tz = weight_of<eased>(zs - iz);
     const double* c = corners_3d(ix, iy, iz, seed);
-    line = {.key = key, .x0 = double(ix), .x1 = double(ix) + 1, .ys = ys, .zs = zs};
+    line = {.key = key, .x0 = double(ix), .x1 = double(ix) + 1, .ys = bits_of(ys), .zs = bits_of(zs)};
     for (int d = 0; d < 2; ++d) {
         double a = lerp(c[d * 2], c[4 + d * 2], tz);
         double b = lerp(c[d * 2 + 1], c[4 + d * 2 + 1], tz);
@@ -182,11 +186,11 @@ double octave_sum_3d(const octaves& list, vec3 p) {
     double sum = 0;
     for (const auto& o : list) {
         const double xs = p.x * o.fx, ys = p.y * o.fy, zs = p.z * o.fz;
-        line_memo& line = memo_lines_3d[o.seed % memo_slots];
-        const std::uint64_t key = line_key(o.seed, eased);
+        line_memo& line = memo_lines_3d[o.memo_slot];
         // Branches, not one test: they are foreseen, and most reads pass them all.
-        if (!(line.key == key && line.ys == ys && line.zs == zs && line.x0 <= xs && xs < line.x1)) [[unlikely]]
-            read_line<eased>(line, key, o.seed, xs, ys, zs);
+        if (!(line.key == o.memo_key && line.ys == bits_of(ys) && line.zs == bits_of(zs) && line.x0 <= xs &&
+              xs < line.x1)) [[unlikely]]
+            read_line<eased>(line, o.memo_key, o.seed, xs, ys, zs);
         double v = lerp(line.e[0], line.e[1], weight_of<eased>(xs - line.x0));
         if constexpr (absvalue) v = std::fabs(v);
         sum += o.amplitude * v;
