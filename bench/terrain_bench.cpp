@@ -36,18 +36,23 @@ double resident_megabytes() {
     return 0;
 }
 
+// The noise the bulk map and the point reads are measured with.
+value_noise chunk_noise(int octaves) {
+    return value_noise({.offset = 0,
+                        .scale = 1,
+                        .spread = {250, 125, 250},
+                        .seed = 5,
+                        .octaves = octaves,
+                        .persistence = 0.6,
+                        .eased = true},
+                       42);
+}
+
 }  // namespace
 
 void BM_noise_bulk_3d(benchmark::State& state) {
     const int octaves = int(state.range(0));
-    value_noise n({.offset = 0,
-                   .scale = 1,
-                   .spread = {250, 125, 250},
-                   .seed = 5,
-                   .octaves = octaves,
-                   .persistence = 0.6,
-                   .eased = true},
-                  42);
+    const value_noise n = chunk_noise(octaves);
     std::vector<double> out;
     double x = 0;
     for (auto _ : state) {
@@ -67,14 +72,7 @@ BENCHMARK(BM_noise_bulk_3d)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecon
 void BM_noise_point_3d(benchmark::State& state) {
     const int octaves = int(state.range(0));
     const bool scattered = state.range(1) != 0;
-    const value_noise n({.offset = 0,
-                         .scale = 1,
-                         .spread = {250, 125, 250},
-                         .seed = 5,
-                         .octaves = octaves,
-                         .persistence = 0.6,
-                         .eased = true},
-                        42);
+    const value_noise n = chunk_noise(octaves);
     const noise& reader = n;
     constexpr int side = 80, count = side * side * side;
     // A walk over the chunk's cells with a stride prime to their count, which visits each once.
