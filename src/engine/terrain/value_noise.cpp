@@ -165,10 +165,9 @@ double value_noise::at(double x, double y) const {
 
 namespace {
 
-// A line read afresh: out of the way of the reads that find theirs, which need few registers.
+// A line read afresh.
 template <bool eased>
-[[gnu::noinline]] void read_line(line_memo& line, std::uint64_t key, std::uint32_t seed, double xs, double ys,
-                                 double zs) {
+void read_line(line_memo& line, std::uint64_t key, std::uint32_t seed, double xs, double ys, double zs) {
     const int ix = floor_int(xs), iy = floor_int(ys), iz = floor_int(zs);
     const double ty = weight_of<eased>(ys - iy), tz = weight_of<eased>(zs - iz);
     const double* c = corners_3d(ix, iy, iz, seed);
@@ -180,33 +179,57 @@ template <bool eased>
     }
 }
 
-// The sum of the octaves at a point, with the choices of the noise made once for all of them.
+// Whether the line remembered is the point's.
+bool on_line(const line_memo& line, std::uint64_t key, double xs, double ys, double zs) {
+    // Branches, not one test: they are foreseen, and most reads pass them all.
+    return line.key == key && line.ys == bits_of(ys) && line.zs == bits_of(zs) && line.x0 <= xs && xs < line.x1;
+}
+
+template <bool eased, bool absvalue>
+double last_step(const line_memo& line, double xs) {
+    double v = lerp(line.e[0], line.e[1], weight_of<eased>(xs - line.x0));
+    if constexpr (absvalue) v = std::fabs(v);
+    return v;
+}
+
+// The sum of the octaves at a point, reading the lines that are not remembered, with the
+// choices of the noise made once for all of them.
 template <bool eased, bool absvalue, class octaves>
-double octave_sum_3d(const octaves& list, vec3 p) {
+[[gnu::noinline]] double octave_sum_3d_reading(const octaves& list, vec3 p, double offset, double scale) {
     double sum = 0;
     for (const auto& o : list) {
         const double xs = p.x * o.fx, ys = p.y * o.fy, zs = p.z * o.fz;
         line_memo& line = memo_lines_3d[o.memo_slot];
-        // Branches, not one test: they are foreseen, and most reads pass them all.
-        if (!(line.key == o.memo_key && line.ys == bits_of(ys) && line.zs == bits_of(zs) && line.x0 <= xs &&
-              xs < line.x1)) [[unlikely]]
-            read_line<eased>(line, o.memo_key, o.seed, xs, ys, zs);
-        double v = lerp(line.e[0], line.e[1], weight_of<eased>(xs - line.x0));
-        if constexpr (absvalue) v = std::fabs(v);
-        sum += o.amplitude * v;
+        if (!on_line(line, o.memo_key, xs, ys, zs)) read_line<eased>(line, o.memo_key, o.seed, xs, ys, zs);
+        sum += o.amplitude * last_step<eased, absvalue>(line, xs);
     }
-    return sum;
+    return offset + scale * sum;
+}
+
+// The same where every line is remembered, as along most of a line of x: it calls nothing, so
+// that it needs few registers, and hands a point with a line to read to the one above.
+template <bool eased, bool absvalue, class octaves>
+double octave_sum_3d(const octaves& list, vec3 p, double offset, double scale) {
+    double sum = 0;
+    for (const auto& o : list) {
+        const double xs = p.x * o.fx, ys = p.y * o.fy, zs = p.z * o.fz;
+        const line_memo& line = memo_lines_3d[o.memo_slot];
+        if (!on_line(line, o.memo_key, xs, ys, zs)) [[unlikely]]
+            return octave_sum_3d_reading<eased, absvalue>(list, p, offset, scale);
+        sum += o.amplitude * last_step<eased, absvalue>(line, xs);
+    }
+    return offset + scale * sum;
 }
 
 }  // namespace
 
 double value_noise::at(vec3 p) const {
-    double sum;
+    const double offset = params_.offset, scale = params_.scale;
     if (params_.eased)
-        sum = params_.absvalue ? octave_sum_3d<true, true>(octaves_, p) : octave_sum_3d<true, false>(octaves_, p);
-    else
-        sum = params_.absvalue ? octave_sum_3d<false, true>(octaves_, p) : octave_sum_3d<false, false>(octaves_, p);
-    return finish(sum);
+        return params_.absvalue ? octave_sum_3d<true, true>(octaves_, p, offset, scale)
+                                : octave_sum_3d<true, false>(octaves_, p, offset, scale);
+    return params_.absvalue ? octave_sum_3d<false, true>(octaves_, p, offset, scale)
+                            : octave_sum_3d<false, false>(octaves_, p, offset, scale);
 }
 
 value_noise::axis_samples value_noise::sample_axis(double origin, int count, double freq) const {
