@@ -31,18 +31,23 @@ struct terrain_world : test::terrain_map_world {
 
 using bench::resident_megabytes;
 
+// The noise the bulk map and the point reads are measured with.
+value_noise chunk_noise(int octaves) {
+    return value_noise({.offset = 0,
+                        .scale = 1,
+                        .spread = {250, 125, 250},
+                        .seed = 5,
+                        .octaves = octaves,
+                        .persistence = 0.6,
+                        .eased = true},
+                       42);
+}
+
 }  // namespace
 
 void BM_noise_bulk_3d(benchmark::State& state) {
     const int octaves = int(state.range(0));
-    value_noise n({.offset = 0,
-                   .scale = 1,
-                   .spread = {250, 125, 250},
-                   .seed = 5,
-                   .octaves = octaves,
-                   .persistence = 0.6,
-                   .eased = true},
-                  42);
+    const value_noise n = chunk_noise(octaves);
     std::vector<double> out;
     double x = 0;
     for (auto _ : state) {
@@ -55,6 +60,35 @@ void BM_noise_bulk_3d(benchmark::State& state) {
         benchmark::Counter(double(state.iterations()) * 80 * 80 * 80 * octaves, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_noise_bulk_3d)->Arg(1)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The points of the bulk map above read one at a time through the noise interface, as
+// decorations, ores and caves read them: along x, then y, then z, or (second argument 1) in a
+// scattered order over the same chunk. Set beside the bulk map's time, per point.
+void BM_noise_point_3d(benchmark::State& state) {
+    const int octaves = int(state.range(0));
+    const bool scattered = state.range(1) != 0;
+    const value_noise n = chunk_noise(octaves);
+    const noise& reader = n;
+    constexpr int side = 80, count = side * side * side;
+    // A walk over the chunk's cells with a stride prime to their count, which visits each once.
+    constexpr int stride = 387433;
+    double x = 0;
+    for (auto _ : state) {
+        double sum = 0;
+        if (scattered) {
+            for (int i = 0, c = 0; i < count; ++i, c = (c + stride) % count)
+                sum += reader.at(vec3{x + c % side, -32.0 + c / side % side, 17.0 + c / (side * side)});
+        } else {
+            for (int k = 0; k < side; ++k)
+                for (int j = 0; j < side; ++j)
+                    for (int i = 0; i < side; ++i) sum += reader.at(vec3{x + i, -32.0 + j, 17.0 + k});
+        }
+        benchmark::DoNotOptimize(sum);
+        x += side;
+    }
+    state.SetItemsProcessed(state.iterations() * count * octaves);
+}
+BENCHMARK(BM_noise_point_3d)->Args({1, 0})->Args({5, 0})->Args({1, 1})->Args({5, 1})->Unit(benchmark::kMillisecond);
 
 void BM_surface_chunk(benchmark::State& state) {
     terrain_world w;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "app/console/arguments.h"
 #include "app/console/asset_names.h"
@@ -108,10 +109,33 @@ reply census(console_session& s, command_args a) {
     auto& w = s.world();
     if (!w.load_area(lo, hi)) return reply::fail(w.load_failed());
     auto& map = w.api().map;
+    // Counted by id a block at a time, and the ids named once at the end; only a node of a
+    // stored name that nobody registered is named where it lies, by the name its block keeps.
     std::map<std::string, long long> counts;
-    for (int z = lo.z; z <= hi.z; ++z)
-        for (int y = lo.y; y <= hi.y; ++y)
-            for (int x = lo.x; x <= hi.x; ++x) ++counts[map.node_name({x, y, z})];
+    std::vector<long long> by_id;
+    std::vector<wh::node> nodes_in_block;
+    for (int bz = lo.z >> 4; bz <= hi.z >> 4; ++bz)
+        for (int by = lo.y >> 4; by <= hi.y >> 4; ++by)
+            for (int bx = lo.x >> 4; bx <= hi.x >> 4; ++bx) {
+                const node_pos from{std::max(lo.x, bx * 16), std::max(lo.y, by * 16), std::max(lo.z, bz * 16)};
+                const node_pos to{std::min(hi.x, bx * 16 + 15), std::min(hi.y, by * 16 + 15),
+                                  std::min(hi.z, bz * 16 + 15)};
+                map.peek_nodes(from, to, nodes_in_block);
+                const wh::node* n = nodes_in_block.data();
+                for (int z = from.z; z <= to.z; ++z)
+                    for (int y = from.y; y <= to.y; ++y)
+                        for (int x = from.x; x <= to.x; ++x, ++n) {
+                            if (n->id == content_unknown) [[unlikely]] {
+                                ++counts[map.node_name({x, y, z})];
+                                continue;
+                            }
+                            if (n->id >= by_id.size()) by_id.resize(size_t(n->id) + 1);
+                            ++by_id[n->id];
+                        }
+            }
+    const auto& registry = w.api().registry;
+    for (size_t id = 0; id < by_id.size(); ++id)
+        if (by_id[id]) counts[registry.name(content_id(id))] += by_id[id];
     json nodes = json::object();
     for (const auto& [name, n] : counts) nodes[name] = n;
     return reply{}.with("nodes", std::move(nodes));

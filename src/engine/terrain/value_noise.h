@@ -32,6 +32,10 @@ private:
         std::uint32_t seed;
         double fx, fy, fz;  // lattice cells per node on each axis
         double amplitude;
+        // Where the point reads of this octave remember their last line: the seed with the
+        // easing, and the slot it takes.
+        std::uint64_t memo_key;
+        std::uint32_t memo_slot;
     };
 
     // One axis of a bulk map: for each sample, its lattice cell and weight.

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "console_runner.h"
+#include "engine/items/item_registry.h"
+#include "engine/map/block_codec.h"
+#include "engine/map/map_block.h"
+#include "engine/storage/world_db.h"
 
 namespace wh::app {
 namespace {
@@ -50,6 +54,33 @@ TEST(console_commands, set_fill_node_and_census) {
     EXPECT_FALSE(r[5]["ok"]);
     EXPECT_FALSE(r[6]["ok"]);  // the map would not keep it: no success for nothing done
     EXPECT_EQ(r[7], r[2]);     // the errors changed nothing
+}
+
+// A stored name that nobody registers any more is counted under that name.
+TEST(console_commands, census_counts_a_node_nobody_registered_by_its_stored_name) {
+    test::temp_dir home;
+    const test_console::console_options flat{.set = {{"mg_name", "flat"}}, .seed = 7};
+    auto first = test_console::run(home.path(), "submit btn_survival\nfill 0,0,0 3,3,3 default:stone\nquit\n", flat);
+    ASSERT_EQ(first.status, 0) << first.first_failure();
+    {
+        // The block as a game without that node's package would have stored it.
+        std::string error;
+        auto db = engine::world_db::open(home.path() / "worlds" / "survival", error);
+        ASSERT_TRUE(db) << error;
+        auto bytes = db->load_block({0, 0, 0});
+        ASSERT_TRUE(bytes);
+        engine::item_registry bare;
+        bare.freeze();
+        engine::map_block block;
+        ASSERT_TRUE(engine::decode_block(*bytes, bare, block, error)) << error;
+        block.unknown_names[engine::cell_index({2, 1, 3})] = "gone:relic";
+        engine::save_batch batch;
+        batch.blocks[{0, 0, 0}] = engine::encode_block(block, bare, block.objects);
+        ASSERT_TRUE(db->save(batch));
+    }
+    auto r = test_console::run(home.path(), "submit btn_survival\ncensus 0,0,0 3,3,3\n", flat);
+    ASSERT_EQ(r.replies.size(), 2u);
+    EXPECT_EQ(r.replies[1]["nodes"], json({{"default:stone", 63}, {"gone:relic", 1}})) << r.lines[1];
 }
 
 TEST(console_commands, a_box_of_sand_is_filled_and_emptied_without_a_fall) {

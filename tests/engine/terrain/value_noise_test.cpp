@@ -57,6 +57,40 @@ TEST(ValueNoise, BulkMapsEqualThePointSampler) {
     }
 }
 
+// Point reads remember the cells and lines read last: reads that jump about, between noises of
+// the same seeds that differ only in easing, and back to a line left before, still give the
+// bulk maps' values.
+TEST(ValueNoise, PointReadsInAnyOrderEqualTheBulkMaps) {
+    std::vector<noise_params> params(std::begin(cases), std::end(cases));
+    noise_params twin = cases[2];  // the same seeds and cells, other weights
+    twin.eased = false;
+    params.push_back(twin);
+    std::vector<value_noise> noises;
+    for (const auto& p : params) noises.emplace_back(p, 42);
+    const vec3 origin{1000.5, -40.25, -77};
+    const int sx = 29, sy = 13, sz = 11, count = sx * sy * sz;
+    std::vector<std::vector<double>> maps3(noises.size()), maps2(noises.size());
+    for (size_t n = 0; n < noises.size(); ++n) {
+        noises[n].map_3d(origin, sx, sy, sz, maps3[n]);
+        noises[n].map_2d(origin.x, origin.z, sx, sz, maps2[n]);
+    }
+    // Every cell once, in a stride prime to the count, each noise in turn; then along lines of x
+    // with a noise of the same seeds between every read.
+    for (int i = 0, c = 0; i < count; ++i, c = (c + 1009) % count)
+        for (size_t n = 0; n < noises.size(); ++n) {
+            const int x = c % sx, y = c / sx % sy, z = c / (sx * sy);
+            ASSERT_EQ(maps3[n][size_t(c)], noises[n].at(origin + vec3{double(x), double(y), double(z)}))
+                << "noise " << n << " at " << x << "," << y << "," << z;
+            ASSERT_EQ(maps2[n][size_t(z * sx + x)], noises[n].at(origin.x + x, origin.z + z));
+        }
+    for (int c = 0; c < count; ++c) {
+        const int x = c % sx, y = c / sx % sy, z = c / (sx * sy);
+        const vec3 p = origin + vec3{double(x), double(y), double(z)};
+        ASSERT_EQ(maps3[2][size_t(c)], noises[2].at(p));
+        ASSERT_EQ(maps3[4][size_t(c)], noises[4].at(p));
+    }
+}
+
 TEST(ValueNoise, OneOctaveSpansMinusOneToOneAndSumsAreNotNormalised) {
     value_noise one({.offset = 0, .scale = 1, .spread = {1, 1, 1}, .seed = 3, .octaves = 1}, 7);
     double lo = 0, hi = 0;
