@@ -30,6 +30,26 @@ TEST_F(creature, registration_completes_the_definition) {
     EXPECT_FALSE(api().registry.entity("test:unsaved")->initial_properties.static_save);
 }
 
+// A pack's own keys on the definition and its state on each creature.
+struct herd_keys : pack_keys {
+    int move_chance = 3;
+};
+struct herd_state : pack_state {
+    int feed_no = 0;
+};
+
+TEST_F(creature, a_pack_reaches_its_keys_and_each_creature_s_state_without_names) {
+    types["test:walker"].pack = std::make_shared<herd_keys>();
+    types["test:walker"].make_state = [] { return std::make_unique<herd_state>(); };
+    start();
+    mob& a = add("test:walker");
+    mob& b = add("test:walker", {5, 0.5, 0});
+    EXPECT_EQ(a.def().pack_as<herd_keys>()->move_chance, 3);
+    EXPECT_EQ(a.def().pack_as<herd_keys>(), b.def().pack_as<herd_keys>());  // one record a type
+    a.state_as<herd_state>()->feed_no = 4;
+    EXPECT_EQ(b.state_as<herd_state>()->feed_no, 0);  // one state a creature
+}
+
 TEST_F(creature, a_new_creature_starts_whole) {
     types["test:walker"].textures = {{"a.png"}, {"b.png"}, {"c.png"}};
     start();
