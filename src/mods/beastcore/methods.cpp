@@ -39,6 +39,14 @@ void steer_step(mob& m, vec3 dir, double speed_factor, bool avoiding, bool turn_
     if (turn_always || err > 0.1) m.turn_to(goal_yaw, turn);
 }
 
+// A small creature's probe of one node: nothing when the node is free, the spot above an
+// obstacle one node high, else the node itself.
+std::optional<vec3> get_collision_single(library& lib, vec3 p) {
+    if (!lib.get_node_def(round_node(p)).walkable) return std::nullopt;
+    const vec3 above = p + vec3{0, 1, 0};
+    return lib.get_node_def(round_node(above)).walkable ? p : above;
+}
+
 }  // namespace
 
 // ---- Probes -------------------------------------------------------------------------------
@@ -108,7 +116,6 @@ std::optional<std::optional<vec3>> library::get_collision_ranged(mob& m, std::op
 std::optional<vec3> library::get_context_steering(mob& m, std::optional<vec3> goal, double range, bool water) {
     auto pos = m.self.pos();
     if (!goal || !pos) return std::nullopt;
-    node_table& t = nodes();
     range = std::max(range, 2.0);
     const vec3 to_goal = (*goal - *pos).normalized();
     vec3 result{0, to_goal.y, 0};
@@ -119,11 +126,7 @@ std::optional<vec3> library::get_context_steering(mob& m, std::optional<vec3> go
         if (interest > 0) {
             std::optional<vec3> c;
             if (small) {
-                const vec3 probe = origin + d;
-                if (t[p.map.get_node(round_node(probe)).id].walkable) {
-                    const vec3 above = probe + vec3{0, 1, 0};
-                    c = t[p.map.get_node(round_node(above)).id].walkable ? probe : above;
-                }
+                c = get_collision_single(*this, origin + d);
             } else if (auto hit = get_collision_ranged(m, d, int(range), water)) {
                 c = *hit;
             }

@@ -179,7 +179,8 @@ void mob::on_rightclick(object_ref clicker) {
 bool mob::timer(double n) const {
     const double t1 = std::floor(active_time), t2 = std::floor(active_time + dtime);
     if (!(t2 > t1)) return false;
-    if (n <= 1) return true;
+    // n counts whole seconds: one below a second, or with a fraction, passes at every second.
+    if (n <= 1 || n != std::floor(n)) return true;
     return std::fmod(t2, n) == 0;
 }
 

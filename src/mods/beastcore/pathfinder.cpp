@@ -114,7 +114,7 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
         return s.vm_data[std::size_t((q.z - s.vm_min.z) * sy * sx + (q.y - s.vm_min.y) * sx + (q.x - s.vm_min.x))].id;
     };
     const int cw = int(std::ceil(width)), ch = int(std::ceil(height));
-    auto moveable = [&](node_pos q) {
+    auto is_pos_moveable_vm = [&](node_pos q) {
         for (int z = q.z - cw; z <= q.z + cw; ++z)
             for (int x = q.x - cw; x <= q.x + cw; ++x)
                 for (int y = q.y; y <= q.y + ch; ++y) {
@@ -166,14 +166,14 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
                 if (n == goal) neighbours.push_back(n);
                 continue;
             }
-            bool pass = moveable(n);
+            bool pass = is_pos_moveable_vm(n);
             if (!flags.fly && !flags.swim) {
                 if (!pass) {
-                    if (moveable(n.above())) {
+                    if (is_pos_moveable_vm(n.above())) {
                         n = n.above();
                         pass = true;
                     }
-                } else if (const node_pos g = ground_below(n); g.y < n.y && moveable(g)) {
+                } else if (const node_pos g = ground_below(n); g.y < n.y && is_pos_moveable_vm(g)) {
                     n = g;
                 }
             }
@@ -271,7 +271,7 @@ path_answer library::find_path(mob& m, vec3 start_in, vec3 goal_in, double width
 
 namespace {
 
-bool line_of_sight(library& lib, vec3 a, vec3 b) {
+bool get_line_of_sight(library& lib, vec3 a, vec3 b) {
     const int n = int(std::floor(distance(a, b)));
     for (int i = 0; i <= n; ++i) {
         const vec3 at = n == 0 ? a : a + (b - a) * (double(i) / n);
@@ -314,7 +314,8 @@ path_answer library::find_theta_path(mob& m, vec3 start_in, vec3 goal_in, double
         for (node_pos off : offsets) {
             node_pos n = cur + off;
             if (!flags.fly && !flags.swim && off.y == 0) n = round_node(get_ground_level(n.center(), 1));
-            bool passable = flags.swim || line_of_sight(*this, {double(cur.x), double(n.y), double(cur.z)}, n.center());
+            bool passable =
+                flags.swim || get_line_of_sight(*this, {double(cur.x), double(n.y), double(cur.z)}, n.center());
             if (!is_pos_moveable(n.center() - vec3{0, 0.49, 0}, width, height)) {
                 if (n.y == cur.y && is_pos_moveable(n.center() + vec3{0, 0.51, 0}, width, height)) {
                     n = n.above();
@@ -332,7 +333,7 @@ path_answer library::find_theta_path(mob& m, vec3 start_in, vec3 goal_in, double
             const path_record& parent = s.closed.at(here.parent.value_or(cur));
             int cost;
             node_pos via;
-            if (line_of_sight(*this, parent.pos.center(), n.center())) {
+            if (get_line_of_sight(*this, parent.pos.center(), n.center())) {
                 cost = parent.g + get_distance_to_neighbor(parent.pos, n);
                 via = parent.pos;
             } else {

@@ -147,15 +147,19 @@ TEST_F(creature, despawning_flags_then_removes_and_a_stored_false_protects) {
 TEST_F(creature, the_interval_test_passes_on_the_step_that_crosses_a_multiple) {
     start();
     mob& m = add("test:walker");
-    int tens = 0, ones = 0;
+    int tens = 0, ones = 0, halves = 0, fractions = 0;
     for (int i = 0; i < 420; ++i) {  // 21 s
         m.dtime = 0.05;
         tens += m.timer(10);
         ones += m.timer(1);
+        halves += m.timer(0.5);
+        fractions += m.timer(2.5);  // counts in whole seconds: every second
         m.active_time += 0.05;
     }
     EXPECT_EQ(tens, 2);
     EXPECT_EQ(ones, 21);
+    EXPECT_EQ(halves, 21);
+    EXPECT_EQ(fractions, 21);
 }
 
 TEST_F(creature, hurt_and_heal_round_up_and_respect_the_bounds) {
