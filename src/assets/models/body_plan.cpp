@@ -138,9 +138,10 @@ std::vector<model_part> four_legged(const box3& b, const body_build& build) {
     add_face(out, h, build.features, false);
     if (build.features.mane) {
         const box3& top = body.box;
-        out.push_back(feature(body,
-                              {cx - 0.09f * width, top.y1, top.z0 + 0.15f * length, cx + 0.09f * width, top.y1 + 0.07f * height, top.z1},
-                              *build.features.mane));
+        out.push_back(feature(
+            body,
+            {cx - 0.09f * width, top.y1, top.z0 + 0.15f * length, cx + 0.09f * width, top.y1 + 0.07f * height, top.z1},
+            *build.features.mane));
     }
     if (build.horns) {
         // Out from each side of the head's crown, then up at the tip; they turn with the head
@@ -233,8 +234,9 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
     // bird is no small man.
     const float body_top = y0 + 0.62f * height;
     auto body = part(part_role::body,
-                     span(cx - 0.34f * width, y0 + 0.25f * height, cz - 0.35f * length, cx + 0.34f * width, body_top, cz + 0.25f * length), cx,
-                     y0 + 0.25f * height, cz);
+                     span(cx - 0.34f * width, y0 + 0.25f * height, cz - 0.35f * length, cx + 0.34f * width, body_top,
+                          cz + 0.25f * length),
+                     cx, y0 + 0.25f * height, cz);
     band(body, 0, 1);
     out.push_back(body);
     auto h = part(part_role::head,
@@ -242,10 +244,10 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
                   y0 + height - head, head_z);
     band(h, 0, 0.4f);
     out.push_back(h);
-    auto neck =
-        part(part_role::body,
-             span(cx - head / 3, body_top, head_z + 0.1f * head, cx + head / 3, y0 + height - head, head_z + 0.8f * head),
-             cx, body_top, head_z);
+    auto neck = part(
+        part_role::body,
+        span(cx - head / 3, body_top, head_z + 0.1f * head, cx + head / 3, y0 + height - head, head_z + 0.8f * head),
+        cx, body_top, head_z);
     band(neck, 0.2f, 0.5f);
     out.push_back(neck);
     auto beak = part(part_role::head,
@@ -258,29 +260,29 @@ std::vector<model_part> bird(const box3& b, const body_features& features) {
     add_face(out, h, features, true);
     if (features.comb) {
         // A comb along the crown, and a wattle under the beak.
-        out.push_back(feature(
-            h,
-            {cx - head / 10, y0 + height, head_z + 0.2f * head, cx + head / 10, y0 + height + 0.25f * head, head_z + 0.9f * head},
-            *features.comb));
+        out.push_back(feature(h,
+                              {cx - head / 10, y0 + height, head_z + 0.2f * head, cx + head / 10,
+                               y0 + height + 0.25f * head, head_z + 0.9f * head},
+                              *features.comb));
         out.push_back(feature(h,
                               {cx - head / 10, y0 + height - head * 0.85f, head_z + head, cx + head / 10,
                                y0 + height - head * 0.5f, head_z + head * 1.15f},
                               *features.comb));
     }
     for (int side : {-1, 1}) {
-        out.push_back(wing(cx + side * 0.34f * width, side, 0.08f * width, y0 + 0.3f * height, y0 + 0.58f * height, y0 + 0.58f * height,
-                           cz - 0.3f * length, cz + 0.18f * length, cz, 0.4f, 0.8f));
+        out.push_back(wing(cx + side * 0.34f * width, side, 0.08f * width, y0 + 0.3f * height, y0 + 0.58f * height,
+                           y0 + 0.58f * height, cz - 0.3f * length, cz + 0.18f * length, cz, 0.4f, 0.8f));
         float lx = cx + side * 0.12f * width, t = 0.05f * width;
-        auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * height, cz + t), lx, y0 + 0.25f * height,
-                        cz, side, side < 0 ? 0 : 1);
+        auto leg = part(part_role::leg, span(lx - t, y0, cz - t, lx + t, y0 + 0.25f * height, cz + t), lx,
+                        y0 + 0.25f * height, cz, side, side < 0 ? 0 : 1);
         for (auto& f : leg.faces) f = {0.45f, 0.9f, 0.55f, 1};
         leg.solid = features.legs;
         out.push_back(leg);
     }
-    auto tail =
-        part(part_role::tail,
-             span(cx - 0.16f * width, y0 + 0.45f * height, cz - 0.5f * length, cx + 0.16f * width, y0 + 0.74f * height, cz - 0.35f * length), cx,
-             y0 + 0.5f * height, cz - 0.35f * length);
+    auto tail = part(part_role::tail,
+                     span(cx - 0.16f * width, y0 + 0.45f * height, cz - 0.5f * length, cx + 0.16f * width,
+                          y0 + 0.74f * height, cz - 0.35f * length),
+                     cx, y0 + 0.5f * height, cz - 0.35f * length);
     band(tail, 0.6f, 1);
     out.push_back(tail);
     return out;
