@@ -99,9 +99,9 @@ row("default", "default_cactus_side.png", "log", "4e8a34 3e7028 62a042")
 row("default", "default_cactus_top.png", "rings", "5e9a3e 3e7028 72b04e 3e7028")
 row("default", "default_kelp.png", "grass", "3e6a2e 2e5222 528a3e")
 for coral, col in [("brown", "8e5e3a 74492c a8764e"), ("cyan", "3aa8b0 2a8890 5ac4ca"), ("green", "5aa04a 46843a 76ba62"),
-                   ("orange", "e07a30 c06222 f09a52"), ("pink", "d86a7a b8505e ec8a98")]:
+                   ("orange", "e07a30 c06222 f09a52")]:
     row("default", f"default_coral_{coral}.png", "noise", col)
-row("default", "default_coral_*.png", "noise", "d86a7a b8505e ec8a98")
+row("default", "default_coral_*.png", "noise", "d86a7a b8505e ec8a98")  # and the pink one
 row("default", "default_coral_skeleton.png", "noise", "e8e0d0 d0c8b8 f4eee4")
 row("default", "default_blueberries.png", "seeds", "3a4aa8 2a3488 5a6ac8")
 row("default", "default_*bush_leaves.png", "leaves", "4a7a34")
@@ -212,12 +212,11 @@ row("doors", "doors_door_glass.png", "glass", "d8eef8")
 row("doors", "doors_door_obsidian_glass.png", "glass", "3c3244")
 row("doors", "doors_trapdoor_steel*.png", "tiles", " ".join(METALS["steel"]))
 row("doors", "doors_trapdoor.png", "planks", "9a6e3c 6e4a2a b8874e", overlay="panel")
-row("doors", "doors_trapdoor*.png", "planks", "9a6e3c")
 # Door items: a panelled door of its own material, with a brass knob.
-for kind, col in [("wood", "9a6e3c 6e4a2a b8874e"), ("steel", " ".join(METALS["steel"])), ("glass", "c8e0ec a0c0d0 eaf6fc"),
+for kind, col in [("steel", " ".join(METALS["steel"])), ("glass", "c8e0ec a0c0d0 eaf6fc"),
                   ("obsidian_glass", "3c3244 2a2230 56486a")]:
     row("doors", f"doors_item_{kind}.png", "door", col + " f0c83a")
-row("doors", "doors_item_*.png", "door", "9a6e3c 6e4a2a b8874e f0c83a")
+row("doors", "doors_item_*.png", "door", "9a6e3c 6e4a2a b8874e f0c83a")  # and the wooden one
 row("doors", "doors_*.png", "planks", "9a6e3c")
 row("xpanes", "xpanes_bar*.png", "bars", "4e4a48 3a3634 6e6a66")
 row("xpanes", "xpanes_*.png", "glass", "d8eef8")
@@ -225,8 +224,9 @@ row("xpanes", "xpanes_*.png", "glass", "d8eef8")
 # powered rail's mese yellow and the brake rail's coal.
 for kind, sleepers in [("", "7a5434"), ("pwr", "c8a83a"), ("brk", "3a3430")]:
     for shape in ["straight", "curved", "t_junction", "crossing"]:
-        row("carts", f"carts_rail_{shape}{kind}.png", f"rail_{shape}", f"a8aeb4 5e646a d0d4d8 {sleepers}")
-row("carts", "carts_rail_*.png", "rail_straight", "a8aeb4 5e646a d0d4d8 7a5434")
+        if kind or shape != "straight":
+            row("carts", f"carts_rail_{shape}{kind}.png", f"rail_{shape}", f"a8aeb4 5e646a d0d4d8 {sleepers}")
+row("carts", "carts_rail_*.png", "rail_straight", "a8aeb4 5e646a d0d4d8 7a5434")  # and the plain straight one
 row("carts", "carts_cart_inv.png", "bucket", "6e767c 4a5258 8e969c")
 row("carts", "carts_*.png", "tiles", "8e969c 5a4a3e b8bec4")
 row("screwdriver", "screwdriver.png", "stick", "c8302e")
@@ -258,6 +258,35 @@ row("fireflies", "fireflies_bugnet.png", "net", "d8d0b8 b0a890 ece6d4")
 SILHOUETTES = {"pick", "axe", "shovel", "sword", "hoe", "stick", "lump", "ingot", "round", "seeds", "bucket", "bottle",
                "book", "key", "blob", "egg", "torch", "flame", "flower", "grass", "sapling", "arrow", "ladder", "pad",
                "rail_straight", "rail_curved", "rail_t_junction", "rail_crossing"}
+# Names that look alike and differ by a word: one wildcard row draws them all, written where the
+# first of them stands. Their rows above must agree, which the writer checks.
+FOLDS = {
+    "default_stone*brick.png": ["default_stone_brick.png", "default_stonebrick.png"],
+    "default_desert_stone*brick.png": ["default_desert_stone_brick.png", "default_desert_stonebrick.png"],
+    "default_sandstone*brick.png": ["default_sandstone_brick.png", "default_sandstonebrick.png"],
+    "default_desert_sandstone*brick.png": ["default_desert_sandstone_brick.png", "default_desert_sandstonebrick.png"],
+    "default_silver_sandstone*brick.png": ["default_silver_sandstone_brick.png", "default_silver_sandstonebrick.png"],
+    "default_obsidian*brick.png": ["default_obsidian_brick.png", "default_obsidianbrick.png"],
+    "default_water_*_animated.png": ["default_water_source_animated.png", "default_water_flowing_animated.png"],
+    "default_river_water_*_animated.png": ["default_river_water_source_animated.png",
+                                           "default_river_water_flowing_animated.png"],
+    "default_lava_*_animated.png": ["default_lava_source_animated.png", "default_lava_flowing_animated.png"],
+    "default_jungle*leaves.png": ["default_jungle_leaves.png", "default_jungleleaves.png"],
+    "default_pine_*needles.png": ["default_pine_needles.png", "default_pine_bush_needles.png"],
+    **{f"default_{m}*block.png": [f"default_{m}_block.png", f"default_{m}block.png"]
+       for m in ["coal", "copper", "tin", "bronze", "gold", "diamond", "steel"]},
+    "default_fence_*overlay.png": ["default_fence_overlay.png", "default_fence_rail_overlay.png"],
+    "default_glass*.png": ["default_glass.png", "default_glass_detail.png"],
+    "default_obsidian_glass*.png": ["default_obsidian_glass.png", "default_obsidian_glass_detail.png"],
+    "default_chest_*.png": ["default_chest_side.png", "default_chest_top.png", "default_chest_inside.png"],
+    "default_furnace_*.png": ["default_furnace_side.png", "default_furnace_top.png", "default_furnace_bottom.png"],
+    "default_stones*.png": ["default_stones.png", "default_stones_side.png"],
+    "fire_*_flame_animated.png": ["fire_basic_flame_animated.png", "fire_permanent_flame_animated.png"],
+    "fire_*_flame.png": ["fire_basic_flame.png", "fire_permanent_flame.png"],
+    "fireflies_bottle*.png": ["fireflies_bottle.png", "fireflies_bottle_animated.png"],
+}
+folded_into = {name: wildcard for wildcard, names in FOLDS.items() for name in names}
+
 for pkg, entries in rows.items():
     path = os.path.join(root, pkg, "images.rows")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -265,10 +294,19 @@ for pkg, entries in rows.items():
         f.write(f"# Stand-in looks of {pkg}'s images, drawn where no real file of the name exists.\n")
         f.write("# Made by tools/base_image_rows.py.\n")
         seen = set()
+        folded = {}
         for name, pattern, colors, extra in entries:
             if name in seen:
                 continue
             seen.add(name)
+            if name in folded_into:
+                wildcard = folded_into[name]
+                if wildcard in folded:
+                    if folded[wildcard] != (pattern, colors, extra):
+                        sys.exit(f"{name} does not look like the rest of {wildcard}")
+                    continue
+                folded[wildcard] = (pattern, colors, extra)
+                name = wildcard
             f.write(f"\n[{name}]\npattern = {pattern}\ncolors = {colors}\n")
             for k, v in extra.items():
                 f.write(f"{k} = {v}\n")
