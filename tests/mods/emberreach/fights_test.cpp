@@ -188,5 +188,36 @@ TEST_F(EmberFights, ATardigradeFleesStrangersButNotItsOwner) {
     }
 }
 
+// What a player's kill leaves: the realm's metals and crystals, and nothing of the creatures
+// without drops.
+TEST_F(EmberFights, AKillLeavesTheCreaturesDrops) {
+    struct row {
+        std::string creature, item;
+        int min, max;
+    };
+    start();
+    me().set_pos({0, 0.5, -30});
+    const tool_capabilities blade = weapon(5000);
+    int z = 0;
+    for (const row& r : {row{"emberreach:razorback", "default:copper_ingot", 1, 1},
+                         row{"emberreach:lavawalker", "default:steel_ingot", 1, 2},
+                         row{"emberreach:noodlemaster", "default:mese_crystal", 1, 3},
+                         row{"emberreach:sokaarcher", "default:gold_lump", 1, 1},
+                         row{"emberreach:sokameele", "default:gold_lump", 1, 1}, row{"emberreach:cyst", "", 0, 0}}) {
+        mob& m = add(r.creature, 0, z);
+        const vec3 at = m.self.pos_or({});
+        m.self.punch(me(), 10, &blade);
+        steps(3);
+        int left = 0;
+        for (const object_ref& o : api().objects.objects_inside_radius(at, 4))
+            if (auto s = o.item()) left += r.item.empty() || s->name == r.item ? s->count : 0;
+        EXPECT_GE(left, r.min) << r.creature;
+        EXPECT_LE(left, r.max) << r.creature;
+        for (const object_ref& o : api().objects.objects_inside_radius(at, 4))
+            if (o.item()) o.remove();
+        z += 12;
+    }
+}
+
 }  // namespace
 }  // namespace wh::mods
