@@ -25,6 +25,7 @@
 #include "mods/basic_materials/basic_materials.h"
 #include "mods/beastcore/beastcore.h"
 #include "mods/default/player_model.h"
+#include "mods/emberreach/emberreach.h"
 #include "mods/farming/farming_package.h"
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
@@ -87,6 +88,9 @@ std::vector<package_entry> load_order() {
         load<animal_pack>("mobs_animal"),
         load<npc_pack>("mobs_npc"),
         load<skeletons>("mobs_skeletons"),
+        // The nether creatures come after the nether realm, whose biomes and ores their switches may clear; it is
+        // not in the game yet, so they come last of the creature packs.
+        load<emberreach>("emberreach"),
         load<beastcore::library>("beastcore"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
