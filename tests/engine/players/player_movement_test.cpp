@@ -114,7 +114,7 @@ TEST_F(movement_test, climbing_and_swimming) {
 
 TEST_F(movement_test, falls_hurt_beyond_a_few_nodes) {
     std::vector<std::string> reasons;
-    players.on_dieplayer([&](player_ref, std::string_view why) { reasons.emplace_back(why); });
+    players.on_dieplayer([&](player_ref, const death_reason& why) { reasons.emplace_back(why.type); });
     struct fall_case {
         double height;
         int hp_lost_min, hp_lost_max;
@@ -171,7 +171,7 @@ TEST_F(movement_test, under_water_breath_runs_out_then_the_player_drowns) {
 
 TEST_F(movement_test, death_has_a_reason_and_respawn_places_the_player) {
     std::string reason;
-    players.on_dieplayer([&](player_ref, std::string_view why) { reason = why; });
+    players.on_dieplayer([&](player_ref, const death_reason& why) { reason = why.type; });
     players.set_spawn_point({2, 0.5, 2});
     p.set_pos({10, -0.5, 10});
     p.set_hp(0);
