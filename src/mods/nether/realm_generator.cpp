@@ -1,0 +1,357 @@
+// The biome-based realm generator: set-up, the chunk pass, the basalt columns of the lava
+// seas, the ground search for portals, and the realm's regions with their report.
+#include "mods/nether/realm_generator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "mods/nether/nether.h"
+
+namespace wh::mods {
+
+namespace realm {
+
+sea_level nearest_lava_sea(double y) {
+    const double level = std::floor((y + 100) / sea_spacing) * sea_spacing;
+    const double h = y - level;
+    return {level, h >= 0 ? std::min(1.0, h / 95) : std::min(1.0, -h / 40)};
+}
+
+}  // namespace realm
+
+void shift_existing_biomes(terrain_service& t, double floor_y, double ceiling_y) {
+    for (biome_def& b : t.biomes()) {
+        const double top = b.y_max, bottom = b.y_min;
+        if (!(top > floor_y && bottom < ceiling_y)) continue;
+        const double above = top - ceiling_y, below = floor_y - bottom;
+        if (above >= below || bottom <= -30000) {
+            b.y_min = int(ceiling_y + 1);
+            b.y_max = int(std::max(top, ceiling_y + 2));
+        } else {
+            b.y_max = int(floor_y - 1);
+            b.y_min = int(std::min(bottom, floor_y - 2));
+        }
+    }
+}
+
+namespace {
+
+using namespace realm;
+
+const noise_params np_cave{.offset = 0,
+                           .scale = 1,
+                           .spread = {384, 128, 384},
+                           .seed = 59033,
+                           .octaves = 5,
+                           .persistence = 0.7,
+                           .lacunarity = 2.0};
+const noise_params np_basalt{.offset = -0.85,
+                             .scale = 1,
+                             .spread = {46, 46, 46},
+                             .seed = 1000,
+                             .octaves = 5,
+                             .persistence = 0.5,
+                             .lacunarity = 2.6,
+                             .eased = true};
+
+// What closes the caverns near the realm's top and bottom: added to the cavern threshold,
+// and to the mantle's limit.
+struct blend_adjustment {
+    double tcave, center;
+};
+
+// Floors toward minus infinity, so that a remainder lies in 0..divisor - 1.
+long long floor_mod(long long a, long long m) { return ((a % m) + m) % m; }
+
+std::string shortest(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v + 0.0);
+    return std::string(buf, r.ptr);
+}
+
+class biome_realm final : public realm_generator {
+public:
+    biome_realm(platform& p, nether& pkg)
+        : p_(p), ceiling_(pkg.depth_ceiling()), floor_(pkg.depth_floor()), S_(p.translator_for("nether")) {
+        shift_existing_biomes(p.terrain, floor_, ceiling_);
+        p.registry.register_node("nether:native_mapgen", {});
+        p.terrain.register_biome({.name = "nether_caverns",
+                                  .node_filler = "nether:native_mapgen",
+                                  .node_stone = "nether:native_mapgen",
+                                  .node_cave_liquid = "air",
+                                  .node_dungeon = "nether:brick",
+                                  .node_dungeon_alt = "nether:brick_cracked",
+                                  .node_dungeon_stair = "stairs:stair_nether_brick",
+                                  .y_min = int(floor_),
+                                  .y_max = int(ceiling_),
+                                  .heat_point = 50,
+                                  .humidity_point = 50});
+        register_ores();
+        cave_ = p.terrain.make_noise(np_cave);
+        basalt_noise_ = p.terrain.make_noise(np_basalt);
+        p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
+        register_whereami();
+    }
+
+    double find_nether_ground_y(double x, double z, double start_y, std::string_view player) override {
+        // A refused place starts the search again 16 nodes under it.
+        for (double from = start_y;;) {
+            std::optional<double> refused;
+            int open = 0;
+            for (double y = from; y >= std::max(floor_ + blend, from - 4096); --y) {
+                if (cave_->at({x, y, z}) > tcave) {
+                    ++open;
+                    continue;
+                }
+                if (open >= 4) {
+                    const double anchor = y + 1;
+                    if (natural_and_unprotected(x, anchor, z, player)) return anchor;
+                    refused = y - 16;
+                    break;
+                }
+                open = 0;
+            }
+            if (!refused) return std::max(from, floor_ + blend);
+            from = *refused;
+        }
+    }
+
+    std::optional<region_answer> region_at(vec3 pos) const override {
+        if (pos.y > ceiling_ || pos.y < floor_) return region_answer{realm_region::overworld, std::nullopt};
+        const double n = cave_->at(pos);
+        const double d = nearest_lava_sea(pos.y).fraction;
+        const blend_adjustment b = blend_at(pos.y);
+        const double t = tcave + b.tcave, tmantle = center_region_limit + b.center;
+        const double adj = center_region_limit * d * d * d - b.center;
+        realm_region r;
+        if (n > t)
+            r = realm_region::positive;
+        else if (-n > t)
+            r = realm_region::negative;
+        else if (std::abs(n) < tmantle)
+            r = std::abs(n) + adj < center_cavern_limit ? realm_region::center : realm_region::center_shell;
+        else if (n > 0)
+            r = realm_region::positive_shell;
+        else
+            r = realm_region::negative_shell;
+        return region_answer{r, n};
+    }
+
+private:
+    blend_adjustment blend_at(double y) const {
+        const double lower = floor_ + 2 * blend, upper = ceiling_ - 2 * blend;
+        double b = 0;
+        if (y > upper) b = std::pow((y - upper) / blend, 2);
+        if (y < lower) b = std::pow((lower - y) / blend, 2);
+        return {b, -center_region_limit * b};
+    }
+
+    void register_ores() {
+        const int top = int(ceiling_ - blend), bottom = int(floor_ + blend);
+        auto ore = [&](ore_def def) {
+            def.y_min = bottom;
+            def.y_max = top;
+            p_.terrain.register_ore(std::move(def));
+        };
+        ore({.ore = "nether:glowstone",
+             .wherein = {"nether:rack"},
+             .clust_scarcity = 11 * 11 * 11,
+             .clust_num_ores = 3,
+             .clust_size = 2});
+        ore({.ore = "nether:lava_crust",
+             .wherein = {"nether:rack_deep"},
+             .clust_scarcity = 16 * 16 * 16,
+             .clust_num_ores = 4,
+             .clust_size = 2});
+        ore({.ore = "default:lava_source",
+             .wherein = {"nether:rack", "nether:rack_deep"},
+             .clust_scarcity = 36 * 36 * 36,
+             .clust_num_ores = 4,
+             .clust_size = 2});
+        ore({.type = ore_def::kind::blob,
+             .ore = "nether:sand",
+             .wherein = {"nether:rack"},
+             .clust_scarcity = 14 * 14 * 14,
+             .clust_size = 8});
+    }
+
+    void look_up_ids() {
+        if (ids_ready_) return;
+        air_ = p_.registry.id("air");
+        rack_ = p_.registry.id("nether:rack");
+        rack_deep_ = p_.registry.id("nether:rack_deep");
+        lava_ = p_.registry.id("nether:lava_source");
+        crust_ = p_.registry.id("nether:lava_crust");
+        native_ = p_.registry.id("nether:native_mapgen");
+        basalt_ = p_.registry.id("nether:basalt");
+        ids_ready_ = true;
+    }
+
+    void on_generated(chunk_context& c) {
+        if (c.minp.y > ceiling_ || c.maxp.y < floor_) return;
+        look_up_ids();
+        voxel_buffer& vb = c.buffer;
+        std::vector<node>& data = vb.data();
+        const int w = c.maxp.x - c.minp.x + 1;
+        cave_->map_3d({double(c.minp.x), double(c.minp.y), double(c.minp.z)}, w, w, w, nvals_);
+        const int y0 = std::max(c.minp.y, int(std::ceil(floor_))), y1 = std::min(c.maxp.y, int(std::floor(ceiling_)));
+        bool contains_nether = false, contains_mantle = false, contains_ocean = false;
+        for (int y = y0; y <= y1; ++y) {
+            const sea_level sea = nearest_lava_sea(y);
+            const bool above_sea = y > sea.level, below_sea = y < sea.level;
+            const blend_adjustment b = blend_at(y);
+            const double t = tcave + b.tcave, tmantle = center_region_limit + b.center;
+            const double adj = center_region_limit * sea.fraction * sea.fraction * sea.fraction - b.center;
+            for (int z = c.minp.z; z <= c.maxp.z; ++z) {
+                int vi = vb.index({c.minp.x, y, z});
+                int ni = ((z - c.minp.z) * w + (y - c.minp.y)) * w;
+                for (int x = c.minp.x; x <= c.maxp.x; ++x, ++vi, ++ni) {
+                    const double n = nvals_[ni];
+                    content_id& id = data[vi].id;
+                    if (n > t) {
+                        id = air_;
+                        contains_nether = true;
+                        continue;
+                    }
+                    if (-n > t) {
+                        id = rack_;
+                        continue;
+                    }
+                    const double a = std::abs(n), a2 = a + adj;
+                    if (a2 >= center_cavern_limit) {
+                        if (id == air_ || id == native_) id = a < tmantle ? rack_deep_ : rack_;
+                    } else if (above_sea) {
+                        id = air_;
+                        contains_mantle = true;
+                    } else if (a2 < surface_crust_limit || (below_sea && a2 < crust_limit)) {
+                        id = lava_;
+                        contains_ocean = true;
+                    } else {
+                        id = crust_;
+                        contains_ocean = true;
+                    }
+                }
+            }
+        }
+        (void)contains_nether;
+        if (contains_mantle || contains_ocean) add_basalt_columns(vb, data, c.minp, c.maxp, y0, y1);
+        vb.generate_ores();
+        vb.generate_decorations();
+        vb.set_light(c.minp, c.maxp, 0);
+        vb.calc_lighting();
+        vb.update_liquids();
+    }
+
+    void add_basalt_columns(voxel_buffer& vb, std::vector<node>& data, node_pos minp, node_pos maxp, int y0, int y1) {
+        const int w = maxp.x - minp.x + 1;
+        basalt_noise_->map_2d(minp.x, minp.z, w, w, basalt_vals_);
+        const double sea = nearest_lava_sea(std::floor((y0 + y1) / 2.0)).level;
+        const double leeway = center_cavern_limit * 0.18;
+        const double low = basalt_column_lower_limit, up = basalt_column_upper_limit;
+        const int ystride = vb.ystride();
+        for (int z = minp.z; z <= maxp.z; ++z)
+            for (int x = minp.x; x <= maxp.x; ++x) {
+                const double b = basalt_vals_[(z - minp.z) * w + (x - minp.x)];
+                if (!(b > 0)) continue;
+                const double a = std::abs(cave_->at({double(x), sea, double(z)}));
+                long long h = 17;
+                h = 37 * h + y0;
+                h = 37 * h + z;
+                h = 37 * h + x;
+                h = 37 * h + (long long)std::floor(b * 32);
+                const long long m = floor_mod(h, 3);
+                double height = b * 18 + double(m - 1);
+                const double lower_clip = (std::clamp(a, low - leeway, low + leeway) - low) / leeway;
+                const double upper_clip = (std::clamp(a, up - leeway, up + leeway) - up) / leeway;
+                height += std::floor(lower_clip * (-upper_clip) * 12 - 12);
+                int vi = vb.index({x, y0, z});
+                for (int y = y0; y <= y1 && y < sea + height; ++y, vi += ystride) {
+                    content_id& id = data[vi].id;
+                    if (id == crust_ || id == lava_ || (id == air_ && y > sea)) id = basalt_;
+                }
+            }
+    }
+
+    // The box a portal's frame needs, clear of building and protection.
+    bool natural_and_unprotected(double x, double anchor_y, double z, std::string_view player) {
+        const node_pos a = round_node({x, anchor_y, z});
+        const node_pos min = a - node_pos{2, 0, 2}, max = a + node_pos{3, 4, 3};
+        for (int zz = min.z; zz <= max.z; ++zz)
+            for (int yy = min.y; yy <= max.y; ++yy)
+                for (int xx = min.x; xx <= max.x; ++xx) {
+                    const node_pos q{xx, yy, zz};
+                    if (p_.map.is_protected(q, player)) return false;
+                    if (p_.map.state_of_block(q) == block_state::ungenerated) continue;
+                    const node n = p_.map.get_node_load(q);
+                    if (n.id == air_ || n.id == content_ignore || n.id == content_unknown) continue;
+                    const item_def& def = p_.registry.def(n.id);
+                    if (def.is_ground_content || def.group("tree") > 0 || def.group("leaves") > 0 ||
+                        def.group("leafdecay") > 0)
+                        continue;
+                    return false;
+                }
+        return true;
+    }
+
+    std::string describe(realm_region r) const {
+        switch (r) {
+            case realm_region::overworld:
+                return S_("The Overworld");
+            case realm_region::positive:
+                return S_("Positive nether");
+            case realm_region::positive_shell:
+                return S_("Shell between positive nether and center region");
+            case realm_region::center:
+                return S_("Center/Mantle, inside cavern");
+            case realm_region::center_shell:
+                return S_("Center/Mantle, but outside the caverns");
+            case realm_region::negative:
+                return S_("Negative nether");
+            case realm_region::negative_shell:
+                return S_("Shell between negative nether and center region");
+        }
+        return {};
+    }
+
+    void register_whereami() {
+        p_.chat.register_chatcommand("nether_whereami",
+                                     {.description = S_("Describes which region of the nether the player is in"),
+                                      .privs = {"debug"},
+                                      .func = [this](std::string_view name, std::string_view) -> command_result {
+                                          const player_ref player = p_.player(name);
+                                          if (!player.valid()) return {false, S_("Unknown player position")};
+                                          return {true, report(player.pos_or({}))};
+                                      }});
+    }
+
+    std::string report(vec3 at) const {
+        const vec3 pos{std::round(at.x), std::round(at.y), std::round(at.z)};
+        const region_answer r = *region_at(pos);
+        std::string noise_part, sea_part, boundary_part;
+        if (r.region != realm_region::overworld) {
+            const double k = pos.y - nearest_lava_sea(pos.y).level;
+            sea_part = k > 0 ? S_(", @1m above lava-sea level", {shortest(k)})
+                             : S_(", @1m below lava-sea level", {shortest(-k)});
+            if (blend_at(pos.y).tcave > 0) boundary_part = S_(", approaching y boundary of Nether");
+            noise_part = S_("[Perlin @1] ", {shortest(std::floor(*r.noise * 1000) / 1000)});
+        }
+        return S_("@1@2@3@4", {noise_part, describe(r.region), sea_part, boundary_part});
+    }
+
+    platform& p_;
+    const double ceiling_, floor_;
+    translator S_;
+    std::unique_ptr<noise> cave_, basalt_noise_;
+    std::vector<double> nvals_, basalt_vals_;
+    bool ids_ready_ = false;
+    content_id air_{}, rack_{}, rack_deep_{}, lava_{}, crust_{}, native_{}, basalt_{};
+};
+
+}  // namespace
+
+std::unique_ptr<realm_generator> make_biome_realm(platform& p, nether& pkg) {
+    return std::make_unique<biome_realm>(p, pkg);
+}
+
+}  // namespace wh::mods

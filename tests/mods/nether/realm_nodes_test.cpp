@@ -1,0 +1,170 @@
+// The realm's nodes, tools and recipes in play on a flat world, whose stone reaches down into
+// the realm's heights, with the realm generator off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/tnt/tnt_package.h"
+#include "engine/core/event_log.h"
+#include "engine/core/world_fixture.h"
+#include "mods/nether/nether.h"
+
+namespace wh::mods {
+namespace {
+
+constexpr int realm_y = -6000;  // inside the realm with the default bounds
+
+// The realm's heights as the flat world's stone: these nodes need no realm generator.
+class realm_nodes : public engine::test::world_fixture {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        settings.set("nether_realm_enabled", "false");
+        start();
+    }
+    platform& p() { return world->api(); }
+    nether& pkg() { return *world->packages().find_as<nether>(); }
+    const item_def& def(const char* name) { return *p().registry.find(name); }
+    std::string at(node_pos pos) { return p().map.node_name(pos); }
+    // The box around the position is generated and loaded, and the player stands there.
+    void go(node_pos pos) {
+        me().set_pos({double(pos.x), double(pos.y) + 0.5, double(pos.z)});
+        bool done = false;
+        p().map.emerge_area(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, [&] { done = true; });
+        for (int i = 0; i < 400 && !done; ++i) world->step();
+        ASSERT_TRUE(done);
+        p().map.keep_loaded(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, 1e6);
+    }
+    item_stack craft(int width, const std::vector<std::string>& grid) {
+        std::vector<item_stack> cells;
+        for (const std::string& c : grid) cells.push_back(c.empty() ? item_stack{} : item_stack(c));
+        return p().registry.craft(craft_method::normal, width, cells).output;
+    }
+    bool heard(const engine::event_log::batch& b, std::string_view sound) {
+        return std::find(b.sounds.begin(), b.sounds.end(), sound) != b.sounds.end();
+    }
+    bool logged(const engine::event_log::batch& b, std::string_view text) {
+        return std::any_of(b.log.begin(), b.log.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+    }
+    int count_in_main(std::string_view name) {
+        int n = 0;
+        for (const item_stack& s : me().inventory().list("main")) n += s.name == name ? s.count : 0;
+        return n;
+    }
+};
+
+TEST_F(realm_nodes, settings_that_do_not_parse_or_a_factor_of_zero_keep_their_defaults_with_a_warning) {
+    EXPECT_EQ(pkg().settings().fasttravel_factor, 8);
+    EXPECT_EQ(pkg().depth_floor_layers(), -11000);
+    settings.set("nether_fasttravel_factor", "0");
+    settings.set("nether_depth_ymax", "deep");
+    settings.set("nether_portalBook_loot_weighting", " 0.5 ");
+    reopen();
+    EXPECT_EQ(pkg().settings().fasttravel_factor, 8);
+    EXPECT_EQ(pkg().depth_ceiling(), -5000);
+    EXPECT_EQ(pkg().settings().portal_book_loot_weighting, 0.5);
+    const auto events = world->events().take();
+    EXPECT_TRUE(logged(events, "nether_fasttravel_factor must be above 0"));
+    EXPECT_TRUE(logged(events, "nether_depth_ymax = \"deep\" is not a number; it stays -5000"));
+}
+
+TEST_F(realm_nodes, the_realm_must_be_a_thousand_nodes_deep) {
+    settings.set("nether_depth_ymin", "-6000");
+    reopen();
+    EXPECT_EQ(pkg().depth_floor(), -6000);
+    settings.set("nether_depth_ymin", "-5999");
+    world.reset();
+    world = std::make_unique<engine::server>(options(), settings);
+    EXPECT_FALSE(world->ok());
+    EXPECT_NE(world->error().find("The lower limit of the Nether must be set at least 1000 lower"), std::string::npos);
+}
+
+TEST_F(realm_nodes, the_stone_family_holds_as_its_rows_say) {
+    for (const char* name :
+         {"nether:rack", "nether:rack_deep", "nether:sand", "nether:glowstone", "nether:glowstone_deep", "nether:brick",
+          "nether:brick_compressed", "nether:brick_cracked", "nether:brick_deep", "nether:basalt", "nether:basalt_hewn",
+          "nether:basalt_chiselled", "nether:fence_nether_brick"})
+        EXPECT_EQ(def(name).group("falling_node") > 0, std::string_view(name) == "nether:sand") << name;
+    EXPECT_EQ(def("nether:glowstone").light_source, 14);
+    EXPECT_EQ(def("nether:rack").group("workable_with_nether_tools"), 3);
+    EXPECT_FALSE(def("nether:brick").is_ground_content);
+    EXPECT_EQ(def("stairs:slab_netherrack").description, "Netherrack slab");
+    EXPECT_EQ(def("stairs:slab_netherrack_deep").description, "Deep Netherrack slab");
+    EXPECT_EQ(def("stairs:stair_netherrack").description, "Netherrack stair");
+    EXPECT_FALSE(p().registry.is_registered("stairs:stair_inner_netherrack"));
+    EXPECT_EQ(def("stairs:stair_outer_nether_brick_deep").description, "Outer Deep Nether Stair");
+    EXPECT_EQ(def("nether:rack_wall").description, "A Netherrack wall");
+    EXPECT_TRUE(p().registry.is_registered("nether:rack_deep_wall"));
+
+    // An explosion leaves the basalts standing and takes the brick.
+    go({0, realm_y, 0});
+    const node_pos centre{0, realm_y, 0};
+    p().map.set_node(centre + node_pos{1, 0, 0}, "nether:basalt");
+    p().map.set_node(centre + node_pos{-1, 0, 0}, "nether:basalt_hewn");
+    p().map.set_node(centre + node_pos{0, 0, 1}, "nether:basalt_chiselled");
+    p().map.set_node(centre + node_pos{0, 0, -1}, "nether:brick");
+    world->packages().find_as<base::tnt_package>()->boom(centre.center(), {.radius = 2});
+    EXPECT_EQ(at(centre + node_pos{1, 0, 0}), "nether:basalt");
+    EXPECT_EQ(at(centre + node_pos{-1, 0, 0}), "nether:basalt_hewn");
+    EXPECT_EQ(at(centre + node_pos{0, 0, 1}), "nether:basalt_chiselled");
+    EXPECT_NE(at(centre + node_pos{0, 0, -1}), "nether:brick");
+}
+
+TEST_F(realm_nodes, light_from_glowstone_stops_at_the_darkness) {
+    go({0, realm_y, 0});
+    const node_pos lamp{0, realm_y, 0};
+    p().map.set_node(lamp, "nether:glowstone");
+    // A shaft of one cell, the darkness in its middle.
+    for (int y = 1; y <= 3; ++y) p().map.set_node(lamp + node_pos{0, y, 0}, y == 2 ? "nether:airlike_darkness" : "air");
+    EXPECT_GT(p().map.light(lamp + node_pos{0, 1, 0}).value_or(0), 10);
+    EXPECT_EQ(p().map.light(lamp + node_pos{0, 3, 0}).value_or(0), 0);
+}
+
+TEST_F(realm_nodes, bricks_basalt_and_the_tools_are_crafted_and_nothing_turns_back) {
+    const std::string r = "nether:rack", b = "nether:brick", h = "nether:basalt_hewn", i = "nether:nether_ingot",
+                      s = "default:stick";
+    struct recipe_case {
+        int width;
+        std::vector<std::string> grid;
+        std::string output;
+    };
+    const recipe_case cases[] = {
+        {3, {"", r, r, "", r, r, "", "", ""}, "nether:brick 4"},
+        {3, {"", r, r, "", r, "", "", "", ""}, ""},
+        {3, {b, b, b, b, b, b, "", "", ""}, "nether:fence_nether_brick 6"},
+        {3, {b, b, b, b, b, b, b, b, b}, "nether:brick_compressed"},
+        {2, {"nether:rack_deep", "nether:rack_deep", "nether:rack_deep", "nether:rack_deep"}, "nether:brick_deep 4"},
+        {3, {"nether:basalt", "", "", "", "", "", "", "", "nether:basalt"}, "nether:basalt_hewn"},
+        {2, {h, h, h, h}, "nether:basalt_chiselled 4"},
+        {3, std::vector<std::string>(9, "nether:brick_compressed"), "nether:nether_lump"},
+        {3, {i, i, i, "", s, "", "", s, ""}, "nether:pick_nether"},
+        {3, {"", i, "", "", s, "", "", s, ""}, "nether:shovel_nether"},
+        {3, {i, i, "", i, s, "", "", s, ""}, "nether:axe_nether"},
+        {3, {"", "", i, "", "", i, "", "", s}, "nether:sword_nether"},
+        {2, {"nether:brick 4", "", "", ""}, ""},
+    };
+    for (const recipe_case& c : cases) EXPECT_EQ(craft(c.width, c.grid).to_string(), c.output) << c.output;
+    const craft_result ingot = p().registry.craft(craft_method::cooking, 1, {item_stack("nether:nether_lump")});
+    EXPECT_EQ(ingot.output.to_string(), "nether:nether_ingot");
+    EXPECT_EQ(ingot.time, 30);
+}
+
+TEST_F(realm_nodes, the_nether_pickaxe_wears_a_tenth_as_fast_on_netherrack) {
+    go({0, realm_y, 0});
+    const node_pos rack{2, realm_y, 2}, stone{3, realm_y, 2};
+    p().map.set_node(rack, "nether:rack");
+    p().map.set_node(stone, "default:stone");
+    me().set_wielded_item(item_stack("nether:pick_nether"));
+    ASSERT_TRUE(p().actions.node_dig(rack, p().map.get_node(rack), me()));
+    const int on_rack = me().wielded_item().wear;
+    ASSERT_TRUE(p().actions.node_dig(stone, p().map.get_node(stone), me()));
+    const int on_stone = me().wielded_item().wear - on_rack;
+    // 35 uses at level 2 on level-2 netherrack: 65536 / 35 a dig, a tenth of it here.
+    EXPECT_EQ(on_rack, 65536 / 35 / 10);
+    const auto& caps = *def("nether:pick_nether").tool_capabilities;
+    EXPECT_EQ(on_stone, p().actions.get_dig_params(def("default:stone").groups, caps).wear) << "full wear elsewhere";
+    EXPECT_EQ(count_in_main("nether:rack"), 1);
+}
+
+}  // namespace
+}  // namespace wh::mods
