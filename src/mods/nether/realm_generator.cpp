@@ -326,7 +326,8 @@ private:
     }
 
     std::string report(vec3 at) const {
-        const vec3 pos{std::round(at.x), std::round(at.y), std::round(at.z)};
+        const node_pos rounded = round_node(at);
+        const vec3 pos{double(rounded.x), double(rounded.y), double(rounded.z)};
         const region_answer r = *region_at(pos);
         std::string noise_part, sea_part, boundary_part;
         if (r.region != realm_region::overworld) {
