@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "mods/nether/nether.h"
 
@@ -117,6 +118,8 @@ public:
         }
     }
 
+    chunk_counts counts() const override { return counts_; }
+
     std::optional<region_answer> region_at(vec3 pos) const override {
         if (pos.y > ceiling_ || pos.y < floor_) return region_answer{realm_region::overworld, std::nullopt};
         const double n = cave_->at(pos);
@@ -185,6 +188,7 @@ private:
         crust_ = p_.registry.id("nether:lava_crust");
         native_ = p_.registry.id("nether:native_mapgen");
         basalt_ = p_.registry.id("nether:basalt");
+        glowstone_ = p_.registry.id("nether:glowstone");
         ids_ready_ = true;
     }
 
@@ -234,8 +238,12 @@ private:
                 }
             }
         }
-        (void)contains_nether;
         if (contains_mantle || contains_ocean) add_basalt_columns(vb, data, c.minp, c.maxp, y0, y1);
+        if (contains_nether && contains_mantle) {
+            ++counts_.candidates;
+            if (excavate_tunnel(vb, data, c.minp, c.maxp)) ++counts_.tunnels;
+        }
+        ++counts_.total;
         vb.generate_ores();
         vb.generate_decorations();
         vb.set_light(c.minp, c.maxp, 0);
@@ -271,6 +279,130 @@ private:
                     if (id == crust_ || id == lava_ || (id == air_ && y > sea)) id = basalt_;
                 }
             }
+    }
+
+    // One crooked tunnel a chunk, where the chunk holds both caverns and open mantle: from its
+    // point of the highest noise to its point of the lowest.
+    bool excavate_tunnel(voxel_buffer& vb, std::vector<node>& data, node_pos minp, node_pos maxp) {
+        constexpr int step = 10, half = step / 2;
+        const int w = maxp.x - minp.x + 1;
+        double lowest = 1000, highest = -1000;
+        node_pos low_at{}, high_at{};
+        for (int dy = 0; dy < maxp.y - minp.y; dy += step) {
+            const int y = minp.y + dy;
+            if (!(y > nearest_lava_sea(y).level)) continue;
+            for (int dz = 0; dz < maxp.z - minp.z; dz += step)
+                for (int dx = 0; dx < maxp.x - minp.x; dx += step) {
+                    const double v = std::abs(nvals_[(dz * w + dy) * w + dx]);
+                    const node_pos at = minp + node_pos{dx + half, dy + half, dz + half};
+                    if (v < lowest) lowest = v, low_at = at;
+                    if (v > highest) highest = v, high_at = at;
+                }
+        }
+        if (!(lowest < center_cavern_limit && highest > tcave + 0.03)) return false;
+        const double d = nearest_lava_sea(low_at.y).fraction;
+        const double adj = center_region_limit * d * d * d - blend_at(low_at.y).center;
+        if (!(lowest + adj < center_cavern_limit)) return false;
+        excavate_pathway(vb, data, high_at, low_at, minp, maxp);
+        return true;
+    }
+
+    static vec3 random_unit_vector(seeded_random& rng) {
+        const double x = rng.uniform() - 0.5, y = rng.uniform() - 0.5, z = rng.uniform() - 0.5;
+        return vec3{x, y, z}.normalized();
+    }
+
+    static std::vector<vec3> waypoints(seeded_random& rng, vec3 from, vec3 to, node_pos minp, node_pos maxp) {
+        constexpr double segment = 10, margin = 5;
+        constexpr int deviation = 7;
+        const vec3 path = to - from, n = path.normalized();
+        const int count = int(std::floor(path.length() / segment));
+        std::vector<vec3> points{from};
+        for (int i = 1; i <= count; ++i) {
+            vec3 p = from + path * (double(i) / (count + 1));
+            vec3 square;
+            do { square = n.cross(random_unit_vector(rng)).normalized(); } while (!(square.length() > 0));
+            p += square * double(rng.range(1, deviation));
+            p.x = std::clamp(p.x, minp.x + margin, maxp.x - margin);
+            p.y = std::clamp(p.y, minp.y + margin, maxp.y - margin);
+            p.z = std::clamp(p.z, minp.z + margin, maxp.z - margin);
+            points.push_back(p);
+        }
+        points.push_back(to);
+        return points;
+    }
+
+    struct path_entry {
+        node_pos pos;
+        content_id id;
+        double radius = 0, dist_from_ends = 0;
+    };
+
+    void excavate_pathway(voxel_buffer& vb, std::vector<node>& data, node_pos nether_pos, node_pos center_pos,
+                          node_pos minp, node_pos maxp) {
+        seeded_random rng(std::uint64_t(std::int64_t(nether_pos.x) + 10 * std::int64_t(nether_pos.y) +
+                                        100 * std::int64_t(nether_pos.z)));
+        auto v = [](node_pos q) { return vec3{double(q.x), double(q.y), double(q.z)}; };
+        const int dist = int(std::floor(distance(v(nether_pos), v(center_pos))));
+        const std::vector<vec3> wp = waypoints(rng, v(nether_pos), v(center_pos), minp, maxp);
+        const int k = int(wp.size());
+        std::vector<path_entry> entries;
+        std::optional<size_t> boundary, first_filled, last_filled;
+        for (int i = 0; i <= dist; ++i) {
+            const double p = dist > 0 ? double(k - 1) * i / dist : double(k - 1);
+            const int seg = std::min(int(std::floor(p)), k - 2);
+            const double t = p - seg;
+            const node_pos at = round_node(wp[seg] + (wp[seg + 1] - wp[seg]) * t);
+            if (!entries.empty() && entries.back().pos == at) continue;
+            const content_id id = vb.contains(at) ? data[vb.index(at)].id : content_ignore;
+            entries.push_back({at, id});
+            const size_t e = entries.size() - 1;
+            if (!boundary && id == rack_deep_) boundary = e;
+            if (boundary && !last_filled && id == air_ && e > *boundary) last_filled = e;
+            if (!first_filled && id != air_) first_filled = e;
+        }
+        const size_t count = entries.size();
+        const node_pos start = entries[first_filled.value_or(0)].pos,
+                       stop = entries[last_filled.value_or(count - 1)].pos;
+        int limit = std::numeric_limits<int>::max();
+        for (node_pos q : {start - minp, stop - minp, maxp - start, maxp - stop})
+            limit = std::min({limit, q.x, q.y, q.z});
+        // A tunnel may bulge a node past the chunk's wall, which does not show as a flat face.
+        const double radius_limit = limit + 1;
+        const long first = std::max<long>(1, long(first_filled.value_or(0)) + 1 - 2);
+        const long last = std::min<long>(long(count), long(last_filled.value_or(count - 1)) + 1 + 3);
+        for (long i = first; i <= last; i += 3) {
+            path_entry& e = entries[size_t(i - 1)];
+            const double span = (last - first) / 2.0;
+            e.dist_from_ends = span > 0 ? 1 - std::abs((first + last) / 2.0 - i) / span : 1;
+            const double size_adj = 1 - std::pow(1 - e.dist_from_ends, 3);
+            const int r_min = int(std::floor(50 - 25 * size_adj)), r_max = int(std::floor(80 - 45 * size_adj));
+            e.radius = std::min(radius_limit, rng.range(r_min, r_max) / 10.0);
+            const int r = int(std::floor(e.radius + 0.5));
+            for (int dz = -r; dz <= r; ++dz)
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if (!(dx * dx < e.radius * e.radius - (dz * dz + dy * dy))) continue;
+                        const node_pos q = e.pos + node_pos{dx, dy, dz};
+                        if (vb.contains(q)) data[vb.index(q)].id = air_;
+                    }
+        }
+        // The mouths are marked with glowstone, at most two a visited entry.
+        for (long i = first; i <= last; i += 3) {
+            const path_entry& e = entries[size_t(i - 1)];
+            if (!(e.dist_from_ends < 0.3)) continue;
+            int placed = 0;
+            for (int attempt = 0; attempt < 20 && placed < 2; ++attempt) {
+                const node_pos q = round_node(vec3{double(e.pos.x), double(e.pos.y), double(e.pos.z)} +
+                                              random_unit_vector(rng) * (e.radius + 0.5));
+                if (!vb.contains(q)) continue;
+                content_id& id = data[vb.index(q)].id;
+                if (id != air_) {
+                    id = glowstone_;
+                    ++placed;
+                }
+            }
+        }
     }
 
     // The box a portal's frame needs, clear of building and protection.
@@ -346,7 +478,8 @@ private:
     std::unique_ptr<noise> cave_, basalt_noise_;
     std::vector<double> nvals_, basalt_vals_;
     bool ids_ready_ = false;
-    content_id air_{}, rack_{}, rack_deep_{}, lava_{}, crust_{}, native_{}, basalt_{};
+    content_id air_{}, rack_{}, rack_deep_{}, lava_{}, crust_{}, native_{}, basalt_{}, glowstone_{};
+    chunk_counts counts_;
 };
 
 }  // namespace

@@ -53,6 +53,12 @@ public:
     // A y at which a portal's anchor can stand in the realm's caverns, searching down from
     // start_y; always a height.
     virtual double find_nether_ground_y(double x, double z, double start_y, std::string_view player) = 0;
+    // Chunks of the realm generated in this run, those with both caverns and open mantle, and
+    // those of them that got a tunnel.
+    struct chunk_counts {
+        int total = 0, candidates = 0, tunnels = 0;
+    };
+    virtual chunk_counts counts() const { return {}; }
     // Only the biome-based generator knows the realm's regions.
     virtual std::optional<region_answer> region_at(vec3) const { return std::nullopt; }
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "engine/core/chat_host.h"
 #include "engine/core/world_fixture.h"
@@ -128,6 +130,41 @@ TEST_F(realm_world, a_mantle_chunk_grows_basalt_out_of_its_sea) {
     EXPECT_FALSE(basalt.empty());
     // Every column stands in the mantle: none in netherrack's place.
     for (const node_pos& b : basalt) EXPECT_NE(region(b), realm_region::positive) << b.x << "," << b.y << "," << b.z;
+}
+
+TEST_F(realm_world, a_chunk_with_caverns_above_an_open_mantle_gets_a_tunnel_the_same_every_time) {
+    // Along a line from a cavern to a sea surface, chunk by chunk, until one holds both.
+    const auto cavern = find_region(realm_region::positive, -5960);
+    ASSERT_TRUE(cavern);
+    node_pos tunnel_chunk{};
+    for (int x = cavern->x; x >= cavern->x - 2000 && gen().counts().tunnels == 0; x -= 40) {
+        const node_pos at{x, -5960, cavern->z};
+        generate(at, at);
+        tunnel_chunk = at;
+    }
+    ASSERT_GT(gen().counts().tunnels, 0);
+    EXPECT_GE(gen().counts().candidates, gen().counts().tunnels);
+    // Chunks are 80 a side from -32: the one holding that column.
+    auto chunk_min = [](int v) { return int(std::floor((v + 32) / 80.0)) * 80 - 32; };
+    const node_pos min{chunk_min(tunnel_chunk.x), chunk_min(tunnel_chunk.y), chunk_min(tunnel_chunk.z)};
+    const node_pos max = min + node_pos{79, 79, 79};
+    const auto census = [&] {
+        std::map<std::string, int> counts;
+        for (const node_pos& q : p().map.find_nodes_in_area(
+                 min, max, std::vector<std::string>{"air", "nether:glowstone", "nether:rack_deep", "nether:rack"}))
+            ++counts[at(q)];
+        return counts;
+    };
+    const auto first = census();
+    // A new world of the same seed, where this chunk comes first.
+    auto again = options();
+    again.world_dir = home.path() / "worlds" / "again";
+    again.world_name = "again";
+    world.reset();
+    world = std::make_unique<engine::server>(again, settings);
+    ASSERT_TRUE(world->ok());
+    generate(min, max);
+    EXPECT_EQ(census(), first);
 }
 
 TEST_F(realm_world, the_ground_search_finds_a_cavern_floor_and_restarts_under_protection) {
