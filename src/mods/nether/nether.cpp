@@ -71,6 +71,35 @@ void register_lava_death_sound(platform& p) {
     });
 }
 
+// Underground skies, for a weather package where one is loaded: the package never sets a sky
+// itself.
+void register_skies(climate_api& climate, const nether& pkg) {
+    climate.register_influence("nether_biome", [&pkg](vec3 pos) -> std::string {
+        if (pos.y < pkg.depth_floor() || pos.y > pkg.depth_ceiling()) return "surface";
+        const auto region = pkg.generator() ? pkg.generator()->region_at(pos) : std::nullopt;
+        if (!region) return "nether";
+        switch (region->region) {
+            case realm_region::center:
+            case realm_region::center_shell:
+                return "mantle";
+            case realm_region::negative:
+            case realm_region::negative_shell:
+                return "geode";
+            default:
+                return "nether";
+        }
+    });
+    struct sky_row {
+        const char *weather, *influence, *colour;
+    };
+    const sky_row rows[] = {{"nether:nether", "nether", "#1D0504"},
+                            {"nether:mantle", "mantle", "#070916"},
+                            {"nether:geode", "geode", "#300530"}};
+    for (const sky_row& row : rows)
+        climate.register_weather(
+            row.weather, {.conditions = {{"nether_biome", row.influence}}, .skybox = {.base_color = row.colour}});
+}
+
 }  // namespace
 
 nether::nether(platform& p, const package_set& loaded)
@@ -105,6 +134,8 @@ nether::nether(platform& p, const package_set& loaded)
     register_nether_tools(c);
     register_nether_crafts(c);
     if (settings_.realm_enabled && use_biomes_) generator_ = make_biome_realm(p, *this);
+    if (climate_api* climate = find_climate_api(loaded); climate && settings_.realm_enabled)
+        register_skies(*climate, *this);
     register_lava_death_sound(p);
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "mods/nether/nether.h"
+#include "mods/nether/realm_dungeons.h"
 
 namespace wh::mods {
 
@@ -189,6 +190,20 @@ private:
         native_ = p_.registry.id("nether:native_mapgen");
         basalt_ = p_.registry.id("nether:basalt");
         glowstone_ = p_.registry.id("nether:glowstone");
+        std::string stair = "stairs:stair_nether_brick";
+        for (const biome_def& b : p_.terrain.biomes())
+            if (b.name == "nether_caverns") stair = b.node_dungeon_stair;
+        dungeon_ = {.air = air_,
+                    .rack = rack_,
+                    .rack_deep = rack_deep_,
+                    .brick = p_.registry.id("nether:brick"),
+                    .brick_cracked = p_.registry.id("nether:brick_cracked"),
+                    .slab = p_.registry.id("stairs:slab_nether_brick"),
+                    .fence = p_.registry.id("nether:fence_nether_brick"),
+                    .glowstone = glowstone_,
+                    .glowstone_deep = p_.registry.id("nether:glowstone_deep"),
+                    .lava = p_.registry.id("default:lava_source"),
+                    .stair = p_.registry.id(stair)};
         ids_ready_ = true;
     }
 
@@ -200,6 +215,10 @@ private:
         const int w = c.maxp.x - c.minp.x + 1;
         cave_->map_3d({double(c.minp.x), double(c.minp.y), double(c.minp.z)}, w, w, w, nvals_);
         const int y0 = std::max(c.minp.y, int(std::ceil(floor_))), y1 = std::min(c.maxp.y, int(std::floor(ceiling_)));
+        // The rooms and their stairs as the engine made them, before the pass fills them.
+        const std::vector<realm_room> rooms = build_dungeon_room_list(vb, data, c.rooms, dungeon_);
+        const std::vector<node_pos> stairs =
+            rooms.empty() ? std::vector<node_pos>{} : vb.find_nodes_in_area(vb.emin(), vb.emax(), {dungeon_.stair});
         bool contains_nether = false, contains_mantle = false, contains_ocean = false;
         for (int y = y0; y <= y1; ++y) {
             const sea_level sea = nearest_lava_sea(y);
@@ -244,6 +263,8 @@ private:
             if (excavate_tunnel(vb, data, c.minp, c.maxp)) ++counts_.tunnels;
         }
         ++counts_.total;
+        excavate_dungeons(vb, data, rooms, stairs, dungeon_);
+        decorate_dungeons(vb, data, rooms, dungeon_);
         vb.generate_ores();
         vb.generate_decorations();
         vb.set_light(c.minp, c.maxp, 0);
@@ -479,6 +500,7 @@ private:
     std::vector<double> nvals_, basalt_vals_;
     bool ids_ready_ = false;
     content_id air_{}, rack_{}, rack_deep_{}, lava_{}, crust_{}, native_{}, basalt_{}, glowstone_{};
+    dungeon_ids dungeon_{};
     chunk_counts counts_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/event_log.h"
 #include "engine/core/world_fixture.h"
 #include "mods/nether/nether.h"
+#include "mods/nether/realm_dungeons.h"
 
 namespace wh::mods {
 namespace {
@@ -164,6 +165,87 @@ TEST_F(realm_nodes, the_nether_pickaxe_wears_a_tenth_as_fast_on_netherrack) {
     const auto& caps = *def("nether:pick_nether").tool_capabilities;
     EXPECT_EQ(on_stone, p().actions.get_dig_params(def("default:stone").groups, caps).wear) << "full wear elsewhere";
     EXPECT_EQ(count_in_main("nether:rack"), 1);
+}
+
+}  // namespace
+}  // namespace wh::mods
+
+namespace wh::mods {
+namespace {
+
+// A dungeon room of nether brick walls in netherrack, its inside `size` nodes (inclusive
+// corner to corner from `origin`), furnished as the realm's chunk pass furnishes one.
+class realm_dungeon : public realm_nodes {
+protected:
+    void furnish(node_pos origin, node_pos size, node_pos centre) {
+        const node_pos lo = origin - node_pos{2, 2, 2}, hi = origin + size + node_pos{2, 2, 2};
+        for (int z = lo.z; z <= hi.z; ++z)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int x = lo.x; x <= hi.x; ++x) {
+                    const node_pos q{x, y, z};
+                    const bool in = q.x >= origin.x && q.y >= origin.y && q.z >= origin.z && q.x <= origin.x + size.x &&
+                                    q.y <= origin.y + size.y && q.z <= origin.z + size.z;
+                    const bool wall = q.x >= origin.x - 1 && q.y >= origin.y - 1 && q.z >= origin.z - 1 &&
+                                      q.x <= origin.x + size.x + 1 && q.y <= origin.y + size.y + 1 &&
+                                      q.z <= origin.z + size.z + 1;
+                    p().map.set_node(q, in ? "air" : wall ? "nether:brick" : "nether:rack");
+                }
+        auto vb = p().terrain.buffer(lo - node_pos{4, 4, 4}, hi + node_pos{4, 4, 4});
+        std::vector<node>& data = vb->data();
+        const dungeon_ids ids{.air = p().registry.id("air"),
+                              .rack = p().registry.id("nether:rack"),
+                              .rack_deep = p().registry.id("nether:rack_deep"),
+                              .brick = p().registry.id("nether:brick"),
+                              .brick_cracked = p().registry.id("nether:brick_cracked"),
+                              .slab = p().registry.id("stairs:slab_nether_brick"),
+                              .fence = p().registry.id("nether:fence_nether_brick"),
+                              .glowstone = p().registry.id("nether:glowstone"),
+                              .glowstone_deep = p().registry.id("nether:glowstone_deep"),
+                              .lava = p().registry.id("default:lava_source"),
+                              .stair = p().registry.id("stairs:stair_nether_brick")};
+        const auto rooms = build_dungeon_room_list(*vb, data, {{.centre = centre}}, ids);
+        ASSERT_EQ(rooms.size(), 1u);
+        EXPECT_EQ(rooms[0].minp, origin);
+        EXPECT_EQ(rooms[0].maxp, origin + size);
+        // As the pass leaves it: the inside filled with netherrack, cleared again.
+        for (int z = 0; z <= size.z; ++z)
+            for (int y = 0; y <= size.y; ++y)
+                for (int x = 0; x <= size.x; ++x) data[vb->index(origin + node_pos{x, y, z})].id = ids.rack;
+        excavate_dungeons(*vb, data, rooms, {}, ids);
+        decorate_dungeons(*vb, data, rooms, ids);
+        vb->write_to_map();
+    }
+    int count(node_pos a, node_pos b, const char* name) {
+        return int(p().map.find_nodes_in_area(a, b, std::vector<std::string>{name}).size());
+    }
+};
+
+TEST_F(realm_dungeon, an_eight_by_eight_room_gets_four_pillars_to_its_top) {
+    go({24, 12, 4});
+    const node_pos o{20, 10, 0};  // seed 166: pillars only
+    furnish(o, {7, 5, 7}, o + node_pos{4, 0, 4});
+    for (node_pos base : {node_pos{2, 0, 2}, node_pos{2, 0, 5}, node_pos{5, 0, 2}, node_pos{5, 0, 5}})
+        for (int y = 0; y <= 5; ++y) EXPECT_EQ(at(o + base + node_pos{0, y, 0}), "nether:brick") << base.x << base.z;
+    EXPECT_EQ(count(o, o + node_pos{7, 5, 7}, "nether:brick"), 24);
+    EXPECT_EQ(count(o - node_pos{2, 2, 2}, o + node_pos{9, 7, 9}, "nether:fence_nether_brick"), 0);
+}
+
+TEST_F(realm_dungeon, a_tall_small_room_gets_a_mezzanine_a_light_and_barred_windows) {
+    go({44, 12, 3});
+    const node_pos o{41, 10, 0};  // seed 183: light, windows, mezzanine
+    furnish(o, {5, 8, 5}, o + node_pos{3, 0, 3});
+    // The floor four levels up over x offsets 0 to 3, on two pillars three high.
+    for (int z = 0; z <= 5; ++z)
+        for (int x = 0; x <= 3; ++x) EXPECT_EQ(at(o + node_pos{x, 4, z}), "nether:brick") << x << "," << z;
+    EXPECT_EQ(at(o + node_pos{4, 4, 2}), "air");
+    for (int y = 0; y <= 3; ++y) {
+        EXPECT_EQ(at(o + node_pos{3, y, 1}), "nether:brick");
+        EXPECT_EQ(at(o + node_pos{3, y, 4}), "nether:brick");
+    }
+    EXPECT_EQ(at(o + node_pos{3, 9, 3}), "nether:glowstone") << "the ceiling light";
+    EXPECT_EQ(count(o - node_pos{1, 1, 1}, o + node_pos{6, 9, 6}, "nether:fence_nether_brick"), 16);
+    // Pane 12, the upper one right of centre on the -z wall, has a light behind it.
+    EXPECT_EQ(at(o + node_pos{4, 3, -2}), "nether:glowstone");
 }
 
 }  // namespace
