@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "base/tnt/tnt_package.h"
 #include "engine/core/event_log.h"
 #include "engine/core/world_fixture.h"
 #include "mods/nether/nether.h"
 #include "mods/nether/realm_dungeons.h"
+#include "mods/nether/realm_generator.h"
 
 namespace wh::mods {
 namespace {
@@ -246,6 +249,84 @@ TEST_F(realm_dungeon, a_tall_small_room_gets_a_mezzanine_a_light_and_barred_wind
     EXPECT_EQ(count(o - node_pos{1, 1, 1}, o + node_pos{6, 9, 6}, "nether:fence_nether_brick"), 16);
     // Pane 12, the upper one right of centre on the -z wall, has a light behind it.
     EXPECT_EQ(at(o + node_pos{4, 3, -2}), "nether:glowstone");
+}
+
+}  // namespace
+}  // namespace wh::mods
+
+namespace wh::mods {
+namespace {
+
+// A weather package and a shapes package, which this game lacks, as the realm meets them.
+struct fake_climate final : package, climate_api {
+    fake_climate(platform&, const package_set&) {}
+    std::map<std::string, std::function<std::string(vec3)>> influences;
+    std::map<std::string, climate_weather> weathers;
+    void register_influence(std::string_view name, std::function<std::string(vec3)> f) override {
+        influences[std::string(name)] = std::move(f);
+    }
+    void register_weather(std::string_view name, climate_weather w) override { weathers[std::string(name)] = w; }
+};
+struct fake_shapes final : package, moreblocks {
+    fake_shapes(platform&, const package_set&) {}
+    std::vector<std::string> made;
+    void register_all(std::string_view modname, std::string_view subname, std::string_view recipeitem,
+                      const moreblocks_material& m) override {
+        made.push_back(std::string(modname) + ":" + std::string(subname) + " of " + std::string(recipeitem) + ", " +
+                       m.description);
+    }
+};
+
+class realm_with_optional_packages : public engine::test::world_fixture {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "v7");
+        auto opts = options();
+        std::vector<package_entry> order;
+        for (auto& e : opts.packages) {
+            if (e.name == "nether") {
+                order.push_back({"climate_api", [](platform& p, const package_set& s) -> std::unique_ptr<package> {
+                                     return std::make_unique<fake_climate>(p, s);
+                                 }});
+                order.push_back({"moreblocks", [](platform& p, const package_set& s) -> std::unique_ptr<package> {
+                                     return std::make_unique<fake_shapes>(p, s);
+                                 }});
+            }
+            order.push_back(std::move(e));
+        }
+        opts.packages = std::move(order);
+        world = std::make_unique<engine::server>(opts, settings);
+        ASSERT_TRUE(world->ok()) << world->error();
+    }
+};
+
+TEST_F(realm_with_optional_packages, skies_follow_the_realms_regions_and_the_brick_gets_its_shapes) {
+    auto& climate = *world->packages().find_as<fake_climate>();
+    const auto& biome = climate.influences.at("nether_biome");
+    EXPECT_EQ(biome({0, -4999, 0}), "surface");
+    EXPECT_EQ(biome({0, -11001, 0}), "surface");
+    EXPECT_NE(biome({0, -5000, 0}), "surface");
+    EXPECT_NE(biome({0, -11000, 0}), "surface");
+    nether& pkg = *world->packages().find_as<nether>();
+    std::set<std::string> seen;
+    for (int x = -2000; x <= 2000; x += 37) {
+        const vec3 at{double(x), -6001, 0};
+        const std::string answer = biome(at);
+        seen.insert(answer);
+        const realm_region r = pkg.generator()->region_at(at)->region;
+        const bool mantle = r == realm_region::center || r == realm_region::center_shell;
+        const bool geode = r == realm_region::negative || r == realm_region::negative_shell;
+        EXPECT_EQ(answer, mantle ? "mantle" : geode ? "geode" : "nether") << x;
+    }
+    EXPECT_EQ(seen.size(), 3u);
+    ASSERT_EQ(climate.weathers.size(), 3u);
+    EXPECT_EQ(climate.weathers.at("nether:mantle").skybox.base_color, "#070916");
+    EXPECT_EQ(climate.weathers.at("nether:geode").conditions.at("nether_biome"), "geode");
+    EXPECT_FALSE(climate.weathers.at("nether:nether").skybox.sun_visible);
+
+    const auto& shapes = world->packages().find_as<fake_shapes>()->made;
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0], "nether:brick of nether:brick, Nether Brick");
 }
 
 }  // namespace
