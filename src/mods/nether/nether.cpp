@@ -133,7 +133,7 @@ nether::nether(platform& p, const package_set& loaded)
     register_light_staves(c);
     register_nether_tools(c);
     register_nether_crafts(c);
-    if (settings_.realm_enabled && use_biomes_) generator_ = make_biome_realm(p, *this);
+    if (settings_.realm_enabled) generator_ = use_biomes_ ? make_biome_realm(p, *this) : make_legacy_realm(p, *this);
     if (climate_api* climate = find_climate_api(loaded); climate && settings_.realm_enabled)
         register_skies(*climate, *this);
     register_lava_death_sound(p);

@@ -72,6 +72,57 @@ std::string shortest(double v) {
     return std::string(buf, r.ptr);
 }
 
+// The box a portal's frame needs, clear of building and protection: air, ground not yet
+// generated, ground content, trees and names nobody registered.
+bool natural_and_unprotected(platform& p, double x, double anchor_y, double z, std::string_view player) {
+    const node_pos a = round_node({x, anchor_y, z});
+    const node_pos min = a - node_pos{2, 0, 2}, max = a + node_pos{3, 4, 3};
+    for (int zz = min.z; zz <= max.z; ++zz)
+        for (int yy = min.y; yy <= max.y; ++yy)
+            for (int xx = min.x; xx <= max.x; ++xx) {
+                const node_pos q{xx, yy, zz};
+                if (p.map.is_protected(q, player)) return false;
+                if (p.map.state_of_block(q) == block_state::ungenerated) continue;
+                const node n = p.map.get_node_load(q);
+                if (n.id == content_air || n.id == content_ignore || n.id == content_unknown) continue;
+                const item_def& def = p.registry.def(n.id);
+                if (def.is_ground_content || def.group("tree") > 0 || def.group("leaves") > 0 ||
+                    def.group("leafdecay") > 0)
+                    continue;
+                return false;
+            }
+    return true;
+}
+
+}  // namespace
+
+double search_nether_ground(platform& p, const noise& cave, double floor_y, double x, double z, double start_y,
+                            std::string_view player) {
+    const double bottom = floor_y + realm::blend;
+    // A refused place starts the search again 16 nodes under it; nothing is generated.
+    for (double from = start_y;;) {
+        std::optional<double> refused;
+        int open = 0;
+        for (double y = from; y >= std::max(bottom, from - 4096); --y) {
+            if (cave.at({x, y, z}) > realm::tcave) {
+                ++open;
+                continue;
+            }
+            if (open >= 4) {
+                const double anchor = y + 1;
+                if (natural_and_unprotected(p, x, anchor, z, player)) return anchor;
+                refused = y - 16;
+                break;
+            }
+            open = 0;
+        }
+        if (!refused) return std::max(from, bottom);
+        from = *refused;
+    }
+}
+
+namespace {
+
 class biome_realm final : public realm_generator {
 public:
     biome_realm(platform& p, nether& pkg)
@@ -97,26 +148,7 @@ public:
     }
 
     double find_nether_ground_y(double x, double z, double start_y, std::string_view player) override {
-        // A refused place starts the search again 16 nodes under it.
-        for (double from = start_y;;) {
-            std::optional<double> refused;
-            int open = 0;
-            for (double y = from; y >= std::max(floor_ + blend, from - 4096); --y) {
-                if (cave_->at({x, y, z}) > tcave) {
-                    ++open;
-                    continue;
-                }
-                if (open >= 4) {
-                    const double anchor = y + 1;
-                    if (natural_and_unprotected(x, anchor, z, player)) return anchor;
-                    refused = y - 16;
-                    break;
-                }
-                open = 0;
-            }
-            if (!refused) return std::max(from, floor_ + blend);
-            from = *refused;
-        }
+        return search_nether_ground(p_, *cave_, floor_, x, z, start_y, player);
     }
 
     chunk_counts counts() const override { return counts_; }
@@ -424,27 +456,6 @@ private:
                 }
             }
         }
-    }
-
-    // The box a portal's frame needs, clear of building and protection.
-    bool natural_and_unprotected(double x, double anchor_y, double z, std::string_view player) {
-        const node_pos a = round_node({x, anchor_y, z});
-        const node_pos min = a - node_pos{2, 0, 2}, max = a + node_pos{3, 4, 3};
-        for (int zz = min.z; zz <= max.z; ++zz)
-            for (int yy = min.y; yy <= max.y; ++yy)
-                for (int xx = min.x; xx <= max.x; ++xx) {
-                    const node_pos q{xx, yy, zz};
-                    if (p_.map.is_protected(q, player)) return false;
-                    if (p_.map.state_of_block(q) == block_state::ungenerated) continue;
-                    const node n = p_.map.get_node_load(q);
-                    if (n.id == air_ || n.id == content_ignore || n.id == content_unknown) continue;
-                    const item_def& def = p_.registry.def(n.id);
-                    if (def.is_ground_content || def.group("tree") > 0 || def.group("leaves") > 0 ||
-                        def.group("leafdecay") > 0)
-                        continue;
-                    return false;
-                }
-        return true;
     }
 
     std::string describe(realm_region r) const {

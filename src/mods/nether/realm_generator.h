@@ -63,6 +63,16 @@ public:
     virtual std::optional<region_answer> region_at(vec3) const { return std::nullopt; }
 };
 
+// The search for a cavern floor that both generators share: down from start_y, the first
+// solid node under four open ones whose portal box is natural and unprotected; a refused one
+// searches again from 16 under it. Without a floor, start_y (or the closed band's top).
+double search_nether_ground(platform& p, const noise& cave, double floor_y, double x, double z, double start_y,
+                            std::string_view player);
+
+// The legacy generator of "v6" worlds: netherrack with caverns, glowstone, nethersand and lava
+// from what the native terrain put there, without regions, mantle or lava seas.
+std::unique_ptr<realm_generator> make_legacy_realm(platform& p, nether& pkg);
+
 // The biome-based generator: moves the biomes registered so far out of the realm's heights,
 // registers the realm's biome, decorations and ores, its chunk pass and "nether_whereami".
 std::unique_ptr<realm_generator> make_biome_realm(platform& p, nether& pkg);

@@ -203,3 +203,53 @@ TEST_F(realm_world, whereami_names_the_region_the_player_stands_in) {
 
 }  // namespace
 }  // namespace wh::mods
+
+namespace wh::mods {
+namespace {
+
+class legacy_realm_world : public realm_world {
+protected:
+    void SetUp() override {
+        settings.set("mg_name", "v6");
+        start();
+    }
+};
+
+TEST_F(legacy_realm_world, a_v6_world_gets_netherrack_caverns_without_regions) {
+    EXPECT_FALSE(pkg().use_biomes());
+    ASSERT_TRUE(pkg().generator());
+    EXPECT_FALSE(gen().region_at({0, -6000, 0}));
+    const auto& commands = world->chat().command_names();
+    EXPECT_EQ(std::find(commands.begin(), commands.end(), "nether_whereami"), commands.end());
+    const auto& biomes = p().terrain.biomes();
+    EXPECT_TRUE(
+        std::none_of(biomes.begin(), biomes.end(), [](const biome_def& b) { return b.name == "nether_caverns"; }));
+
+    // The chunk that holds the ceiling: the realm below it, the native terrain above.
+    const node_pos min{-32, -5072, -32}, max{47, -4993, 47};
+    generate(min, max);
+    auto count = [&](node_pos a, node_pos b, std::vector<std::string> names) {
+        return p().map.find_nodes_in_area(a, b, names).size();
+    };
+    const node_pos realm_top{47, -5000, 47}, above{-32, -4999, -32};
+    EXPECT_GT(count(min, realm_top, {"nether:rack"}), 100000u);
+    EXPECT_EQ(count(min, realm_top, {"default:stone", "default:water_source", "default:gravel"}), 0u);
+    EXPECT_EQ(count(above, max, {"nether:rack"}), 0u);
+    EXPECT_EQ(count(above, max, {"default:water_source", "default:lava_source"}), 0u);
+    // The realm's top is closed: no cavern at the ceiling itself.
+    EXPECT_EQ(count({-32, -5000, -32}, realm_top, {"air"}), 0u);
+
+    // Lower down, the caverns open.
+    const node_pos mid_min{-32, -6032, -32}, mid_max{47, -5953, 47};
+    generate(mid_min, mid_max);
+    EXPECT_GT(count(mid_min, mid_max, {"air"}), 1000u);
+    EXPECT_GT(count(mid_min, mid_max, {"nether:rack"}), 1000u);
+
+    // The ground search answers with the legacy noise too.
+    const double y = gen().find_nether_ground_y(0, 0, -5600, "");
+    EXPECT_LE(y, -5600);
+    EXPECT_GE(y, -11000 + 128);
+}
+
+}  // namespace
+}  // namespace wh::mods
