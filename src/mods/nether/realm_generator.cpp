@@ -41,13 +41,6 @@ namespace {
 
 using namespace realm;
 
-const noise_params np_cave{.offset = 0,
-                           .scale = 1,
-                           .spread = {384, 128, 384},
-                           .seed = 59033,
-                           .octaves = 5,
-                           .persistence = 0.7,
-                           .lacunarity = 2.0};
 const noise_params np_basalt{.offset = -0.85,
                              .scale = 1,
                              .spread = {46, 46, 46},
@@ -141,7 +134,7 @@ public:
                                   .heat_point = 50,
                                   .humidity_point = 50});
         register_ores();
-        cave_ = p.terrain.make_noise(np_cave);
+        cave_ = p.terrain.make_noise(realm::np_cave);
         basalt_noise_ = p.terrain.make_noise(np_basalt);
         p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
         register_whereami();

@@ -29,6 +29,16 @@ inline constexpr double basalt_column_upper_limit = center_cavern_limit * 0.9;
 inline constexpr double basalt_column_lower_limit = center_cavern_limit * 0.25;
 inline constexpr int sea_spacing = 200;
 
+// The cave noise that shapes the realm, squashed three to one in height; one object of it
+// serves a generator's chunk pass, its ground search and the regions.
+inline const noise_params np_cave{.offset = 0,
+                                  .scale = 1,
+                                  .spread = {384, 128, 384},
+                                  .seed = 59033,
+                                  .octaves = 5,
+                                  .persistence = 0.7,
+                                  .lacunarity = 2.0};
+
 // The lava sea that governs height y, and how far y lies from it toward the edge of its
 // influence (0 at the surface, 1 at 95 nodes above or 40 below).
 struct sea_level {

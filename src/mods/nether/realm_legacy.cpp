@@ -11,18 +11,10 @@ namespace wh::mods {
 
 namespace {
 
-const noise_params np_cave{.offset = 0,
-                           .scale = 1,
-                           .spread = {384, 128, 384},
-                           .seed = 59033,
-                           .octaves = 5,
-                           .persistence = 0.7,
-                           .lacunarity = 2.0};
-
 class legacy_realm final : public realm_generator {
 public:
     legacy_realm(platform& p, nether& pkg)
-        : p_(p), ceiling_(pkg.depth_ceiling()), floor_(pkg.depth_floor()), cave_(p.terrain.make_noise(np_cave)) {
+        : p_(p), ceiling_(pkg.depth_ceiling()), floor_(pkg.depth_floor()), cave_(p.terrain.make_noise(realm::np_cave)) {
         p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
     }
 

@@ -146,6 +146,16 @@ TEST_F(movement_test, node_damage_is_sampled_just_above_the_feet) {
     EXPECT_EQ(p.hp(), 20 - 3 * 4);
     EXPECT_EQ(reasons, (std::vector<std::string>(3, "node_damage")));
 
+    // A death there names the node.
+    std::string killer;
+    players.on_dieplayer(
+        [&](player_ref, const death_reason& why) { killer = std::string(why.type) + " " + std::string(why.node); });
+    run(2.01);
+    EXPECT_EQ(p.hp(), 0);
+    EXPECT_EQ(killer, "node_damage test:lava");
+    p.respawn();
+    p.set_pos({0, -0.5, 0});
+
     // Lava at head height only does not burn the feet.
     map.set_node({0, 0, 0}, "air");
     map.set_node({0, 1, 0}, "test:lava");

@@ -9,35 +9,21 @@
 #include "base/tnt/tnt_package.h"
 #include "engine/core/event_log.h"
 #include "engine/core/world_fixture.h"
-#include "mods/nether/nether.h"
+#include "mods/nether/nether_fixture.h"
 #include "mods/nether/realm_dungeons.h"
 #include "mods/nether/realm_generator.h"
 
 namespace wh::mods {
 namespace {
 
-constexpr int realm_y = -6000;  // inside the realm with the default bounds
+using test::realm_y;
 
-// The realm's heights as the flat world's stone: these nodes need no realm generator.
-class realm_nodes : public engine::test::world_fixture {
+class realm_nodes : public test::nether_world {
 protected:
-    void SetUp() override {
-        settings.set("mg_name", "flat");
-        settings.set("nether_realm_enabled", "false");
-        start();
-    }
-    platform& p() { return world->api(); }
-    nether& pkg() { return *world->packages().find_as<nether>(); }
-    const item_def& def(const char* name) { return *p().registry.find(name); }
-    std::string at(node_pos pos) { return p().map.node_name(pos); }
-    // The box around the position is generated and loaded, and the player stands there.
+    // The player stands at the position, its box loaded.
     void go(node_pos pos) {
         me().set_pos({double(pos.x), double(pos.y) + 0.5, double(pos.z)});
-        bool done = false;
-        p().map.emerge_area(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, [&] { done = true; });
-        for (int i = 0; i < 400 && !done; ++i) world->step();
-        ASSERT_TRUE(done);
-        p().map.keep_loaded(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, 1e6);
+        load(pos);
     }
     item_stack craft(int width, const std::vector<std::string>& grid) {
         std::vector<item_stack> cells;
@@ -49,11 +35,6 @@ protected:
     }
     bool logged(const engine::event_log::batch& b, std::string_view text) {
         return std::any_of(b.log.begin(), b.log.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
-    }
-    int count_in_main(std::string_view name) {
-        int n = 0;
-        for (const item_stack& s : me().inventory().list("main")) n += s.name == name ? s.count : 0;
-        return n;
     }
 };
 

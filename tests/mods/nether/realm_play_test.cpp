@@ -4,34 +4,16 @@
 #include <algorithm>
 
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
-#include "mods/nether/nether.h"
+#include "mods/nether/nether_fixture.h"
 
 namespace wh::mods {
 namespace {
 
 constexpr int ceiling = -5000;  // the default bounds
-constexpr int realm_y = -6000;
+using test::realm_y;
 
-// The realm's heights as the flat world's stone: these nodes need no realm generator.
-class realm_play : public engine::test::world_fixture {
+class realm_play : public test::nether_world {
 protected:
-    void SetUp() override {
-        settings.set("mg_name", "flat");
-        settings.set("nether_realm_enabled", "false");
-        start();
-    }
-    platform& p() { return world->api(); }
-    nether& pkg() { return *world->packages().find_as<nether>(); }
-    const item_def& def(const char* name) { return *p().registry.find(name); }
-    std::string at(node_pos pos) { return p().map.node_name(pos); }
-    void load(node_pos pos) {
-        bool done = false;
-        p().map.emerge_area(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, [&] { done = true; });
-        for (int i = 0; i < 400 && !done; ++i) world->step();
-        ASSERT_TRUE(done);
-        p().map.keep_loaded(pos - node_pos{8, 8, 8}, pos + node_pos{8, 8, 8}, 1e6);
-    }
     // A room of air with a floor, the player standing in it looking along +z.
     void stand_in_room(node_pos feet) {
         load(feet);
@@ -45,11 +27,6 @@ protected:
     bool heard(std::string_view sound) {
         const auto b = world->events().take();
         return std::find(b.sounds.begin(), b.sounds.end(), sound) != b.sounds.end();
-    }
-    int count_in_main(std::string_view name) {
-        int n = 0;
-        for (const item_stack& s : me().inventory().list("main")) n += s.name == name ? s.count : 0;
-        return n;
     }
 };
 
