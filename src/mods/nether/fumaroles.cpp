@@ -83,20 +83,8 @@ private:
     void embers(node_pos pos) {
         const vec3 c = pos.center();
         auto burst = [&](const char* colour, double min_up, double max_up, int glow) {
-            p_.effects.add_particlespawner({.amount = 6,
-                                            .time = 0.1,
-                                            .minpos = {c.x - 0.1, c.y, c.z - 0.1},
-                                            .maxpos = {c.x + 0.1, c.y + 0.2, c.z + 0.1},
-                                            .minvel = {-0.5, min_up, -0.5},
-                                            .maxvel = {0.5, max_up, 0.5},
-                                            .minacc = {0, -10, 0},
-                                            .maxacc = {0, -10, 0},
-                                            .minexptime = 1.4,
-                                            .maxexptime = 1.4,
-                                            .minsize = 0.2,
-                                            .maxsize = 0.8,
-                                            .texture = std::string("nether_particle.png^[colorize:") + colour + ":255",
-                                            .glow = glow});
+            spark_burst(p_, {c.x - 0.1, c.y, c.z - 0.1}, {c.x + 0.1, c.y + 0.2, c.z + 0.1}, {-0.5, min_up, -0.5},
+                        {0.5, max_up, 0.5}, 1.4, colour, glow);
         };
         burst("#A00", 4.5, 7, 8);
         burst("#A50", 3, 4.5, 12);

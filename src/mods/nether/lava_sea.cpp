@@ -35,20 +35,8 @@ item_def lava_sea_source(const nether_context& c) {
 
 void splash(platform& p, node_pos pos, const char* colour, double max_up, int glow) {
     const vec3 c = pos.center();
-    p.effects.add_particlespawner({.amount = 6,
-                                   .time = 0.1,
-                                   .minpos = {c.x - 0.5, c.y + 0.3, c.z - 0.5},
-                                   .maxpos = {c.x + 0.5, c.y + 0.5, c.z + 0.5},
-                                   .minvel = {-1.5, 1.5, -1.5},
-                                   .maxvel = {1.5, max_up, 1.5},
-                                   .minacc = {0, -10, 0},
-                                   .maxacc = {0, -10, 0},
-                                   .minexptime = 1,
-                                   .maxexptime = 1,
-                                   .minsize = 0.2,
-                                   .maxsize = 0.8,
-                                   .texture = std::string("nether_particle.png^[colorize:") + colour + ":255",
-                                   .glow = glow});
+    spark_burst(p, {c.x - 0.5, c.y + 0.3, c.z - 0.5}, {c.x + 0.5, c.y + 0.5, c.z + 0.5}, {-1.5, 1.5, -1.5},
+                {1.5, max_up, 1.5}, 1, colour, glow);
 }
 
 // A broken crust lets the ordinary lava under it out, and now and then a brief flame.
@@ -105,6 +93,24 @@ void include_nether_lava(std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+void spark_burst(platform& p, vec3 min, vec3 max, vec3 min_vel, vec3 max_vel, double life_s, const char* colour,
+                 int glow) {
+    p.effects.add_particlespawner({.amount = 6,
+                                   .time = 0.1,
+                                   .minpos = min,
+                                   .maxpos = max,
+                                   .minvel = min_vel,
+                                   .maxvel = max_vel,
+                                   .minacc = {0, -10, 0},
+                                   .maxacc = {0, -10, 0},
+                                   .minexptime = life_s,
+                                   .maxexptime = life_s,
+                                   .minsize = 0.2,
+                                   .maxsize = 0.8,
+                                   .texture = std::string("nether_particle.png^[colorize:") + colour + ":255",
+                                   .glow = glow});
+}
 
 void register_lava_sea(const nether_context& c, lava_cooling& cooling) {
     c.p.registry.register_node("nether:lava_source", lava_sea_source(c));

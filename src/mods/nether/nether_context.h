@@ -30,6 +30,11 @@ void register_light_staves(const nether_context& c);
 void register_nether_tools(const nether_context& c);
 void register_nether_crafts(const nether_context& c);
 
+// Six glowing sparks of one colour thrown up out of a box in a tenth of a second: the splash of
+// a broken crust, the embers of a fumarole.
+void spark_burst(platform& p, vec3 min, vec3 max, vec3 min_vel, vec3 max_vel, double life_s, const char* colour,
+                 int glow);
+
 // The hook that joins the realm's lava to the base game's once every package is loaded.
 class lava_cooling {
 public:
