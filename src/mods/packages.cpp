@@ -39,6 +39,7 @@
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
 #include "mods/mobs_skeletons/skeletons.h"
+#include "mods/nether/nether.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
@@ -95,6 +96,8 @@ std::vector<package_entry> load_order() {
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),
+        // The realm moves every biome registered before it out of its heights.
+        load<nether>("nether"),
         load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),

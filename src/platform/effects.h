@@ -21,6 +21,13 @@ struct sound_params {
     bool loop = false;
 };
 
+// A texture of frames stacked from top to bottom, shown in turn: each frame w by h pixels,
+// the whole cycle taking `length` seconds.
+struct vertical_frames {
+    int frame_w = 16, frame_h = 16;
+    double length = 1.0;
+};
+
 struct particle_def {
     vec3 pos, velocity, acceleration;
     double expirationtime = 1;
@@ -28,6 +35,7 @@ struct particle_def {
     bool collisiondetection = false;
     bool vertical = false;
     std::string texture;
+    std::optional<vertical_frames> animation;
     std::string playername;
     int glow = 0;
 };
@@ -41,6 +49,7 @@ struct particlespawner_def {
     bool collision_removal = false;  // a particle that hits a node disappears
     bool vertical = false;
     std::string texture;
+    std::optional<vertical_frames> animation;
     std::string playername;
     object_ref attached;
     int glow = 0;

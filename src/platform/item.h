@@ -53,6 +53,8 @@ struct drop_entry {
     std::vector<std::string> items;  // item texts
     double rarity = 1;
     std::vector<std::string> tools;  // only when dug with one of these ("~" prefix: name contains)
+    // Only when dug with a tool in every one of these groups (rated above 0); the hand is in none.
+    std::vector<std::string> tool_groups;
     bool inherit_color = false;
 };
 struct drop_table {

@@ -44,8 +44,10 @@ public:
     virtual ~node_actions() = default;
     virtual void register_abm(abm_def def) = 0;
     virtual void register_lbm(lbm_def def) = 0;
-    // Listable and editable until loading ends.
+    // Listable and editable until loading ends (an all-loaded callback may still add a name
+    // to a list or wrap an action).
     virtual std::vector<abm_def>& abms() = 0;
+    virtual std::vector<lbm_def>& lbms() = 0;
 };
 
 }  // namespace wh

@@ -81,6 +81,13 @@ private:
     player_host* players_ = nullptr;
 };
 
+// Why a player died: "fall", "drown", "node_damage", "punch" or "set_hp"; for a death by a
+// node's damage or by drowning in it, also that node's name.
+struct death_reason {
+    std::string_view type;
+    std::string_view node;
+};
+
 using privilege_set = std::set<std::string, std::less<>>;
 
 struct privilege_def {
@@ -96,12 +103,12 @@ public:
     virtual std::optional<player_ref> by_name(std::string_view name) = 0;
     virtual std::vector<player_ref> connected() = 0;  // by join order
 
-    // Events. on_die gets the death's reason ("fall", "drown", "node_damage", "punch", "set_hp").
+    // Events. on_die gets the death's reason.
     // on_respawn returning true means the package placed the player itself.
     virtual void on_newplayer(std::function<void(player_ref)> f) = 0;
     virtual void on_joinplayer(std::function<void(player_ref, bool first_time)> f) = 0;
     virtual void on_leaveplayer(std::function<void(player_ref, bool timed_out)> f) = 0;
-    virtual void on_dieplayer(std::function<void(player_ref, std::string_view reason)> f) = 0;
+    virtual void on_dieplayer(std::function<void(player_ref, const death_reason& reason)> f) = 0;
     virtual void on_respawnplayer(std::function<bool(player_ref)> f) = 0;
     // Runs before a change of health; the result is the change to apply.
     virtual void on_player_hpchange(std::function<int(player_ref, int change, std::string_view reason)> f) = 0;

@@ -191,7 +191,7 @@ void server::load_packages() {
     objects_->refresh_content();
     node_actions_->start();
     // The client's death screen follows the packages' own death handlers.
-    players_->on_dieplayer([this](player_ref p, std::string_view) {
+    players_->on_dieplayer([this](player_ref p, const death_reason&) {
         if (p.name() == native_->local_player()) client_->local_player_died();
     });
 }

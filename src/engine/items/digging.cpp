@@ -54,6 +54,15 @@ bool tool_listed(const std::vector<std::string>& tools, std::string_view tool) {
 
 }  // namespace
 
+bool interaction::tool_in_groups(const std::vector<std::string>& groups, std::string_view tool_name) const {
+    if (tool_name.empty()) return false;
+    const item_def* tool = items_.find(tool_name);
+    if (!tool) return false;
+    for (const auto& g : groups)
+        if (tool->group(g) <= 0) return false;
+    return true;
+}
+
 // --- tools --------------------------------------------------------------------------------
 
 const tool_capabilities& interaction::hand_capabilities() const {
@@ -159,6 +168,7 @@ std::vector<item_stack> interaction::node_drops(node n, std::string_view tool_na
         for (const auto& entry : table->items) {
             if (table->max_items > 0 && dropped >= table->max_items) break;
             if (!entry.tools.empty() && !tool_listed(entry.tools, tool_name)) continue;
+            if (!entry.tool_groups.empty() && !tool_in_groups(entry.tool_groups, tool_name)) continue;
             // One in `rarity`, which may be fractional; 1 or less always drops.
             if (entry.rarity > 1 && random_.uniform() * entry.rarity >= 1.0) continue;
             for (const auto& text : entry.items) out.push_back(stack_of(text, entry.inherit_color));

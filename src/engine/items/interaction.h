@@ -97,6 +97,8 @@ public:
     // or where they cannot dig it, by the hand's (which wear nothing).
     dig_params dig_params_for(const group_map& groups, const item_stack& tool) const;
     void add_wear(item_stack& s, int amount) const override;
+    // True when the named tool is in every one of the groups (a drop entry's tool groups).
+    bool tool_in_groups(const std::vector<std::string>& groups, std::string_view tool_name) const;
 
     std::optional<item_stack> item_eat(int hp_change, std::string_view replace_with, item_stack stack, player_ref user,
                                        const pointed_thing& pointed) override;

@@ -35,6 +35,7 @@ public:
     void register_abm(abm_def def) override;
     void register_lbm(lbm_def def) override;
     std::vector<abm_def>& abms() override { return abm_defs_; }
+    std::vector<lbm_def>& lbms() override { return lbm_defs_; }
 
 private:
     // A set of ids as one byte an id: tested for every node a timed action looks at.

@@ -154,7 +154,7 @@ void player_world::take_environment_damage(player_state& p, double dtime) {
         p.node_damage_timer -= node_damage_interval_s;
         const item_def& at_feet = items_.def(map_.get_node(round_node(pos + vec3{0, node_damage_height, 0})).id);
         if (at_feet.damage_per_second != 0)
-            change_player_hp(id, objects_.hp(id) - at_feet.damage_per_second, "node_damage");
+            change_player_hp(id, objects_.hp(id) - at_feet.damage_per_second, "node_damage", at_feet.name);
         if (!objects_.valid(id) || p.dead) return;
     }
 
@@ -166,13 +166,17 @@ void player_world::take_environment_damage(player_state& p, double dtime) {
         if (p.breath > 0)
             --p.breath;
         else
-            change_player_hp(id, objects_.hp(id) - at_head.drowning, "drown");
+            change_player_hp(id, objects_.hp(id) - at_head.drowning, "drown", at_head.name);
     } else if (p.breath < props.breath_max) {
         ++p.breath;
     }
 }
 
 void player_world::change_player_hp(object_id id, int new_hp, std::string_view reason) {
+    change_player_hp(id, new_hp, reason, {});
+}
+
+void player_world::change_player_hp(object_id id, int new_hp, std::string_view reason, std::string_view node) {
     player_state* p = of(id);
     if (!p || p->dead) return;
     int max = std::max(1, objects_.properties(id).hp_max);
@@ -188,7 +192,7 @@ void player_world::change_player_hp(object_id id, int new_hp, std::string_view r
     if (!p || p->dead) return;
     int hp = std::clamp(old + change, 0, max);
     objects_.store_player_hp(id, hp);
-    if (hp == 0 && old > 0) die(*p, reason);
+    if (hp == 0 && old > 0) die(*p, reason, node);
 }
 
 bool player_world::immortal(object_id id) const {
@@ -197,12 +201,14 @@ bool player_world::immortal(object_id id) const {
     return false;
 }
 
-void player_world::die(player_state& p, std::string_view reason) {
+void player_world::die(player_state& p, std::string_view reason, std::string_view node) {
     p.dead = true;
     objects_.set_velocity(p.object, {});
     objects_.set_acceleration(p.object, {});
     player_ref ref = handle(p);
-    std::string why(reason);
+    // Copies: a handler may change the definitions or the reason's source.
+    const std::string type(reason), node_name(node);
+    const death_reason why{.type = type, .node = node_name};
     for (auto& f : on_die_) f(ref, why);
 }
 

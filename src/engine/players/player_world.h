@@ -100,7 +100,9 @@ public:
     void on_newplayer(std::function<void(player_ref)> f) override { on_new_.push_back(std::move(f)); }
     void on_joinplayer(std::function<void(player_ref, bool)> f) override { on_join_.push_back(std::move(f)); }
     void on_leaveplayer(std::function<void(player_ref, bool)> f) override { on_leave_.push_back(std::move(f)); }
-    void on_dieplayer(std::function<void(player_ref, std::string_view)> f) override { on_die_.push_back(std::move(f)); }
+    void on_dieplayer(std::function<void(player_ref, const death_reason&)> f) override {
+        on_die_.push_back(std::move(f));
+    }
     void on_respawnplayer(std::function<bool(player_ref)> f) override { on_respawn_.push_back(std::move(f)); }
     void on_player_hpchange(std::function<int(player_ref, int, std::string_view)> f) override {
         on_hpchange_.push_back(std::move(f));
@@ -157,7 +159,9 @@ private:
     void move(player_state& p, double dtime);
     void take_environment_damage(player_state& p, double dtime);
     void land(player_state& p, const move_result& r);
-    void die(player_state& p, std::string_view reason);
+    void die(player_state& p, std::string_view reason, std::string_view node);
+    // A change of health by a node's damage or by drowning names that node.
+    void change_player_hp(object_id player, int new_hp, std::string_view reason, std::string_view node);
     bool immortal(object_id id) const;
     void refresh_fly(player_state& p);
     bool has_support(vec3 pos, const aabb& box) const;
@@ -178,7 +182,7 @@ private:
     std::vector<std::function<void(player_ref)>> on_new_;
     std::vector<std::function<void(player_ref, bool)>> on_join_;
     std::vector<std::function<void(player_ref, bool)>> on_leave_;
-    std::vector<std::function<void(player_ref, std::string_view)>> on_die_;
+    std::vector<std::function<void(player_ref, const death_reason&)>> on_die_;
     std::vector<std::function<bool(player_ref)>> on_respawn_;
     std::vector<std::function<int(player_ref, int, std::string_view)>> on_hpchange_;
 };

@@ -85,7 +85,7 @@ void mobs::detach(player_ref player) {
 
 void mobs::register_riding_callbacks() {
     p_.players.on_leaveplayer([this](player_ref player, bool) { unseat(player); });
-    p_.players.on_dieplayer([this](player_ref player, std::string_view) { unseat(player); });
+    p_.players.on_dieplayer([this](player_ref player, const death_reason&) { unseat(player); });
     p_.clock.on_shutdown([this] {
         for (const player_ref& pl : p_.players.connected()) unseat(pl);
     });

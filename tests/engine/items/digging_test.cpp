@@ -233,6 +233,12 @@ TEST_F(items_world, DropTables) {
                                      .paramtype2 = paramtype2::colorfacedir,
                                      .drop = drop_table{.items = {{.items = {"test:rug"}, .inherit_color = true}}}});
     items.register_node("test:nothing", {.drop = std::string()});
+    // Kept only by a tool in every one of the groups.
+    items.register_node(
+        "test:crust",
+        {.drop = drop_table{.items = {{.items = {"test:crust"}, .tool_groups = {"pickaxe", "keeping"}}}}});
+    items.register_tool("test:pick", {.groups = {{"pickaxe", 1}}});
+    items.register_tool("test:keeping_pick", {.groups = {{"pickaxe", 1}, {"keeping", 1}}});
     items.register_alias("test:old_flint", "test:flint");
     items.register_node("test:old", {.drop = std::string("test:old_flint 3")});
     for (const char* n : {"test:flint", "test:sapling", "test:apple", "test:shears"}) items.register_craftitem(n, {});
@@ -261,6 +267,9 @@ TEST_F(items_world, DropTables) {
     EXPECT_EQ(texts(node{.id = items.id("test:rug"), .param2 = 0x40 | 3}, ""),
               std::vector<std::string>{"test:rug 1 0 \"{\\\"palette_index\\\":\\\"64\\\"}\""});
     EXPECT_TRUE(texts(node{.id = items.id("test:nothing")}, "").empty());
+    for (const char* tool : {"", "test:pick", "test:shears"})
+        EXPECT_TRUE(texts(node{.id = items.id("test:crust")}, tool).empty()) << tool;
+    EXPECT_EQ(texts(node{.id = items.id("test:crust")}, "test:keeping_pick"), std::vector<std::string>{"test:crust"});
     EXPECT_EQ(texts(node{.id = items.id("test:old")}, ""), std::vector<std::string>{"test:flint 3"});
 }
 

@@ -114,7 +114,7 @@ TEST_F(movement_test, climbing_and_swimming) {
 
 TEST_F(movement_test, falls_hurt_beyond_a_few_nodes) {
     std::vector<std::string> reasons;
-    players.on_dieplayer([&](player_ref, std::string_view why) { reasons.emplace_back(why); });
+    players.on_dieplayer([&](player_ref, const death_reason& why) { reasons.emplace_back(why.type); });
     struct fall_case {
         double height;
         int hp_lost_min, hp_lost_max;
@@ -146,6 +146,16 @@ TEST_F(movement_test, node_damage_is_sampled_just_above_the_feet) {
     EXPECT_EQ(p.hp(), 20 - 3 * 4);
     EXPECT_EQ(reasons, (std::vector<std::string>(3, "node_damage")));
 
+    // A death there names the node.
+    std::string killer;
+    players.on_dieplayer(
+        [&](player_ref, const death_reason& why) { killer = std::string(why.type) + " " + std::string(why.node); });
+    run(2.01);
+    EXPECT_EQ(p.hp(), 0);
+    EXPECT_EQ(killer, "node_damage test:lava");
+    p.respawn();
+    p.set_pos({0, -0.5, 0});
+
     // Lava at head height only does not burn the feet.
     map.set_node({0, 0, 0}, "air");
     map.set_node({0, 1, 0}, "test:lava");
@@ -171,7 +181,7 @@ TEST_F(movement_test, under_water_breath_runs_out_then_the_player_drowns) {
 
 TEST_F(movement_test, death_has_a_reason_and_respawn_places_the_player) {
     std::string reason;
-    players.on_dieplayer([&](player_ref, std::string_view why) { reason = why; });
+    players.on_dieplayer([&](player_ref, const death_reason& why) { reason = why.type; });
     players.set_spawn_point({2, 0.5, 2});
     p.set_pos({10, -0.5, 10});
     p.set_hp(0);

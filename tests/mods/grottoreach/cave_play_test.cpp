@@ -58,7 +58,11 @@ TEST_F(caves, the_package_loads_last_with_its_line_and_keeps_what_came_before) {
     settings.set("grottoreach.clear_ores", "true");
     reopen();
     EXPECT_TRUE(pkg().settings().clear_decos);
-    EXPECT_TRUE(world->terrain().ores().empty()) << "the package registers no ore of its own";
+    // The realm, loaded later, brings ores of its own into its own stone.
+    const auto& ores = world->terrain().ores();
+    EXPECT_TRUE(std::all_of(ores.begin(), ores.end(), [](const ore_def& o) {
+        return !o.wherein.empty() && o.wherein.front().starts_with("nether:");
+    })) << "the package registers no ore of its own";
     auto& left = world->terrain().decorations();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), ours), 70);
     EXPECT_EQ(left.size(), 70u);

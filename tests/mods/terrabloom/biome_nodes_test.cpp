@@ -48,7 +48,12 @@ TEST_F(terrabloom_nodes, the_clear_switches_remove_only_what_loaded_before_the_p
         platform& p = world->api();
         EXPECT_EQ(has_biome(p, "grassland"), c.base_biomes);
         EXPECT_EQ(decorations_named(p, "default:") > 0, c.base_decorations);
-        EXPECT_EQ(!p.terrain.ores().empty(), c.base_ores) << "the package has no ores of its own";
+        // The realm, loaded later, brings ores of its own into its own stone.
+        const auto& ores = p.terrain.ores();
+        const bool other_ores = std::any_of(ores.begin(), ores.end(), [](const ore_def& o) {
+            return o.wherein.empty() || !o.wherein.front().starts_with("nether:");
+        });
+        EXPECT_EQ(other_ores, c.base_ores) << "the package has no ores of its own";
         EXPECT_TRUE(has_biome(p, "terrabloom:heath"));
         EXPECT_EQ(decorations_named(p, "terrabloom:"), 92) << "its own are all there, whatever is cleared";
     }
