@@ -77,13 +77,13 @@ std::optional<std::optional<vec3>> library::get_collision_ranged(mob& m, std::op
     auto pos = m.self.pos();
     if (!pos) return std::nullopt;
     node_table& t = nodes();
-    const double w = m.width + 0.1, step = m.def().stepheight, H = m.height + step;
+    const double w = m.width + 0.1, step = m.def().stepheight, reach_up = m.height + step;
     const vec3 origin = *pos + vec3{0, 0.01, 0};
     const vec3 dir = dir_in ? dir_in->normalized() : dir_of(m.self.yaw());
     const double theta = yaw_of(dir);
     vec3 row = origin + dir * std::max(std::floor(w), 0.5);
     const double half = m.height / 2, centre = origin.y + half;
-    const int lat = lateral_steps(w), up = std::max(1, int(std::ceil(H)));
+    const int lat = lateral_steps(w), up = std::max(1, int(std::ceil(reach_up)));
     for (int r = 0; r <= range; ++r) {
         row += dir;
         std::optional<vec3> worst;
@@ -92,7 +92,7 @@ std::optional<std::optional<vec3>> library::get_collision_ranged(mob& m, std::op
             const double x = w * i / lat;
             bool stepped = false;
             for (int j = 0; j <= up; ++j) {
-                const double dy = H * j / up;
+                const double dy = reach_up * j / up;
                 if (dy > m.height && !stepped) break;
                 const vec3 s{row.x + std::cos(theta) * x, origin.y + dy, row.z + std::sin(theta) * x};
                 const node_info& n = t[p.map.get_node(round_node(s)).id];

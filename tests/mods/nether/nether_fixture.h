@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 #include "mods/nether/nether.h"
 
 namespace wh::mods::test {

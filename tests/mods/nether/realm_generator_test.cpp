@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/core/chat_host.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 #include "mods/nether/nether.h"
 #include "mods/nether/realm_generator.h"
 

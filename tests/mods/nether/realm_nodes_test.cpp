@@ -8,7 +8,7 @@
 
 #include "base/tnt/tnt_package.h"
 #include "engine/core/event_log.h"
-#include "engine/core/world_fixture.h"
+#include "support/world_fixture.h"
 #include "mods/nether/nether_fixture.h"
 #include "mods/nether/realm_dungeons.h"
 #include "mods/nether/realm_generator.h"
