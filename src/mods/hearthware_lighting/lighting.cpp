@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <variant>
 
@@ -41,6 +42,8 @@ struct dimmable_kind {
     placing how = placing::engine;
     bool direct = false;          // registered with the engine, not through the decor core
     int drop_level = full_light;  // the level of the item it digs into (a coloured one only, for palette kinds)
+    bool wall_signal = false;     // takes circuit signals by the wall-mounted rules
+    bool wall_wire = false;       // and wire messages too
 };
 
 std::string source_image(int level, const char* lit) {
@@ -70,6 +73,15 @@ std::vector<tile> glare(int level) {
 // "[combine:16x16^[noalpha^[colorize:#" and a colour: a square of it, for a missing base texture.
 std::string square(const char* hex) { return std::string("[combine:16x16^[noalpha^[colorize:#") + hex; }
 
+// Where a free-standing light takes signals from: beside it, and above and below.
+circuit_api::rules alldir_rules() {
+    return [](node) {
+        return std::vector<node_pos>{{0, 0, 1},   {-1, 0, 0}, {1, 0, 0},  {0, 0, -1}, {0, 1, 1},
+                                     {-1, 1, 0},  {0, 1, 0},  {1, 1, 0},  {0, 1, -1}, {0, -1, 1},
+                                     {-1, -1, 0}, {0, -1, 0}, {1, -1, 0}, {0, -1, -1}};
+    };
+}
+
 constexpr const char* dimmable_names[] = {
     "glowlight_half",  "glowlight_quarter", "glowlight_small_cube",  "plasma_lamp",           "ground_lantern",
     "hanging_lantern", "ceiling_lantern",   "lattice_lantern_large", "lattice_lantern_small", "desk_lamp",
@@ -85,7 +97,9 @@ hearthware_lighting::hearthware_lighting(platform& p, const package_set& loaded)
       has_darkage_(loaded.find("darkage") != nullptr),
       has_wool_(loaded.find("wool") != nullptr),
       tw_(loaded.find_as<tintwheel>()),
-      default_(loaded.find_as<base::default_package>()) {
+      default_(loaded.find_as<base::default_package>()),
+      circuits_(find_optional<circuit_api>(loaded)),
+      wire_(find_optional<wire_api>(loaded)) {
     register_dimmable();
     register_two_state();
     register_fixed();
@@ -93,6 +107,10 @@ hearthware_lighting::hearthware_lighting(platform& p, const package_set& loaded)
     register_aliases();
     register_conversions();
     p_.registry.on_mods_loaded([this] { index_switches(); });
+    if (wire_)
+        p_.screens.on_receive_fields([this](player_ref player, std::string_view form, const screen_fields& fields) {
+            return on_channel_form(player, form, fields);
+        });
 }
 
 void hearthware_lighting::register_dimmable() {
@@ -117,15 +135,15 @@ void hearthware_lighting::register_dimmable() {
         {.kind = "glowlight_half", .label = "Thick Glowlight",
          .look = {.groups = glowing, .palette = palette_type::wallmounted, .box = {{-8, -8, -8, 8, 0, 8}},
                   .alpha = texture_alpha::blend},
-         .tiles = [](int l) { return glowlight_tiles(l, "thick_edges"); }, .how = placing::wall_turned, .direct = true},
+         .tiles = [](int l) { return glowlight_tiles(l, "thick_edges"); }, .how = placing::wall_turned, .direct = true, .wall_signal = true, .wall_wire = true},
         {.kind = "glowlight_quarter", .label = "Thin Glowlight",
          .look = {.groups = glowing, .palette = palette_type::wallmounted, .box = {{-8, -8, -8, 8, -4, 8}},
                   .alpha = texture_alpha::blend},
-         .tiles = [](int l) { return glowlight_tiles(l, "thin_edges"); }, .how = placing::wall_turned, .direct = true},
+         .tiles = [](int l) { return glowlight_tiles(l, "thin_edges"); }, .how = placing::wall_turned, .direct = true, .wall_signal = true, .wall_wire = true},
         {.kind = "glowlight_small_cube", .label = "Small Glowlight Cube",
          .look = {.groups = glowing, .palette = palette_type::wallmounted, .box = {{-4, -8, -4, 4, 0, 4}},
                   .alpha = texture_alpha::blend},
-         .tiles = [](int l) { return glowlight_tiles(l, "cube_edges"); }, .how = placing::wall_turned, .direct = true},
+         .tiles = [](int l) { return glowlight_tiles(l, "cube_edges"); }, .how = placing::wall_turned, .direct = true, .wall_signal = true, .wall_wire = true},
         {.kind = "plasma_lamp", .label = "Plasma Lamp/Light",
          .look = {.groups = {{"cracky", 3}, {"oddly_breakable_by_hand", 3}}, .mesh = "plasma_lamp.obj", .select = {{-6, -8, -6, 6, 8, 6}},
                   .alpha = texture_alpha::blend},
@@ -180,12 +198,12 @@ void hearthware_lighting::register_dimmable() {
          .look = {.groups = lamp_groups, .palette = palette_type::extended, .mesh = "hearthware_table_lamp.obj",
                   .select = {{-5, -8, -5, 5, 6, 5}},
                   .image = "hearthware_table_lamp_foot_inv.png^hearthware_table_lamp_top_inv.png", .walkable = false},
-         .tiles = lamp_tiles, .how = placing::colour_hook, .drop_level = 11},
+         .tiles = lamp_tiles, .how = placing::colour_hook, .drop_level = 11, .wall_signal = true},
         {.kind = "standing_lamp", .label = "Standing Lamp/Light",
          .look = {.groups = lamp_groups, .palette = palette_type::extended, .mesh = "hearthware_standing_lamp.obj",
                   .select = {{-5, -8, -5, 5, 24, 5}},
                   .image = "hearthware_standing_lamp_foot_inv.png^hearthware_standing_lamp_top_inv.png", .walkable = false},
-         .tiles = lamp_tiles, .how = placing::standing, .drop_level = 11},
+         .tiles = lamp_tiles, .how = placing::standing, .drop_level = 11, .wall_signal = true},
     };
     // clang-format on
     for (const dimmable_kind& k : kinds) {
@@ -203,6 +221,8 @@ void hearthware_lighting::register_dimmable() {
             row.drop = "hearthware:" + k.kind + "_" + std::to_string(k.drop_level);
             row.drop_colour = row.palette.has_value();
             row.click = [this](node_pos pos, node n, player_ref clicker) { toggle_light(pos, n, clicker); };
+            if (wire_) row.punch = [this](node_pos pos, node n, player_ref puncher) { punch_light(pos, n, puncher); };
+            declare_controls("hearthware:" + row.name, k.wall_signal, k.wall_wire);
             decor_def def = hw_.piece(row, S_);
             item_def& d = def.node;
             if (d.inventory_image.empty() && !k.look.image.empty()) d.inventory_image = k.look.image;
@@ -304,9 +324,23 @@ void hearthware_lighting::register_two_state() {
             row.name = k.look.name + (on ? "_on" : "_off");
             row.tiles = on ? k.on : k.off;
             row.light = on ? k.light : 0;
-            if (!on) row.groups["not_in_creative_inventory"] = 1;
-            row.drop = "hearthware:" + k.look.name + "_on";
-            row.click = [this](node_pos pos, node n, player_ref clicker) { toggle_light(pos, n, clicker); };
+            // With a circuit package a rope is switched by its signal alone, and is handed out
+            // unlit.
+            const bool wired_rope = k.rope && circuits_;
+            if (on == wired_rope) row.groups["not_in_creative_inventory"] = 1;
+            row.drop = "hearthware:" + k.look.name + (wired_rope ? "_off" : "_on");
+            if (!wired_rope)
+                row.click = [this](node_pos pos, node n, player_ref clicker) { toggle_light(pos, n, clicker); };
+            const std::string kind = "hearthware:" + k.look.name;
+            if (wired_rope) {
+                circuits_->declare_conductor(
+                    kind + (on ? "_on" : "_off"),
+                    {.on = on, .on_form = kind + "_on", .off_form = kind + "_off", .along = alldir_rules()});
+            } else if (!k.rope) {
+                if (wire_)
+                    row.punch = [this](node_pos pos, node n, player_ref puncher) { punch_light(pos, n, puncher); };
+                declare_controls(kind + (on ? "_on" : "_off"), false, false);
+            }
             decor_def def = hw_.piece(row, S_);
             item_def& d = def.node;
             d.sunlight_propagates = k.look.name != "wall_lamp";
@@ -320,7 +354,6 @@ void hearthware_lighting::register_two_state() {
             d.paramtype2 = paramtype2::none;
             d.node_box = floor ? rope_box(-8, -6) : rope_box(6, 8);
             d.selection_box.reset();
-            const std::string kind = "hearthware:" + k.look.name;
             d.connects_to = {kind + "_on", kind + "_off", "group:mesecon_conductor_craftable"};
             d.fields["_dig_hardness"] = 1.6;
             p_.registry.register_node(":" + kind + (on ? "_on" : "_off"), std::move(d));
@@ -635,18 +668,31 @@ void hearthware_lighting::register_conversions() {
 
 void hearthware_lighting::index_switches() {
     registry& r = p_.registry;
+    auto add_kind = [&](const std::string& base, const std::vector<std::string>& words, const std::string& on,
+                        const std::string& off) {
+        if (!r.is_registered(base + off)) return;
+        light_kind k{.on = r.id(base + on), .off = r.id(base + off)};
+        for (const std::string& w : words) k.forms[w] = r.id(base + w);
+        kinds_.push_back(std::move(k));
+    };
+    std::vector<std::string> levels;
+    for (int level = 0; level <= full_light; ++level) levels.push_back(std::to_string(level));
     for (const char* kind : dimmable_names) {
-        const std::string name = std::string("hearthware:") + kind + "_";
-        const content_id dark = r.id(name + "0"), full = r.id(name + "14");
-        if (dark == content_unknown || !r.is_registered(name + "0")) continue;
+        const std::size_t before = kinds_.size();
+        add_kind(std::string("hearthware:") + kind + "_", levels, "14", "0");
+        if (kinds_.size() == before) continue;
+        const light_kind& k = kinds_.back();
         for (int level = 0; level <= full_light; ++level)
-            switches_[r.id(name + std::to_string(level))] = {.level = level, .toggled = level > 3 ? dark : full};
+            switches_[k.forms.at(levels[level])] = {
+                .level = level, .toggled = level > 3 ? k.off : k.on, .kind = kinds_.size() - 1};
     }
     for (const char* kind : two_state_names) {
-        const std::string name = std::string("hearthware:") + kind;
-        const content_id off = r.id(name + "_off"), on = r.id(name + "_on");
-        switches_[off] = {.level = -1, .toggled = on};
-        switches_[on] = {.level = -1, .toggled = off};
+        const std::size_t before = kinds_.size();
+        add_kind(std::string("hearthware:") + kind + "_", {"on", "off"}, "on", "off");
+        if (kinds_.size() == before) continue;
+        const light_kind& k = kinds_.back();
+        switches_[k.off] = {.level = -1, .toggled = k.on, .kind = kinds_.size() - 1};
+        switches_[k.on] = {.level = -1, .toggled = k.off, .kind = kinds_.size() - 1};
     }
 }
 
@@ -655,15 +701,98 @@ const hearthware_lighting::light_state* hearthware_lighting::state_of(content_id
     return it == switches_.end() ? nullptr : &it->second;
 }
 
+bool hearthware_lighting::may_change(node_pos pos, player_ref player) {
+    const std::string who = player.valid() ? player.name() : std::string();
+    if (!p_.map.is_protected(pos, who)) return true;
+    p_.map.record_protection_violation(pos, who);
+    return false;
+}
+
 void hearthware_lighting::toggle_light(node_pos pos, node n, player_ref clicker) {
-    const std::string who = clicker.valid() ? clicker.name() : std::string();
-    if (p_.map.is_protected(pos, who)) {
-        p_.map.record_protection_violation(pos, who);
-        return;
-    }
+    if (!may_change(pos, clicker)) return;
     const light_state* state = state_of(n.id);
     if (!state) return;
     p_.map.swap_node(pos, node{.id = state->toggled, .param2 = n.param2});
+}
+
+void hearthware_lighting::declare_controls(const std::string& node_name, bool wall_signal, bool wall_wire) {
+    if (circuits_)
+        circuits_->declare_effector(node_name, {.along = wall_signal ? circuits_->wallmounted_rules() : alldir_rules(),
+                                                .on = [this](node_pos pos, node n) { circuit_on(pos, n); },
+                                                .off = [this](node_pos pos, node n) { circuit_off(pos, n); }});
+    if (wire_)
+        wire_->declare_receiver(node_name, wall_wire && circuits_ ? circuits_->wallmounted_rules() : alldir_rules(),
+                                [this](node_pos pos, node n, const std::optional<std::string>& channel,
+                                       const wire_api::message& msg) { receive_message(pos, n, channel, msg); });
+}
+
+void hearthware_lighting::circuit_on(node_pos pos, node n) {
+    const light_state* state = state_of(n.id);
+    if (!state) return;
+    p_.map.meta(pos).set_int("toggled", 1);
+    p_.map.swap_node(pos, node{.id = kinds_[state->kind].on, .param2 = n.param2});
+}
+
+void hearthware_lighting::circuit_off(node_pos pos, node n) {
+    const light_state* state = state_of(n.id);
+    if (!state || p_.map.meta(pos).get_int("toggled") <= 0) return;
+    p_.map.swap_node(pos, node{.id = kinds_[state->kind].off, .param2 = n.param2});
+}
+
+void hearthware_lighting::receive_message(node_pos pos, node n, const std::optional<std::string>& channel,
+                                          const wire_api::message& msg) {
+    const light_state* state = state_of(n.id);
+    if (!state || !channel || std::holds_alternative<std::monostate>(msg)) return;
+    if (*channel != p_.map.meta(pos).get_string("channel")) return;
+    // A number is read in its decimal form, as a text would give it.
+    std::string text;
+    if (const double* d = std::get_if<double>(&msg)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.14g", *d);
+        text = buf;
+    } else {
+        text = std::get<std::string>(msg);
+    }
+    if (text.empty()) return;
+    std::optional<double> number;
+    {
+        char* end = nullptr;
+        const double v = std::strtod(text.c_str(), &end);
+        if (end && *end == '\0' && end != text.c_str()) number = v;
+    }
+    std::optional<int> word;
+    for (const auto& [w, level] : level_words)
+        if (text == w) word = level;
+    const light_kind& k = kinds_[state->kind];
+    auto swap_to = [&](content_id id) { p_.map.swap_node(pos, node{.id = id, .param2 = n.param2}); };
+    if (const auto it = k.forms.find(text); it != k.forms.end()) return swap_to(it->second);
+    if (word)
+        if (const auto it = k.forms.find(std::to_string(*word)); it != k.forms.end()) return swap_to(it->second);
+    const bool bright = text == "med" || text == "hi" || text == "max" || (number && *number > 3);
+    const bool dim = text == "low" || (number && *number < 4);
+    if (const auto it = k.forms.find("on"); it != k.forms.end() && bright) return swap_to(it->second);
+    if (const auto it = k.forms.find("off"); it != k.forms.end() && dim) return swap_to(it->second);
+}
+
+void hearthware_lighting::punch_light(node_pos pos, node, player_ref puncher) {
+    if (!may_change(pos, puncher) || !puncher.controls().sneak) return;
+    const std::string who = puncher.name();
+    player_last_clicked_[who] = pos;
+    screen form{.size = {8, 4}};
+    form.add(ui::field{.pos = {0.5, 1}, .size = {7, 0.8}, .name = "channel", .label = "Channel"});
+    form.add(ui::button{.pos = {2.5, 2.5}, .size = {3, 0.8}, .name = "proceed", .text = "Proceed", .exit = true});
+    p_.screens.show(who, "hearthware:lamp_set_channel", std::move(form));
+}
+
+bool hearthware_lighting::on_channel_form(player_ref player, std::string_view form, const screen_fields& fields) {
+    if (form != "hearthware:lamp_set_channel" || !player.valid()) return false;
+    const auto last = player_last_clicked_.find(player.name());
+    if (last == player_last_clicked_.end()) return false;
+    if (!may_change(last->second, player)) return false;
+    if (const auto channel = fields.find("channel"); channel != fields.end())
+        p_.map.meta(last->second).set_string("channel", channel->second);
+    // Other handlers still see the submission.
+    return false;
 }
 
 }  // namespace wh::mods

@@ -4,10 +4,13 @@
 #include "mods/hearthware_lighting/lighting.h"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/core/event_log.h"
+#include "engine/core/screen_host.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
+#include "engine/players/player_world.h"
 #include "mods/packages.h"
 #include "support/world_fixture.h"
 
@@ -268,6 +271,144 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
         // Set anew, not swapped: the old metadata goes.
         EXPECT_EQ(p().map.meta(pos).get_string("channel"), "") << rows[i].old;
     }
+}
+
+// A circuit and a wire package that only remember what the lights declared to them.
+struct fake_circuits final : package, circuit_api {
+    std::map<std::string, effector, std::less<>> effectors;
+    std::map<std::string, conductor, std::less<>> conductors;
+    rules button_rules() const override { return wallmounted_rules(); }
+    rules wallmounted_rules() const override {
+        return [](node) { return std::vector<node_pos>{{0, 0, -1}}; };
+    }
+    void declare_receptor(std::string_view, bool, rules) override {}
+    void receptor_on(node_pos, const std::vector<node_pos>&) override {}
+    void receptor_off(node_pos, const std::vector<node_pos>&) override {}
+    void declare_effector(std::string_view name, effector e) override { effectors[std::string(name)] = std::move(e); }
+    void declare_conductor(std::string_view name, conductor c) override {
+        conductors[std::string(name)] = std::move(c);
+    }
+};
+struct fake_wire final : package, wire_api {
+    std::map<std::string, std::pair<circuit_api::rules, receiver>, std::less<>> receivers;
+    void declare_receiver(std::string_view name, circuit_api::rules along, receiver r) override {
+        receivers[std::string(name)] = {std::move(along), std::move(r)};
+    }
+};
+
+class wired_lighting : public lighting {
+protected:
+    fake_circuits* circuits = nullptr;
+    fake_wire* wire = nullptr;
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        engine::server_options o = options();
+        auto before = std::find_if(o.packages.begin(), o.packages.end(),
+                                   [](const package_entry& e) { return e.name == "hearthware_lighting"; });
+        before = o.packages.insert(before, {"mesecons", [this](platform&, const package_set&) {
+                                                auto c = std::make_unique<fake_circuits>();
+                                                circuits = c.get();
+                                                return std::unique_ptr<package>(std::move(c));
+                                            }});
+        o.packages.insert(before + 1, {"digilines", [this](platform&, const package_set&) {
+                                           auto w = std::make_unique<fake_wire>();
+                                           wire = w.get();
+                                           return std::unique_ptr<package>(std::move(w));
+                                       }});
+        world = std::make_unique<engine::server>(o, settings);
+        ASSERT_TRUE(world->ok()) << world->error();
+    }
+    void signal(bool on) {
+        const circuit_api::effector& e = circuits->effectors.at(name_at(at));
+        (on ? e.on : e.off)(at, p().map.get_node(at));
+    }
+    void send(std::optional<std::string> channel, wire_api::message msg) {
+        wire->receivers.at(name_at(at)).second(at, p().map.get_node(at), channel, msg);
+    }
+};
+
+TEST_F(wired_lighting, an_off_signal_darkens_only_a_light_that_had_an_on_signal) {
+    p().map.set_node(at, "hearthware:glowlight_half_5", 83);
+    signal(false);
+    EXPECT_EQ(name_at(at), "hearthware:glowlight_half_5");
+    signal(true);
+    EXPECT_EQ(name_at(at), "hearthware:glowlight_half_14");
+    signal(false);
+    EXPECT_EQ(name_at(at), "hearthware:glowlight_half_0");
+    EXPECT_EQ(p().map.get_node(at).param2, 83);
+    click(at);  // switching keeps the arming
+    signal(false);
+    EXPECT_EQ(name_at(at), "hearthware:glowlight_half_0");
+    p().map.set_node(at, "hearthware:plasma_ball_off");
+    signal(true);
+    EXPECT_EQ(name_at(at), "hearthware:plasma_ball_on");
+    // Glowlights and lamps take signals as wall pieces, the rest from all round.
+    EXPECT_EQ(circuits->effectors.at("hearthware:table_lamp_3").along(node{}).size(), 1u);
+    EXPECT_EQ(circuits->effectors.at("hearthware:desk_lamp_3").along(node{}).size(), 14u);
+    EXPECT_FALSE(circuits->effectors.contains("hearthware:candle"));
+}
+
+TEST_F(wired_lighting, rope_lights_carry_the_signal_and_take_no_click) {
+    for (const char* rope : {"hearthware:rope_light_on_floor", "hearthware:rope_light_on_ceiling"}) {
+        const std::string on = std::string(rope) + "_on", off = std::string(rope) + "_off";
+        ASSERT_TRUE(circuits->conductors.contains(on) && circuits->conductors.contains(off)) << rope;
+        EXPECT_TRUE(circuits->conductors.at(on).on);
+        EXPECT_EQ(circuits->conductors.at(off).on_form, on);
+        EXPECT_FALSE(p().registry.find(on)->on_rightclick);
+        EXPECT_TRUE(p().registry.find(on)->groups.contains("not_in_creative_inventory"));
+        EXPECT_FALSE(p().registry.find(off)->groups.contains("not_in_creative_inventory"));
+        p().map.set_node(at, on);
+        EXPECT_EQ(p().registry.resolve(dig(at).name), off);
+    }
+}
+
+TEST_F(wired_lighting, wire_messages_on_the_light_channel_set_levels_and_states) {
+    struct row {
+        const char* start;
+        wire_api::message msg;
+        const char* after;
+    };
+    const row rows[] = {
+        {"hearthware:desk_lamp_0", std::string("on"), "hearthware:desk_lamp_14"},  // by the level word
+        {"hearthware:desk_lamp_0", std::string("max"), "hearthware:desk_lamp_14"},
+        {"hearthware:desk_lamp_14", std::string("low"), "hearthware:desk_lamp_3"},
+        {"hearthware:desk_lamp_14", std::string("7"), "hearthware:desk_lamp_7"},
+        {"hearthware:desk_lamp_14", 9.0, "hearthware:desk_lamp_9"},
+        {"hearthware:desk_lamp_14", 7.5, "hearthware:desk_lamp_14"},
+        {"hearthware:desk_lamp_14", std::string("15"), "hearthware:desk_lamp_14"},
+        {"hearthware:desk_lamp_14", std::monostate{}, "hearthware:desk_lamp_14"},  // a table
+        {"hearthware:wall_lamp_off", std::string("9"), "hearthware:wall_lamp_on"},
+        {"hearthware:wall_lamp_off", std::string("med"), "hearthware:wall_lamp_on"},
+        {"hearthware:wall_lamp_on", 2.0, "hearthware:wall_lamp_off"},
+        {"hearthware:wall_lamp_on", std::string("low"), "hearthware:wall_lamp_off"},
+        {"hearthware:wall_lamp_on", std::string("bright"), "hearthware:wall_lamp_on"},
+    };
+    for (const row& r : rows) {
+        p().map.set_node(at, r.start, 2);
+        // A light whose channel was never set listens on the empty channel.
+        send("", r.msg);
+        EXPECT_EQ(name_at(at), r.after) << r.start;
+        EXPECT_EQ(p().map.get_node(at).param2, 2) << r.start;
+    }
+    p().map.set_node(at, "hearthware:desk_lamp_14");
+    send("hall", std::string("0"));
+    send(std::nullopt, std::string("0"));
+    EXPECT_EQ(name_at(at), "hearthware:desk_lamp_14");
+}
+
+TEST_F(wired_lighting, a_sneaking_punch_opens_an_empty_channel_form_that_sets_the_channel) {
+    p().map.set_node(at, "hearthware:ceiling_lamp_14");
+    p().map.meta(at).set_string("channel", "old");
+    const item_def& lamp = *p().registry.find("hearthware:ceiling_lamp_14");
+    lamp.on_punch(at, p().map.get_node(at), me(), pointed_thing::at_node(at, at.below()));
+    EXPECT_FALSE(world->screens().open_screen("singleplayer"));
+    world->players().set_controls("singleplayer", {.sneak = true});
+    lamp.on_punch(at, p().map.get_node(at), me(), pointed_thing::at_node(at, at.below()));
+    ASSERT_EQ(world->screens().open_screen("singleplayer"), "hearthware:lamp_set_channel");
+    ASSERT_FALSE(world->screens().submit("singleplayer", {{"channel", "hall"}, {"proceed", {}}}));
+    EXPECT_EQ(p().map.meta(at).get_string("channel"), "hall");
+    send("hall", std::string("off"));
+    EXPECT_EQ(name_at(at), "hearthware:ceiling_lamp_0");
 }
 
 }  // namespace
