@@ -230,27 +230,9 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
     };
     const int count = int(std::size(rows));
     // A world written by a game that had the old lights and no conversion.
-    world.reset();
-    std::filesystem::remove_all(home.path() / "worlds");
-    struct old_lights final : package {
-        old_lights(platform& p, const std::vector<const char*>& names) {
-            for (const char* n : names)
-                p.registry.register_node(std::string(":") + n,
-                                         {.description = "Old light", .paramtype2 = paramtype2::facedir});
-        }
-    };
-    std::vector<const char*> names;
+    std::vector<std::string> names;
     for (const row& r : rows) names.push_back(r.old);
-    std::vector<package_entry> older;
-    for (package_entry& e : load_order())
-        if (e.name != "hearthware_lighting") older.push_back(std::move(e));
-    older.push_back({.name = "old_lights", .load = [&names](platform& p, const package_set&) {
-                         return std::unique_ptr<package>(std::make_unique<old_lights>(p, names));
-                     }});
-    engine::server_options first = options();
-    first.packages = std::move(older);
-    world = std::make_unique<engine::server>(std::move(first), settings);
-    ASSERT_TRUE(world->ok()) << world->error();
+    start_older("hearthware_lighting", names);
     const int x = 200;
     world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
     world->run_for(1);
