@@ -393,5 +393,40 @@ TEST_F(wired_lighting, a_sneaking_punch_opens_an_empty_channel_form_that_sets_th
     EXPECT_EQ(name_at(at), "hearthware:ceiling_lamp_0");
 }
 
+// A game with the other package's lamp in place of the large lattice lantern.
+class lighting_beside_darkage : public lighting {
+protected:
+    struct darkage final : package {
+        explicit darkage(platform& p) { p.registry.register_node("darkage:lamp", {.description = "Lamp"}); }
+    };
+    void SetUp() override {
+        settings.set("mg_name", "flat");
+        engine::server_options o = options();
+        auto before = std::find_if(o.packages.begin(), o.packages.end(),
+                                   [](const package_entry& e) { return e.name == "hearthware_lighting"; });
+        o.packages.insert(before, {"darkage", [](platform& p, const package_set&) {
+                                       return std::unique_ptr<package>(std::make_unique<darkage>(p));
+                                   }});
+        world = std::make_unique<engine::server>(o, settings);
+        ASSERT_TRUE(world->ok()) << world->error();
+    }
+};
+
+TEST_F(lighting_beside_darkage, every_large_lattice_lantern_name_is_the_other_lamp) {
+    for (const item_def* d : p().registry.all_items())
+        EXPECT_FALSE(d->name.starts_with("hearthware:lattice_lantern_large"));
+    for (const char* name : {"hearthware:lattice_lantern_large", "hearthware:lattice_lantern_large_7",
+                             "hearthware:lattice_lantern_large_hi"})
+        EXPECT_EQ(p().registry.resolve(name), "darkage:lamp") << name;
+    const auto placed = p().actions.item_place_node(item_stack("hearthware:lattice_lantern_large_7"), me(),
+                                                    pointed_thing::at_node(at.below(), at));
+    ASSERT_TRUE(placed.second);
+    EXPECT_EQ(name_at(at), "darkage:lamp");
+    // Eight small lanterns make the other lamp, which makes eight again.
+    const item_stack small("hearthware:lattice_lantern_small_14");
+    EXPECT_EQ(craft({small, small, small, small, small, small, small, small}).name, "darkage:lamp");
+    EXPECT_EQ(craft({item_stack("darkage:lamp")}).count, 8);
+}
+
 }  // namespace
 }  // namespace wh::mods::test
