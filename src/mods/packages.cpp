@@ -35,6 +35,7 @@
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
+#include "mods/hearthware_lighting/lighting.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
@@ -102,6 +103,8 @@ std::vector<package_entry> load_order() {
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),
         load<hearthware_bathroom>("hearthware_bathroom"),
+        // After the bathroom, whose alias of the old table lamp it replaces.
+        load<hearthware_lighting>("hearthware_lighting"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),

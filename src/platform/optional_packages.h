@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/math.h"
@@ -35,9 +36,10 @@ public:
     virtual void add_hunger_data(std::string_view item, const hunger_food& food) = 0;
 };
 
-// A circuit package, asked by the light switch. With one, each form of the switch is a signal
-// source in its own state, and a right-click flips the switch and its signal; without, both
-// forms stand as they were placed.
+// A circuit package, asked by the light switch and the lights. With one, each form of the
+// switch is a signal source in its own state, and a right-click flips the switch and its
+// signal; a light is driven by the signal that reaches it, and a rope light carries it on.
+// Without one, both switch forms stand as they were placed and lights switch by hand only.
 class circuit_api {
 public:
     static constexpr std::string_view package_name = "mesecons";
@@ -53,6 +55,38 @@ public:
     // Turns the signal of the source at pos on or off in those cells.
     virtual void receptor_on(node_pos pos, const std::vector<node_pos>& along) = 0;
     virtual void receptor_off(node_pos pos, const std::vector<node_pos>& along) = 0;
+
+    // The package's rule set of a node on a wall, the floor or the ceiling.
+    virtual rules wallmounted_rules() const = 0;
+    // Nodes of that name are driven: `on` runs when a signal reaches one along those rules,
+    // `off` when it ends.
+    struct effector {
+        rules along;
+        std::function<void(node_pos, node)> on, off;
+    };
+    virtual void declare_effector(std::string_view node_name, effector e) = 0;
+    // Nodes of that name carry a signal along those rules; the package turns a powered one
+    // into its on form and an unpowered one into its off form.
+    struct conductor {
+        bool on = false;
+        std::string on_form, off_form;
+        rules along;
+    };
+    virtual void declare_conductor(std::string_view node_name, conductor c) = 0;
+};
+
+// A digital-wire package: messages on named channels between nodes that the wire reaches.
+class wire_api {
+public:
+    static constexpr std::string_view package_name = "digilines";
+    // A number, a text, or anything else (a table), which no node here reads.
+    using message = std::variant<std::monostate, double, std::string>;
+    // A message that reached the node; either part may be missing.
+    using receiver = std::function<void(node_pos, node, const std::optional<std::string>& channel, const message& msg)>;
+
+    virtual ~wire_api() = default;
+    // Nodes of that name take the messages arriving along those rules.
+    virtual void declare_receiver(std::string_view node_name, circuit_api::rules along, receiver r) = 0;
 };
 
 // An item conveyor, offered decor storage. With one, every storage piece and oven is offered

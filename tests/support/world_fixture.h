@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/server.h"
 #include "engine/storage/settings_file.h"
@@ -40,6 +44,25 @@ protected:
     void reopen() {
         world.reset();
         start();
+    }
+    // Starts a new world as an older game would have written it: one without `package`, which
+    // had `old_nodes` as plain nodes that a test sets before reopen() brings the game back.
+    void start_older(std::string_view package, std::vector<std::string> old_nodes) {
+        world.reset();
+        std::filesystem::remove_all(home.path() / "worlds");
+        struct old_game final : wh::package {
+            old_game(platform& p, const std::vector<std::string>& names) {
+                for (const std::string& n : names)
+                    p.registry.register_node(":" + n, {.description = "Old node", .paramtype2 = paramtype2::facedir});
+            }
+        };
+        server_options older = options();
+        std::erase_if(older.packages, [package](const package_entry& e) { return e.name == package; });
+        older.packages.push_back({.name = "old_game", .load = [old_nodes](platform& p, const package_set&) {
+                                      return std::unique_ptr<wh::package>(std::make_unique<old_game>(p, old_nodes));
+                                  }});
+        world = std::make_unique<server>(std::move(older), settings);
+        ASSERT_TRUE(world->ok()) << world->error();
     }
     platform& api() { return world->api(); }
     player_ref me() { return world->api().player("singleplayer"); }

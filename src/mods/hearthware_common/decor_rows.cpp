@@ -204,6 +204,14 @@ void hearthware::register_pieces(std::span<const decor_row> rows, const translat
     }
 }
 
+void hearthware::register_recipes(std::span<const decor_recipe> recipes, const decor_words& words) {
+    for (const decor_recipe& r : recipes) {
+        decor_craft craft = craft_of(r, "", words);
+        resolve_recipe(craft, "");
+        std::visit([this](auto& recipe) { p_.registry.register_craft(std::move(recipe)); }, craft);
+    }
+}
+
 void hearthware::convert_colours(colour_conversion c) {
     std::vector<std::string> names;
     for (const old_colour& o : c.olds) names.push_back(o.name);

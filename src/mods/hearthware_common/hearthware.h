@@ -107,6 +107,8 @@ public:
     // defaults filled in; `words` are the package's own recipe words.
     decor_def piece(const decor_row& row, const translator& S, const decor_words& words = {}) const;
     void register_pieces(std::span<const decor_row> rows, const translator& S, const decor_words& words = {});
+    // Recipes that belong to no one row, each naming its output.
+    void register_recipes(std::span<const decor_recipe> recipes, const decor_words& words = {});
     // Open and closed, on and off: each form turns into the other, param2 kept, on a
     // right-click (or a punch). Set anew, the new form starts afresh and loses the metadata;
     // swapped, it keeps metadata and timer. `then` runs after, told which form it became.

@@ -167,25 +167,9 @@ TEST_F(bathroom, old_one_colour_tiles_become_palette_tiles_once) {
     };
     const int count = int(std::size(rows));
     // A new world, written by a game that still had the old tiles and no conversion.
-    world.reset();
-    std::filesystem::remove_all(home.path() / "worlds");
-    struct old_tiles final : package {
-        old_tiles(platform& p, const std::vector<const char*>& names) {
-            for (const char* n : names) p.registry.register_node(std::string(":") + n, {.description = "Old tiles"});
-        }
-    };
-    std::vector<const char*> names;
+    std::vector<std::string> names;
     for (const row& r : rows) names.push_back(r.old);
-    std::vector<package_entry> older;
-    for (package_entry& e : load_order())
-        if (e.name != "hearthware_bathroom") older.push_back(std::move(e));
-    older.push_back({.name = "old_tiles", .load = [&names](platform& p, const package_set&) {
-                         return std::unique_ptr<package>(std::make_unique<old_tiles>(p, names));
-                     }});
-    engine::server_options first = options();
-    first.packages = std::move(older);
-    world = std::make_unique<engine::server>(std::move(first), settings);
-    ASSERT_TRUE(world->ok()) << world->error();
+    start_older("hearthware_bathroom", names);
     const int x = 200;  // away from the player, so the block loads once the world runs
     world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
     world->run_for(1);

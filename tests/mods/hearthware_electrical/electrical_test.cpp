@@ -83,6 +83,9 @@ struct fake_circuits final : package, circuit_api {
     void receptor_off(node_pos pos, const std::vector<node_pos>& along) override {
         sent.push_back({pos, false, along});
     }
+    rules wallmounted_rules() const override { return button_rules(); }
+    void declare_effector(std::string_view, effector) override {}
+    void declare_conductor(std::string_view, conductor) override {}
 };
 
 class electrical_with_circuits : public electrical {
