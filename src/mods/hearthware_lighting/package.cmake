@@ -1,2 +1,2 @@
-# Builds on the base game's default package and on hearthware_common and tintwheel.
-target_link_libraries(mods_hearthware_lighting PUBLIC base_default mods_hearthware_common mods_tintwheel)
+# Builds on the base game's default and screwdriver, and on hearthware_common and tintwheel.
+target_link_libraries(mods_hearthware_lighting PUBLIC base_default base_screwdriver mods_hearthware_common mods_tintwheel)

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/world_fixture.h"
 #include "mods/nether/nether.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods::test {
 

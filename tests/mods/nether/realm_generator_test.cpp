@@ -8,9 +8,9 @@
 #include <map>
 
 #include "engine/core/chat_host.h"
-#include "support/world_fixture.h"
 #include "mods/nether/nether.h"
 #include "mods/nether/realm_generator.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "base/tnt/tnt_package.h"
 #include "engine/core/event_log.h"
-#include "support/world_fixture.h"
 #include "mods/nether/nether_fixture.h"
 #include "mods/nether/realm_dungeons.h"
 #include "mods/nether/realm_generator.h"
+#include "support/world_fixture.h"
 
 namespace wh::mods {
 namespace {
