@@ -205,7 +205,6 @@ public:
     std::string peek_staticdata() const override;
     std::string fields_json() const override;
     std::optional<double> hit_points() const override { return hp.value_or(0); }
-    int step_lines() const override { return 4; }
 
 private:
     std::shared_ptr<const mob_def> def_;
