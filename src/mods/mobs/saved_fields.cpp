@@ -497,20 +497,23 @@ constexpr copy_layout layout_of(bool kept) {
 }
 constexpr copy_layout kept_layout = layout_of(true);
 
-// The plain values, numbered among themselves in the table's order: the places of a
-// creature's byte runs.
-constexpr std::size_t plain_count = [] {
-    std::size_t n = 0;
-    for (const saved_field& f : saved_fields_table) n += f.offset ? 1 : 0;
-    return n;
-}();
-constexpr std::array<std::size_t, field_count> plain_index = [] {
-    std::array<std::size_t, field_count> out{};
-    std::size_t n = 0;
+// Some of the table's fields, numbered among themselves in the table's order: how many, and
+// each one's number (that of a field left out means nothing).
+struct field_numbers {
+    std::size_t count = 0;
+    std::array<std::size_t, field_count> of{};
+};
+constexpr field_numbers number_fields(bool (*picked)(const saved_field&)) {
+    field_numbers out;
     for (std::size_t i = 0; i < field_count; ++i)
-        if (saved_fields_table[i].offset) out[i] = n++;
+        if (picked(saved_fields_table[i])) out.of[i] = out.count++;
     return out;
-}();
+}
+
+// The plain values: the places of a creature's byte runs.
+constexpr field_numbers plain_numbers = number_fields([](const saved_field& f) { return f.offset != nullptr; });
+constexpr std::size_t plain_count = plain_numbers.count;
+constexpr const std::array<std::size_t, field_count>& plain_index = plain_numbers.of;
 
 // Where a creature keeps its plain values, found from the first creature copied: every
 // creature lays out its members alike.
@@ -619,19 +622,10 @@ static_assert([] {
     return true;
 }());
 
-// The fields written at once, numbered among themselves in the table's order.
-constexpr std::size_t written_count = [] {
-    std::size_t n = 0;
-    for (const saved_field& f : saved_fields_table) n += f.copy ? 0 : 1;
-    return n;
-}();
-constexpr std::array<std::size_t, field_count> written_index = [] {
-    std::array<std::size_t, field_count> out{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < field_count; ++i)
-        if (!saved_fields_table[i].copy) out[i] = n++;
-    return out;
-}();
+// The fields written at once.
+constexpr field_numbers written_numbers = number_fields([](const saved_field& f) { return f.copy == nullptr; });
+constexpr std::size_t written_count = written_numbers.count;
+constexpr const std::array<std::size_t, field_count>& written_index = written_numbers.of;
 constexpr std::array<std::size_t, written_count> written_fields = [] {
     std::array<std::size_t, written_count> out{};
     for (std::size_t i = 0; i < field_count; ++i)
