@@ -120,6 +120,24 @@ function(wh_package room dir)
   set(WH_LAST_PACKAGE ${target} PARENT_SCOPE)
 endfunction()
 
+# A creature pack's list of creature files, made from its sources: PACK::creature_files() holds
+# each `extern const creature_file<PACK> NAME{...}` that they define (mods/mobs/creature_pack.h),
+# so that a creature's own file is the only place that names it. HEADER declares PACK.
+function(wh_creature_files target pack header)
+  get_target_property(srcs ${target} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(JOIN srcs "|" joined)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_creature_files.cpp)
+  # The list is written only when it changed; the stamp says when it was last looked at.
+  add_custom_command(OUTPUT ${out}.stamp BYPRODUCTS ${out}
+    COMMAND ${CMAKE_COMMAND} -DPACK=${pack} -DHEADER=${header} -DOUT=${out} -DSOURCES=${joined}
+            -P ${PROJECT_SOURCE_DIR}/cmake/creature_files.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${out}.stamp
+    DEPENDS ${srcs} ${PROJECT_SOURCE_DIR}/cmake/creature_files.cmake
+    COMMENT "Listing the creature files of ${target}" VERBATIM)
+  target_sources(${target} PRIVATE ${out} ${out}.stamp)
+endfunction()
+
 # What every test program compiles with, so that they all share one precompiled header. The
 # code under test keeps its own optimisation; the tests' own code needs little of it and
 # compiles much faster without it.

@@ -4,17 +4,24 @@
 //     class wild_pack final : public creature_pack {
 //     public:
 //         wild_pack(platform& p, const package_set& loaded) : creature_pack(p, loaded, {.name = "wild"}) {
-//             for (creature_row& row : wild_rows(*this)) register_creature(std::move(row));
+//             load_creature_files(*this, creature_files());
 //             finish_loading();
 //         }
+//         static std::span<const creature_file<wild_pack>* const> creature_files();  // made by the build
 //     };
+//
+//     // boar.cpp, the only place that names the boar:
+//     void register_boar(wild_pack& pack) { pack.register_creature({.name = "wild:boar", ...}); }
+//     extern const creature_file<wild_pack> boar_file{.order = 30, .load = register_boar};
 //
 // A row names the creature, its definition, its built-in spawn rules, its spawn egg and the
 // older name aliased to it; `register_creature` does the rest. The base holds what every pack
 // needs: its translator, whether a `spawn` data file in its folder replaces the built-in rules,
 // and which optional packages of another game are present.
 
+#include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +52,31 @@ struct creature_row {
     creature_egg egg;
     std::string old_name;  // "mobs:cow"; empty: none
 };
+
+// One creature file of a pack: its place in the pack's load order and what it registers. A
+// pack's sources define each as `extern const creature_file<the_pack> NAME{...}` at namespace
+// scope, on one line of its own; the build (`wh_creature_files`) lists every such definition in
+// the pack's `creature_files()`. The order is that of the spawn rules and so of the world's
+// random draws: a new file takes a key after those already there, and keys never move.
+template <class Pack>
+struct creature_file {
+    int order = 0;
+    void (*load)(Pack&) = nullptr;
+};
+
+// Loads a pack's creature files by their order. Two files with one key have no order, and stop
+// loading.
+template <class Pack>
+void load_creature_files(Pack& pack, std::span<const creature_file<Pack>* const> files) {
+    std::vector<const creature_file<Pack>*> ordered(files.begin(), files.end());
+    std::ranges::sort(ordered, {}, &creature_file<Pack>::order);
+    const auto same = std::ranges::adjacent_find(ordered, {}, &creature_file<Pack>::order);
+    if (same != ordered.end()) {
+        pack.api().registry.abort_loading("two creature files have the load order " + std::to_string((*same)->order));
+        return;
+    }
+    for (const creature_file<Pack>* file : ordered) file->load(pack);
+}
 
 // How a pack differs from another at load.
 struct creature_pack_def {

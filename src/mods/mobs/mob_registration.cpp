@@ -108,6 +108,7 @@ void mobs::register_mob(std::string_view raw_name, mob_def def) {
 
     // A type registered again replaces the old one for creatures made from now on; the old
     // record stays, since creatures still loaded point at it.
+    type->own_kinds = p_.objects.kinds_of({name}, false);
     auto& slot = types_[name];
     if (slot) {
         type->index = slot->index;

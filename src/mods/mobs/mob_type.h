@@ -76,6 +76,8 @@ struct mob_type {
     bool runaway_from_player = false, specific_player = false;
     // All that `runaway_from` names, for the objects room to pick out of those near.
     entity_kinds runaway_kinds;
+    // The type itself, for counting its creatures around without a look-up by name.
+    entity_kinds own_kinds;
     std::optional<std::uint16_t> helper;
     // One number a type name, kept when the name is registered again (from 1).
     std::uint16_t index = 0;

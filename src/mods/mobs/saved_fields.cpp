@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "mods/mobs/byte_runs.h"
 #include "mods/mobs/mobs.h"
 
 namespace wh::mods {
@@ -496,39 +497,31 @@ constexpr copy_layout layout_of(bool kept) {
 }
 constexpr copy_layout kept_layout = layout_of(true);
 
-// Where a creature keeps its plain values, found from the first creature copied (all of them
-// lay out their members alike): runs of bytes that a copy takes whole, the few bytes between
-// two values included, and where each value then lies in the copy.
-struct plain_image {
-    struct run {
-        std::uint32_t from, bytes, to;
-    };
-    std::vector<run> runs;
-    std::array<std::uint32_t, field_count> at{};
-    std::size_t bytes = 0;
+// Some of the table's fields, numbered among themselves in the table's order: how many, and
+// each one's number (that of a field left out means nothing).
+struct field_numbers {
+    std::size_t count = 0;
+    std::array<std::size_t, field_count> of{};
 };
-
-plain_image image_of(const mob& m) {
-    // Bytes between two values that are cheaper to copy with them than to skip.
-    constexpr std::size_t joined_gap = 64;
-    struct place {
-        std::size_t from, bytes, field;
-    };
-    std::vector<place> places;
+constexpr field_numbers number_fields(bool (*picked)(const saved_field&)) {
+    field_numbers out;
     for (std::size_t i = 0; i < field_count; ++i)
-        if (const saved_field& f = saved_fields_table[i]; f.offset) places.push_back({f.offset(m), f.copy_size, i});
-    std::sort(places.begin(), places.end(), [](const place& a, const place& b) { return a.from < b.from; });
-    plain_image out;
-    for (const place& p : places) {
-        if (out.runs.empty() || p.from > out.runs.back().from + out.runs.back().bytes + joined_gap)
-            out.runs.push_back({std::uint32_t(p.from), 0, std::uint32_t(out.bytes)});
-        plain_image::run& r = out.runs.back();
-        const std::size_t end = std::max<std::size_t>(r.from + r.bytes, p.from + p.bytes);
-        out.bytes += end - (r.from + r.bytes);
-        r.bytes = std::uint32_t(end - r.from);
-        out.at[p.field] = std::uint32_t(r.to + (p.from - r.from));
-    }
+        if (picked(saved_fields_table[i])) out.of[i] = out.count++;
     return out;
+}
+
+// The plain values: the places of a creature's byte runs.
+constexpr field_numbers plain_numbers = number_fields([](const saved_field& f) { return f.offset != nullptr; });
+constexpr std::size_t plain_count = plain_numbers.count;
+constexpr const std::array<std::size_t, field_count>& plain_index = plain_numbers.of;
+
+// Where a creature keeps its plain values, found from the first creature copied: every
+// creature lays out its members alike.
+byte_runs plain_runs_of(const mob& m) {
+    std::array<byte_runs::place, plain_count> places{};
+    for (std::size_t i = 0; i < field_count; ++i)
+        if (const saved_field& f = saved_fields_table[i]; f.offset) places[plain_index[i]] = {f.offset(m), f.copy_size};
+    return byte_runs(places);
 }
 
 // The table in the order of its names, as a saved text lists its keys, with each key already
@@ -629,19 +622,10 @@ static_assert([] {
     return true;
 }());
 
-// The fields written at once, numbered among themselves in the table's order.
-constexpr std::size_t written_count = [] {
-    std::size_t n = 0;
-    for (const saved_field& f : saved_fields_table) n += f.copy ? 0 : 1;
-    return n;
-}();
-constexpr std::array<std::size_t, field_count> written_index = [] {
-    std::array<std::size_t, field_count> out{};
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < field_count; ++i)
-        if (!saved_fields_table[i].copy) out[i] = n++;
-    return out;
-}();
+// The fields written at once.
+constexpr field_numbers written_numbers = number_fields([](const saved_field& f) { return f.copy == nullptr; });
+constexpr std::size_t written_count = written_numbers.count;
+constexpr const std::array<std::size_t, field_count>& written_index = written_numbers.of;
 constexpr std::array<std::size_t, written_count> written_fields = [] {
     std::array<std::size_t, written_count> out{};
     for (std::size_t i = 0; i < field_count; ++i)
@@ -699,12 +683,12 @@ constexpr auto every_field = std::make_index_sequence<field_count>{};
 }  // namespace
 
 // What the saved texts of one world's creatures share, made once: the table in key order,
-// where a creature keeps its plain values (learnt from the first one copied), and the node
+// the byte runs of a creature's plain values (learnt from the first one copied), and the node
 // names as written. A saved copy holds it, so that the save worker may write its text after
 // the framework is gone.
 struct mob_save_layout {
     std::vector<ordered_field> order = fields_in_key_order();
-    std::optional<plain_image> image;
+    std::optional<byte_runs> plain;
     written_names names;
 };
 
@@ -737,7 +721,7 @@ struct mob_kept_values {
 // names and the pack's fields already written. It refers to nothing of the world, so its text
 // can be written on any thread.
 struct mob_saved_copy final : saved_text_copy {
-    // The plain values, as they lie in the creature (layout->image).
+    // The plain values, as their byte runs lay them out (layout->plain).
     std::shared_ptr<const mob_save_layout> layout;
     unsigned char values[sizeof(mob)];
     std::shared_ptr<const mob_kept_values> kept;
@@ -774,12 +758,12 @@ struct mob_saved_copy final : saved_text_copy {
 
     std::string text() const override {
         const std::vector<ordered_field>& order = layout->order;
-        const plain_image& image = *layout->image;
+        const byte_runs& plain = *layout->plain;
         return write_saved_text(order, pack, [&](std::size_t i, std::string& out) {
             const std::size_t t = order[i].table_index;
             const saved_field& f = saved_fields_table[t];
             if (f.kept) return f.write_copy(kept->values + kept_layout.offset[t], out);
-            if (f.copy) return f.write_copy(values + image.at[t], out);
+            if (f.copy) return f.write_copy(values + plain.at(plain_index[t]), out);
             const std::size_t k = written_index[t];
             out.append(written, written_at[k], written_at[k + 1] - written_at[k]);
             return written_at[k + 1] > written_at[k];
@@ -849,11 +833,9 @@ std::shared_ptr<const saved_text_copy> mob::peek_staticdata_copy() const {
     copy->kept = kept_values_;
     // The plain values go as the runs of bytes they lie in, a few copies in all.
     mob_save_layout& layout = fw_.save_layout();
-    if (!layout.image) layout.image = image_of(*this);  // every creature lays out its members alike
+    if (!layout.plain) layout.plain = plain_runs_of(*this);
     if (copy->layout.get() != &layout) copy->layout = fw_.save_layout_;
-    const auto* from = reinterpret_cast<const unsigned char*>(this);
-    for (const plain_image::run& run : layout.image->runs)
-        std::memcpy(copy->values + run.to, from + run.from, run.bytes);
+    layout.plain->copy(this, copy->values);
     for (std::size_t k = 0; k < written_count; ++k) {
         copy->written_at[k] = std::uint32_t(copy->written.size());
         if (!saved_fields_table[written_fields[k]].write(*this, r, copy->written))

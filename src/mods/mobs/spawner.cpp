@@ -111,37 +111,35 @@ void mobs::register_spawner() {
                                                                "y_offset[-10 to 10]”"));
                              }});
 
-    p_.node_actions.register_abm({.label = "Mob spawner node",
-                                  .nodenames = {"mobs:spawner"},
-                                  .interval = 10,
-                                  .chance = 4,
-                                  .catch_up = false,
-                                  .action = [this](node_pos pos, node, int, int wider) {
-                                      if (wider >= settings_.max_objects_per_block) return;
-                                      auto c = parse_command(p_.map.meta(pos).get_string("command"), false);
-                                      if (!c || c->amount == 0) return;
-                                      const mob_type* t = type_of(c->name);
-                                      if (!t || !spawning_mobs.contains(c->name)) return;
-                                      const vec3 centre = pos.center();
-                                      if (p_.objects.count_inside_radius(centre, count_range, c->name) >= c->amount)
-                                          return;
-                                      if (c->player_distance > 0) {
-                                          bool near = false;
-                                          for (const player_ref& pl : p_.players.connected())
-                                              if (distance(pl.pos_or(centre), centre) <= c->player_distance)
-                                                  near = true;
-                                          if (!near) return;
-                                      }
-                                      const int y = round_coord(pos.y + c->y_offset);
-                                      auto found = p_.map.find_nodes_in_area(
-                                          {pos.x - layer_half, y, pos.z - layer_half},
-                                          {pos.x + layer_half, y, pos.z + layer_half}, t->def.fly_in);
-                                      if (found.empty()) return;
-                                      const node_pos at = found[size_t(p_.random.range(0, int(found.size()) - 1))];
-                                      const int light = p_.map.light(at).value_or(0);
-                                      if (light < c->min_light || light > c->max_light) return;
-                                      p_.objects.add_entity(at.center() + vec3{0, 0.5, 0}, c->name);
-                                  }});
+    p_.node_actions.register_abm(
+        {.label = "Mob spawner node",
+         .nodenames = {"mobs:spawner"},
+         .interval = 10,
+         .chance = 4,
+         .catch_up = false,
+         .action = [this](node_pos pos, node, int, int wider) {
+             if (wider >= settings_.max_objects_per_block) return;
+             auto c = parse_command(p_.map.meta(pos).get_string("command"), false);
+             if (!c || c->amount == 0) return;
+             const mob_type* t = type_of(c->name);
+             if (!t || !spawning_mobs.contains(c->name)) return;
+             const vec3 centre = pos.center();
+             if (p_.objects.count_inside_radius(centre, count_range, t->own_kinds) >= c->amount) return;
+             if (c->player_distance > 0) {
+                 bool near = false;
+                 for (const player_ref& pl : p_.players.connected())
+                     if (distance(pl.pos_or(centre), centre) <= c->player_distance) near = true;
+                 if (!near) return;
+             }
+             const int y = round_coord(pos.y + c->y_offset);
+             auto found = p_.map.find_nodes_in_area({pos.x - layer_half, y, pos.z - layer_half},
+                                                    {pos.x + layer_half, y, pos.z + layer_half}, t->def.fly_in);
+             if (found.empty()) return;
+             const node_pos at = found[size_t(p_.random.range(0, int(found.size()) - 1))];
+             const int light = p_.map.light(at).value_or(0);
+             if (light < c->min_light || light > c->max_light) return;
+             p_.objects.add_entity(at.center() + vec3{0, 0.5, 0}, c->name);
+         }});
 }
 
 }  // namespace wh::mods

@@ -232,7 +232,7 @@ add_mob_result mobs::add_mob(vec3 pos, const add_mob_def& def) {
     if (!def.ignore_count) {
         auto entry = spawning_mobs.find(def.name);
         const int aoc = entry == spawning_mobs.end() ? 1 : entry->second.aoc;
-        if (p_.objects.count_inside_radius(pos, count_radius, def.name) >= aoc) return {};
+        if (p_.objects.count_inside_radius(pos, count_radius, t->own_kinds) >= aoc) return {};
     }
     auto added = p_.objects.add_entity(pos, def.name);
     if (!added) return {.result = add_mob_result::kind::failed};

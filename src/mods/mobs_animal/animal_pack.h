@@ -7,6 +7,7 @@
 // framework's namespace ("mobs:egg", "mobs:cheese"), where other packs and the world look
 // for them. Every creature is one record in a file of its own.
 
+#include <span>
 #include <string_view>
 
 #include "mods/mobs/creature_pack.h"
@@ -20,6 +21,9 @@ public:
     static constexpr std::string_view package_name = "mobs_animal";
 
     animal_pack(platform& p, const package_set& loaded);
+
+    // Every creature file of the pack, listed by the build from its sources, in no order.
+    static std::span<const creature_file<animal_pack>* const> creature_files();
 };
 
 // A natural white sheep's spawn becomes a small herd of natural colours around it.

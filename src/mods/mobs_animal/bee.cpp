@@ -8,6 +8,8 @@
 
 namespace wh::mods {
 
+namespace {
+
 void register_bee(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
@@ -52,5 +54,9 @@ void register_bee(animal_pack& pack) {
     base::craft_square(p.registry, "mobs:honey_block", "mobs:honey", base::square::of_nine);
     base::craft_unpack(p.registry, "mobs:honey_block", "mobs:honey");
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> bee_file{.order = 60, .load = register_bee};
 
 }  // namespace wh::mods

@@ -41,8 +41,6 @@ void make_honey(platform& p, node_pos pos) {
     if (int(flowers.size()) > flowers_needed_above) inv.add_item(honey_list, item_stack("mobs:honey"));
 }
 
-}  // namespace
-
 void register_beehive(animal_pack& pack) {
     platform& p = pack.api();
     const std::string name(hive);
@@ -93,5 +91,9 @@ void register_beehive(animal_pack& pack) {
     // The bee spawn eggs keep their old name in the recipe; it is an alias of the bee's egg.
     p.registry.register_craft(shaped_recipe{.output = name, .recipe = {{"mobs:bee", "mobs:bee", "mobs:bee"}}});
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> beehive_file{.order = 70, .load = register_beehive};
 
 }  // namespace wh::mods

@@ -45,8 +45,6 @@ bool take_ground_colour(animal_pack& pack, mob& bunny) {
     return true;
 }
 
-}  // namespace
-
 void register_bunny(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
@@ -102,5 +100,9 @@ void register_bunny(animal_pack& pack) {
     p.registry.register_craft(fuel_recipe{.recipe = "mobs:rabbit_hide", .burntime = hide_burn_s});
     base::craft_square(p.registry, "mobs:leather", "mobs:rabbit_hide", base::square::of_four);
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> bunny_file{.order = 80, .load = register_bunny};
 
 }  // namespace wh::mods

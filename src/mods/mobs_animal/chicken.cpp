@@ -47,8 +47,6 @@ void register_egg_node(animal_pack& pack) {
                              });
 }
 
-}  // namespace
-
 void register_chicken(animal_pack& pack) {
     const translator& S = pack.S();
     const std::vector<std::string> grounds =
@@ -104,5 +102,9 @@ void register_chicken(animal_pack& pack) {
     register_cooking(pack.api(), "mobs:chicken_cooked", "mobs:chicken_raw");
     pack.api().registry.register_craft(fuel_recipe{.recipe = "mobs:chicken_feather", .burntime = feather_burn_s});
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> chicken_file{.order = 10, .load = register_chicken};
 
 }  // namespace wh::mods

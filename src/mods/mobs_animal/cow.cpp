@@ -39,8 +39,6 @@ void register_wooden_milk(animal_pack& pack, const std::string& empty, const std
         shaped_recipe{.output = "mobs:butter", .recipe = {{milk, salt}}, .replacements = {{milk, empty}}});
 }
 
-}  // namespace
-
 void register_cow(animal_pack& pack) {
     const translator& S = pack.S();
     const std::string wooden = wooden_bucket(pack);
@@ -96,5 +94,9 @@ void register_cow(animal_pack& pack) {
     register_dairy_goods(pack.framework(), {.salt = salt, .S = S});
     if (!wooden.empty()) register_wooden_milk(pack, wooden, salt);
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> cow_file{.order = 20, .load = register_cow};
 
 }  // namespace wh::mods

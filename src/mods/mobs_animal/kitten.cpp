@@ -103,8 +103,6 @@ std::optional<item_stack> use_hairball(animal_pack& pack, item_stack stack, play
     return stack;
 }
 
-}  // namespace
-
 void register_kitten(animal_pack& pack) {
     const translator& S = pack.S();
     // Hairballs are off only for exactly "false".
@@ -160,5 +158,9 @@ void register_kitten(animal_pack& pack) {
                               const pointed_thing&) { return use_hairball(pack, std::move(stack), user); },
         });
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> kitten_file{.order = 90, .load = register_kitten};
 
 }  // namespace wh::mods

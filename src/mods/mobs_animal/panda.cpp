@@ -5,6 +5,8 @@
 
 namespace wh::mods {
 
+namespace {
+
 void register_panda(animal_pack& pack) {
     creature_row row{
         .name = "mobs_animal:panda",
@@ -47,5 +49,9 @@ void register_panda(animal_pack& pack) {
                               .day_toggle = true});
     pack.register_creature(std::move(row));
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> panda_file{.order = 110, .load = register_panda};
 
 }  // namespace wh::mods

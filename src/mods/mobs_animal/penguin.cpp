@@ -4,6 +4,8 @@
 
 namespace wh::mods {
 
+namespace {
+
 void register_penguin(animal_pack& pack) {
     // clang-format off
     pack.register_creature({
@@ -37,5 +39,9 @@ void register_penguin(animal_pack& pack) {
     });
     // clang-format on
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> penguin_file{.order = 100, .load = register_penguin};
 
 }  // namespace wh::mods

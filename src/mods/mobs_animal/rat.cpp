@@ -6,6 +6,8 @@
 
 namespace wh::mods {
 
+namespace {
+
 void register_rat(animal_pack& pack) {
     const translator& S = pack.S();
     // clang-format off
@@ -38,5 +40,9 @@ void register_rat(animal_pack& pack) {
     // clang-format on
     register_cooking(pack.api(), "mobs:rat_cooked", "mobs_animal:rat", 5);
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> rat_file{.order = 30, .load = register_rat};
 
 }  // namespace wh::mods

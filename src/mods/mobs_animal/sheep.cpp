@@ -261,8 +261,6 @@ mob_def sheep_def(animal_pack& pack, const wool_colour& colour) {
     // clang-format on
 }
 
-}  // namespace
-
 void register_sheep(animal_pack& pack) {
     const translator& S = pack.S();
     for (const auto& colour : all_colours) {
@@ -303,5 +301,9 @@ void register_sheep(animal_pack& pack) {
     // clang-format on
     register_cooking(pack.api(), "mobs:mutton_cooked", "mobs:mutton_raw", 5);
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> sheep_file{.order = 40, .load = register_sheep};
 
 }  // namespace wh::mods

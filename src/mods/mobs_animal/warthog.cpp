@@ -19,8 +19,6 @@ spawn_ground warthog_ground(animal_pack& pack) {
     return {{"default:dirt_with_dry_grass", "default:dry_dirt_with_dry_grass"}, {"group:dry_grass"}};
 }
 
-}  // namespace
-
 void register_warthog(animal_pack& pack) {
     const translator& S = pack.S();
     spawn_ground ground = warthog_ground(pack);
@@ -65,5 +63,9 @@ void register_warthog(animal_pack& pack) {
     // clang-format on
     register_cooking(pack.api(), "mobs:pork_cooked", "mobs:pork_raw", 5);
 }
+
+}  // namespace
+
+extern const creature_file<animal_pack> warthog_file{.order = 50, .load = register_warthog};
 
 }  // namespace wh::mods

@@ -116,8 +116,6 @@ creature_row character(npc_pack& pack, character_traits c) {
         .name = c.name, .def = std::move(def), .spawns = {std::move(c.spawn)}, .egg = c.egg, .old_name = c.old_name};
 }
 
-}  // namespace
-
 void register_npc(npc_pack& pack) {
     std::vector<paid_drop_entry> finds = {
         {"default:pick_steel", 2},
@@ -225,5 +223,10 @@ void register_igor(npc_pack& pack) {
                                       .day_toggle = true},
                         }));
 }
+
+}  // namespace
+
+extern const creature_file<npc_pack> npc_file{.order = 10, .load = register_npc};
+extern const creature_file<npc_pack> igor_file{.order = 30, .load = register_igor};
 
 }  // namespace wh::mods

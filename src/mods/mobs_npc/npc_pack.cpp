@@ -4,11 +4,6 @@
 
 namespace wh::mods {
 
-// The creature files, each registering its characters.
-void register_npc(npc_pack& pack);
-void register_trader(npc_pack& pack);
-void register_igor(npc_pack& pack);
-
 npc_pack::npc_pack(platform& p, const package_set& loaded)
     : creature_pack(p, loaded, {.name = std::string(package_name)}) {
     p.screens.on_receive_fields([this](player_ref player, std::string_view screen_name, const screen_fields& fields) {
@@ -18,9 +13,7 @@ npc_pack::npc_pack(platform& p, const package_set& loaded)
     });
     p.players.on_leaveplayer([this](player_ref player, bool) { controls_of_.erase(player.name()); });
 
-    register_npc(*this);
-    register_trader(*this);
-    register_igor(*this);
+    load_creature_files(*this, creature_files());
 
     finish_loading();
     p.log.print("[MOD] Mobs Lumo NPCs loaded");

@@ -7,6 +7,7 @@
 // the order screen "mobs_npc:controls" and the shop "mobs_npc:trade".
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     static constexpr std::string_view package_name = "mobs_npc";
 
     npc_pack(platform& p, const package_set& loaded);
+
+    // Every creature file of the pack, listed by the build from its sources, in no order.
+    static std::span<const creature_file<npc_pack>* const> creature_files();
 
     // "N": the dialog package `simple_dialogs`, which this game lacks, is absent.
     std::string_view useDialogs = "N";

@@ -120,8 +120,6 @@ void register_trader_block(npc_pack& pack) {
     });
 }
 
-}  // namespace
-
 void register_trader(npc_pack& pack) {
     mobs& fw = pack.framework();
     fw.fields["human"] = human_race();
@@ -199,5 +197,9 @@ void register_trader(npc_pack& pack) {
     });
     register_trader_block(pack);
 }
+
+}  // namespace
+
+extern const creature_file<npc_pack> trader_file{.order = 20, .load = register_trader};
 
 }  // namespace wh::mods
