@@ -26,6 +26,7 @@
 #include "mods/beastcore/beastcore.h"
 #include "mods/default/player_model.h"
 #include "mods/farming/farming_package.h"
+#include "mods/faunaverse/faunaverse.h"
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_bathroom/bathroom.h"
@@ -92,6 +93,8 @@ std::vector<package_entry> load_order() {
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),
         load<tintwheel>("tintwheel"),
+        // The wild animals live on the biomes' ground.
+        load<faunaverse>("faunaverse"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),
         load<hearthware_bathroom>("hearthware_bathroom"),

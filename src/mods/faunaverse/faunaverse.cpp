@@ -1,0 +1,126 @@
+#include "mods/faunaverse/faunaverse.h"
+
+#include <map>
+
+#include "mods/faunaverse/fauna.h"
+#include "mods/mobs/mobs.h"
+
+namespace wh::mods {
+
+namespace fauna {
+
+const std::vector<std::string_view> load_order = {
+    "seal",       "hare",     "moose",       "crocodile",    "manatee",      "tiger",         "camel",
+    "elephant",   "carp",     "trout",       "blackbird",    "bear",         "boar",          "kangaroo",
+    "tortoise",   "hippo",    "shark",       "nandu",        "yak",          "spider",        "spidermale",
+    "crab",       "reindeer", "volverine",   "owl",          "frog",         "monitor",       "gnu",
+    "puffin",     "anteater", "hyena",       "rat",          "vulture",      "toucan",        "snowleopard",
+    "lobster",    "squid",    "kobra",       "bat",          "ant",          "termite",       "wasp",
+    "snail",      "locust",   "dragonfly",   "nymph",        "divingbeetle", "olm",           "goldenmole",
+    "scorpion",   "goby",     "treelobster", "notoptera",    "seahorse",     "trophies",      "tundravegetation",
+    "polarbear",  "muskox",   "fox",         "beluga",       "leopardseal",  "stellerseagle", "otter",
+    "monkey",     "zebra",    "indianrhino", "giraffe",      "koala",        "clamydosaurus", "echidna",
+    "mosquito",   "beaver",   "goose",       "ibex",         "marmot",       "wolf",          "panda",
+    "hermitcrab", "cockatoo", "parrot",      "parrotflying", "stingray",     "blackgrouse",   "viper",
+    "wildboar",   "tapir",    "iguana",      "oryx",         "roadrunner",   "cockroach",     "hunger",
+};
+
+const std::vector<std::string> predator_list = {
+    "faunaverse:bear",
+    "faunaverse:crocodile",
+    "faunaverse:tiger",
+    "faunaverse:spider",
+    "faunaverse:spidermale",
+    "faunaverse:shark",
+    "faunaverse:hyena",
+    "faunaverse:kobra",
+    "faunaverse:monitor",
+    "faunaverse:snowleopard",
+    "faunaverse:volverine",
+    "skyreach:deinotherium",
+    "skyreach:carnotaurus",
+    "skyreach:lycaenops",
+    "skyreach:smilodon",
+    "skyreach:tyrannosaurus",
+    "skyreach:velociraptor",
+    "faunaverse:divingbeetle",
+    "faunaverse:scorpion",
+    "faunaverse:polarbear",
+    "faunaverse:leopardseal",
+    "faunaverse:stellerseagle",
+    "player",
+    "faunaverse:wolf",
+    "faunaverse:panda",
+    "faunaverse:stingray",
+};
+
+std::vector<std::string> predators_without_player() {
+    std::vector<std::string> out;
+    for (const std::string& name : predator_list)
+        if (name != "player") out.push_back(name);
+    return out;
+}
+
+namespace {
+
+std::vector<click_step> handling(int feeds, bool breed, int hand, int net, int lasso) {
+    return {feed_step{.count = feeds, .breed = breed, .tame = true}, protect_step{},
+            capture_step{.hand = hand, .net = net, .lasso = lasso, .force = false}};
+}
+
+}  // namespace
+
+std::vector<click_step> wild_handling() { return handling(4, false, 5, 50, 80); }
+std::vector<click_step> herd_handling() { return handling(8, true, 0, 5, 50); }
+std::vector<click_step> small_pet_handling() { return handling(8, true, 30, 50, 80); }
+
+}  // namespace fauna
+
+namespace {
+
+constexpr std::string_view prefix = "faunaverse:";
+
+std::string_view word_of(std::string_view name) { return name.starts_with(prefix) ? name.substr(prefix.size()) : name; }
+
+// What every creature of the pack has unless its row says otherwise.
+void fill_conventions(creature_row& c) {
+    if (!c.def.armor && c.def.armor_groups.empty()) c.def.armor = 100;
+    if (!c.def.light_damage) c.def.light_damage = 0;
+    if (!c.def.visual) c.def.visual = visual_kind::mesh;
+    if (c.egg.image.empty()) c.egg.image = "a" + std::string(word_of(c.name)) + ".png";
+    for (spawn_def& rule : c.spawns)
+        if (rule.name.empty()) rule.name = c.name;
+}
+
+}  // namespace
+
+faunaverse::faunaverse(platform& p, const package_set& loaded)
+    : creature_pack(p, loaded, {.name = std::string(package_name)}) {
+    // The pack's translator stands in the framework table for whoever reads it later.
+    framework().lexikit = S();
+    if (custom_spawn()) framework().fields["custom_spawn_faunaverse"] = true;
+
+    std::map<std::string, fauna::row, std::less<>> files;
+    for (auto* table : {fauna::small_creatures})
+        for (fauna::row& r : table()) {
+            std::string word(word_of(r.creature.name));
+            files.emplace(std::move(word), std::move(r));
+        }
+    for (std::string_view file : fauna::load_order) {
+        if (file == "hunger") {
+            fauna::register_hunger(find_hunger(loaded));
+            continue;
+        }
+        auto it = files.find(file);
+        if (it == files.end()) continue;
+        fauna::row& r = it->second;
+        fill_conventions(r.creature);
+        register_creature(std::move(r.creature));
+        if (r.goods) r.goods(*this);
+        files.erase(it);
+    }
+    finish_loading();
+    p.log.print(S()("[MOD] Mobs Lumo Animals loaded"));
+}
+
+}  // namespace wh::mods
