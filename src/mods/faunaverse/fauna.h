@@ -3,6 +3,8 @@
 // handling sets, the predators prey flees, and the animation that every dying creature plays.
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,7 @@ struct row {
 
 // Each group's table, in the order of its file.
 std::vector<row> small_creatures();
+std::vector<row> swimmers();
 
 // The load order of the pack's files: a creature word, or one of the three files of goods
 // alone. Two things hang on it: the moose comes before the reindeer, whose old name is the
@@ -43,6 +46,31 @@ std::vector<click_step> small_pet_handling();  // 8 feeds tame and breed; 30 / 5
 
 // A "die" range: one frame a second, once, turning the body (the definition's `die_rotate`).
 inline anim_range die(double start, double end) { return {start, end, 1, false}; }
+
+// An animation of a mesh, with its own speed where it has one.
+struct pose {
+    std::string_view name;
+    std::optional<double> speed = {};
+};
+// The frame ranges of the pack's meshes: twenty frames a pose, in the order given, from
+// frame 0 (0-20, 21-40, 41-60 ...); a one-frame stand is frame 0 alone. Every "die" plays as `die`.
+mob_animation poses(std::optional<double> speed_normal, std::initializer_list<pose> names,
+                    bool one_frame_stand = false);
+
+// The waters swimmers move in: every base-game water, or all but flowing river water.
+extern const std::vector<std::string> four_waters;
+extern const std::vector<std::string> three_waters;
+// What sea creatures follow and eat; the one item of this game is the framework's raw meat.
+extern const std::vector<std::string> sea_bait;
+// Worms, ants, termites and fish food, for small fish.
+extern const std::vector<std::string> small_bait;
+// A list and more names after it.
+std::vector<std::string> plus(std::vector<std::string> list, std::initializer_list<std::string_view> more);
+
+// A food of the pack: its eat value and its kind of food group ("food_meat_raw"), flammable
+// 2; the image is "faunaverse_" + item word + ".png" unless one is given.
+void food(faunaverse& pack, std::string_view name, std::string description, int eat, std::string_view kind,
+          std::string image = {});
 
 // The hunger package's values for the pack's foods, once every food is registered.
 void register_hunger(hunger_ng* hunger);

@@ -61,6 +61,47 @@ std::vector<std::string> predators_without_player() {
     return out;
 }
 
+const std::vector<std::string> four_waters = {"default:water_source", "default:river_water_source",
+                                              "default:water_flowing", "default:river_water_flowing"};
+const std::vector<std::string> three_waters = {"default:water_source", "default:river_water_source",
+                                               "default:water_flowing"};
+const std::vector<std::string> sea_bait = {
+    "mobs:meat_raw",          "xocean:fish_edible", "ethereal:fish_raw",     "mobs:clownfish_raw",
+    "mobs:bluefish_raw",      "fishing:bait_worm",  "fishing:clownfish_raw", "fishing:bluewhite_raw",
+    "fishing:exoticfish_raw", "fishing:fish_raw",   "fishing:carp_raw",      "fishing:perch_raw",
+    "water_life:meat_raw",    "fishing:shark_raw",  "fishing:pike_raw",
+};
+const std::vector<std::string> small_bait = {
+    "ethereal:worm", "seaweed", "fishing:bait_worm", "faunaverse:ant", "faunaverse:termite", "faunaverse:fishfood"};
+
+std::vector<std::string> plus(std::vector<std::string> list, std::initializer_list<std::string_view> more) {
+    for (std::string_view name : more) list.emplace_back(name);
+    return list;
+}
+
+void food(faunaverse& pack, std::string_view name, std::string description, int eat, std::string_view kind,
+          std::string image) {
+    platform& p = pack.api();
+    if (image.empty()) image = "faunaverse_" + std::string(name.substr(name.find(':') + 1)) + ".png";
+    p.registry.register_craftitem(name, {.description = std::move(description),
+                                         .groups = {{std::string(kind), 1}, {"flammable", 2}},
+                                         .inventory_image = std::move(image),
+                                         .on_use = p.actions.eats(eat)});
+}
+
+mob_animation poses(std::optional<double> speed_normal, std::initializer_list<pose> names, bool one_frame_stand) {
+    mob_animation a{.speed_normal = speed_normal, .die_rotate = true};
+    int i = 0;
+    for (const pose& p : names) {
+        const double start = i == 0 ? 0 : 20 * i + 1, end = one_frame_stand && p.name == "stand" ? start : 20 * (i + 1);
+        anim_range r = p.name == "die" ? die(start, end) : anim_range{start, end};
+        if (p.speed) r.speed = p.speed;
+        a.ranges.emplace(std::string(p.name), r);
+        ++i;
+    }
+    return a;
+}
+
 namespace {
 
 std::vector<click_step> handling(int feeds, bool breed, int hand, int net, int lasso) {
@@ -101,7 +142,7 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
     if (custom_spawn()) framework().fields["custom_spawn_faunaverse"] = true;
 
     std::map<std::string, fauna::row, std::less<>> files;
-    for (auto* table : {fauna::small_creatures})
+    for (auto* table : {fauna::small_creatures, fauna::swimmers})
         for (fauna::row& r : table()) {
             std::string word(word_of(r.creature.name));
             files.emplace(std::move(word), std::move(r));

@@ -10,17 +10,6 @@ namespace wh::mods::fauna {
 
 namespace {
 
-// A small food: eat value and groups as the pack gives them.
-void food(faunaverse& pack, std::string_view name, std::string description, int eat, std::string_view kind,
-          std::string image = {}) {
-    platform& p = pack.api();
-    if (image.empty()) image = "faunaverse_" + std::string(name.substr(name.find(':') + 1)) + ".png";
-    p.registry.register_craftitem(name, {.description = std::move(description),
-                                         .groups = {{std::string(kind), 1}, {"flammable", 2}},
-                                         .inventory_image = std::move(image),
-                                         .on_use = p.actions.eats(eat)});
-}
-
 void arthropod_meat(faunaverse& pack) {
     food(pack, "faunaverse:raw_athropod", "Raw Athropod", 3, "food_meat_raw");
     food(pack, "faunaverse:cooked_athropod", "Cooked Athropod", 5, "food_meat");
@@ -147,20 +136,6 @@ void termite_mound(faunaverse& pack) {
         cooking_recipe{.output = "faunaverse:termitequeen", .recipe = "faunaverse:termiteconcrete"});
 }
 
-// Frame ranges of the small creatures' meshes: the stand, then the walk, then the creature's
-// other poses in the order its row names them.
-mob_animation poses(double speed, std::vector<std::string_view> others = {}, bool one_frame_stand = false) {
-    mob_animation a{.speed_normal = speed, .die_rotate = true};
-    a.ranges.emplace("stand", anim_range{0, one_frame_stand ? 0.0 : 20.0});
-    a.ranges.emplace("walk", anim_range{21, 40});
-    double at = 41;
-    for (std::string_view pose : others) {
-        a.ranges.emplace(std::string(pose), pose == "die" ? die(at, at + 19) : anim_range{at, at + 19});
-        at += 20;
-    }
-    return a;
-}
-
 std::vector<std::string> predators() { return predator_list; }
 
 }  // namespace
@@ -174,7 +149,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::monster, .hp_min = 1, .hp_max = 10,
             .mesh = "Ant.b3d", .textures = {{"textureant.png"}},
             .visual_size = scale2{1, 1}, .collisionbox = box6(-0.1, -0.01, -0.1, 0.1, 0.1, 0.1),
-            .makes_footstep_sound = true, .animation = poses(200, {"punch"}, true),
+            .makes_footstep_sound = true, .animation = poses(200, {{"stand"}, {"walk"}, {"punch"}}, true),
             .sounds = {.random = "faunaverse_ant", .attack = "faunaverse_ant"},
             .stepheight = 3, .walk_velocity = 0.5, .run_velocity = 0.7, .jump = false, .jump_height = 0,
             .walk_chance = 70, .view_range = 3, .reach = 1, .fear_height = 3,
@@ -196,7 +171,7 @@ std::vector<row> small_creatures() {
             .mesh = "Cockroach.b3d", .textures = {{"texturecockroach.png"}},
             .child_texture = {{"texturecockroachbaby.png"}},
             .collisionbox = box6(-0.3, -0.01, -0.2, 0.3, 0.3, 0.2),
-            .makes_footstep_sound = true, .animation = poses(100, {"jump", "die"}),
+            .makes_footstep_sound = true, .animation = poses(100, {{"stand"}, {"walk"}, {"jump"}, {"die"}}),
             .sounds = {.random = "faunaverse_ant", .damage = "faunaverse_ant"},
             .stepheight = 3, .walk_velocity = 1, .run_velocity = 2, .jump = true, .jump_height = 8,
             .view_range = 2, .reach = 2, .fear_height = 4, .pushable = true,
@@ -228,7 +203,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::animal, .hp_min = 10, .hp_max = 40,
             .mesh = "Crab.b3d", .textures = {{"texturecrab.png"}},
             .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.4, 0.4),
-            .animation = poses(75, {"punch"}),
+            .animation = poses(75, {{"stand"}, {"walk"}, {"punch"}}),
             .sounds = {.random = "faunaverse_crab", .attack = "faunaverse_crab"},
             .stepheight = 1, .walk_velocity = 0.7, .run_velocity = 1, .jump = false, .jump_height = 6,
             .view_range = 5, .reach = 2, .fly_in = {"default:water_source", "default:water_flowing"},
@@ -256,8 +231,7 @@ std::vector<row> small_creatures() {
             .mesh = "Goldenmole.b3d", .textures = {{"texturegoldenmole.png"}},
             .collisionbox = box6(-0.3, -0.01, -0.3, 0.3, 0.3, 0.3),
             .makes_footstep_sound = true,
-            .animation = {.ranges = {{"stand", {0, 20, 100}}, {"walk", {21, 40, 300}}, {"die", die(41, 60)}},
-                          .die_rotate = true},
+            .animation = poses({}, {{"stand", 100}, {"walk", 300}, {"die"}}),
             .sounds = {.random = "faunaverse_goldenmole"},
             .stepheight = 1, .walk_velocity = 1, .run_velocity = 3, .jump = false, .jump_height = 6,
             .view_range = 10, .reach = 1, .fear_height = 2, .pushable = true,
@@ -280,7 +254,7 @@ std::vector<row> small_creatures() {
             .textures = {{"texturehermitcrab.png"}, {"texturehermitcrab2.png"}, {"texturehermitcrab3.png"},
                          {"texturehermitcrab4.png"}},
             .collisionbox = box6(-0.2, -0.01, -0.2, 0.2, 0.3, 0.2),
-            .makes_footstep_sound = true, .animation = poses(50, {"stand1", "stand2", "die"}),
+            .makes_footstep_sound = true, .animation = poses(50, {{"stand"}, {"walk"}, {"stand1"}, {"stand2"}, {"die"}}),
             .sounds = {.random = "faunaverse_crab", .attack = "faunaverse_crab"},
             .stepheight = 3, .walk_velocity = 0.4, .run_velocity = 0.6, .jump = false, .jump_height = 3,
             .view_range = 5, .reach = 2, .floats = 0, .fear_height = 3, .pushable = true,
@@ -308,7 +282,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::animal, .hp_min = 5, .hp_max = 20,
             .mesh = "Locust.b3d", .textures = {{"texturelocust.png"}},
             .visual_size = scale2{1, 1}, .collisionbox = box6(-0.1, -0.01, -0.1, 0.1, 0.2, 0.1),
-            .animation = poses(100, {"stand2", "fly"}),
+            .animation = poses(100, {{"stand"}, {"walk"}, {"stand2"}, {"fly"}}),
             .sounds = {.random = "faunaverse_locust", .distance = 16},
             .stepheight = 3, .walk_velocity = 3, .run_velocity = 4, .jump = true, .jump_height = 6,
             .walk_chance = 15, .view_range = 4, .reach = 2, .fly_in = {"air"}, .floats = 0, .fear_height = 10,
@@ -337,7 +311,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::animal, .hp_min = 20, .hp_max = 35,
             .mesh = "Notoptera.b3d", .textures = {{"texturenotoptera.png"}},
             .collisionbox = box6(-0.3, -0.01, -0.2, 0.3, 0.3, 0.2),
-            .makes_footstep_sound = true, .animation = poses(100, {"stand2", "die"}),
+            .makes_footstep_sound = true, .animation = poses(100, {{"stand"}, {"walk"}, {"stand2"}, {"die"}}),
             .stepheight = 2, .walk_velocity = 0.5, .run_velocity = 1, .jump = true, .jump_height = 6,
             .view_range = 5, .reach = 2, .floats = 0, .fear_height = 3, .pushable = true,
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 1,
@@ -365,9 +339,7 @@ std::vector<row> small_creatures() {
             .mesh = "Rat.b3d", .textures = {{"texturerat.png"}},
             .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.6, 0.4),
             .makes_footstep_sound = true,
-            .animation = {.ranges = {{"stand", {0, 20, 50}}, {"walk", {21, 40, 130}}, {"punch", {41, 60, 125}},
-                                     {"die", die(61, 80)}},
-                          .die_rotate = true},
+            .animation = poses({}, {{"stand", 50}, {"walk", 130}, {"punch", 125}, {"die"}}),
             .sounds = {.random = "faunaverse_rat", .attack = "faunaverse_rat"},
             .stepheight = 3, .walk_velocity = 2, .run_velocity = 3, .jump = true, .jump_height = 6,
             .view_range = 10, .reach = 2, .fear_height = 6, .pushable = true,
@@ -395,9 +367,7 @@ std::vector<row> small_creatures() {
             .mesh = "Scorpion.b3d", .textures = {{"texturescorpion.png"}},
             .visual_size = scale2{1, 1}, .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.5, 0.4),
             .makes_footstep_sound = true,
-            .animation = {.speed_normal = 75,
-                          .ranges = {{"stand", {0, 20, 50}}, {"walk", {21, 40}}, {"punch", {41, 60, 100}}},
-                          .die_rotate = true},
+            .animation = poses(75, {{"stand", 50}, {"walk"}, {"punch", 100}}),
             .stepheight = 3, .walk_velocity = 0.5, .run_velocity = 2, .jump = true, .jump_height = 0,
             .view_range = 5, .reach = 2, .fear_height = 3,
             .passive = false, .attack_type = attack_kind::dogfight, .damage = 10, .attack_animals = true,
@@ -416,7 +386,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::animal, .hp_min = 10, .hp_max = 20,
             .mesh = "Snail.b3d", .textures = {{"texturesnail.png"}},
             .collisionbox = box6(-0.2, -0.01, -0.2, 0.2, 0.3, 0.2),
-            .makes_footstep_sound = true, .animation = poses(25, {"die"}),
+            .makes_footstep_sound = true, .animation = poses(25, {{"stand"}, {"walk"}, {"die"}}),
             .stepheight = 3, .walk_velocity = 0.2, .run_velocity = 0.4, .jump = false, .jump_height = 3,
             .view_range = 5, .reach = 2, .fear_height = 3, .pushable = true,
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 0, .attack_npcs = false,
@@ -449,7 +419,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::monster, .hp_min = 10, .hp_max = 35,
             .mesh = "Spider.b3d", .textures = {{"texturespider.png"}},
             .visual_size = scale2{0.3, 0.3}, .collisionbox = box6(-0.5, -0.01, -0.5, 0.5, 0.5, 0.5),
-            .makes_footstep_sound = true, .animation = poses(100, {"punch", "shoot"}),
+            .makes_footstep_sound = true, .animation = poses(100, {{"stand"}, {"walk"}, {"punch"}, {"shoot"}}),
             .sounds = {.random = "faunaverse_spider", .attack = "faunaverse_spider"},
             .stepheight = 4, .walk_velocity = 1, .run_velocity = 3, .jump = true, .jump_height = 0,
             .view_range = 6, .reach = 6, .fear_height = 8,
@@ -471,7 +441,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::monster, .hp_min = 5, .hp_max = 30,
             .mesh = "Spider.b3d", .textures = {{"texturespider.png"}},
             .visual_size = scale2{0.1, 0.1}, .collisionbox = box6(-0.3, -0.01, -0.3, 0.3, 0.3, 0.3),
-            .makes_footstep_sound = true, .animation = poses(125, {"punch"}),
+            .makes_footstep_sound = true, .animation = poses(125, {{"stand"}, {"walk"}, {"punch"}}),
             .sounds = {.random = "faunaverse_spider", .attack = "faunaverse_spider"},
             .stepheight = 4, .walk_velocity = 0.5, .run_velocity = 2, .jump = true, .jump_height = 0,
             .view_range = 5, .reach = 1, .fear_height = 8,
@@ -490,7 +460,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::monster, .hp_min = 1, .hp_max = 10,
             .mesh = "Termite.b3d", .textures = {{"texturetermite.png"}},
             .visual_size = scale2{1, 1}, .collisionbox = box6(-0.1, -0.01, -0.1, 0.1, 0.1, 0.1),
-            .makes_footstep_sound = true, .animation = poses(200, {"punch"}, true),
+            .makes_footstep_sound = true, .animation = poses(200, {{"stand"}, {"walk"}, {"punch"}}, true),
             .sounds = {.random = "faunaverse_termite", .attack = "faunaverse_termite"},
             .stepheight = 3, .walk_velocity = 0.5, .run_velocity = 0.7, .jump = false, .jump_height = 0,
             .walk_chance = 70, .view_range = 3, .reach = 1, .fear_height = 3,
@@ -511,7 +481,7 @@ std::vector<row> small_creatures() {
             .type = mob_kind::animal, .hp_min = 20, .hp_max = 35,
             .mesh = "Treelobster.b3d", .textures = {{"texturetreelobster.png"}},
             .collisionbox = box6(-0.3, -0.01, -0.2, 0.3, 0.3, 0.2),
-            .makes_footstep_sound = true, .animation = poses(100, {"punch", "die"}),
+            .makes_footstep_sound = true, .animation = poses(100, {{"stand"}, {"walk"}, {"punch"}, {"die"}}),
             .stepheight = 2, .walk_velocity = 0.5, .run_velocity = 1, .jump = false, .jump_height = 3,
             .walk_chance = 20, .view_range = 10, .reach = 2, .floats = 0, .fear_height = 2, .pushable = true,
             .passive = false, .attack_type = attack_kind::dogfight, .damage = 1,
