@@ -91,10 +91,10 @@ std::vector<package_entry> load_order() {
         load<beastcore::library>("beastcore"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
-        load<grottoreach>("grottoreach"),
-        load<tintwheel>("tintwheel"),
         // The wild animals live on the biomes' ground.
         load<faunaverse>("faunaverse"),
+        load<grottoreach>("grottoreach"),
+        load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),
         load<hearthware_bathroom>("hearthware_bathroom"),
