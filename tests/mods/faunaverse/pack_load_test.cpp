@@ -91,17 +91,20 @@ TEST_F(FaunaLoad, HandlingSetsTameProtectAndCapture) {
     for (int i = 0; i < tries; ++i) {
         me().inventory().set_list("main", {});  // room for every catch
         mob& crab = add_tamed("faunaverse:crab", 5, 0);
+        const object_ref crab_ref = crab.self;  // the creature goes with its object when caught
         click(crab, "");
-        crabs += crab.self.valid() ? 0 : 1;
-        if (crab.self.valid()) crab.self.remove();
+        crabs += !crab_ref.valid();
+        if (crab_ref.valid()) crab_ref.remove();
         mob& snail = add_tamed("faunaverse:snail", 5, 0);
+        const object_ref snail_ref = snail.self;  // the creature goes with its object when caught
         click(snail, "");
-        snails += snail.self.valid() ? 0 : 1;
-        if (snail.self.valid()) snail.self.remove();
+        snails += !snail_ref.valid();
+        if (snail_ref.valid()) snail_ref.remove();
         mob& herd = add_tamed("faunaverse:notoptera", 5, 0);
+        const object_ref herd_ref = herd.self;  // the creature goes with its object when caught
         click(herd, "mobs:lasso");
-        lassoed += herd.self.valid() ? 0 : 1;
-        if (herd.self.valid()) herd.self.remove();
+        lassoed += !herd_ref.valid();
+        if (herd_ref.valid()) herd_ref.remove();
     }
     EXPECT_EQ(crabs, 0);
     EXPECT_NEAR(snails, tries * 0.3, tries * 0.12);

@@ -66,13 +66,15 @@ TEST_F(ShoreAnimals, WaterInsectsAreNeverFedAndOnlyPlacedNymphsCaught) {
     for (int i = 0; i < 100; ++i) {
         me().inventory().set_list("main", {});
         mob& a = add_tamed("faunaverse:nymph", 5, 0);
+        const object_ref a_ref = a.self;  // the creature goes with its object when caught
         click(a, "");
-        by_hand += !a.self.valid();
-        if (a.self.valid()) a.self.remove();
+        by_hand += !a_ref.valid();
+        if (a_ref.valid()) a_ref.remove();
         mob& b = add_tamed("faunaverse:nymph", 5, 0);
+        const object_ref b_ref = b.self;  // the creature goes with its object when caught
         click(b, "mobs:lasso");
-        by_lasso += !b.self.valid();
-        if (b.self.valid()) b.self.remove();
+        by_lasso += !b_ref.valid();
+        if (b_ref.valid()) b_ref.remove();
     }
     EXPECT_EQ(by_hand, 0);
     EXPECT_NEAR(by_lasso, 50, 15);

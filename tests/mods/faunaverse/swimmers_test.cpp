@@ -26,8 +26,10 @@ TEST_F(Swimmers, AirHarmsAGobyButNotAManatee) {
     steps(20 * 3);
     EXPECT_TRUE(goby.self.valid());
     EXPECT_LT(goby.health, 5);
+    const object_ref gone = goby.self;  // the creature itself goes with its object
     steps(20 * 4);
-    EXPECT_FALSE(goby.self.valid() && goby.health > 0);
+    mob* left = gone.valid() ? as_mob(gone) : nullptr;
+    EXPECT_FALSE(left && left->health > 0);
     EXPECT_DOUBLE_EQ(manatee.health, manatee_health);
     EXPECT_TRUE(manatee.self.valid());
 }
