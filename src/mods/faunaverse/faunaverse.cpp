@@ -142,8 +142,8 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
     if (custom_spawn()) framework().fields["custom_spawn_faunaverse"] = true;
 
     std::map<std::string, fauna::row, std::less<>> files;
-    for (auto* table :
-         {fauna::small_creatures, fauna::swimmers, fauna::shore_animals, fauna::ground_birds, fauna::fliers})
+    for (auto* table : {fauna::small_creatures, fauna::swimmers, fauna::shore_animals, fauna::ground_birds,
+                        fauna::fliers, fauna::grazers})
         for (fauna::row& r : table()) {
             std::string word(word_of(r.creature.name));
             files.emplace(std::move(word), std::move(r));
