@@ -31,6 +31,7 @@ std::vector<row> shore_animals();
 std::vector<row> ground_birds();
 std::vector<row> fliers();
 std::vector<row> grazers();
+std::vector<row> foragers();
 
 // The load order of the pack's files: a creature word, or one of the three files of goods
 // alone. Two things hang on it: the moose comes before the reindeer, whose old name is the

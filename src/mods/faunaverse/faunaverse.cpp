@@ -143,7 +143,7 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
 
     std::map<std::string, fauna::row, std::less<>> files;
     for (auto* table : {fauna::small_creatures, fauna::swimmers, fauna::shore_animals, fauna::ground_birds,
-                        fauna::fliers, fauna::grazers})
+                        fauna::fliers, fauna::grazers, fauna::foragers})
         for (fauna::row& r : table()) {
             std::string word(word_of(r.creature.name));
             files.emplace(std::move(word), std::move(r));
