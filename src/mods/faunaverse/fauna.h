@@ -32,6 +32,8 @@ std::vector<row> ground_birds();
 std::vector<row> fliers();
 std::vector<row> grazers();
 std::vector<row> foragers();
+std::vector<row> predators();
+std::vector<row> reptiles();
 
 // The load order of the pack's files: a creature word, or one of the three files of goods
 // alone. Two things hang on it: the moose comes before the reindeer, whose old name is the
@@ -76,6 +78,10 @@ std::vector<std::string> plus(std::vector<std::string> list, std::initializer_li
 // 2; the image is "faunaverse_" + item word + ".png" unless one is given.
 void food(faunaverse& pack, std::string_view name, std::string description, int eat, std::string_view kind,
           std::string image = {});
+
+// A projectile of the pack: a sprite half a node wide that punches a player or a creature it
+// meets for `fleshy` and ends at a wall, leaving nothing behind.
+void projectile(faunaverse& pack, std::string_view name, std::string texture, double velocity, int fleshy);
 
 // The hunger package's values for the pack's foods, once every food is registered.
 void register_hunger(hunger_ng* hunger);

@@ -89,6 +89,21 @@ void food(faunaverse& pack, std::string_view name, std::string description, int 
                                          .on_use = p.actions.eats(eat)});
 }
 
+void projectile(faunaverse& pack, std::string_view name, std::string texture, double velocity, int fleshy) {
+    auto hit = [fleshy](mob_arrow& a, object_ref target) {
+        tool_capabilities caps{.full_punch_interval = 1.0, .damage_groups = {{"fleshy", fleshy}}};
+        target.punch(a.self, 1.0, &caps);
+    };
+    pack.framework().register_arrow(name,
+                                    {.visual = visual_kind::sprite,
+                                     .visual_size = vec3{0.5, 0.5, 0.5},
+                                     .textures = {std::move(texture)},
+                                     .velocity = velocity,
+                                     .hit_player = hit,
+                                     .hit_mob = hit,
+                                     .hit_node = [](mob_arrow& a, node_pos, std::string_view) { a.self.remove(); }});
+}
+
 mob_animation poses(std::optional<double> speed_normal, std::initializer_list<pose> names, bool one_frame_stand) {
     mob_animation a{.speed_normal = speed_normal, .die_rotate = true};
     int i = 0;
@@ -143,7 +158,7 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
 
     std::map<std::string, fauna::row, std::less<>> files;
     for (auto* table : {fauna::small_creatures, fauna::swimmers, fauna::shore_animals, fauna::ground_birds,
-                        fauna::fliers, fauna::grazers, fauna::foragers})
+                        fauna::fliers, fauna::grazers, fauna::foragers, fauna::predators, fauna::reptiles})
         for (fauna::row& r : table()) {
             std::string word(word_of(r.creature.name));
             files.emplace(std::move(word), std::move(r));

@@ -17,21 +17,8 @@ void arthropod_meat(faunaverse& pack) {
         cooking_recipe{.output = "faunaverse:cooked_athropod", .recipe = "faunaverse:raw_athropod", .cooktime = 5});
 }
 
-// Silk hits players and creatures other than its spider with a 2-damage punch, and ends at walls.
-void silk(faunaverse& pack) {
-    auto hit = [](mob_arrow& a, object_ref target) {
-        tool_capabilities caps{.full_punch_interval = 1.0, .damage_groups = {{"fleshy", 2}}};
-        target.punch(a.self, 1.0, &caps);
-    };
-    pack.framework().register_arrow("faunaverse:silk_arrow",
-                                    {.visual = visual_kind::sprite,
-                                     .visual_size = vec3{0.5, 0.5, 0.5},
-                                     .textures = {"faunaverse_silk_arrow.png"},
-                                     .velocity = 6,
-                                     .hit_player = hit,
-                                     .hit_mob = hit,
-                                     .hit_node = [](mob_arrow& a, node_pos, std::string_view) { a.self.remove(); }});
-}
+// Silk hits players and creatures other than its spider with a 2-damage punch.
+void silk(faunaverse& pack) { projectile(pack, "faunaverse:silk_arrow", "faunaverse_silk_arrow.png", 6, 2); }
 
 // A nest that map generation scatters over its own ground, at y 0 to 50: anthills and termite
 // mounds share one noise, so both thin out and thicken at the same places.
@@ -136,8 +123,6 @@ void termite_mound(faunaverse& pack) {
         cooking_recipe{.output = "faunaverse:termitequeen", .recipe = "faunaverse:termiteconcrete"});
 }
 
-std::vector<std::string> predators() { return predator_list; }
-
 }  // namespace
 
 std::vector<row> small_creatures() {
@@ -176,7 +161,7 @@ std::vector<row> small_creatures() {
             .stepheight = 3, .walk_velocity = 1, .run_velocity = 2, .jump = true, .jump_height = 8,
             .view_range = 2, .reach = 2, .fear_height = 4, .pushable = true,
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 1,
-            .owner_loyal = true, .runaway = true, .runaway_from = predators(),
+            .owner_loyal = true, .runaway = true, .runaway_from = predator_list,
             .water_damage = 2, .lava_damage = 5,
             .drops = {{.name = "faunaverse:cockroach", .chance = 1, .min = 1, .max = 1}},
             .follow = {"farming:melon_slice", "farming:pineapple", "ethereal:banana", "ethereal:orange",
@@ -208,7 +193,7 @@ std::vector<row> small_creatures() {
             .stepheight = 1, .walk_velocity = 0.7, .run_velocity = 1, .jump = false, .jump_height = 6,
             .view_range = 5, .reach = 2, .fly_in = {"default:water_source", "default:water_flowing"},
             .floats = 0, .fear_height = 2,
-            .passive = true, .attack_npcs = false, .runaway = true, .runaway_from = predators(),
+            .passive = true, .attack_npcs = false, .runaway = true, .runaway_from = predator_list,
             .water_damage = 0, .lava_damage = 4,
             .drops = {{.name = "faunaverse:raw_athropod", .chance = 1, .min = 0, .max = 2}},
             .follow = {"faunaverse:rawfish", "default:marram_grass_2"},
@@ -287,7 +272,7 @@ std::vector<row> small_creatures() {
             .stepheight = 3, .walk_velocity = 3, .run_velocity = 4, .jump = true, .jump_height = 6,
             .walk_chance = 15, .view_range = 4, .reach = 2, .fly_in = {"air"}, .floats = 0, .fear_height = 10,
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 0,
-            .runaway = true, .runaway_from = predators(),
+            .runaway = true, .runaway_from = predator_list,
             .water_damage = 1, .lava_damage = 4,
             .drops = {{.name = "faunaverse:locust", .chance = 1, .min = 1, .max = 1}},
             .follow = {"default:dry_shrub", "default:grass_1", "ethereal:dry_shrub", "farming:seed_wheat",
@@ -315,7 +300,7 @@ std::vector<row> small_creatures() {
             .stepheight = 2, .walk_velocity = 0.5, .run_velocity = 1, .jump = true, .jump_height = 6,
             .view_range = 5, .reach = 2, .floats = 0, .fear_height = 3, .pushable = true,
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 1,
-            .group_attack = true, .owner_loyal = true, .runaway = true, .runaway_from = predators(),
+            .group_attack = true, .owner_loyal = true, .runaway = true, .runaway_from = predator_list,
             .water_damage = 2, .lava_damage = 5,
             .drops = {{.name = "faunaverse:notoptera", .chance = 1, .min = 1, .max = 1}},
             .follow = {"default:junglegrass", "default:dry_shrub", "default:blueberry_bush_leaves", "default:grass",
