@@ -71,6 +71,16 @@ extern const std::vector<std::string> three_waters;
 extern const std::vector<std::string> sea_bait;
 // Worms, ants, termites and fish food, for small fish.
 extern const std::vector<std::string> small_bait;
+// The drops most creatures share: one raw meat (up to `max`), leather that only a player's
+// kill gives (0 to 2), and the creature's corpse one time in seven.
+drop_row meat(int max = 1);
+drop_row leather();
+drop_row corpse(std::string_view word);
+// A bird's raw meat and a feather; feathers of minimum 0 fall only to a player's kill, 0 to 2.
+std::vector<drop_row> bird_drops(int feathers_min = 1);
+// Tilled soil the creature stands in (its own cell) turns back to dirt.
+extern const std::vector<replace_rule> tramples_soil;
+
 // A list and more names after it.
 std::vector<std::string> plus(std::vector<std::string> list, std::initializer_list<std::string_view> more);
 

@@ -74,6 +74,17 @@ const std::vector<std::string> sea_bait = {
 const std::vector<std::string> small_bait = {
     "ethereal:worm", "seaweed", "fishing:bait_worm", "faunaverse:ant", "faunaverse:termite", "faunaverse:fishfood"};
 
+drop_row meat(int max) { return {.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = max}; }
+drop_row leather() { return {.name = "mobs:leather", .chance = 1, .min = 0, .max = 2}; }
+drop_row corpse(std::string_view word) {
+    return {.name = "faunaverse:" + std::string(word) + "corpse", .chance = 7, .min = 1, .max = 1};
+}
+std::vector<drop_row> bird_drops(int feathers_min) {
+    return {{.name = "faunaverse:chicken_raw", .chance = 1, .min = 1, .max = 1},
+            {.name = "faunaverse:chicken_feather", .chance = 1, .min = feathers_min, .max = feathers_min == 0 ? 2 : 1}};
+}
+const std::vector<replace_rule> tramples_soil = {{.what = {"farming:soil", "farming:soil_wet"}}};
+
 std::vector<std::string> plus(std::vector<std::string> list, std::initializer_list<std::string_view> more) {
     for (std::string_view name : more) list.emplace_back(name);
     return list;

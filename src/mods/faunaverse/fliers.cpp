@@ -8,11 +8,6 @@ namespace wh::mods::fauna {
 
 namespace {
 
-std::vector<drop_row> bird_drops() {
-    return {{.name = "faunaverse:chicken_raw", .chance = 1, .min = 1, .max = 1},
-            {.name = "faunaverse:chicken_feather", .chance = 1, .min = 1, .max = 1}};
-}
-
 // Most fliers fly with their walking frames.
 mob_animation flaps(double speed, bool punch = false) {
     mob_animation a = punch ? poses(speed, {{"stand"}, {"walk"}, {"punch"}}) : poses(speed, {{"stand"}, {"walk"}});

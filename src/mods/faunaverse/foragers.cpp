@@ -38,9 +38,6 @@ std::vector<click_step> hare_handling() {
             lava_orb_step{.texture = {"texturehare.png"}, .health = 20, .keeps_fleeing = true}};
 }
 
-drop_row meat() { return {.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 1}; }
-drop_row leather() { return {.name = "mobs:leather", .chance = 1, .min = 0, .max = 2}; }
-
 const std::vector<std::string> outback_grass = {"default:grass_3", "default:dry_grass_3", "ethereal:dry_shrub",
                                                 "farming:lettuce", "farming:seed_wheat",  "default:junglegrass"};
 

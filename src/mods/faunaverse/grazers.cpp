@@ -8,9 +8,6 @@ namespace wh::mods::fauna {
 
 namespace {
 
-// Soil the creature stands in (its own cell: no offset) turns back to dirt.
-const std::vector<replace_rule> tramples_soil = {{.what = {"farming:soil", "farming:soil_wet"}}};
-
 void pork(faunaverse& pack) {
     platform& p = pack.api();
     p.registry.register_craftitem("faunaverse:pork_raw",
@@ -27,11 +24,8 @@ void pork(faunaverse& pack) {
         cooking_recipe{.output = "faunaverse:pork_cooked", .recipe = "faunaverse:pork_raw", .cooktime = 5});
 }
 
-drop_row meat() { return {.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 1}; }
-drop_row leather(int min = 0) { return {.name = "mobs:leather", .chance = 1, .min = min, .max = min ? 1 : 2}; }
-drop_row corpse(std::string_view word) {
-    return {.name = "faunaverse:" + std::string(word) + "corpse", .chance = 7, .min = 1, .max = 1};
-}
+// The oryx's leather comes always, one.
+drop_row sure_leather() { return {.name = "mobs:leather", .chance = 1, .min = 1, .max = 1}; }
 
 const std::vector<std::string> savanna_food = {"default:apple",
                                                "default:dry_dirt_with_dry_grass",
@@ -223,7 +217,7 @@ std::vector<row> grazers() {
             .passive = false, .attack_type = attack_kind::dogfight, .damage = 8, .attack_npcs = true,
             .group_attack = true, .owner_loyal = true,
             .water_damage = 1, .lava_damage = 5,
-            .drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 3}, corpse("muskox")},
+            .drops = {meat(3), corpse("muskox")},
             .follow = {"default:apple", "farming:potato", "ethereal:banana_bread", "farming:melon_slice",
                        "farming:carrot", "farming:seed_rice", "farming:corn", "ethereal:snowygrass",
                        "ethereal:crystalgrass"},
@@ -251,7 +245,7 @@ std::vector<row> grazers() {
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 2, .attack_npcs = false,
             .group_attack = true, .owner_loyal = true, .runaway = true, .runaway_from = predator_list,
             .water_damage = 0, .lava_damage = 5,
-            .drops = {meat(), leather(1)},
+            .drops = {meat(), sure_leather()},
             .follow = {"default:dry_dirt_with_dry_grass", "farming:seed_wheat", "default:junglegrass",
                        "farming:seed_oat", "default:apple", "default:dry_dirt_with_dry_grass", "farming:seed_wheat",
                        "default:junglegrass", "farming:seed_oat", "terrabloom:savannagrass",

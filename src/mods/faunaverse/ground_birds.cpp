@@ -39,11 +39,6 @@ const std::vector<std::string> fruit_and_grain = {"farming:melon_slice",
                                                   "dunereach:date_palm_fruits",
                                                   "dunereach:figcactus_fruit"};
 
-std::vector<drop_row> bird_drops(int feathers_min = 1) {
-    return {{.name = "faunaverse:chicken_raw", .chance = 1, .min = 1, .max = 1},
-            {.name = "faunaverse:chicken_feather", .chance = 1, .min = feathers_min, .max = feathers_min == 0 ? 2 : 1}};
-}
-
 std::vector<drop_row> blackbird_drops() {
     std::vector<drop_row> d = bird_drops();
     d.push_back({.name = "faunaverse:blackbirdcorpse", .chance = 7, .min = 1, .max = 1});

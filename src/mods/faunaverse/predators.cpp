@@ -11,12 +11,6 @@ namespace {
 // The monkey's dung ball: 13 to whoever it meets.
 void dung_ball(faunaverse& pack) { projectile(pack, "faunaverse:pooball", "faunaverse_pooball.png", 12, 13); }
 
-drop_row meat() { return {.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 1}; }
-drop_row corpse(std::string_view word) {
-    return {.name = "faunaverse:" + std::string(word) + "corpse", .chance = 7, .min = 1, .max = 1};
-}
-const std::vector<replace_rule> tramples_soil = {{.what = {"farming:soil", "farming:soil_wet"}}};
-
 const std::vector<std::string> cat_food = {"mobs:meat_raw",       "faunaverse:rawfish",     "faunaverse:rabbit_raw",
                                            "faunaverse:pork_raw", "faunaverse:chicken_raw", "ethereal:fish_raw",
                                            "mobs_fish:tropical",  "water_life:meat_raw"};
@@ -171,7 +165,7 @@ std::vector<row> predators() {
             .arrow = "faunaverse:pooball", .shoot_interval = 1, .shoot_offset = 0.8,
             .dogshoot_switch = 1, .dogshoot_count_max = 3, .dogshoot_count2_max = 5,
             .water_damage = 1, .lava_damage = 5,
-            .drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 3}},
+            .drops = {meat(3)},
             .follow = {"default:apple", "farming:potato", "farming:carrot", "farming:seed_rice", "farming:corn",
                        "farming:wheat", "farming:beans", "farming:barley", "farming:oat", "farming:rye",
                        "farming:bread", "farming:cabbage", "farming:lettuce", "farming:melon_slice", "mobs:cheese",
@@ -201,7 +195,7 @@ std::vector<row> predators() {
             .passive = false, .attack_type = attack_kind::dogfight, .damage = 5, .attack_animals = true,
             .runaway = false,
             .water_damage = 0, .lava_damage = 4,
-            .drops = {meat(), {.name = "mobs:leather", .chance = 1, .min = 0, .max = 2}},
+            .drops = {meat(), leather()},
             .follow = {"terrabloom:bamboo_leaves", "terrabloom:bamboo_sapling"},
             .click = wild_handling(),
         },

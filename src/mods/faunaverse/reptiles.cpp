@@ -9,12 +9,6 @@ namespace {
 
 void poison_spit(faunaverse& pack) { projectile(pack, "faunaverse:snakepoison", "faunaverse_snakepoison.png", 6, 2); }
 
-drop_row meat() { return {.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 1}; }
-drop_row leather() { return {.name = "mobs:leather", .chance = 1, .min = 0, .max = 2}; }
-drop_row corpse(std::string_view word) {
-    return {.name = "faunaverse:" + std::string(word) + "corpse", .chance = 7, .min = 1, .max = 1};
-}
-
 const std::vector<std::string> insects = {"faunaverse:ant", "faunaverse:termite", "faunaverse:cockroach",
                                           "fishing:bait_worm", "ethereal:worm"};
 
@@ -109,8 +103,7 @@ std::vector<row> reptiles() {
                        "farming:grapes", "farming:pineapple", "ethereal:orange", "ethereal:banana_single",
                        "ethereal:coconut", "ethereal:coconut_slice", "dunereach:date_palm_fruits",
                        "dunereach:figcactus_fruit"},
-            .replace_rate = 10, .replace_what = {{.what = {"farming:soil", "farming:soil_wet"}}},
-            .replace_with = "default:dirt",
+            .replace_rate = 10, .replace_what = tramples_soil, .replace_with = "default:dirt",
             .click = herd_handling(),
         },
         .spawns = {{.nodes = {"vinereach:jungleground", "vinereach:leafyjungleground"}, .min_light = 0,

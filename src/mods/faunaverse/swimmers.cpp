@@ -129,7 +129,7 @@ std::vector<row> swimmers() {
             .passive = true, .attack_type = attack_kind::dogfight, .damage = 1, .attack_animals = false,
             .runaway = true, .runaway_from = predator_list,
             .water_damage = 0, .lava_damage = 4,
-            .drops = {{.name = "mobs:meat_raw", .chance = 1, .min = 1, .max = 1}},
+            .drops = {meat()},
             .follow = plant_food,
             .click = wild_handling(),
         },
