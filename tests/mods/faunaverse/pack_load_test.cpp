@@ -54,6 +54,21 @@ TEST_F(FaunaLoad, EveryCreatureHasItsRuleAndThePackItsTranslatorInTheTable) {
     EXPECT_EQ(ant->def.armor, 100);
 }
 
+// Every creature built so far has its type, one rule and both eggs; the two acting aliases act.
+TEST_F(FaunaLoad, SeventyNineCreaturesEachWithOneRuleAndTwoEggs) {
+    start();
+    int types = 0;
+    for (const std::string& name : api().registry.entity_names())
+        if (name.starts_with("faunaverse:") && fw().is_mob_type(name)) {
+            ++types;
+            EXPECT_TRUE(api().registry.is_registered(name + "_set")) << name;
+        }
+    EXPECT_EQ(types, 79);
+    EXPECT_EQ(types_with_rules().size(), 79u);
+    EXPECT_EQ(api().registry.resolve("faunaverse:manteater"), "faunaverse:anteater");
+    EXPECT_EQ(api().registry.resolve("faunaverse:andu"), "faunaverse:nandu");
+}
+
 TEST_F(FaunaLoad, ASpawnFileReplacesTheBuiltInRulesAndKeepsEverythingElse) {
     write_package_file("faunaverse", "spawn", "[faunaverse:snail]\nnodes = default:dirt\nchance = 100\n");
     start();
