@@ -27,6 +27,7 @@
 #include "mods/default/player_model.h"
 #include "mods/emberreach/emberreach.h"
 #include "mods/farming/farming_package.h"
+#include "mods/faunaverse/faunaverse.h"
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_bathroom/bathroom.h"
@@ -96,6 +97,8 @@ std::vector<package_entry> load_order() {
         load<beastcore::library>("beastcore"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
+        // The wild animals live on the biomes' ground.
+        load<faunaverse>("faunaverse"),
         load<grottoreach>("grottoreach"),
         // The realm moves every biome registered before it out of its heights.
         load<nether>("nether"),

@@ -173,6 +173,7 @@ struct lava_orb_step {
     std::string orb = "mobs:lava_orb";
     std::vector<std::string> texture;
     double health = 20;
+    bool keeps_fleeing = false;  // true: it still runs from whoever hits it
 };
 // Anything else a pack does on a click; true handles it.
 struct custom_step {

@@ -347,7 +347,7 @@ struct click_runner {
         m.health = s.health;
         m.self.set_hp(int(s.health));
         m.own.passive = false;
-        m.own.runaway = false;
+        if (!s.keeps_fleeing) m.own.runaway = false;
         return true;
     }
     bool operator()(const custom_step& s) const { return s.run && s.run(m, player); }

@@ -31,6 +31,7 @@ class farming_world : public engine::test::world_fixture {
 protected:
     void SetUp() override {
         settings.set("mg_name", "flat");
+        settings.set("mobs_spawn", "false");  // no wild creature wanders into a field by itself
         before_start();
         start_with_crops();
     }
