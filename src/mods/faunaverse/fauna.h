@@ -11,7 +11,7 @@
 
 #include "mods/faunaverse/faunaverse.h"
 #include "mods/mobs/mob_def.h"
-#include "platform/hunger.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods::fauna {
 

@@ -176,7 +176,7 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
         }
     for (std::string_view file : fauna::load_order) {
         if (file == "hunger") {
-            fauna::register_hunger(find_hunger(loaded));
+            fauna::register_hunger(find_optional<hunger_ng>(loaded));
             continue;
         }
         auto it = files.find(file);

@@ -1,2 +1,2 @@
-# The wild animals build on the creature framework.
-target_link_libraries(mods_faunaverse PUBLIC mods_mobs)
+# The wild animals build on the creature framework and on the base game's default.
+target_link_libraries(mods_faunaverse PUBLIC base_default mods_mobs)

@@ -8,7 +8,7 @@
 
 #include "engine/core/event_log.h"
 #include "mods/faunaverse/fauna_fixture.h"
-#include "platform/hunger.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 namespace {
