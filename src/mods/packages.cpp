@@ -41,6 +41,7 @@
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
+#include "mods/wildmoot/wildmoot.h"
 
 namespace wh::mods {
 
@@ -88,6 +89,7 @@ std::vector<package_entry> load_order() {
         load<npc_pack>("mobs_npc"),
         load<skeletons>("mobs_skeletons"),
         load<beastcore::library>("beastcore"),
+        load<wildmoot::wildmoot>("wildmoot"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         load<grottoreach>("grottoreach"),
