@@ -5,6 +5,7 @@
 
 #include "engine/items/interaction.h"
 #include "engine/items/palette.h"
+#include "engine/players/player_world.h"
 
 namespace wh::engine {
 
@@ -55,6 +56,11 @@ bool tool_listed(const std::vector<std::string>& tools, std::string_view tool) {
 }  // namespace
 
 // --- tools --------------------------------------------------------------------------------
+
+double interaction::punch_knockback(object_ref, object_ref, double, const tool_capabilities&, vec3, double,
+                                    int damage) const {
+    return knockback_strength(damage);
+}
 
 const tool_capabilities& interaction::hand_capabilities() const {
     static const tool_capabilities fallback = default_hand();

@@ -72,6 +72,13 @@ struct animal_state : beastcore::pack_state {
     lasso_anchor lassod_to;
     object_ref lasso_ent;
     bool collected = false;
+    // Attack state, not saved.
+    double punch_cooldown = 0;
+    object_ref target;
+    int eat_cooldown = 0;
+    std::optional<vec3> home_position;
+    std::string order;  // "wander" when empty
+    double jump_power = 0;
 };
 
 inline const animal_keys& keys_of(const mob& m) {

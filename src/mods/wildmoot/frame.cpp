@@ -78,9 +78,13 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
     is_day = true;
     track_day();
 
+    register_movement_methods();
+    register_utilities();
+    make_global_utils();
     dropped_items_ = p.objects.kinds_of({"__builtin:item"}, false);
     register_biome_groups();
     p.registry.on_mods_loaded([this] {
+        water_ids_ = p.registry.ids({"group:water"});
         list_walkable_nodes();
         sort_biomes();
     });

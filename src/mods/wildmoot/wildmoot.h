@@ -69,6 +69,30 @@ public:
     // The adult or child texture list that fits the animal now.
     void apply_texture(mob& self);
 
+    // ---- Actions ------------------------------------------------------------------------------
+    void action_pursue(mob& self, object_ref target, double timeout = 4,
+                       std::string method = "beastcore:obstacle_avoidance", double speed_factor = 0.5,
+                       std::string anim = "walk");
+    void action_pursue_glide(mob& self, object_ref target, double timeout, std::string method, double speed_factor,
+                             std::string anim = "walk");
+    void action_flight_attack(mob& self, object_ref target, double timeout = 12);
+    void action_move_flock(mob& self, vec3 goal, double timeout = 4,
+                           std::string method = "beastcore:obstacle_avoidance", double speed_factor = 0.5,
+                           std::string anim = "walk", bool steer_around = false);
+    void action_move_boid(mob& self, vec3 goal, double timeout = 4, std::string method = "beastcore:obstacle_avoidance",
+                          double speed_factor = 0.5, std::string anim = "walk", bool liquids = false);
+    void action_float(mob& self, double time, std::string anim = {});
+    void action_cling(mob& self, double time);
+    void action_punch(mob& self, object_ref target);
+    void action_punch_aoe(mob& self, object_ref target);
+
+    // ---- Utilities ----------------------------------------------------------------------------
+    // The shared entries of the animals' stacks: follow a player holding food (or the leader
+    // of a lasso), flee the last puncher.
+    beastcore::utility_entry basic_follow, basic_flee;
+    // A newborn of the type at the position, at growth 0.7; nothing when it could not be added.
+    void add_child_at(const std::string& type, vec3 pos);
+
     // ---- Helpers ------------------------------------------------------------------------------
     void head_tracking(mob& self);
     void move_head(mob& self, double tyaw, double pitch = 0);
@@ -96,6 +120,15 @@ public:
     static vec3 get_average_pos(const std::vector<vec3>& positions);
 
 private:
+    void register_movement_methods();
+    void register_utilities();
+    void register_riding_utilities();
+    void make_global_utils();
+    void wander_move(mob& m, vec3 goal, double timeout, const wander_action_fn& mover, bool group);
+    std::optional<vec3> get_avoidance_dir(mob& self);
+    void add_break_particle(vec3 pos);
+    void add_eat_particle(mob& self, std::string_view item);
+    std::vector<vec3> get_group_positions(mob& self);
     void register_biome_groups();
     void load_storage();
     void track_day();
@@ -108,6 +141,7 @@ private:
     void take_one(player_ref clicker);
     job_id save_job_{};
     entity_kinds dropped_items_;
+    content_set water_ids_;
 };
 
 }  // namespace wh::wildmoot
