@@ -84,7 +84,6 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
     dropped_items_ = p.objects.kinds_of({"__builtin:item"}, false);
     register_biome_groups();
     p.registry.on_mods_loaded([this] {
-        water_ids_ = p.registry.ids({"group:water"});
         list_walkable_nodes();
         sort_biomes();
     });
@@ -116,6 +115,16 @@ void wildmoot::track_day() {
     const double t = p.clock.time_of_day() * 24000;
     is_day = t > day_start && t < day_end;
     p.clock.after(day_check_interval, [this] { track_day(); });
+}
+
+const wildmoot::node_sets& wildmoot::node_ids() {
+    if (node_ids_version_ != p.registry.definitions_version()) {
+        node_ids_version_ = p.registry.definitions_version();
+        node_ids_ = {.water = p.registry.ids({"group:water"}),
+                     .crop = p.registry.ids({"group:crop"}),
+                     .vessels = p.registry.ids({"vessels:glass_bottle", "vessels:drinking_glass"})};
+    }
+    return node_ids_;
 }
 
 void wildmoot::patch_framework_punches() {

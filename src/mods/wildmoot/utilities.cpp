@@ -248,7 +248,7 @@ void wildmoot::register_utilities() {
             if (!centre) return;
             auto search = [this](vec3 c) {
                 const node_pos n = round_node(c);
-                return p.map.find_nodes_in_area(n - node_pos{4, 4, 4}, n + node_pos{4, 4, 4}, water_ids_);
+                return p.map.find_nodes_in_area(n - node_pos{4, 4, 4}, n + node_pos{4, 4, 4}, node_ids().water);
             };
             m.set_utility([this, school, search, water = search(*centre)](mob& self) mutable {
                 if (water.empty()) return true;
@@ -408,6 +408,7 @@ void wildmoot::register_utilities() {
     }
 
     register_riding_utilities();
+    register_pest_utilities();
 }
 
 void wildmoot::add_child_at(const std::string& type, vec3 pos) {

@@ -123,6 +123,8 @@ private:
     void register_movement_methods();
     void register_utilities();
     void register_riding_utilities();
+    void register_pest_utilities();
+    bool take_food_from_chest(mob& self, node_pos at);
     void make_global_utils();
     void wander_move(mob& m, vec3 goal, double timeout, const wander_action_fn& mover, bool group);
     std::optional<vec3> get_avoidance_dir(mob& self);
@@ -141,7 +143,13 @@ private:
     void take_one(player_ref clicker);
     job_id save_job_{};
     entity_kinds dropped_items_;
-    content_set water_ids_;
+    // Node sets the animals search by, taken again whenever the definitions change.
+    struct node_sets {
+        content_set water, crop, vessels;
+    };
+    const node_sets& node_ids();
+    node_sets node_ids_;
+    std::uint64_t node_ids_version_ = 0;
 };
 
 }  // namespace wh::wildmoot
