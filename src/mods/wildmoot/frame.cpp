@@ -88,6 +88,7 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
         sort_biomes();
     });
     if (farming) p.registry.on_mods_loaded([this] { patch_crop_stages(); });
+    register_farm_animals();
 
     p.registry.on_mods_loaded([this] { patch_framework_punches(); });
     if (p.settings.get_bool("convert_lumo_items", false)) convert_framework_items();

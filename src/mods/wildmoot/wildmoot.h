@@ -124,6 +124,14 @@ private:
     void register_utilities();
     void register_riding_utilities();
     void register_pest_utilities();
+    void register_farm_animals();
+    void register_farm_animal(std::size_t row);
+    static std::size_t row_index(std::string_view name);
+    void hatch(mob& parent);
+    void milk(mob& cow, player_ref player);
+    bool shear(mob& sheep, player_ref player);
+    void dye(mob& sheep, player_ref player);
+    void restore_fleece(mob& sheep);
     bool take_food_from_chest(mob& self, node_pos at);
     void make_global_utils();
     void wander_move(mob& m, vec3 goal, double timeout, const wander_action_fn& mover, bool group);
