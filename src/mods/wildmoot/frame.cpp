@@ -88,7 +88,9 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
         sort_biomes();
     });
     if (farming) p.registry.on_mods_loaded([this] { patch_crop_stages(); });
+    register_nest();
     register_farm_animals();
+    if (p.settings.get_bool("spawn_mobs", true)) register_spawn_rules();
 
     p.registry.on_mods_loaded([this] { patch_framework_punches(); });
     if (p.settings.get_bool("convert_lumo_items", false)) convert_framework_items();

@@ -93,6 +93,9 @@ public:
     // A newborn of the type at the position, at growth 0.7; nothing when it could not be added.
     void add_child_at(const std::string& type, vec3 pos);
 
+    // The song bird's home: a nest near where it spawned, found or built.
+    void settle_in_nest(object_ref bird, vec3 at);
+
     // ---- Helpers ------------------------------------------------------------------------------
     void head_tracking(mob& self);
     void move_head(mob& self, double tyaw, double pitch = 0);
@@ -125,6 +128,9 @@ private:
     void register_riding_utilities();
     void register_pest_utilities();
     void register_farm_animals();
+    void register_spawn_rules();
+    void register_nest();
+
     void register_farm_animal(std::size_t row);
     static std::size_t row_index(std::string_view name);
     void hatch(mob& parent);
