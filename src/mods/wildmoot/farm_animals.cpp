@@ -338,6 +338,7 @@ void wildmoot::register_farm_animal(std::size_t index) {
                 random_drop_item(m, r.egg_item, egg_chance);
         }
     };
+    d.deactivate_func = [this](mob& m) { unseat_rider(m); };
     d.death_func = [](mob& m) {
         if (m.get_utility() != "wildmoot:die") m.initiate_utility("wildmoot:die", utility_args{m.self});
     };

@@ -69,7 +69,10 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
       framework(loaded.find_as<mods::mobs>()) {
     load_storage();
     p.players.on_joinplayer([this](player_ref player, bool) { pets[player.name()] = {}; });
+    // A rider who leaves or dies is unseated.
+    p.players.on_dieplayer([this](player_ref player, std::string_view) { unseat_from_mount(player); });
     p.players.on_leaveplayer([this](player_ref player, bool) {
+        unseat_from_mount(player);
         pets.erase(player.name());
         save_storage();
     });
@@ -98,6 +101,13 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
 }
 
 wildmoot::~wildmoot() = default;
+
+void wildmoot::unseat_from_mount(player_ref player) {
+    auto it = mounts_.find(player.name());
+    mob* mount_mob = it == mounts_.end() ? nullptr : beastcore::as_mob(it->second);
+    mounts_.erase(player.name());
+    if (mount_mob && is_animal(*mount_mob) && state_of(*mount_mob).rider == player) unseat_rider(*mount_mob);
+}
 
 void wildmoot::load_storage() {
     const package_storage& s = p.packages.storage("wildmoot");

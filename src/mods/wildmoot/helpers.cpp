@@ -113,18 +113,11 @@ void wildmoot::rotate_to_pitch(mob& self) {
 void wildmoot::mount(mob& self, player_ref player, std::optional<mount_params> params) {
     if (!lib.is_alive(player)) return;
     animal_state& st = state_of(self);
-    if (player.attached_to() == self.self || !params) {
-        player.set_detach();
-        object_properties props = player.properties();
-        props.visual_size = {1, 1, 1};
-        player.set_properties(props);
-        player.set_eye_offset({}, {});
-        if (st.rider == player) st.rider = {};
-        return;
-    }
+    if (player.attached_to() == self.self || !params) return detach_rider(self, player);
     // A ridden animal seats nobody else.
     if (st.rider.valid() && st.rider != player && st.rider.attached_to() == self.self) return;
     st.rider = player;
+    mounts_[player.name()] = self.self;
     st.rider_size = player.properties().visual_size;
     player.set_attach(self.self, "Torso", params->pos, params->rot);
     player.set_eye_offset({0, 25, 0}, {0, 15, 15});
@@ -132,11 +125,24 @@ void wildmoot::mount(mob& self, player_ref player, std::optional<mount_params> p
     // No rider animation service exists in this game: the rider plays no sitting animation.
 }
 
+void wildmoot::detach_rider(mob& self, player_ref player) {
+    player.set_detach();
+    object_properties props = player.properties();
+    props.visual_size = {1, 1, 1};
+    player.set_properties(props);
+    player.set_eye_offset({}, {});
+    animal_state& st = state_of(self);
+    if (st.rider == player) st.rider = {};
+    mounts_.erase(player.name());
+}
+
+// Also for a rider who is dead: every end of a ride unseats.
 void wildmoot::unseat_rider(mob& self) {
     animal_state& st = state_of(self);
     if (!st.rider.valid()) return;
     player_ref rider(st.rider, &p.players);
-    if (rider.attached_to() == self.self) mount(self, rider);
+    if (rider.attached_to() == self.self || !rider.attached_to().valid()) detach_rider(self, rider);
+    mounts_.erase(rider.name());
     st.rider = {};
 }
 

@@ -105,6 +105,8 @@ public:
     // Every end of a ride unseats fully: the rider's death or leave, the animal's death,
     // capture or unloading.
     void unseat_rider(mob& self);
+    void unseat_from_mount(player_ref player);
+    void detach_rider(mob& self, player_ref player);
     void register_biome_group(std::string_view name, biome_group def);
     std::map<std::string, biome_group, std::less<>> registered_biome_groups;
     std::vector<std::string> walkable_nodes;
@@ -157,6 +159,8 @@ private:
     void take_one(player_ref clicker);
     job_id save_job_{};
     entity_kinds dropped_items_;
+    // Who rides what, so that a rider the engine already let go of is unseated all the same.
+    std::map<std::string, object_ref, std::less<>> mounts_;
     // Node sets the animals search by, taken again whenever the definitions change.
     struct node_sets {
         content_set water, crop, vessels;

@@ -136,3 +136,23 @@ TEST_F(frame, seating_attaches_the_rider_and_any_unseating_restores_him) {
 
 }  // namespace
 }  // namespace wh::wildmoot::test
+
+namespace wh::wildmoot::test {
+namespace {
+
+TEST_F(frame, a_rider_who_dies_is_unseated) {
+    settings.set("enable_damage", "true");
+    start_with_animal();
+    mob& horse = add("test:animal");
+    steps(2);
+    pack().mount(horse, me(), mount_params{.pos = {0, 0.6, 0.5}, .rot = {-75, 180, 0}});
+    ASSERT_EQ(me().attached_to(), horse.self);
+    me().set_hp(0);
+    steps(1);
+    EXPECT_EQ(me().hp(), 0);
+    EXPECT_FALSE(me().attached_to().valid());
+    EXPECT_FALSE(state_of(horse).rider.valid());
+}
+
+}  // namespace
+}  // namespace wh::wildmoot::test
