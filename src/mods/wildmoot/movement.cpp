@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mods/wildmoot/utility_args.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double pi = std::numbers::pi;
 
-double yaw_of(vec3 d) { return -std::atan2(d.x, d.z); }
 double angle_diff(double a, double b) { return std::atan2(std::sin(b - a), std::cos(b - a)); }
 double blend_yaw(double a, double b, double w) {
     return std::atan2((1 - w) * std::sin(a) + w * std::sin(b), (1 - w) * std::cos(a) + w * std::cos(b));
@@ -44,34 +44,24 @@ double anim_length(const mob& m, std::string_view name) {
 }  // namespace
 
 void wildmoot::register_movement_methods() {
-    lib.register_movement_method("wildmoot:fly_simple", [](mob& m, std::optional<vec3>, double) {
-        m.set_gravity(0);
-        return beastcore::movement_fn([](mob& c, std::optional<vec3> goal, double factor) {
-            auto pos = c.self.pos();
-            if (!pos || !goal) return false;
-            if (distance(*pos, *goal) < simple_arrival(c)) {
-                c.halt();
-                return true;
-            }
-            steer_straight(c, *pos, *goal, speed_of(c) * factor, 0.33);
-            // A landed flyer is lifted off.
-            if (c.touching_ground || !c.in_liquid.empty()) c.self.add_velocity({0, 2, 0});
-            return false;
-        });
-    });
-    lib.register_movement_method("wildmoot:swim_simple", [](mob& m, std::optional<vec3>, double) {
-        m.set_gravity(0);
-        return beastcore::movement_fn([](mob& c, std::optional<vec3> goal, double factor) {
-            auto pos = c.self.pos();
-            if (!pos || !goal) return false;
-            if (distance(*pos, *goal) < simple_arrival(c)) {
-                c.halt();
-                return true;
-            }
-            steer_straight(c, *pos, *goal, speed_of(c) * factor, 0.66);
-            return false;
-        });
-    });
+    // Straight at the goal; a flyer slows more off course, and is lifted off the ground.
+    for (const bool flying : {true, false}) {
+        lib.register_movement_method(
+            flying ? "wildmoot:fly_simple" : "wildmoot:swim_simple", [flying](mob& m, std::optional<vec3>, double) {
+                m.set_gravity(0);
+                return beastcore::movement_fn([flying](mob& c, std::optional<vec3> goal, double factor) {
+                    auto pos = c.self.pos();
+                    if (!pos || !goal) return false;
+                    if (distance(*pos, *goal) < simple_arrival(c)) {
+                        c.halt();
+                        return true;
+                    }
+                    steer_straight(c, *pos, *goal, speed_of(c) * factor, flying ? 0.33 : 0.66);
+                    if (flying && (c.touching_ground || !c.in_liquid.empty())) c.self.add_velocity({0, 2, 0});
+                    return false;
+                });
+            });
+    }
     lib.register_movement_method("wildmoot:swim_obstacle_avoidance", [this](mob& m, std::optional<vec3>, double) {
         m.set_gravity(0);
         auto timer = std::make_shared<double>(0.25);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "mods/wildmoot/utility_args.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot {
@@ -18,15 +19,6 @@ constexpr int raid_reach = 6;
 constexpr double punch_rest = 1.5;
 constexpr int eat_rounds = 60;  // scoring rounds an animal leaves food alone after eating
 
-object_ref object_arg(const utility_args& a, std::size_t i) {
-    return i < a.size() && std::holds_alternative<object_ref>(a[i]) ? std::get<object_ref>(a[i]) : object_ref{};
-}
-std::optional<vec3> pos_arg(const utility_args& a, std::size_t i) {
-    if (i < a.size() && std::holds_alternative<beastcore::found_pos>(a[i]) && std::get<beastcore::found_pos>(a[i]))
-        return *std::get<beastcore::found_pos>(a[i]);
-    return std::nullopt;
-}
-double yaw_of(vec3 d) { return -std::atan2(d.x, d.z); }
 void reset_attack(mob& m) {
     state_of(m).punch_cooldown = 0;
     state_of(m).target = {};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mods/wildmoot/utility_args.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot {
@@ -97,8 +98,7 @@ void wildmoot::register_riding_utilities() {
     });
 
     lib.register_utility("wildmoot:mount_horse", [this](mob& m, const beastcore::utility_args& a) {
-        const object_ref player_obj =
-            a.size() > 1 && std::holds_alternative<object_ref>(a[1]) ? std::get<object_ref>(a[1]) : object_ref{};
+        const object_ref player_obj = object_arg(a, 1);
         if (!player_obj.valid() || !player_obj.is_player()) return;
         size_fix fix;
         if (!fix.start(m, player_ref(player_obj, &p.players))) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mods/wildmoot/utility_args.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot {
@@ -22,22 +23,6 @@ constexpr double breed_together_time = 2;
 constexpr double birth_cooldown = 300;
 constexpr double flee_sight_timeout = 3;
 
-double yaw_of(vec3 d) { return -std::atan2(d.x, d.z); }
-
-object_ref object_arg(const utility_args& a, std::size_t i) {
-    return i < a.size() && std::holds_alternative<object_ref>(a[i]) ? std::get<object_ref>(a[i]) : object_ref{};
-}
-std::optional<vec3> pos_arg(const utility_args& a, std::size_t i) {
-    if (i < a.size() && std::holds_alternative<beastcore::found_pos>(a[i]) && std::get<beastcore::found_pos>(a[i]))
-        return *std::get<beastcore::found_pos>(a[i]);
-    return std::nullopt;
-}
-double number_arg(const utility_args& a, std::size_t i, double fallback) {
-    return i < a.size() && std::holds_alternative<double>(a[i]) ? std::get<double>(a[i]) : fallback;
-}
-bool flag_arg(const utility_args& a, std::size_t i) {
-    return i < a.size() && std::holds_alternative<bool>(a[i]) && std::get<bool>(a[i]);
-}
 bool has_anim(const mob& m, std::string_view name) { return m.def().animations.contains(name); }
 std::string run_or_walk(const mob& m) { return has_anim(m, "run") ? "run" : "walk"; }
 
