@@ -45,6 +45,7 @@
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
+#include "mods/wildmoot/wildmoot.h"
 
 namespace wh::mods {
 
@@ -95,6 +96,7 @@ std::vector<package_entry> load_order() {
         // not in the game yet, so they come last of the creature packs.
         load<emberreach>("emberreach"),
         load<beastcore::library>("beastcore"),
+        load<wildmoot::wildmoot>("wildmoot"),
         // The biomes before the cave zones, which reach under three of them.
         load<terrabloom_package>("terrabloom"),
         // The wild animals live on the biomes' ground.

@@ -62,6 +62,10 @@ public:
     virtual hit_params get_hit_params(const group_map& armor, const tool_capabilities& caps,
                                       double time_from_last) const = 0;
     virtual const tool_capabilities& hand_capabilities() const = 0;
+    // How hard a punch knocks its target back (nodes per second along the punch's direction):
+    // the rule the engine pushes a punched player by, for packages that push as a punch would.
+    virtual double punch_knockback(object_ref target, object_ref hitter, double time_from_last,
+                                   const tool_capabilities& caps, vec3 dir, double distance, int damage) const = 0;
     // The capabilities a stack digs with, falling back to the hand's.
     virtual const tool_capabilities& capabilities_of(const item_stack& s) const = 0;
     // Adds wear for one use of a tool with that many uses; breaks it past 65535.

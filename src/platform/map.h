@@ -157,6 +157,9 @@ public:
                                                    bool search_center = false) = 0;
     virtual std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max, const content_set& ids) = 0;
     virtual std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max, const content_set& ids) = 0;
+    // The loaded nodes in the box that carry metadata or an inventory, in the order of the
+    // other searches (x fastest, then y, then z). Loads nothing.
+    virtual std::vector<node_pos> find_nodes_with_meta(node_pos min, node_pos max) = 0;
 
     virtual std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) = 0;
     virtual line_of_sight_result line_of_sight(vec3 a, vec3 b) = 0;

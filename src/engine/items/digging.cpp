@@ -5,6 +5,7 @@
 
 #include "engine/items/interaction.h"
 #include "engine/items/palette.h"
+#include "engine/players/player_world.h"
 
 namespace wh::engine {
 
@@ -64,6 +65,11 @@ bool interaction::tool_in_groups(const std::vector<std::string>& groups, std::st
 }
 
 // --- tools --------------------------------------------------------------------------------
+
+double interaction::punch_knockback(object_ref, object_ref, double, const tool_capabilities&, vec3, double,
+                                    int damage) const {
+    return knockback_strength(damage);
+}
 
 const tool_capabilities& interaction::hand_capabilities() const {
     static const tool_capabilities fallback = default_hand();

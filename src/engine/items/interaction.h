@@ -92,6 +92,8 @@ public:
     hit_params get_hit_params(const group_map& armor, const tool_capabilities& caps,
                               double time_from_last) const override;
     const tool_capabilities& hand_capabilities() const override;
+    double punch_knockback(object_ref target, object_ref hitter, double time_from_last, const tool_capabilities& caps,
+                           vec3 dir, double distance, int damage) const override;
     const tool_capabilities& capabilities_of(const item_stack& s) const override;
     // How a node of these groups digs with the stack in hand: by the stack's own capabilities,
     // or where they cannot dig it, by the hand's (which wear nothing).

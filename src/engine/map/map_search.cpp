@@ -1,6 +1,7 @@
 // Searches for nodes by name or group. Every search visits positions in a fixed order, so
 // the same map gives the same answer.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/map/world_map.h"
 
@@ -119,6 +120,32 @@ std::vector<node_pos> world_map::find_nodes_in_area(node_pos min, node_pos max, 
                 for (; x <= run_end; ++x)
                     if (wanted.contains(row[x & (block_size - 1)].id)) found.push_back({x, y, z});
             }
+    return found;
+}
+
+std::vector<node_pos> world_map::find_nodes_with_meta(node_pos min, node_pos max) {
+    std::vector<node_pos> found;
+    const box area = clamped(min, max);
+    if (area.volume() > max_search_volume) {
+        log_.warning("find_nodes_with_meta: area too large, nothing searched");
+        return found;
+    }
+    const node_pos lo = block_of(area.min), hi = block_of(area.max);
+    for (int bz = lo.z; bz <= hi.z; ++bz)
+        for (int by = lo.y; by <= hi.y; ++by)
+            for (int bx = lo.x; bx <= hi.x; ++bx) {
+                const map_block* b = find_block({bx, by, bz});
+                if (!b) continue;
+                for (const auto& [index, extra] : b->extras) {
+                    if (extra.meta.empty() && extra.inventory.empty()) continue;
+                    const node_pos p = block_origin({bx, by, bz}) + cell_offset(index);
+                    if (p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y &&
+                        p.z >= area.min.z && p.z <= area.max.z)
+                        found.push_back(p);
+                }
+            }
+    std::sort(found.begin(), found.end(),
+              [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
     return found;
 }
 

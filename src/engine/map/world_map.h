@@ -193,6 +193,7 @@ public:
     std::optional<node_pos> find_node_near(node_pos center, int radius, const content_set& ids,
                                            bool search_center = false) override;
     std::vector<node_pos> find_nodes_in_area(node_pos min, node_pos max, const content_set& ids) override;
+    std::vector<node_pos> find_nodes_with_meta(node_pos min, node_pos max) override;
     std::vector<node_pos> find_nodes_in_area_under_air(node_pos min, node_pos max, const content_set& ids) override;
 
     std::vector<pointed_thing> raycast(vec3 from, vec3 to, bool objects, bool liquids) override;

@@ -228,12 +228,16 @@ void player_world::respawn(object_id id) {
     if (!placed) objects_.set_pos(id, spawn_point(), false);
 }
 
+double knockback_strength(int damage) {
+    return std::min(knockback_max, knockback_base + knockback_per_damage * std::max(0, damage));
+}
+
 void player_world::player_punched(object_id id, object_ref puncher, const punch& hit) {
     if (!objects_.valid(id) || objects_.attachment_of(id)) return;
     vec3 dir = hit.dir;
     dir.y = 0;
     dir = dir.normalized();
-    double strength = std::min(knockback_max, knockback_base + knockback_per_damage * std::max(0, hit.damage));
+    const double strength = knockback_strength(hit.damage);
     vec3 v = objects_.velocity(id) + dir * strength;
     v.y = std::max(v.y, knockback_lift);
     objects_.set_velocity(id, v);

@@ -25,6 +25,9 @@
 
 namespace wh::engine {
 
+// How hard a punch that deals this damage knocks a player back, in nodes per second.
+double knockback_strength(int damage);
+
 // The animation ranges the player's own view plays.
 struct local_animation {
     std::array<animation, 4> ranges;  // stand, walk, dig, walk while digging

@@ -42,11 +42,14 @@ struct movement_data {
     std::optional<remembered_move> last_move;
     // The flock; one list may be shared by all its members.
     std::shared_ptr<std::vector<object_ref>> boids;
+    // A flock direction handed over by a member of the flock, for the next step of a pack's
+    // flocking move.
+    std::optional<vec3> boid_dir;
 
     // As halt() leaves it (whatever the gravity): an idle creature halts at every step.
     bool fresh() const {
         return !func && !turn_rate && !horz_vel && !vert_vel && !goal && method.empty() && speed == 0 && anim.empty() &&
-               !last_neighbor && !last_move && !boids;
+               !last_neighbor && !last_move && !boids && !boid_dir;
     }
 };
 
