@@ -92,9 +92,6 @@ std::vector<package_entry> load_order() {
         load<animal_pack>("mobs_animal"),
         load<npc_pack>("mobs_npc"),
         load<skeletons>("mobs_skeletons"),
-        // The nether creatures come after the nether realm, whose biomes and ores their switches may clear; it is
-        // not in the game yet, so they come last of the creature packs.
-        load<emberreach>("emberreach"),
         load<beastcore::library>("beastcore"),
         load<wildmoot::wildmoot>("wildmoot"),
         // The biomes before the cave zones, which reach under three of them.
@@ -104,6 +101,8 @@ std::vector<package_entry> load_order() {
         load<grottoreach>("grottoreach"),
         // The realm moves every biome registered before it out of its heights.
         load<nether>("nether"),
+        // The nether creatures live on the realm's ground, and their switches clear only what loaded before them.
+        load<emberreach>("emberreach"),
         load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),

@@ -40,12 +40,6 @@ struct particle_def {
     int glow = 0;
 };
 
-// A particle texture that holds vertical frames, played once over each particle's life.
-struct particle_animation {
-    int aspect_w = 1, aspect_h = 1;  // the shape of one frame
-    double length = 1;               // seconds for all the frames
-};
-
 struct particlespawner_def {
     int amount = 1;
     double time = 1;  // 0: until deleted
@@ -59,7 +53,6 @@ struct particlespawner_def {
     std::string playername;
     object_ref attached;
     int glow = 0;
-    std::optional<particle_animation> animation;
 };
 
 class effects {

@@ -70,7 +70,7 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
     load_storage();
     p.players.on_joinplayer([this](player_ref player, bool) { pets[player.name()] = {}; });
     // A rider who leaves or dies is unseated.
-    p.players.on_dieplayer([this](player_ref player, std::string_view) { unseat_from_mount(player); });
+    p.players.on_dieplayer([this](player_ref player, const death_reason&) { unseat_from_mount(player); });
     p.players.on_leaveplayer([this](player_ref player, bool) {
         unseat_from_mount(player);
         pets.erase(player.name());

@@ -68,8 +68,8 @@ void wildmoot::register_utilities() {
                                            .minsize = 4,
                                            .maxsize = 4,
                                            .texture = "beastcore_smoke_particle.png",
-                                           .glow = 1,
-                                           .animation = particle_animation{.aspect_w = 4, .aspect_h = 4, .length = 1}});
+                                           .animation = vertical_frames{.frame_w = 4, .frame_h = 4, .length = 1},
+                                           .glow = 1});
             unseat_rider(self);
             lib.drop_items(self);
             self.self.remove();

@@ -230,7 +230,8 @@ TEST_F(Sheep, ASpawnBecomesAHerdOfNaturalColoursHornedByHeight) {
             int members = 0;
             for (const object_ref& o : api().objects.all_entities()) {
                 mob* m = as_mob(o);
-                if (!m || !o.valid()) continue;
+                // Other packs' creatures may spawn around by themselves meanwhile.
+                if (!m || !o.valid() || !m->name().starts_with("mobs_animal:")) continue;
                 ++members;
                 EXPECT_TRUE(natural.contains(m->name())) << m->name();
                 if (m->pos()->x == 0 && m->pos()->z == 0 && !m->child) horned_first += horned(*m);
