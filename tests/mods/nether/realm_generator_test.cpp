@@ -81,8 +81,9 @@ TEST_F(realm_world, biomes_in_the_realms_heights_move_above_or_below_it) {
     }
     biomes.resize(first);
     // What the base game registered was moved at load, and the realm's own biome spans it.
-    for (const biome_def& b : biomes)
-        if (b.name != "nether_caverns") EXPECT_FALSE(b.y_max > floor_y && b.y_min < ceiling) << b.name;
+    for (const biome_def& b : biomes) {
+        if (b.name != "nether_caverns") { EXPECT_FALSE(b.y_max > floor_y && b.y_min < ceiling) << b.name; }
+    }
 }
 
 TEST_F(realm_world, regions_hold_the_realms_bounds_and_name_what_the_pass_made) {
