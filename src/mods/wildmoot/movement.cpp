@@ -193,14 +193,6 @@ std::vector<vec3> wildmoot::get_group_positions(mob& self) {
     return out;
 }
 
-namespace {
-void reset_attack_vals(mob& m) {
-    animal_state& st = state_of(m);
-    st.punch_cooldown = 0;
-    st.target = {};
-}
-}  // namespace
-
 // ---- Actions -----------------------------------------------------------------------------
 
 void wildmoot::action_pursue(mob& self, object_ref target, double timeout, std::string method, double speed_factor,
