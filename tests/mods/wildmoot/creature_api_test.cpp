@@ -134,6 +134,8 @@ TEST_F(creature_api, a_punch_stops_the_running_utility_of_an_animal_that_flees_i
     keys.flee_puncher = true;
     start_with_animal();
     mob& cow = add("test:animal");
+    // A new creature runs no utility until its first step: give it one.
+    cow._utility_data.emplace();
     cow.set_utility([](mob&) { return false; });
     cow._utility_data->utility = "test:graze";
     pack().punch(cow, me(), {.dir = {1, 0, 0}});
