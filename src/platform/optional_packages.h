@@ -22,11 +22,11 @@ T* find_optional(const package_set& loaded) {
     return dynamic_cast<T*>(loaded.find(T::package_name));
 }
 
-// A hunger package. Packages with foods hand it how much each one satiates (and heals, where
-// they say so) once, while they load; what it does with the values is its own business.
+// A hunger package. Packages with foods hand it how much each one satiates and heals, where
+// they say so, once, while they load; what it does with the values is its own business.
 struct hunger_food {
-    double satiates = 0;
-    std::optional<double> heals;  // absent: the hunger package's own default
+    std::optional<double> satiates;  // absent: the hunger package's own default
+    std::optional<double> heals;     // absent: the hunger package's own default
 };
 
 class hunger_ng {

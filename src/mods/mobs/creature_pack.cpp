@@ -15,7 +15,13 @@ creature_pack::creature_pack(platform& p, const package_set& loaded, creature_pa
     for (std::string_view probed : def.probe)
         if (loaded.has(probed)) present_.emplace(probed);
     // The folder may ship `spawn_example`, a template of a spawn file that nothing reads.
-    custom_spawn_ = def.reads_spawn_file && p.packages.files(name_).exists({}, "spawn");
+    own_spawn_file_ = def.reads_spawn_file && p.packages.files(name_).exists({}, "spawn");
+    custom_spawn_ = own_spawn_file_;
+    if (!def.spawn_flag.empty()) {
+        if (own_spawn_file_) fw_.fields[def.spawn_flag] = true;
+        auto flag = fw_.fields.find(def.spawn_flag);
+        custom_spawn_ = flag != fw_.fields.end() && flag->second.as_bool(false);
+    }
 }
 
 void creature_pack::register_creature(creature_row row) {
@@ -28,7 +34,7 @@ void creature_pack::register_creature(creature_row row) {
 }
 
 void creature_pack::finish_loading() {
-    if (custom_spawn_) fw_.spawn_from_file(name_);
+    if (own_spawn_file_) fw_.spawn_from_file(name_);
 }
 
 }  // namespace wh::mods

@@ -83,6 +83,10 @@ struct creature_pack_def {
     std::string name;                     // the package's name, its translator's domain
     std::vector<std::string_view> probe;  // optional packages its rows ask about
     bool reads_spawn_file = true;         // a `spawn` file in its folder replaces the built-in rules
+    // A flag in the framework's `fields` that packs share: a pack that finds its spawn file
+    // sets it, and every pack of the flag skips its built-in rules once it is set. Only a
+    // pack whose own folder holds the file reads it. Empty: the pack's file counts alone.
+    std::string spawn_flag;
 };
 
 class creature_pack : public package {
@@ -96,7 +100,8 @@ public:
     const translator& S() const { return S_; }
     // An optional package of another game is present ("ethereal", "lucky_block").
     bool has(std::string_view package) const { return present_.contains(package); }
-    // A spawn file of the pack replaces its built-in spawn rules.
+    // The pack's built-in spawn rules are skipped: its spawn file replaces them, or another
+    // pack's file set the shared flag.
     bool custom_spawn() const { return custom_spawn_; }
 
     // The creature type, its spawn rules (unless a spawn file replaces them), its egg and its
@@ -113,6 +118,7 @@ private:
     translator S_;
     std::set<std::string, std::less<>> present_;
     bool custom_spawn_ = false;
+    bool own_spawn_file_ = false;
 };
 
 }  // namespace wh::mods

@@ -94,12 +94,13 @@ click_step make_mount(mobs& fw, mob_def& def, mount_def mount) {
         def.do_punch = [](mob& m, object_ref hitter, double, const tool_capabilities&, std::optional<vec3>) {
             return !ridden_by(m, hitter);
         };
-    // A ridden mount leaves its saddle and sets its rider down; its shoes stay where it died.
+    // A saddled mount leaves its saddle, ridden or not (its rider may have left or died while
+    // it stood saddled), and sets a rider down; its shoes stay where it died.
     def.on_die = [&fw, how](mob& m, vec3 pos) {
         platform& api = fw.api();
-        if (m.rider.driver.valid()) {
+        if (m.rider.driver.valid() || saddled(m)) {
             api.objects.add_item(pos, item_stack(how->saddle));
-            fw.detach(m.rider.driver);
+            if (m.rider.driver.valid()) fw.detach(m.rider.driver);
             m.fields.erase("saddle");
         }
         auto shoed = m.fields.find("shoed");
