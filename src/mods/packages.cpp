@@ -42,6 +42,7 @@
 #include "mods/mobs_npc/npc_pack.h"
 #include "mods/mobs_skeletons/skeletons.h"
 #include "mods/nether/nether.h"
+#include "mods/people/people.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
@@ -103,6 +104,9 @@ std::vector<package_entry> load_order() {
         load<nether>("nether"),
         // The nether creatures live on the realm's ground, and their switches clear only what loaded before them.
         load<emberreach>("emberreach"),
+        // The villagers name the wild animals they flee and farming's foods, and share the farm
+        // animals' custom-spawn flag.
+        load<people>("people"),
         load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),

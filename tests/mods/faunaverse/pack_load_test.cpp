@@ -39,9 +39,9 @@ TEST_F(FaunaLoad, EveryCreatureHasItsRuleAndThePackItsTranslatorInTheTable) {
     for (const std::string& t : types_with_rules()) ours.insert(t);
     for (const std::string& c : small_creatures) EXPECT_TRUE(ours.contains(c)) << c;
     EXPECT_FALSE(fw().fields.contains("custom_spawn_faunaverse"));
-    // Each pack puts its translator into the table as it loads: the nether creatures, loaded
-    // after this pack, hold it last.
-    EXPECT_EQ(fw().lexikit.domain(), "emberreach");
+    // Each pack puts its translator into the table as it loads: the villagers, loaded after
+    // this pack and the nether creatures, hold it last.
+    EXPECT_EQ(fw().lexikit.domain(), "people");
     // Eggs: plain and tamed, titles as written, the image by the creature word.
     const item_def* egg = api().registry.find("faunaverse:treelobster");
     ASSERT_NE(egg, nullptr);
@@ -180,8 +180,8 @@ TEST_F(FaunaLoad, AHungerPackageLearnsTwentySevenFoodsAndOnlyHowMuchTheySatiate)
 
 TEST_F(FaunaLoad, TheLoadLinePrints) {
     start();
-    // The farm animals print the same line before, and the nether creatures after.
-    EXPECT_EQ(logged("[MOD] Mobs Lumo Animals loaded"), 3);
+    // The farm animals print the same line before, and the nether creatures and the villagers after.
+    EXPECT_EQ(logged("[MOD] Mobs Lumo Animals loaded"), 4);
 }
 
 }  // namespace

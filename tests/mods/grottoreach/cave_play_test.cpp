@@ -65,7 +65,9 @@ TEST_F(caves, the_package_loads_last_with_its_line_and_keeps_what_came_before) {
     })) << "the package registers no ore of its own";
     auto& left = world->terrain().decorations();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), ours), 70);
-    EXPECT_EQ(left.size(), 70u);
+    // Beside its own, only what packages loaded later bring.
+    for (const decoration_def& d : left)
+        if (!ours(d)) EXPECT_EQ(d.decoration, std::vector<std::string>{"people:bootynode"});
     EXPECT_FALSE(world->terrain().biomes().empty()) << "biomes stay while their switch is off";
 }
 
@@ -352,7 +354,10 @@ protected:
 
 TEST_F(caves_with_hunger, a_hunger_package_gets_the_food_values) {
     ASSERT_NE(hunger, nullptr);
-    ASSERT_EQ(hunger->foods.size(), 2u);
+    // Packages loaded later hand it theirs too.
+    ASSERT_EQ(std::count_if(hunger->foods.begin(), hunger->foods.end(),
+                            [](const auto& f) { return f.first.starts_with("grottoreach:"); }),
+              2);
     EXPECT_FALSE(hunger->foods.at("grottoreach:mushroom_edible").heals);
     EXPECT_EQ(hunger->foods.at("grottoreach:mushroom_edible").satiates, 2.0);
     EXPECT_EQ(hunger->foods.at("grottoreach:healingsoup").heals, 20.0);

@@ -1,0 +1,2 @@
+# The villagers build on the creature framework and on the base game's default.
+target_link_libraries(mods_people PUBLIC base_default mods_mobs)
