@@ -3,7 +3,11 @@
 // - 10,000 at the same density over a meadow ten times as large: at most twelve times that
 //   (each alone, and both in turn in one run);
 // - 100 skeletons hunting a player who walks round a ring of walls: at most 2 ms a step,
-//   and no step over 10 ms (the counter `slowest_ms`).
+//   and no step over 10 ms (the counter `slowest_ms`);
+// - a village of 30 people with their dogs and mounts, and 20 zombies hunting there at night:
+//   the same 2 ms a step, and no step over 10 ms;
+// - a minute of game time 400 nodes down among the ores, with every spawn rule of the game:
+//   at most 1.5 times the same minute without the villagers (the counter `ratio`).
 // Each figure is the mean wall time of a step; the world around is a flat one, loaded whole.
 
 #include <benchmark/benchmark.h>
@@ -170,5 +174,87 @@ void skeletons_hunt_round_walls(benchmark::State& state) {
     state.counters["deaths"] = deaths;
 }
 BENCHMARK(skeletons_hunt_round_walls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Traders and villagers of every profession on their planks, ten dogs and six mounts among
+// them, and twenty zombies come to hunt them and the player at night.
+void village_at_night(benchmark::State& state) {
+    bench_world w(40, true);
+    platform& api = w.api();
+    api.clock.set_time_of_day(0.0);
+    for (int x = -16; x <= 16; ++x)
+        for (int z = -16; z <= 16; ++z) api.map.set_node({x, 0, z}, "default:pine_wood");
+    const char* const people[] = {"people:nordoctor", "people:norfarmer", "people:norinstructor",
+                                  "people:norminer",  "people:norsmith",  "people:norvillager"};
+    const char* const mounts[] = {"people:ridepig",   "people:rideelephant", "people:rideostrich",
+                                  "people:ridehorse", "people:ridereindeer", "people:rideox"};
+    random_source& rnd = api.random;
+    auto somewhere = [&](int reach) {
+        return vec3{double(rnd.range(-reach, reach)), 1.5, double(rnd.range(-reach, reach))};
+    };
+    for (int i = 0; i < 30; ++i) api.objects.add_entity(somewhere(15), people[i % std::size(people)]);
+    for (int i = 0; i < 10; ++i) api.objects.add_entity(somewhere(15), "people:dog");
+    for (const char* m : mounts) api.objects.add_entity(somewhere(15), m);
+    for (int i = 0; i < 20; ++i) {
+        const double r = rnd.range(0, 359) * M_PI / 180;
+        api.objects.add_entity({30 * std::cos(r), 1.5, 30 * std::sin(r)}, "people:zombievillager");
+    }
+    player_ref me = api.player("singleplayer");
+    auto keep_alive = [&](int) {
+        if (me.hp() <= 0) me.respawn();
+        me.set_hp(20);
+        me.set_pos({0, 1.5, 0});
+    };
+    for (int i = 0; i < warm_up_steps; ++i) {
+        keep_alive(i);
+        w.world->step();
+    }
+    time_steps(state, w, keep_alive);
+    int hunting = 0;
+    for (const object_ref& o : api.objects.all_entities())
+        if (const mods::mob* m = mods::as_mob(o); m && m->state == mods::mob_state::attack) ++hunting;
+    state.counters["hunting"] = hunting;
+}
+BENCHMARK(village_at_night)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// A player deep in generated stone, its blocks around him loaded; the world steps a minute.
+double deep_minute(bool with_people) {
+    test::temp_dir home;
+    settings_file settings{home.path() / "wildhearth.conf"};
+    settings.set("mg_name", "v7");
+    std::vector<package_entry> packages = mods::load_order();
+    if (!with_people) std::erase_if(packages, [](const package_entry& e) { return e.name == "people"; });
+    server world(server_options{.world_dir = home.path() / "worlds" / "deep",
+                                .home = home.path(),
+                                .source_dir = test::source_dir(),
+                                .world_name = "deep",
+                                .seed = 3,
+                                .packages = std::move(packages),
+                                .console = true},
+                 settings);
+    const node_pos at{0, -400, 0}, reach{64, 64, 64};
+    bool done = false;
+    world.map().emerge_area(at - reach, at + reach, [&] { done = true; });
+    for (int i = 0; i < 1000000 && !done; ++i) world.map().step_blocks(0);
+    world.map().keep_loaded(at - reach, at + reach, 1e9);
+    world.api().player("singleplayer").set_pos({0, -400, 0});
+    for (int i = 0; i < warm_up_steps; ++i) world.step();
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20 * 60; ++i) world.step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void deep_minute_among_ores(benchmark::State& state) {
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        without += deep_minute(false);
+        const double one = deep_minute(true);
+        with += one;
+        state.SetIterationTime(one);
+    }
+    state.counters["with_ms"] = with * 1000 / double(state.iterations());
+    state.counters["without_ms"] = without * 1000 / double(state.iterations());
+    state.counters["ratio"] = without > 0 ? with / without : 0;
+}
+BENCHMARK(deep_minute_among_ores)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
