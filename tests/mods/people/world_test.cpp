@@ -120,6 +120,35 @@ TEST_F(PeopleWorld, AWarriorSpearsAndStrikesAMonsterAndItsSpearStopsAtAWall) {
     EXPECT_TRUE(dropped_near({0, 1.5, 13}, 2).empty());
 }
 
+TEST_F(PeopleWorld, VillagersFleeTheHostilesTheySeeButNotEveryPredator) {
+    settings.set("mobs_spawn", "false");
+    start();
+    struct flee_case {
+        std::string_view seen;
+        bool flees;
+    };
+    for (const flee_case c : {flee_case{"people:pirate", true},
+                              {"faunaverse:polarbear", false},
+                              {"faunaverse:bear", true},
+                              {"people:zombiedoctor", false}}) {
+        SCOPED_TRACE(c.seen);
+        mob& villager = add("people:medvillager", 0, 10);
+        mob& other = add(c.seen, 0, 16);
+        // It stands and strikes nobody: only the sight of it counts.
+        other.own.passive = true;
+        other.order = "stand";
+        bool fled = false;
+        for (int i = 0; i < 20 * 5 && !fled; ++i) {
+            world->step();
+            fled = villager.state == mob_state::runaway;
+        }
+        EXPECT_EQ(fled, c.flees);
+        villager.self.remove();
+        other.self.remove();
+        world->step();
+    }
+}
+
 // Terrain with ruins near the start.
 class PeopleTerrain : public PeopleWorld {
 protected:
