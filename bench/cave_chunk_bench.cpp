@@ -9,8 +9,8 @@
 #include "engine/core/server.h"
 #include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
-#include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace {
 
@@ -22,16 +22,7 @@ struct game_terrain {
     settings_file settings{home.path() / "wildhearth.conf"};
     std::unique_ptr<server> world;
 
-    game_terrain() {
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 1,
-                                                        .packages = mods::load_order(),
-                                                        .console = true},
-                                         settings);
-    }
+    game_terrain() { world = std::make_unique<server>(test::world_options(home, "bench", 1), settings); }
 };
 
 // Chunks along a line at one depth: the moss and dripstone zones (-60), dripstone (-150),

@@ -13,6 +13,7 @@
 #include "mods/farming/farming_package.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace {
 
@@ -42,18 +43,11 @@ struct farm_world {
 
     explicit farm_world(field what) {
         settings.set("mg_name", "flat");
-        std::vector<package_entry> packages = mods::load_order();
-        packages.push_back({.name = "farmbench", .load = [](platform& p, const package_set& loaded) {
-                                return std::unique_ptr<package>(std::make_unique<bench_crops>(p, loaded));
-                            }});
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 1,
-                                                        .packages = packages,
-                                                        .console = true},
-                                         settings);
+        server_options o = test::world_options(home, "bench", 1);
+        o.packages.push_back({.name = "farmbench", .load = [](platform& p, const package_set& loaded) {
+                                  return std::unique_ptr<package>(std::make_unique<bench_crops>(p, loaded));
+                              }});
+        world = std::make_unique<server>(std::move(o), settings);
         world->step();
         const node_pos lo{-field_x / 2 - 16, -16, -field_z / 2 - 16}, hi{field_x / 2 + 16, 16, field_z / 2 + 16};
         bool ready = false;

@@ -10,6 +10,7 @@
 #include "engine/storage/settings_file.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace wh::engine::bench {
 
@@ -19,18 +20,12 @@ namespace wh::engine::bench {
 inline std::unique_ptr<server> open_flat_world(const test::temp_dir& home, settings_file& settings, double half_width,
                                                bool damage, std::vector<package_entry> extra = {},
                                                bool console = true) {
-    std::vector<package_entry> packages = mods::load_order();
-    for (package_entry& e : extra) packages.push_back(std::move(e));
+    server_options o = test::world_options(home, "bench", 1);
+    for (package_entry& e : extra) o.packages.push_back(std::move(e));
+    o.console = console;
     settings.set("mg_name", "flat");
     settings.set("enable_damage", damage ? "true" : "false");
-    auto world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                         .home = home.path(),
-                                                         .source_dir = test::source_dir(),
-                                                         .world_name = "bench",
-                                                         .seed = 1,
-                                                         .packages = std::move(packages),
-                                                         .console = console},
-                                          settings);
+    auto world = std::make_unique<server>(std::move(o), settings);
     const int r = int(half_width) + 48;
     const node_pos lo{-r, -16, -r}, hi{r, 32, r};
     bool done = false;

@@ -13,6 +13,7 @@
 #include "mods/mobs/mobs.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace {
 
@@ -43,13 +44,7 @@ struct pasture {
     explicit pasture(int creatures) {
         settings.set("mg_name", "flat");
         settings.set("mobs_spawn", "false");
-        server_options o{.world_dir = home.path() / "worlds" / "bench",
-                         .home = home.path(),
-                         .source_dir = test::source_dir(),
-                         .world_name = "bench",
-                         .seed = 1,
-                         .packages = mods::load_order(),
-                         .console = true};
+        server_options o = test::world_options(home, "bench", 1);
         o.packages.push_back({.name = "bench", .load = [](platform&, const package_set& loaded) {
                                   auto* fw = loaded.find_as<mods::mobs>();
                                   fw->register_mob("bench:grazer", grazer());

@@ -11,8 +11,8 @@
 #include "engine/core/server.h"
 #include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
-#include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace {
 
@@ -26,14 +26,7 @@ struct realm_world {
 
     explicit realm_world(const std::string& mg_name) {
         settings.set("mg_name", mg_name);
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 7,
-                                                        .packages = mods::load_order(),
-                                                        .console = true},
-                                         settings);
+        world = std::make_unique<server>(test::world_options(home, "bench"), settings);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/storage/settings_file.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace {
 
@@ -55,18 +56,11 @@ void load_every_package(benchmark::State& state) {
         settings_file settings{home.path() / "wildhearth.conf"};
         settings.set("mg_name", "flat");
         stopwatch w;
-        std::vector<package_entry> packages = {marker(w, true)};
-        for (auto& e : mods::load_order()) packages.push_back(std::move(e));
-        packages.push_back(marker(w, false));
-        package_count = packages.size() - 2;
-        auto world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                             .home = home.path(),
-                                                             .source_dir = test::source_dir(),
-                                                             .world_name = "bench",
-                                                             .seed = 1,
-                                                             .packages = std::move(packages),
-                                                             .console = true},
-                                              settings);
+        server_options o = test::world_options(home, "bench", 1);
+        package_count = o.packages.size();
+        o.packages.insert(o.packages.begin(), marker(w, true));
+        o.packages.push_back(marker(w, false));
+        auto world = std::make_unique<server>(std::move(o), settings);
         if (!world->ok()) {
             state.SkipWithError(world->error().c_str());
             break;

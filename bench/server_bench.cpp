@@ -19,8 +19,8 @@
 #include "engine/core/server.h"
 #include "engine/map/world_map.h"
 #include "engine/storage/settings_file.h"
-#include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 #include "flat_world.h"
 
@@ -39,14 +39,7 @@ struct running_world {
 
     running_world() {
         settings.set("mg_name", "flat");
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 1,
-                                                        .packages = mods::load_order(),
-                                                        .console = true},
-                                         settings);
+        world = std::make_unique<server>(test::world_options(home, "bench", 1), settings);
         const node_pos r{loaded_radius, 32, loaded_radius};
         bool done = false;
         world->map().emerge_area(node_pos{} - r, r, [&] { done = true; });
@@ -133,13 +126,9 @@ void taking_in_a_generated_chunk(benchmark::State& state) {
     for (auto _ : state) {
         test::temp_dir home;
         settings_file settings{home.path() / "wildhearth.conf"};
-        server world({.world_dir = home.path() / "worlds" / "fly",
-                      .home = home.path(),
-                      .source_dir = test::source_dir(),
-                      .world_name = "fly",
-                      .seed = 7,
-                      .packages = mods::load_order()},
-                     settings);
+        server_options o = test::world_options(home, "fly");
+        o.console = false;  // a window's world: clocks on real time
+        server world(std::move(o), settings);
         auto player = world.join("singleplayer");
         if (!player) {
             state.SkipWithError("no player");

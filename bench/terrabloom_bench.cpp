@@ -12,8 +12,8 @@
 #include "engine/core/server.h"
 #include "engine/storage/settings_file.h"
 #include "engine/terrain/terrain_gen.h"
-#include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace wh::engine {
 
@@ -28,14 +28,7 @@ struct biome_world {
     std::map<std::string, node_pos> chunks;  // by biome
 
     biome_world() {
-        world = std::make_unique<server>(server_options{.world_dir = home.path() / "worlds" / "bench",
-                                                        .home = home.path(),
-                                                        .source_dir = wh::test::source_dir(),
-                                                        .world_name = "bench",
-                                                        .seed = 7,
-                                                        .packages = wh::mods::load_order(),
-                                                        .console = true},
-                                         settings);
+        world = std::make_unique<server>(wh::test::world_options(home, "bench"), settings);
         const terrain_gen& gen = world->terrain();
         constexpr int reach = 4000, step = 40;
         for (int z = -reach; z <= reach && chunks.size() < 8; z += step)

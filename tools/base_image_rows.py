@@ -295,6 +295,8 @@ for pkg, entries in rows.items():
         f.write("# Made by tools/base_image_rows.py.\n")
         seen = set()
         folded = {}
+        # A look that a row above has already is written as that row's, by its name.
+        first_with_look = {}
         for name, pattern, colors, extra in entries:
             if name in seen:
                 continue
@@ -307,6 +309,11 @@ for pkg, entries in rows.items():
                     continue
                 folded[wildcard] = (pattern, colors, extra)
                 name = wildcard
+            look = (pattern, colors, tuple(extra.items()))
+            if look in first_with_look:
+                f.write(f"\n[{name}]\nlike = {first_with_look[look]}\n")
+                continue
+            first_with_look[look] = name
             f.write(f"\n[{name}]\npattern = {pattern}\ncolors = {colors}\n")
             for k, v in extra.items():
                 f.write(f"{k} = {v}\n")

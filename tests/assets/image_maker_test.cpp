@@ -113,6 +113,30 @@ TEST(ImageMaker, CropFormsGrowAndShowTheirFruitWhenRipe) {
     EXPECT_EQ(problems.size(), 2u);
 }
 
+TEST(ImageRows, ALikeRowTakesTheLookOfOneAboveAndChangesWhatItSays) {
+    std::vector<std::string> problems;
+    auto rows = parse_image_rows(
+        "[a_*.png]\npattern = planks\ncolors = 112233\noverlay = panel\n"
+        "[b.png]\nlike = a_*.png\n[c.png]\nlike = a_*.png\ncolors = 445566\n"
+        "[d.png]\nlike = e.png\n[e.png]\npattern = solid\n[f.png]\nlike = f.png\n",
+        "p/images.rows", problems);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1].match, "b.png");
+    EXPECT_EQ(rows[1].kind, pattern::planks);
+    EXPECT_EQ(rows[1].overlay, "panel");
+    EXPECT_EQ(draw(rows[1], "b.png").pixels(), draw(rows[0], "b.png").pixels());
+    EXPECT_EQ(rows[2].kind, pattern::planks);
+    EXPECT_EQ(rows[2].colors, std::vector<rgba>{(rgba{0x44, 0x55, 0x66, 255})});
+    // Only a row above counts, and not the row itself.
+    EXPECT_EQ(rows[3].kind, pattern::noise);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].rfind("p/images.rows:11:", 0), 0u) << problems[0];
+}
+
+TEST(ImageRows, EveryShippedRowReads) {
+    EXPECT_EQ(image_maker(test::source_dir() / "assets").problems(), std::vector<std::string>{});
+}
+
 TEST(ImageRows, BadLinesAreReportedAndSkipped) {
     std::vector<std::string> problems;
     auto rows = parse_image_rows(

@@ -15,21 +15,15 @@
 #include "engine/storage/settings_file.h"
 #include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace wh::engine::test {
 
 class world_fixture : public ::testing::Test {
 protected:
     // The world that start() opens: the flat world of the game's packages, seed 7.
-    virtual server_options options() {
-        return {.world_dir = home.path() / "worlds" / "flatworld",
-                .home = home.path(),
-                .source_dir = wh::test::source_dir(),
-                .world_name = "flatworld",
-                .seed = 7,
-                .packages = wh::mods::load_order(),
-                .console = true};
-    }
+    // The world that start() opens: the flat world of the game's packages, seed 7.
+    virtual server_options options() { return wh::test::world_options(home); }
     void SetUp() override {
         settings.set("mg_name", "flat");
         start();

@@ -44,6 +44,7 @@ target point_at(world_session& w, std::string_view word) {
 // The punch of an object as the window gives it: the wielded item's on_use when it has one,
 // else a full punch, one whole punch interval after the last.
 void hit_object(world_session& w, player_ref player, const object_ref& o) {
+    if (engine::interaction::hand_is_dead(player)) return;
     item_stack wielded = player.wielded_item();
     const item_def* def = wielded.empty() ? nullptr : w.api().registry.find(wielded.name);
     if (def && def->on_use) {

@@ -96,6 +96,9 @@ reply inventory(console_session& s, command_args) {
     if (!w.acting().valid()) return reply::fail(w.not_here());
     const engine::player_state* state = w.server().players().state(w.acting_name());
     if (!state || !state->inventory_screen) return reply::fail("the player has no inventory screen");
+    // A dead player sees the death screen until they respawn: the key opens nothing over it,
+    // as in the window, where the death screen takes every key.
+    if (w.server().players().is_dead(w.acting_name())) return {};
     // The inventory key opens the player's own screen, which has no name.
     w.server().screens().show(w.acting_name(), "", *state->inventory_screen);
     return {};

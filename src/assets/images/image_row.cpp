@@ -469,7 +469,18 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
         auto bad = [&](const std::string& what) {
             problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": " + what);
         };
-        if (e.key == "pattern") {
+        if (e.key == "like") {
+            // The look of a row that stands above in the same file, whose lines this row
+            // then changes where it goes on.
+            auto other = index.find(e.value);
+            if (other == index.end() || other->second == it->second) {
+                bad("no row [" + e.value.substr(0, 64) + "] above to look like");
+            } else {
+                std::string match = std::move(row.match);
+                row = rows[other->second];
+                row.match = std::move(match);
+            }
+        } else if (e.key == "pattern") {
             auto p = pattern_names.find(e.value);
             if (p != pattern_names.end())
                 row.kind = p->second;

@@ -49,6 +49,12 @@
 // given, hooves of the fifth along the bottom row (the rows above it, which legs wear, stay
 // unpatched) and horns of the sixth in the top-left pixel, which a body's horns wear.
 //
+// A row that looks as one above it in the same file does says so first, and then only how it
+// differs, if it does:
+//
+//   [default_sign_wood.png]       # drawn as the wood is
+//   like = default_wood.png
+//
 // The first colour is the main one; a second and third, where given, are its dark and light
 // (they default to shades of the first); the rest are accents.
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/schematics/schematic_maker.h"
 #include "platform/keyvalue.h"
@@ -52,13 +54,6 @@ std::optional<int> whole_number(std::string_view text, int lo, int hi) {
 
 using complaint = std::function<void(const std::string&)>;
 
-void read_number(const keyvalue_entry& e, int& out, int lo, int hi, const complaint& bad) {
-    if (auto n = whole_number(e.value, lo, hi))
-        out = *n;
-    else
-        bad(e.key + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
-}
-
 // A row being read: which kind it is becomes known at its `shape` or `cave` line, and the
 // lines before that wait for it.
 struct pending_row {
@@ -69,56 +64,67 @@ struct pending_row {
     std::vector<keyvalue_entry> fields;
 };
 
-void fill_plant(schematic_row& row, const keyvalue_entry& e, const complaint& bad) {
-    auto number = [&](int& out, int lo, int hi) { read_number(e, out, lo, hi, bad); };
-    if (e.key == "trunk")
-        row.trunk = e.value;
-    else if (e.key == "leaves")
-        row.leaves = e.value;
-    else if (e.key == "fruit")
-        row.fruit = e.value;
-    else if (e.key == "hanging")
-        row.hanging = e.value;
-    else if (e.key == "height")
-        number(row.height, 1, largest_size);
-    else if (e.key == "radius")
-        number(row.radius, 0, largest_size / 2);
-    else if (e.key == "fruit_chance")
-        number(row.fruit_chance, 0, 255);
-    else if (e.key == "trunk_param2")
-        number(row.trunk_param2, 0, 255);
-    else if (e.key == "half_x")
-        number(row.half_x, 0, largest_size / 2);
-    else if (e.key == "half_z")
-        number(row.half_z, 0, largest_size / 2);
-    else
-        bad("unknown key '" + e.key + "'");
-}
+// The keys of one kind of row: texts, whole numbers within their bounds, and true-or-false flags.
+template <class Row>
+struct row_keys {
+    struct number {
+        std::string_view key;
+        int Row::*field;
+        int lo, hi;
+    };
+    std::vector<std::pair<std::string_view, std::string Row::*>> texts;
+    std::vector<number> numbers;
+    std::vector<std::pair<std::string_view, bool Row::*>> flags;
+};
 
-void fill_cave(cave_schematic_row& row, const keyvalue_entry& e, const complaint& bad) {
-    auto number = [&](int& out, int lo, int hi) { read_number(e, out, lo, hi, bad); };
-    if (e.key == "body")
-        row.body = e.value;
-    else if (e.key == "end")
-        row.end = e.value;
-    else if (e.key == "rock")
-        row.rock = e.value;
-    else if (e.key == "accent")
-        row.accent = e.value;
-    else if (e.key == "sunk")
-        number(row.sunk, 0, largest_size);
-    else if (e.key == "height")
-        number(row.height, 1, largest_size);
-    else if (e.key == "radius")
-        number(row.radius, 0, largest_size / 2);
-    else if (e.key == "hanging") {
-        if (e.value == "true" || e.value == "false")
-            row.hanging = e.value == "true";
-        else
-            bad("hanging takes true or false");
-    } else {
-        bad("unknown key '" + e.key + "'");
-    }
+const row_keys<schematic_row> plant_keys = {
+    .texts = {{"trunk", &schematic_row::trunk},
+              {"leaves", &schematic_row::leaves},
+              {"fruit", &schematic_row::fruit},
+              {"hanging", &schematic_row::hanging}},
+    .numbers = {{"height", &schematic_row::height, 1, largest_size},
+                {"radius", &schematic_row::radius, 0, largest_size / 2},
+                {"fruit_chance", &schematic_row::fruit_chance, 0, 255},
+                {"trunk_param2", &schematic_row::trunk_param2, 0, 255},
+                {"half_x", &schematic_row::half_x, 0, largest_size / 2},
+                {"half_z", &schematic_row::half_z, 0, largest_size / 2}},
+};
+
+const row_keys<cave_schematic_row> cave_keys = {
+    .texts = {{"body", &cave_schematic_row::body},
+              {"end", &cave_schematic_row::end},
+              {"rock", &cave_schematic_row::rock},
+              {"accent", &cave_schematic_row::accent}},
+    .numbers = {{"sunk", &cave_schematic_row::sunk, 0, largest_size},
+                {"height", &cave_schematic_row::height, 1, largest_size},
+                {"radius", &cave_schematic_row::radius, 0, largest_size / 2}},
+    .flags = {{"hanging", &cave_schematic_row::hanging}},
+};
+
+template <class Row>
+void fill(Row& row, const row_keys<Row>& keys, const keyvalue_entry& e, const complaint& bad) {
+    for (const auto& [key, field] : keys.texts)
+        if (e.key == key) {
+            row.*field = e.value;
+            return;
+        }
+    for (const auto& n : keys.numbers)
+        if (e.key == n.key) {
+            if (auto v = whole_number(e.value, n.lo, n.hi))
+                row.*n.field = *v;
+            else
+                bad(e.key + " takes a whole number from " + std::to_string(n.lo) + " to " + std::to_string(n.hi));
+            return;
+        }
+    for (const auto& [key, field] : keys.flags)
+        if (e.key == key) {
+            if (e.value == "true" || e.value == "false")
+                row.*field = e.value == "true";
+            else
+                bad(e.key + " takes true or false");
+            return;
+        }
+    bad("unknown key '" + e.key + "'");
 }
 
 }  // namespace
@@ -171,12 +177,12 @@ void parse_schematic_rows(std::string_view text, std::string_view file_name, std
         if (row.plant) {
             schematic_row out{.pattern = row.name, .shape = *row.plant};
             for (const keyvalue_entry& e : row.fields)
-                fill_plant(out, e, [&](const std::string& w) { report(e.line, w); });
+                fill(out, plant_keys, e, [&](const std::string& w) { report(e.line, w); });
             plants.push_back(std::move(out));
         } else {
             cave_schematic_row out{.pattern = row.name, .shape = *row.cave};
             for (const keyvalue_entry& e : row.fields)
-                fill_cave(out, e, [&](const std::string& w) { report(e.line, w); });
+                fill(out, cave_keys, e, [&](const std::string& w) { report(e.line, w); });
             caves.push_back(std::move(out));
         }
     }

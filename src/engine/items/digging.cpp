@@ -242,6 +242,7 @@ void interaction::punch_node(node_pos p, player_ref puncher) {
 }
 
 void interaction::hit_node(node_pos p, player_ref player) {
+    if (hand_is_dead(player)) return;
     item_stack wielded = player.valid() ? player.wielded_item() : item_stack{};
     const item_def* def = wielded.empty() ? nullptr : items_.find(wielded.name);
     if (def && def->on_use) {
@@ -253,6 +254,7 @@ void interaction::hit_node(node_pos p, player_ref player) {
 }
 
 bool interaction::finish_dig(node_pos p, player_ref digger) {
+    if (hand_is_dead(digger)) return false;
     item_stack wielded = digger.valid() ? digger.wielded_item() : item_stack{};
     const item_def* tool = wielded.empty() ? nullptr : items_.find(wielded.name);
     if (tool && tool->on_use) return false;

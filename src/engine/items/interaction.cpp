@@ -51,7 +51,7 @@ std::optional<item_stack> interaction::item_drop(item_stack stack, player_ref dr
 }
 
 void interaction::drop_wielded(player_ref player, int count) {
-    if (!player.valid()) return;
+    if (!player.valid() || hand_is_dead(player)) return;
     item_stack wielded = player.wielded_item();
     if (wielded.empty()) return;
     item_stack dropping = wielded.take(count <= 0 ? wielded.count : count);

@@ -52,6 +52,10 @@ public:
         open_node_screen_ = std::move(f);
     }
 
+    // A dead player's hand does nothing until they respawn: what follows digs, punches, places,
+    // uses and drops nothing for them.
+    static bool hand_is_dead(player_ref player) { return player.valid() && player.is_player() && player.hp() <= 0; }
+
     // A left click on a node as the player's hand does it: the wielded item's on_use when
     // it has one (it replaces punch and dig), else a punch. This is the first hit of a dig.
     void hit_node(node_pos p, player_ref player);

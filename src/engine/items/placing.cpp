@@ -113,7 +113,7 @@ std::optional<item_stack> interaction::item_place_object(item_stack stack, playe
 }
 
 void interaction::place_wielded(player_ref player, const pointed_thing& pointed) {
-    if (!player.valid()) return;
+    if (!player.valid() || hand_is_dead(player)) return;
     item_stack wielded = player.wielded_item();
     const item_def* def = items_.find(wielded.name);
     std::optional<item_stack> left;
@@ -133,7 +133,7 @@ void interaction::place_wielded(player_ref player, const pointed_thing& pointed)
 }
 
 void interaction::use_wielded(player_ref player, const pointed_thing& pointed) {
-    if (!player.valid()) return;
+    if (!player.valid() || hand_is_dead(player)) return;
     item_stack wielded = player.wielded_item();
     const item_def* def = items_.find(wielded.name);
     if (!def) return;

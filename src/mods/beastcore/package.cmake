@@ -1,1 +1,2 @@
-# Builds on the platform alone.
+# Builds on the base game's default (its hidden marker node).
+target_link_libraries(mods_beastcore PUBLIC base_default)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "mods/beastcore/beastcore.h"
 
@@ -45,6 +46,39 @@ void expand_into_closed(path_search& s, node_pos at) {
     auto it = s.open.find(at);
     s.closed.insert_or_assign(at, it->second);
     s.open.erase(it);
+}
+
+// Where an A* step from one node to its neighbour `n` ends, or nothing where it can't go. A
+// walker climbs one node onto what blocks it, or drops to the ground under an open neighbour;
+// the goal is always reached; a swimmer stays in liquid.
+template <class Moveable, class Ground, class Liquid>
+std::optional<node_pos> a_star_step(node_pos n, node_pos goal, path_flags flags, Moveable moveable, Ground ground,
+                                    Liquid liquid) {
+    bool pass = moveable(n);
+    if (!flags.fly && !flags.swim) {
+        if (!pass) {
+            if (moveable(n.above())) {
+                n = n.above();
+                pass = true;
+            }
+        } else if (const node_pos g = ground(n); g.y < n.y && moveable(g)) {
+            n = g;
+        }
+    }
+    if (n == goal) pass = true;
+    if (pass && flags.swim && !liquid(n)) pass = false;
+    if (!pass) return std::nullopt;
+    return n;
+}
+
+// Opens `n` as reached from `cur`, or gives it the cheaper road where it is open already.
+void open_from(path_search& s, node_pos cur, int g, node_pos n, node_pos goal) {
+    const int cost = g + get_distance_to_neighbor(cur, n);
+    if (s.closed.contains(n)) return;
+    auto it = s.open.find(n);
+    if (it != s.open.end() && it->second.g <= cost) return;
+    if (it == s.open.end()) ++s.count;
+    s.open.insert_or_assign(n, path_record{n, cur, cost, cost + get_distance_to_neighbor(n, goal)});
 }
 
 std::optional<std::vector<vec3>> rebuild(const path_search& s, node_pos reached) {
@@ -166,33 +200,15 @@ path_answer library::find_lvm_path(mob& m, vec3 start_in, vec3 goal_in, double w
                 if (n == goal) neighbours.push_back(n);
                 continue;
             }
-            bool pass = is_pos_moveable_vm(n);
-            if (!flags.fly && !flags.swim) {
-                if (!pass) {
-                    if (is_pos_moveable_vm(n.above())) {
-                        n = n.above();
-                        pass = true;
-                    }
-                } else if (const node_pos g = ground_below(n); g.y < n.y && is_pos_moveable_vm(g)) {
-                    n = g;
-                }
-            }
-            if (n == goal) pass = true;
-            if (pass && flags.swim && !(inside(n) && t[id_at(n)].drawtype_liquid)) pass = false;
-            if (pass) neighbours.push_back(n);
+            if (auto to = a_star_step(n, goal, flags, is_pos_moveable_vm, ground_below,
+                                      [&](node_pos q) { return inside(q) && t[id_at(q)].drawtype_liquid; }))
+                neighbours.push_back(*to);
         }
         // A dead end (every neighbour blocked or already recorded) abandons the whole search:
         // the caller walks on and asks afresh.
         if (neighbours.empty()) return {path_answer::kind::pending, {}};
         const path_record here = s.closed.at(cur);
-        for (node_pos n : neighbours) {
-            const int cost = here.g + get_distance_to_neighbor(cur, n);
-            if (s.closed.contains(n)) continue;
-            auto it = s.open.find(n);
-            if (it != s.open.end() && it->second.g <= cost) continue;
-            if (it == s.open.end()) ++s.count;
-            s.open.insert_or_assign(n, path_record{n, cur, cost, cost + get_distance_to_neighbor(n, goal)});
-        }
+        for (node_pos n : neighbours) open_from(s, cur, here.g, n, goal);
         if (p.clock.budget_micros() - t0 > budget) {
             keep();
             return {path_answer::kind::pending, {}};
@@ -219,6 +235,8 @@ path_answer library::find_path(mob& m, vec3 start_in, vec3 goal_in, double width
     const std::vector<node_pos> offsets = offsets_for(flags, false);
     const auto budget = std::uint64_t(std::max(0.0, a_star_alloted_time));
     auto moveable = [&](node_pos q) { return is_pos_moveable(q.center(), width, height); };
+    auto ground = [&](node_pos q) { return round_node(get_ground_level(q.center(), 1)); };
+    auto liquid = [&](node_pos q) { return get_node_def(q).drawtype_liquid; };
     while (s.count > 0) {
         if (p.clock.budget_micros() - t0 > budget) {
             keep();
@@ -238,29 +256,12 @@ path_answer library::find_path(mob& m, vec3 start_in, vec3 goal_in, double width
             node_pos n = cur + off;
             if (s.open.contains(n) || s.closed.contains(n)) {
                 if (n != goal) continue;
+            } else if (auto to = a_star_step(n, goal, flags, moveable, ground, liquid)) {
+                n = *to;
             } else {
-                bool pass = moveable(n);
-                if (!flags.fly && !flags.swim) {
-                    if (!pass) {
-                        if (moveable(n.above())) {
-                            n = n.above();
-                            pass = true;
-                        }
-                    } else if (const node_pos g = round_node(get_ground_level(n.center(), 1));
-                               g.y < n.y && moveable(g)) {
-                        n = g;
-                    }
-                }
-                if (n == goal) pass = true;
-                if (pass && flags.swim && !get_node_def(n).drawtype_liquid) pass = false;
-                if (!pass) continue;
+                continue;
             }
-            const int cost = here.g + get_distance_to_neighbor(cur, n);
-            if (s.closed.contains(n)) continue;
-            auto it = s.open.find(n);
-            if (it != s.open.end() && it->second.g <= cost) continue;
-            if (it == s.open.end()) ++s.count;
-            s.open.insert_or_assign(n, path_record{n, cur, cost, cost + get_distance_to_neighbor(n, goal)});
+            open_from(s, cur, here.g, n, goal);
         }
         if (s.count > max_open) return {};
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/default/plantlike_node.h"
 #include "mods/beastcore/beastcore.h"
 
 namespace wh::beastcore {
@@ -65,19 +66,10 @@ void library::setup_spawning() {
     spawning.active_block_range = s.get_number("active_block_range", 4);
     spawning.creative_mode = s.get_bool("creative_mode", false);
 
-    // Drawn as air; its image shows only in lists of items.
-    p.registry.register_node(marker_node, {.description = "Beastcore Spawn Marker",
-                                           .groups = {{"not_in_creative_inventory", 1}},
-                                           .inventory_image = "beastcore_spawn_node.png",
-                                           .drawtype = drawtype::airlike,
-                                           .tiles = {"beastcore_spawn_node.png"},
-                                           .paramtype_light = true,
-                                           .sunlight_propagates = true,
-                                           .walkable = false,
-                                           .pointable = false,
-                                           .diggable = false,
-                                           .buildable_to = true,
-                                           .drop = std::string()});
+    // Drawn as air; its image shows only in lists of items, and its tile names the same picture.
+    item_def marker = base::hidden_marker_node("Beastcore Spawn Marker", "beastcore_spawn_node.png");
+    marker.tiles = {"beastcore_spawn_node.png"};
+    p.registry.register_node(marker_node, std::move(marker));
     p.node_actions.register_abm({.label = "Beastcore Spawning",
                                  .nodenames = {marker_node},
                                  .interval = spawning.spawn_interval,

@@ -67,6 +67,9 @@ void register_stages(farming_package& f) {
                    {"leafdecay_drop", 1}},
         .drawtype = drawtype::plantlike,
         .paramtype_light = true,
+        // Growth swaps each stage in with its place_param2: a pod is set with 0, on a trunk
+        // and in new terrain alike, and keeps it as it ripens.
+        .place_param2 = 0,
         .walkable = false,
         .selection_box = node_box::boxes({box6(-0.3, -0.5, -0.3, 0.3, 0.5, 0.3)}),
         .drop = drop_table{},

@@ -144,22 +144,16 @@ void register_fruit(terrabloom_package& t, std::span<const fruit_row> rows) {
         group_map groups = {
             {"fleshy", 3}, {"dig_immediate", 3}, {"flammable", 2}, {"leafdecay", 1}, {"leafdecay_drop", 1}};
         if (row.food_banana) groups["food_banana"] = 1;
-        p.registry.register_node(row.name,
-                                 {
-                                     .description = row.description,
-                                     .groups = std::move(groups),
-                                     .inventory_image = row.texture,
-                                     .wield_image = row.texture,
-                                     .drawtype = row.draw,
-                                     .tiles = {row.texture},
-                                     .paramtype_light = true,
-                                     .sunlight_propagates = true,
-                                     .walkable = false,
-                                     .selection_box = node_box::boxes({box6(-0.31, -0.5, -0.31, 0.31, 0.5, 0.31)}),
-                                     .sounds = base::sounds::leaves(),
-                                     .on_use = p.actions.eats(row.eat),
-                                     .after_place_node = t.mark_placed_by_player(),
-                                 });
+        item_def d = base::plantlike_node({
+            .description = row.description,
+            .picture = row.texture,
+            .groups = std::move(groups),
+            .selection = box6(-0.31, -0.5, -0.31, 0.31, 0.5, 0.31),
+            .draw = row.draw,
+        });
+        d.on_use = p.actions.eats(row.eat);
+        d.after_place_node = t.mark_placed_by_player();
+        p.registry.register_node(row.name, std::move(d));
     }
 }
 

@@ -51,7 +51,7 @@ struct fruit_row {
     const char* name;
     const char* description;
     const char* texture;
-    drawtype draw;
+    drawtype draw = drawtype::plantlike;
     int eat;
     bool food_banana = false;
 };

@@ -95,11 +95,7 @@ const tree_species cypress = {
 };
 
 const fruit_row fruit[] = {
-    {.name = "terrabloom:olives",
-     .description = "Fresh Olives",
-     .texture = "terrabloom__fresholives.png",
-     .draw = drawtype::plantlike,
-     .eat = 6},
+    {.name = "terrabloom:olives", .description = "Fresh Olives", .texture = "terrabloom__fresholives.png", .eat = 6},
 };
 
 const plant_row plants[] = {

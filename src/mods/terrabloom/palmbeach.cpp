@@ -62,7 +62,6 @@ const fruit_row fruit[] = {
     {.name = "terrabloom:banana_bunch",
      .description = "Banana Bunch",
      .texture = "terrabloom_banana_bunch.png",
-     .draw = drawtype::plantlike,
      .eat = 6},
     {.name = "terrabloom:banana",
      .description = "Banana",
@@ -76,11 +75,7 @@ const fruit_row fruit[] = {
      .draw = drawtype::torchlike,
      .eat = 2,
      .food_banana = true},
-    {.name = "terrabloom:coconut",
-     .description = "Coconut",
-     .texture = "terrabloom_coconut.png",
-     .draw = drawtype::plantlike,
-     .eat = 6},
+    {.name = "terrabloom:coconut", .description = "Coconut", .texture = "terrabloom_coconut.png", .eat = 6},
 };
 
 const plant_row plants[] = {

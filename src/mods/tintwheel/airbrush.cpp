@@ -205,6 +205,10 @@ void tintwheel::paint_node(player_ref player, node_pos pos, const std::string& d
         return;  // already that colour: nothing to do, and no dye spent
     }
     p_.map.swap_node(pos, new_name, direction + index->index);
+    // The placement hook wrote the neutral colour into the node's metadata; the swap keeps
+    // it, so it would go on naming the colour the node no longer has.
+    if (const node_meta_ref meta = p_.map.meta(pos); meta.contains("palette_index"))
+        meta.set_int("palette_index", index->index);
     if (!creative_mode) player.inventory().remove_item("main", one_dye);
 }
 

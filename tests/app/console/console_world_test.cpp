@@ -34,6 +34,27 @@ TEST(console_world, a_player_who_left_dead_comes_back_to_the_death_screen) {
     EXPECT_EQ(again.replies[3]["hp"], 20);
 }
 
+// A dead player's hand digs, places and drops nothing, and the inventory does not open over
+// the death screen, which stays until they respawn.
+TEST(console_world, a_dead_player_acts_on_nothing_and_sees_the_death_screen_until_respawning) {
+    test::temp_dir home;
+    auto r = run(home.path(),
+                 "submit btn_survival\nset 1,5,0 default:dirt\nwield default:stone\nhealth 0\n"
+                 "dig 1,5,0\nplace 1,5,0\ndrop\nnode 1,5,0\nnode 1,6,0\nplayer\n"
+                 "inventory\nscreen\nclose\nscreen\nsubmit btn_respawn\ndig 1,5,0\nnode 1,5,0\nplayer\n",
+                 {.set = {{"mg_name", "flat"}}});
+    ASSERT_EQ(r.replies.size(), 18u);
+    EXPECT_EQ(r.status, 0) << r.first_failure();
+    EXPECT_EQ(r.replies[7]["name"], "default:dirt");
+    EXPECT_EQ(r.replies[8]["name"], "air");
+    EXPECT_EQ(r.replies[9]["wielded"]["name"], "default:stone");
+    EXPECT_EQ(r.replies[9]["inventory"]["main"][1], nullptr) << "no dirt came from the dig";
+    EXPECT_EQ(r.replies[11]["name"], "bultin:death");
+    EXPECT_EQ(r.replies[13]["name"], "bultin:death");
+    EXPECT_EQ(r.replies[16]["name"], "air");
+    EXPECT_EQ(r.replies[17]["hp"], 20);
+}
+
 TEST(console_world, world_commands_wait_for_a_world_and_menu_buttons_for_the_menu) {
     test::temp_dir home;
     auto r = run(home.path(), "step 1\nsubmit btn_creative\nsubmit btn_reset_save\nleave\nleave\n");

@@ -9,8 +9,8 @@
 #include "engine/objects/object_world.h"
 #include "engine/players/player_world.h"
 #include "engine/storage/settings_file.h"
-#include "mods/packages.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace wh::engine {
 namespace {
@@ -26,14 +26,7 @@ std::string play(std::uint64_t seed) {
     test::temp_dir home;
     settings_file settings{home.path() / "wildhearth.conf"};
     settings.set("mg_name", "flat");  // terrain has its own pinned-seed tests; this is about the rest
-    server world({.world_dir = home.path() / "worlds" / "survival",
-                  .home = home.path(),
-                  .source_dir = test::source_dir(),
-                  .world_name = "survival",
-                  .seed = seed,
-                  .packages = mods::load_order(),
-                  .console = true},
-                 settings);
+    server world(test::world_options(home, "survival", seed), settings);
     EXPECT_TRUE(world.ok()) << world.error();
     platform& api = world.api();
     std::string out;

@@ -18,19 +18,18 @@
 #include "engine/storage/settings_file.h"
 #include "engine/storage/world_db.h"
 #include "support/test_support.h"
+#include "support/world_options.h"
 
 namespace wh::engine {
 namespace {
 
 class server_test : public ::testing::Test {
 protected:
-    server_options options(std::string world = "survival") {
-        return {.world_dir = home_.path() / "worlds" / world,
-                .home = home_.path(),
-                .source_dir = test::source_dir(),
-                .world_name = world,
-                .seed = 42,
-                .console = true};
+    // The engine alone: no package loads.
+    server_options options(const std::string& world = "survival") {
+        server_options o = test::world_options(home_, world, 42);
+        o.packages.clear();
+        return o;
     }
     void SetUp() override { settings_.set("mg_name", "flat"); }
     test::temp_dir home_;

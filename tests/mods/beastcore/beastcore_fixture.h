@@ -11,12 +11,9 @@
 #include <string>
 
 #include "engine/core/event_log.h"
-#include "engine/core/server.h"
 #include "engine/map/world_map.h"
-#include "engine/storage/settings_file.h"
 #include "mods/beastcore/beastcore.h"
-#include "mods/packages.h"
-#include "support/test_support.h"
+#include "support/world_fixture.h"
 
 namespace wh::beastcore::test {
 
@@ -34,7 +31,7 @@ inline mob_def swimmer_def() {
             .activate_func = [](mob& m, std::string_view, double) { m.set_gravity(0); }};
 }
 
-class beastcore_fixture : public ::testing::Test {
+class beastcore_fixture : public engine::test::world_fixture {
 protected:
     std::map<std::string, mob_def> types = {
         {"test:walker", walker_def()},
@@ -46,16 +43,10 @@ protected:
     std::function<void(library&)> extra;
     std::string mg_name = "flat";
 
+    // The world starts when a test has set up its types.
     void SetUp() override { settings.set("enable_damage", "true"); }
-    void start() {
-        settings.set("mg_name", mg_name);
-        engine::server_options o{.world_dir = home.path() / "worlds" / "flatworld",
-                                 .home = home.path(),
-                                 .source_dir = wh::test::source_dir(),
-                                 .world_name = "flatworld",
-                                 .seed = 7,
-                                 .packages = wh::mods::load_order(),
-                                 .console = true};
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
         o.packages.push_back({.name = "test", .load = [this](platform& p, const package_set& loaded) {
                                   auto* lib = loaded.find_as<library>();
                                   register_nodes(p);
@@ -63,25 +54,19 @@ protected:
                                   if (extra) extra(*lib);
                                   return std::make_unique<package>();
                               }});
-        world = std::make_unique<engine::server>(o, settings);
-        ASSERT_TRUE(world->ok()) << world->error();
+        return o;
     }
-    void reopen() {
-        world.reset();
-        start();
+    void start() {
+        settings.set("mg_name", mg_name);
+        world_fixture::start();
     }
-    platform& api() { return world->api(); }
     library& lib() { return *world->packages().find_as<library>(); }
-    player_ref me() { return api().player("singleplayer"); }
     mob& add(std::string_view name, vec3 at = {3, 0.5, 0}, std::string_view data = {}) {
         auto o = api().objects.add_entity(at, name, data);
         EXPECT_TRUE(o.has_value());
         mob* m = o ? as_mob(*o) : nullptr;
         EXPECT_NE(m, nullptr);
         return *m;
-    }
-    void steps(int n) {
-        for (int i = 0; i < n; ++i) world->step();
     }
     void wall(node_pos from, node_pos to, std::string_view node = "default:stone") {
         for (int x = from.x; x <= to.x; ++x)
@@ -114,10 +99,6 @@ protected:
                                                  .walkable = false,
                                                  .damage_per_second = 4});
     }
-
-    wh::test::temp_dir home;
-    engine::settings_file settings{home.path() / "wildhearth.conf"};
-    std::unique_ptr<engine::server> world;
 };
 
 // A utility that never ends and does nothing, counting its runs.

@@ -17,18 +17,12 @@ protected:
         settings.set("enable_damage", "true");
     }
     void start_around() {
-        auto order = wh::mods::load_order();
+        engine::server_options o = options();
+        auto& order = o.packages;
         auto at = std::find_if(order.begin(), order.end(), [](const auto& e) { return e.name == "emberreach"; });
         ASSERT_NE(at, order.end());
         at = order.insert(at, marker("before"));
         order.insert(at + 2, marker("after"));
-        engine::server_options o{.world_dir = home.path() / "worlds" / "flatworld",
-                                 .home = home.path(),
-                                 .source_dir = wh::test::source_dir(),
-                                 .world_name = "flatworld",
-                                 .seed = 7,
-                                 .packages = std::move(order),
-                                 .console = true};
         world = std::make_unique<engine::server>(o, settings);
         ASSERT_TRUE(world->ok()) << world->error();
         world->step();

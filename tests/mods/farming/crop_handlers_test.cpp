@@ -55,12 +55,13 @@ TEST_F(CropHandlers, RawCocoaBeansGoOnAnyFaceOfAJungleTrunkWithAirInFront) {
     EXPECT_EQ(at({-1, 1, 0}), "air");
 }
 
-TEST_F(CropHandlers, APodGrowsBesideATrunkWhateverIsBelowAndStopsWithoutOne) {
+TEST_F(CropHandlers, APodGrowsBesideATrunkWhateverIsBelowKeepingItsParam2AndStopsWithoutOne) {
     map().set_node({0, 1, 0}, "default:jungletree");
-    map().set_node({1, 1, 0}, "farming:cocoa_1");
+    map().set_node({1, 1, 0}, "farming:cocoa_1", 0);  // as the beans set it
     farming().plant_growth_timer({1, 1, 0}, 5000, "farming:cocoa_1");
     const std::string grown = at({1, 1, 0});
     EXPECT_NE(grown, "farming:cocoa_1") << "grass is below it, no soil";
+    EXPECT_EQ(map().get_node({1, 1, 0}).param2, 0);
 
     map().set_node({1, 1, 3}, "farming:cocoa_2");
     map().set_node({0, 1, 3}, "default:jungletree");

@@ -148,13 +148,7 @@ public:
 };
 
 TEST_F(FaunaLoad, AHungerPackageLearnsTwentySevenFoodsAndOnlyHowMuchTheySatiate) {
-    engine::server_options o{.world_dir = home.path() / "worlds" / "flatworld",
-                             .home = home.path(),
-                             .source_dir = wh::test::source_dir(),
-                             .world_name = "flatworld",
-                             .seed = 7,
-                             .packages = wh::mods::load_order(),
-                             .console = true};
+    engine::server_options o = options();
     recording_hunger* hunger = nullptr;
     auto at = std::find_if(o.packages.begin(), o.packages.end(),
                            [](const package_entry& e) { return e.name == "faunaverse"; });

@@ -170,11 +170,15 @@ TEST_F(painting, the_airbrush_repaints_in_place_and_uses_one_dye) {
     use_on(at);
     EXPECT_EQ(last_chat(), "*** Be sure to click \"Accept\", or the color you select will be ignored.");
 
+    // Laid by a player, the tile holds its neutral colour in its metadata too, and the new
+    // colour replaces it there.
     api().map.set_node(at, "test:tile", 240);
+    api().map.meta(at).set_int("palette_index", 240);
     choose("dark_green", at);
     EXPECT_EQ(last_chat(), "*** Selected dark_green for the airbrush.");
     use_on(at);
     EXPECT_EQ(node_at(at).param2, 200);
+    EXPECT_EQ(api().map.meta(at).get_int("palette_index"), 200);
     EXPECT_EQ(count_of("dye:dark_green"), 1);
     // The same colour again changes nothing and costs nothing.
     use_on(at);
@@ -184,6 +188,7 @@ TEST_F(painting, the_airbrush_repaints_in_place_and_uses_one_dye) {
     api().map.set_node(at + node_pos{1, 0, 0}, "test:lamp", 8 + 4);
     use_on(at + node_pos{1, 0, 0});
     EXPECT_EQ(node_at(at + node_pos{1, 0, 0}).param2, 216 + 4);
+    EXPECT_FALSE(api().map.meta(at + node_pos{1, 0, 0}).contains("palette_index")) << "none was there";
     EXPECT_EQ(count_of("dye:dark_green"), 0);
 
     api().map.set_node(at + node_pos{2, 0, 0}, "test:tile", 240);
