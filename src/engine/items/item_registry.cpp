@@ -280,14 +280,25 @@ int item_registry::stack_max(std::string_view item_name) const {
 }
 
 std::vector<const item_def*> item_registry::all_items() const {
+    const auto by_name = [](const item_def* a, const item_def* b) { return a->name < b->name; };
     std::vector<const item_def*> out;
     if (!frozen_) {
+        // The map is in name order already; the three built-ins go in where they belong.
+        out.reserve(loading_.size() + 3);
         for (const auto& [name, def] : loading_) out.push_back(&def);
-        for (content_id b : {content_unknown, content_air, content_ignore}) out.push_back(&by_id_[b]);
-    } else {
-        for (const auto& [name, id] : ids_) out.push_back(&by_id_[id]);
+        for (content_id b : {content_unknown, content_air, content_ignore})
+            out.insert(std::upper_bound(out.begin(), out.end(), &by_id_[b], by_name), &by_id_[b]);
+        return out;
     }
-    std::sort(out.begin(), out.end(), [](const item_def* a, const item_def* b) { return a->name < b->name; });
+    if (ids_by_name_version_ != version_ || ids_by_name_.size() != ids_.size()) {
+        ids_by_name_.clear();
+        for (const auto& [name, id] : ids_) ids_by_name_.push_back(id);
+        std::sort(ids_by_name_.begin(), ids_by_name_.end(),
+                  [this](content_id a, content_id b) { return by_id_[a].name < by_id_[b].name; });
+        ids_by_name_version_ = version_;
+    }
+    out.reserve(ids_by_name_.size());
+    for (content_id id : ids_by_name_) out.push_back(&by_id_[id]);
     return out;
 }
 

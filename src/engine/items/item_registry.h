@@ -118,6 +118,10 @@ private:
     // handlers hold references to definitions across callbacks that may register more.
     std::deque<item_def> by_id_;
     name_index ids_;
+    // The ids in name order, for the listings that several packages ask for once loading is
+    // over; sorted again only when a registration, an override or a removal came between.
+    mutable std::vector<content_id> ids_by_name_;
+    mutable std::uint64_t ids_by_name_version_ = 0;
     // Rebuilt on the first look-up after an edit, so a callback that edits a thousand
     // definitions pays once.
     mutable bool groups_dirty_ = true;
