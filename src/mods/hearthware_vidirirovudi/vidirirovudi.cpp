@@ -25,14 +25,14 @@ const decor_row stand{.name = "tv_stand", .label = "Plasma Screen TV Stand", .gr
 const decor_row tv_on{.name = "tv", .label = "Plasma TV", .groups = tv_groups,
     .tiles = {"hearthware_vidirirovudi_case.png", animated("hearthware_vidirirovudi_video.png", video_frames, video_cycle_s)},
     .mesh = "hearthware_vidirirovudi_tv.obj", .select = screen_box, .collide = screen_box, .image = tv_image,
-    .wield = true, .light = screen_light,
+    .wield = true, .fixed = true, .light = screen_light,
     .recipes = {{"glass_block,coal_lump,glass_block/steel_ingot,copper_ingot,steel_ingot/glass_block,glass_block,glass_block"},
                 {"hearthware:television,hearthware:television", 1, "", true}}};
 const decor_row tv_off{.name = "tv_off", .label = "Plasma TV (off)",
     .groups = {{"snappy", 1}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}, {"not_in_creative_inventory", 1}},
     .tiles = {"hearthware_vidirirovudi_case_off.png", "hearthware_vidirirovudi_screen_off.png"},
     .mesh = "hearthware_vidirirovudi_tv.obj", .select = screen_box, .collide = screen_box, .image = tv_image,
-    .wield = true, .light = screen_light, .drop = "hearthware:tv"};
+    .wield = true, .fixed = true, .light = screen_light, .drop = "hearthware:tv"};
 
 const std::pair<const char*, const char*> old_names[] = {
     {"vidirirovudi:screen1", "air"}, {"vidirirovudi:screen2", "air"}, {"vidirirovudi:screen3", "air"},
