@@ -71,6 +71,47 @@ protected:
     }
 };
 
+// Crafts from grid rows of item names ("" an empty cell), three cells wide.
+TEST_F(kitchen, recipes_make_the_appliances_cabinets_and_their_padlocked_twins) {
+    struct row {
+        std::vector<std::string> grid;
+        const char* makes;
+    };
+    const std::string wood = "default:wood", stick = "default:stick", steel = "default:steel_ingot";
+    const std::string heat = "basic_materials:heating_element";
+    const row rows[] = {
+        {{wood, stick, wood, wood, stick, wood, wood, stick, wood}, "hearthware:kitchen_cabinet_colorable"},
+        {{wood, steel, wood, wood, steel, wood, wood, stick, wood}, "hearthware:kitchen_cabinet_colorable_with_sink"},
+        {{steel, steel, steel, "", "hearthware:kitchen_cabinet_colorable", ""},
+         "hearthware:kitchen_cabinet_colorable_steel"},
+        {{"hearthware:kitchen_cabinet_colorable"}, "hearthware:kitchen_cabinet_colorable_half 2"},
+        {{"hearthware:kitchen_cabinet_colorable_half_locked"}, ""},
+        {{"hearthware:kitchen_cabinet_colored_with_drawers", "basic_materials:padlock"},
+         "hearthware:kitchen_cabinet_colored_with_drawers_locked"},
+        {{"hearthware:oven_active", "basic_materials:padlock"}, "hearthware:oven_active_locked"},
+        {{heat, steel, heat, steel, "default:glass", steel, steel, heat, steel}, "hearthware:oven_steel"},
+        {{"hearthware:oven_steel", "dye:white", "dye:white"}, "hearthware:oven"},
+        {{steel, steel, steel, steel, "default:glass", "basic_materials:ic", steel, "default:copper_ingot",
+          "basic_materials:energy_crystal_simple"},
+         "hearthware:microwave_oven 2"},
+        {{"stairs:slab_wood", "", "", "hearthware:dishwasher"}, "hearthware:dishwasher_wood"},
+        {{"", steel, "", steel, "", "", "hearthware:taps", "", ""}, "hearthware:kitchen_faucet"},
+        {{"hearthware:refrigerator_steel", "dye:white", "dye:white", "dye:white"}, "hearthware:refrigerator_white"},
+        {{"hearthware:toilet_paper", "hearthware:toilet_paper"}, "hearthware:paper_towel"},
+    };
+    for (const row& r : rows) {
+        std::vector<item_stack> grid;
+        for (const std::string& n : r.grid) grid.emplace_back(n);
+        EXPECT_EQ(p().registry.craft(craft_method::normal, 3, grid).output.to_string(), r.makes) << r.grid.front();
+    }
+    // The table decor's cutlery is the kitchen's to register; its marble comes from a package
+    // this game lacks, so the recipe stands and cannot be made.
+    const std::optional<shaped_recipe> cutlery = p().registry.recipe_for("hearthware:cutlery_set");
+    ASSERT_TRUE(cutlery);
+    ASSERT_EQ(cutlery->recipe.size(), 2u);
+    EXPECT_TRUE(cutlery->recipe[1][1].starts_with("building_blocks:")) << cutlery->recipe[1][1];
+}
+
 TEST_F(kitchen, a_fridge_needs_its_upper_cell_and_clears_grass_there) {
     look(0);
     const node_pos blocked{0, 1, 2}, grassy{3, 1, 2};
