@@ -1,6 +1,10 @@
 // Meshing one surface block: ground with a grass top, some plants and a pond; the same ground
-// under two trees, whose leaves show every face; and the same ground built on, with fences
-// that join, a loop of rails, signs on a wall and kelp rooted in the pond's floor.
+// under two trees, whose leaves show every face; the same ground built on, with fences that
+// join, a loop of rails, signs on a wall and kelp rooted in the pond's floor; and the built block
+// furnished with 50 kitchen pieces, drawn as the window draws them: cabinets as palette-coloured
+// boxes turned onto a wall, dishwashers of four boxes, microwaves, toasters and TVs whose
+// screen reaches into the cells beside them. The figure to keep: the furnished block at most
+// 1.5 times the cost a vertex of the built one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +17,7 @@ using namespace wh;
 using namespace wh::window;
 
 constexpr content_id stone = 1, dirt = 2, grass = 3, water = 4, plant = 5, trunk = 6, leaves = 7, fence = 8, rail = 9,
-                     sign = 10, kelp = 11;
+                     sign = 10, kelp = 11, cabinet = 12, dishwasher = 13, microwave = 14, toaster = 15, tv = 16;
 
 look_table surface_looks() {
     look_table t(256);
@@ -48,6 +52,37 @@ look_table surface_looks() {
                .special = 17,
                .waving = 1,
                .opaque_tiles = true};
+    auto boxes16 = [](std::initializer_list<std::array<double, 6>> bs) {
+        std::vector<aabb> out;
+        for (const auto& b : bs) out.push_back(box6(b[0] / 16, b[1] / 16, b[2] / 16, b[3] / 16, b[4] / 16, b[5] / 16));
+        return node_box::boxes(std::move(out));
+    };
+    t[cabinet] = {.draw = drawtype::mesh,
+                  .param2_kind = paramtype2::colorwallmounted,
+                  .tile = {18, 18, 18, 19, 20, 21},
+                  .tile_color = {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 0xFFFFFFFF, 0xFFFFFFFF},
+                  .shape = boxes16({{-8, -8, -8, 8, 8, 8}}),
+                  .has_palette = true};
+    for (int i = 0; i < 32; ++i) t[cabinet].palette.push_back(0xFF000000u | std::uint32_t(i * 0x070503));
+    t[dishwasher] = {
+        .draw = drawtype::nodebox,
+        .param2_kind = paramtype2::facedir,
+        .tile = {22, 23, 24, 24, 25, 26},
+        .shape =
+            boxes16({{-8, -8, -7, 8, 6, 8}, {-8, 6, -8, 8, 8, 8}, {-8, -6, -8, 8, 5, -7}, {-7, -8, -8, 7, -6, -7}})};
+    t[microwave] = {.draw = drawtype::nodebox,
+                    .param2_kind = paramtype2::facedir,
+                    .tile = {27, 27, 27, 27, 27, 28},
+                    .shape = boxes16({{-8, -8, -3, 8, 1, 8}})};
+    t[toaster] = {.draw = drawtype::nodebox,
+                  .param2_kind = paramtype2::facedir,
+                  .tile = {29, 30, 30, 30, 30, 30},
+                  .shape = boxes16({{-4, -8, -2, 4, -3, 2}})};
+    t[tv] = {.draw = drawtype::mesh,
+             .param2_kind = paramtype2::facedir,
+             .tile = {31, 31, 31, 31, 31, 32},
+             .shape = boxes16({{-24.08, -5, 5.92, 24.08, 24.08, 8.08}}),
+             .light_source = 10};
     return t;
 }
 
@@ -115,6 +150,32 @@ mesh_input built_block() {
     return in;
 }
 
+// The built block with a kitchen along two rows: counters of cabinets with dishwashers, and
+// microwaves and toasters on them, and TVs on the wall behind.
+mesh_input furnished_block() {
+    mesh_input in = built_block();
+    auto ground = [](int x, int z) { return 6 + ((x * 7 + z * 3) / 5) % 3; };
+    constexpr int pieces = 50;
+    int placed = 0;
+    auto put = [&](int x, int y, int z, content_id id, std::uint8_t param2) {
+        if (placed == pieces) return;
+        in.nodes[std::size_t(mesh_input::index(x, y, z))] = {id, 0, param2};
+        ++placed;
+    };
+    for (int x = 2; x < 14; ++x)
+        for (const int z : {10, 11, 12}) {
+            const int y = ground(x, z) + 1;
+            if (x % 4 == 1) {
+                put(x, y, z, dishwasher, std::uint8_t(z % 4));
+            } else {
+                put(x, y, z, cabinet, std::uint8_t(2 + (x + z) % 4 + 8 * (x % 8)));
+                put(x, y + 1, z, x % 2 ? microwave : toaster, std::uint8_t(x % 4));
+            }
+            if (z == 12 && x % 3 == 0) put(x, y + 3, z, tv, 0);
+        }
+    return in;
+}
+
 void mesh(benchmark::State& state, const mesh_input& in) {
     const look_table looks = surface_looks();
     block_mesh out;
@@ -130,5 +191,7 @@ BENCHMARK(BM_mesh_surface_block)->Unit(benchmark::kMicrosecond);
 void BM_mesh_built_block(benchmark::State& state) { mesh(state, built_block()); }
 BENCHMARK(BM_mesh_forest_block)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_mesh_built_block)->Unit(benchmark::kMicrosecond);
+void BM_mesh_furnished_block(benchmark::State& state) { mesh(state, furnished_block()); }
+BENCHMARK(BM_mesh_furnished_block)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -36,7 +36,11 @@
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
+#include "mods/hearthware_gastronomy/gastronomy.h"
+#include "mods/hearthware_kitchen/kitchen.h"
+#include "mods/hearthware_laundry/laundry.h"
 #include "mods/hearthware_lighting/lighting.h"
+#include "mods/hearthware_vidirirovudi/vidirirovudi.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
@@ -113,6 +117,10 @@ std::vector<package_entry> load_order() {
         load<hearthware_bathroom>("hearthware_bathroom"),
         // After the bathroom, whose alias of the old table lamp it replaces.
         load<hearthware_lighting>("hearthware_lighting"),
+        load<hearthware_kitchen>("hearthware_kitchen"),
+        load<hearthware_gastronomy>("hearthware_gastronomy"),
+        load<hearthware_laundry>("hearthware_laundry"),
+        load<hearthware_vidirirovudi>("hearthware_vidirirovudi"),
         load<hearthware_climate_control>("hearthware_climate_control"),
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),

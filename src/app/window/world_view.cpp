@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -19,6 +20,8 @@ layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in float a_layer;
 layout(location = 3) in vec4 a_light;  // sun, lamp, shade (0 to 255), wave and whether the face is opaque
+// The mesher's colours are 0xAARRGGBB words, which the attribute reads byte by byte as they
+// lie in memory (little-endian: blue first), so red and blue change places here.
 layout(location = 4) in vec4 a_color;
 uniform mat4 u_view_proj;
 uniform vec3 u_origin;
@@ -53,7 +56,7 @@ void main() {
     // Sunlight dims with the day as a whole; lamps keep their own warm light at any hour.
     vec3 sun = vec3(brightness(u_sun_curve, a_light.x / 255.0) * u_daylight);
     vec3 lamp = brightness(u_lamp_curve, a_light.y / 255.0) * u_lamp_tint;
-    v_tint = a_color.rgb * max(sun, lamp) * (a_light.z / 255.0);
+    v_tint = a_color.bgr * max(sun, lamp) * (a_light.z / 255.0);
     // Fog is linear in the distance, so it can be worked out at the corners: the faces that it
     // covers are far and small.
     v_distance = length(p - u_eye);
@@ -241,6 +244,7 @@ void world_view::upload(gpu_mesh& m, const std::vector<vertex>& opaque, const st
             glEnableVertexAttribArray(3);
             glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(vertex), (void*)offsetof(vertex, sun));
             glEnableVertexAttribArray(4);
+            static_assert(std::endian::native == std::endian::little, "the shader reads colours blue first");
             glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(vertex), (void*)offsetof(vertex, color));
         }
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo[k]);

@@ -58,8 +58,10 @@ private:
     inventory_ref inv_;
 };
 
+// Every metadata write marks the block changed, so an oven that says again what it already
+// says writes nothing: an idle oven's block is not saved again at every autosave.
 void oven_step::show(std::string text, bool active) const {
-    meta_.set_string("infotext", text);
+    if (meta_.get_string("infotext") != text) meta_.set_string("infotext", text);
     node n = p_.map.get_node(pos_);
     const bool locked = n.id == *o_.plain_locked || n.id == *o_.active_locked;
     const content_id want =
