@@ -31,10 +31,10 @@ protected:
     void hit(mob& m, object_ref by) { pack().lib.basic_punch_func(m, by, 1, nullptr, {1, 0, 0}); }
     // The creature as the engine would store and bring it back.
     mob& reload(mob& m, vec3 at) {
-        const std::string data = m.staticdata();
+        const std::string data = m.staticdata(), type = m.name;
         m.self.remove();
         steps(1);
-        return animal(m.name, at, data);
+        return animal(type, at, data);
     }
     std::string node_at(node_pos p) { return api().registry.name(api().map.get_node(p).id); }
 };
