@@ -18,6 +18,18 @@ std::vector<std::string> items_where(platform& p, const std::function<bool(const
 
 bool one_in(platform& p, int n) { return p.random.range(1, n) == 1; }
 
+std::function<void(mob&, object_ref)> feed_then_name(wildmoot& pack, bool tame, bool breed, fed_trust trust) {
+    return [&pack, tame, breed, trust](mob& m, object_ref clicker) {
+        if (!clicker.is_player()) return;
+        player_ref player(clicker, &pack.p.players);
+        if (ate(pack.feed(m, player, tame, breed))) {
+            if (trust == fed_trust::raised) pack.add_trust(m, player, 1);
+            return;
+        }
+        pack.set_nametag(m, player);
+    };
+}
+
 animal_parts animal_definition(wildmoot& pack, const animal_row& row) {
     beastcore::mob_def d{.max_health = row.max_health,
                          .max_breath = row.max_breath,
@@ -59,6 +71,15 @@ animal_parts animal_definition(wildmoot& pack, const animal_row& row) {
         if (m.get_utility() != "wildmoot:die") m.initiate_utility("wildmoot:die", beastcore::utility_args{m.self});
     };
     d.deactivate_func = [&pack](mob& m) { pack.unseat_rider(m); };
+    // What an animal with nothing of its own does: set up, count down and grow, answer a name tag.
+    d.activate_func = [&pack](mob& m, std::string_view, double) { pack.initialize_api(m); };
+    d.step_func = [&pack](mob& m, double, const move_result*) {
+        pack.step_timers(m);
+        pack.do_growth(m, 60);
+    };
+    d.on_rightclick = [&pack](mob& m, object_ref clicker) {
+        if (clicker.is_player()) pack.set_nametag(m, player_ref(clicker, &pack.p.players));
+    };
     d.on_punch = [&pack](mob& m, object_ref puncher, const wh::punch& pt) { pack.punch(m, puncher, pt); };
     return {std::move(d), std::move(keys)};
 }

@@ -51,7 +51,8 @@ struct animal_row {
 };
 
 // The definition of a row: stats, looks, sounds, the pack's keys (every animal can be netted),
-// the pack's punch and the death that starts "wildmoot:die". The keys come back for the caller
+// the pack's punch, the death that starts "wildmoot:die", and an activation, step and click
+// that do the least every animal does. The keys come back for the caller
 // to complete before registering.
 struct animal_parts {
     beastcore::mob_def def;
@@ -59,9 +60,19 @@ struct animal_parts {
 };
 animal_parts animal_definition(wildmoot& pack, const animal_row& row);
 
+// The right-click of an animal with no work of its own: a player's food feeds it (and, where
+// `trust` says so, raises his trust by one), else his name tag names it.
+enum class fed_trust { none, raised };
+std::function<void(mob&, object_ref)> feed_then_name(wildmoot& pack, bool tame, bool breed,
+                                                     fed_trust trust = fed_trust::none);
+
 // Registered item names that pass the test, as a follow list.
 std::vector<std::string> items_where(platform& p, const std::function<bool(const item_def&)>& test);
 bool in_group(const item_def& d, std::string_view group);
+
+// The base game's butterflies, which the frog and the bat eat.
+inline const std::vector<std::string> butterflies = {"butterflies:butterfly_red", "butterflies:butterfly_white",
+                                                     "butterflies:butterfly_violet"};
 
 // A score with the creature alone as its argument.
 inline beastcore::score self_score(const mob& m, double s) { return {s, beastcore::utility_args{m.self}}; }

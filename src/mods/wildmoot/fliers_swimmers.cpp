@@ -23,9 +23,6 @@ constexpr int nest_column = 12;  // a bird whose nest went looks this far up and
 constexpr double home_range = 8;
 constexpr double shy_distance = 3;  // a player this near keeps birds and owls from roosting
 
-const std::vector<std::string> butterflies = {"butterflies:butterfly_red", "butterflies:butterfly_white",
-                                              "butterflies:butterfly_violet"};
-
 const animal_row bat_row{
     .name = bat,
     .max_health = 5,
@@ -266,15 +263,7 @@ void flier_kind::define_bat() const {
         m.speed = 4;
         if (m.timer(10) && one_in(k.p, 10)) k.drop_guano(m);
     };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (!clicker.is_player()) return;
-        player_ref player(clicker, &k.p.players);
-        if (ate(k.pack.feed(m, player, false, false))) {
-            k.pack.add_trust(m, player, 1);
-            return;
-        }
-        k.pack.set_nametag(m, player);
-    };
+    d.on_rightclick = feed_then_name(pack, false, false, fed_trust::raised);
     constexpr double delay = 0.25;
     d.utility_stack = {
         // A player near who does not sneak sends it off its roost, the nearer the surer.
@@ -328,11 +317,7 @@ void flier_kind::define_bird() const {
         k.remember_roost(m, true);
         k.pack.unseat_rider(m);
     };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (!clicker.is_player()) return;
-        player_ref player(clicker, &k.p.players);
-        if (!ate(k.pack.feed(m, player, false, false))) k.pack.set_nametag(m, player);
-    };
+    d.on_rightclick = feed_then_name(pack, false, false);
     constexpr double delay = 0.25;
     d.utility_stack = {
         {"wildmoot:wander_group", [](mob& m) { return self_score(m, 0.1); }, delay},
@@ -385,11 +370,7 @@ void flier_kind::define_owl() const {
         k.remember_roost(m, false);
         k.pack.unseat_rider(m);
     };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (!clicker.is_player()) return;
-        player_ref player(clicker, &k.p.players);
-        if (!ate(k.pack.feed(m, player, false, false))) k.pack.set_nametag(m, player);
-    };
+    d.on_rightclick = feed_then_name(pack, false, false);
     const entity_kinds prey = p.objects.kinds_of({"wildmoot:rat", "wildmoot:bird"}, false);
     constexpr double delay = 0.25;
     d.utility_stack = {
@@ -429,13 +410,6 @@ void flier_kind::define_fish() const {
             m.mesh = props.mesh;
             m.self.set_properties(props);
         }
-    };
-    d.step_func = [k = *this](mob& m, double, const move_result*) {
-        k.pack.step_timers(m);
-        k.pack.do_growth(m, 60);
-    };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (clicker.is_player()) k.pack.set_nametag(m, player_ref(clicker, &k.p.players));
     };
     constexpr double delay = 0.25;
     d.utility_stack = {

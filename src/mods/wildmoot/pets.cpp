@@ -386,13 +386,8 @@ void pet_kind::define() const {
         d.follow = {"wildmoot:rat_raw"};
         d.follow.insert(d.follow.end(), meats.begin(), meats.end());
         keys->on_eat_drop = [k = *this](mob& m) { k.pack.protect_from_despawn(m); };
-        d.activate_func = [k = *this](mob& m, std::string_view, double) { k.pack.initialize_api(m); };
         d.step_func = [step](mob& m, double, const move_result*) { step(m); };
-        d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-            if (!clicker.is_player()) return;
-            player_ref player(clicker, &k.p.players);
-            if (!ate(k.pack.feed(m, player, true, true))) k.pack.set_nametag(m, player);
-        };
+        d.on_rightclick = feed_then_name(pack, true, true);
         d.utility_stack = {
             {"wildmoot:wander_skittish", [](mob& m) { return self_score(m, 0.1); }, delay},
             {"wildmoot:swim_to_land", in_liquid(0.3), delay},

@@ -19,9 +19,6 @@ constexpr std::string_view tadpole_mesh = "wildmoot_tadpole.b3d";
 constexpr int tongue_frames = 15;
 constexpr double reach = 1.5;  // how far a frog notices a butterfly, or water, in each axis
 
-const std::vector<std::string> butterflies = {"butterflies:butterfly_red", "butterflies:butterfly_white",
-                                              "butterflies:butterfly_violet"};
-
 const animal_row rat_row{
     .name = rat,
     .max_health = 5,
@@ -123,14 +120,6 @@ struct small_kind {
 void small_kind::define_rat() const {
     auto [d, keys] = animal_definition(pack, rat_row);
     const entity_kinds hunters = p.objects.kinds_of({"wildmoot:fox", "wildmoot:cat"}, false);
-    d.activate_func = [k = *this](mob& m, std::string_view, double) { k.pack.initialize_api(m); };
-    d.step_func = [k = *this](mob& m, double, const move_result*) {
-        k.pack.step_timers(m);
-        k.pack.do_growth(m, 60);
-    };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (clicker.is_player()) k.pack.set_nametag(m, player_ref(clicker, &k.p.players));
-    };
     constexpr double delay = 0.25;
     // A raid holds its score while it runs, so that the draw need not come again.
     auto raid = [k = *this](std::string_view utility, int odds) {
@@ -180,15 +169,7 @@ void small_kind::define_frog() const {
             }
         }
     };
-    d.on_rightclick = [k = *this](mob& m, object_ref clicker) {
-        if (!clicker.is_player()) return;
-        player_ref player(clicker, &k.p.players);
-        if (ate(k.pack.feed(m, player, false, true))) {
-            k.pack.add_trust(m, player, 1);
-            return;
-        }
-        k.pack.set_nametag(m, player);
-    };
+    d.on_rightclick = feed_then_name(pack, false, true, fed_trust::raised);
     // A punch resets the puncher's trust, and nothing more is remembered of him.
     d.on_punch = [k = *this](mob& m, object_ref puncher, const wh::punch& pt) {
         k.lib.basic_punch_func(m, puncher, pt.time_from_last, pt.caps, pt.dir);
