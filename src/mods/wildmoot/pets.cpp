@@ -235,9 +235,9 @@ void pet_kind::click_cat(mob& m, player_ref c) const {
     const bool sneaking = c.controls().sneak;
     if (sneaking && st.interact_sound_cooldown <= 0) {
         // A purr as loud as the trust: none at all below none.
-        if (const auto* purr = &m.def().sounds.at("purr"))
-            p.effects.sound_play({.name = purr->name},
-                                 {.object = m.self, .gain = 0.15 * t, .max_hear_distance = purr->distance});
+        const beastcore::sound_entry& purr = m.def().sounds.at("purr");
+        p.effects.sound_play({.name = purr.name},
+                             {.object = m.self, .gain = 0.15 * t, .max_hear_distance = purr.distance});
         st.interact_sound_cooldown = interact_sound_rest;
     }
     if (st.owner.empty() || st.owner != c.name()) return;
