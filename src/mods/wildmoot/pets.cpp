@@ -255,8 +255,11 @@ void pet_kind::click_cat(mob& m, player_ref c) const {
 void pet_kind::punch_cat(mob& m, object_ref puncher, const wh::punch& pt) const {
     lib.basic_punch_func(m, puncher, pt.time_from_last, pt.caps, pt.dir);
     if (!m.self.valid()) return;
-    m.initiate_utility("wildmoot:flee_from_target", utility_args{m.self, puncher});
-    m.set_utility_score(1);
+    // A cat the punch killed dies rather than runs.
+    if (m.hp.value_or(0) > 0) {
+        m.initiate_utility("wildmoot:flee_from_target", utility_args{m.self, puncher});
+        m.set_utility_score(1);
+    }
     animal_state& st = state_of(m);
     if (puncher.is_player()) {
         const std::string who = puncher.player_name();
