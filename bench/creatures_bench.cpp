@@ -2,6 +2,8 @@
 // - 1,000 mixed farm animals grazing and wandering on a meadow: at most 0.7 ms a step;
 // - 10,000 at the same density over a meadow ten times as large: at most twelve times that
 //   (each alone, and both in turn in one run);
+// - 1,000 of the utility-AI pack's farm animals and horses on the same meadow: at most 1.5 times
+//   the framework's 1,000 a step, and 10,000 at most twelve times that;
 // - 100 skeletons hunting a player who walks round a ring of walls: at most 2 ms a step,
 //   and no step over 10 ms (the counter `slowest_ms`);
 // - a village of 30 people with their dogs and mounts, and 20 zombies hunting there at night:
@@ -42,6 +44,8 @@ constexpr int warm_up_steps = 40;
 const char* const farm_kinds[] = {"mobs_animal:cow",    "mobs_animal:sheep_white", "mobs_animal:chicken",
                                   "mobs_animal:pumba",  "mobs_animal:bunny",       "mobs_animal:sheep_black",
                                   "mobs_animal:kitten", "mobs_animal:penguin"};
+const char* const pack_kinds[] = {"wildmoot:cow",      "wildmoot:sheep",  "wildmoot:chicken", "wildmoot:pig",
+                                  "wildmoot:reindeer", "wildmoot:turkey", "wildmoot:horse"};
 
 struct bench_world {
     test::temp_dir home;
@@ -94,13 +98,15 @@ void time_steps(benchmark::State& state, bench_world& w, const std::function<voi
 // A meadow of `count` mixed farm animals, warmed up.
 struct farm {
     bench_world w;
-    explicit farm(int count) : w(std::sqrt(count / animals_per_node) / 2, false) {
+    template <std::size_t N = std::size(farm_kinds)>
+    explicit farm(int count, const char* const (&kinds)[N] = farm_kinds)
+        : w(std::sqrt(count / animals_per_node) / 2, false) {
         const double half_width = std::sqrt(count / animals_per_node) / 2;
         random_source& rnd = w.api().random;
         for (int i = 0; i < count; ++i) {
             const double x = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
             const double z = rnd.range(-int(half_width * 100), int(half_width * 100)) / 100.0;
-            w.api().objects.add_entity({x, 1.5, z}, farm_kinds[i % std::size(farm_kinds)]);
+            w.api().objects.add_entity({x, 1.5, z}, kinds[std::size_t(i) % N]);
         }
         for (int i = 0; i < warm_up_steps; ++i) w.world->step();
     }
@@ -111,6 +117,12 @@ void farm_animals(benchmark::State& state) {
     time_steps(state, f.w);
 }
 BENCHMARK(farm_animals)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
+
+void pack_animals(benchmark::State& state) {
+    farm f(int(state.range(0)), pack_kinds);
+    time_steps(state, f.w);
+}
+BENCHMARK(pack_animals)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // 1,000 farm animals and 10,000 at the same density, stepped in turn, each block holding whole
 // periods of autosaves: what a step of the large meadow costs against one of the small, pair by

@@ -16,7 +16,8 @@ effect_host::effect_host(event_log* events) : events_(events) {}
 
 std::uint64_t effect_host::sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral) {
     std::uint64_t id = next_id_++;
-    if (sound.empty()) return id;
+    // A negative gain is silence: nothing is heard, and nothing plays in the window.
+    if (sound.empty() || sound.gain * params.gain < 0) return id;
     if (events_ && heard_here(params.to_player)) events_->sound(sound.name);
     // An ephemeral sound (a footstep, a dig) is kept for its time too, so that the window plays
     // it; only a looped one is always given a handle, since nothing else could end it.

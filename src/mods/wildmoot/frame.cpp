@@ -6,6 +6,7 @@
 
 #include "mods/farming/farming_package.h"
 #include "mods/mobs/mobs.h"
+#include "mods/wildmoot/animal_row.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot {
@@ -93,6 +94,10 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
     if (farming) p.registry.on_mods_loaded([this] { patch_crop_stages(); });
     register_nest();
     register_farm_animals();
+    register_horse(*this);
+    register_pets(*this);
+    register_small_animals(*this);
+    register_fliers_and_swimmers(*this);
     if (p.settings.get_bool("spawn_mobs", true)) register_spawn_rules();
 
     p.registry.on_mods_loaded([this] { patch_framework_punches(); });
