@@ -95,6 +95,17 @@ TEST_F(guide_book, a_sheep_page_shows_its_health_flags_follow_list_and_drops) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_TRUE(texts[0].text.starts_with("<global color=#000000 size=20 halign=center>Sheep"));
     EXPECT_EQ(all<ui::model>().at(0).mesh, "wildmoot_sheep.b3d");
+    // The first biome of its group, as a cube of the biome's top node, named readably.
+    const auto& grassland = pack().registered_biome_groups.at("grassland").biomes;
+    const std::string first = grassland.empty() ? "grassland" : grassland.front();
+    const auto tips = all<ui::tooltip>();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0].text, wildmoot::correct_name(first).value_or(""));
+    if (!grassland.empty()) {
+        bool cube = false;
+        for (const ui::image& i : all<ui::image>()) cube = cube || i.texture.starts_with("[inventorycube{");
+        EXPECT_TRUE(cube);
+    }
 }
 
 TEST_F(guide_book, a_text_size_halves_and_shifts_the_chapter_text_and_stays_for_the_player) {
