@@ -46,6 +46,7 @@ TEST_F(items, thread_recipes_have_string_twins_and_meats_and_eggs_cook) {
         {{"default:wood", "default:wood", "default:wood", "default:wood", "wildmoot:net", "default:wood",
           "default:wood", "default:wood", "default:wood"},
          "wildmoot:crate"},
+        {{"", "", "", "wildmoot:feather", "", "", "default:book", "dye:green", ""}, "wildmoot:tomelet_wildmoot"},
     };
     for (const grid_case& c : cases) EXPECT_EQ(craft(3, c.cells).output.name, c.output) << c.output;
     const std::pair<std::string, std::string> cooked[] = {
