@@ -58,7 +58,7 @@ struct particlespawner_def {
 class effects {
 public:
     virtual ~effects() = default;
-    // A sound whose gain (the sound's own times the parameters') is negative plays as silence; it
+    // A sound whose own gain or whose call's gain is negative, or not a number, plays as silence; it
     // still gets an id.
     virtual std::uint64_t sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral = false) = 0;
     virtual void sound_stop(std::uint64_t id) = 0;

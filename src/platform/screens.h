@@ -9,6 +9,7 @@
 // - Image names are expressions (see the engine's image rules); players can type them,
 //   so a malformed or huge one is harmless.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +33,8 @@ struct label {
     vec2 pos;
     std::string text;
     bool vertical = false;
+    std::optional<double> font_size;     // pixels at the usual window size; absent: the usual text's
+    std::optional<std::uint32_t> color;  // ARGB; absent: the usual text's
 };
 // Text with markup: <global ...> sets the whole text's colour, size and alignment, wherever
 // it stands; <style color=... size=...>, <b>, <i>, <u>, <mono>, <big>, <bigger>, <left>,

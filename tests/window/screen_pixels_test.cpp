@@ -159,6 +159,26 @@ TEST_F(ScreenPixels, RichTextDrawsItsColours) {
     EXPECT_GT(count(0, 0, width, height, white), 20);
 }
 
+TEST_F(ScreenPixels, ALabelTakesItsOwnColourAndSizeAndADropdownBesideTheScreenIsShown) {
+    screen s = black_screen();
+    s.add(ui::label{.pos = {0, 0.5}, .text = "Small", .color = 0xFFFF0000});
+    s.add(ui::label{.pos = {0, 2}, .text = "Large", .font_size = 39, .color = 0xFF00FF00});
+    s.add(ui::label{.pos = {5, 2}, .text = "Usual"});
+    // Beside the screen's 9 units: its panel widens to hold it.
+    s.add(ui::dropdown{.pos = {10, 0}, .size = {1.5, 0.5}, .name = "d", .items = {"a", "b"}});
+    show(s);
+    auto red = [](rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; };
+    auto green = [](rgb c) { return c.g > 200 && c.r < 60 && c.b < 60; };
+    auto white = [](rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const int reds = count(0, 0, width, height, red), greens = count(0, 0, width, height, green);
+    EXPECT_GT(reds, 20);
+    EXPECT_GT(greens, 2 * reds);                       // three times the size, many times the ink
+    EXPECT_GT(count(0, 0, width, height, white), 20);  // the colour held for its own label alone
+    // The dropdown's frame stands right of the labels, and whole inside the window.
+    EXPECT_GT(count(width * 3 / 4, 0, width, height / 3, lit), 20);
+    EXPECT_EQ(count(width - 4, 0, width, height, lit), 0);
+}
+
 // Where the black screen's units fall: it is laid out 9 by 4.5 units, centred, with a margin
 // of half a unit at the sides and a unit and a half over it.
 constexpr float unit = std::min(width / 10.0f, height / 6.5f);

@@ -239,11 +239,15 @@ screen_fields screen_view::current_fields(const screen& s) const {
 std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend,
                                                const std::string& self) {
     // The screen's panel holds its inventory lists whole, even where they reach past its size.
+    // A dropdown beside the screen is kept in view as well.
     vec2 extent = s.size;
     for (const auto& e : s.elements)
         if (const auto* l = std::get_if<ui::list>(&e)) {
             extent.x = std::max(extent.x, l->pos.x + l->width * slot_units);
             extent.y = std::max(extent.y, l->pos.y + l->height * slot_units);
+        } else if (const auto* d = std::get_if<ui::dropdown>(&e)) {
+            extent.x = std::max(extent.x, d->pos.x + d->size.x);
+            extent.y = std::max(extent.y, d->pos.y + d->size.y);
         }
     // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
     auto unit_in = [&](float window_w, float window_h) {
@@ -345,6 +349,20 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
                 [&](const ui::label& l) {
                     const ImVec2 at = sc.at(l.pos);
                     ImGui::SetCursorPos(at);
+                    // A size of its own scales as the screen's text does; a colour of its own
+                    // holds for this label alone.
+                    std::optional<scaled_text> sized;
+                    if (l.font_size && *l.font_size > 0)
+                        sized.emplace(text_scale * float(std::clamp(*l.font_size, 4.0, 160.0)) / usual_text_px());
+                    if (l.color) ImGui::PushStyleColor(ImGuiCol_Text, im_colour(*l.color));
+                    struct restore {
+                        bool colour;
+                        float scale;
+                        ~restore() {
+                            if (colour) ImGui::PopStyleColor();
+                            ImGui::SetWindowFontScale(scale);
+                        }
+                    } restored{l.color.has_value(), font_scale};
                     if (!l.vertical) {
                         // A long label wraps at the panel's right edge, and has some room even
                         // where it starts near or past that edge.

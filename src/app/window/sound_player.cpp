@@ -111,7 +111,8 @@ void sound_player::sync(const std::map<std::uint64_t, engine::effect_host::playi
     }
     for (const auto& [id, s] : playing) {
         auto [it, fresh] = voices_.try_emplace(id);
-        const double gain = s.sound.gain * s.params.gain * s.gain;
+        // The sound's gain as it is now: its own and the call's, faded.
+        const double gain = s.gain;
         if (fresh)
             it->second = start(s.sound.name, gain, s.params.loop);
         else if (still_ours(it->second))

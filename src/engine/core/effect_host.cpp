@@ -16,13 +16,15 @@ effect_host::effect_host(event_log* events) : events_(events) {}
 
 std::uint64_t effect_host::sound_play(const sound_spec& sound, const sound_params& params, bool ephemeral) {
     std::uint64_t id = next_id_++;
-    // A negative gain is silence: nothing is heard, and nothing plays in the window.
-    if (sound.empty() || sound.gain * params.gain < 0) return id;
+    if (sound.empty()) return id;
+    // A gain below zero (or no number at all), the sound's or the call's, is silence: such a
+    // sound is heard by nobody, also where two of them would multiply to a loud one.
+    if (!(sound.gain >= 0) || !(params.gain >= 0)) return id;
+    const double gain = sound.gain * params.gain;
     if (events_ && heard_here(params.to_player)) events_->sound(sound.name);
     // An ephemeral sound (a footstep, a dig) is kept for its time too, so that the window plays
     // it; only a looped one is always given a handle, since nothing else could end it.
-    sounds_[id] = {
-        .sound = sound, .params = params, .gain = sound.gain * params.gain, .ephemeral = ephemeral && !params.loop};
+    sounds_[id] = {.sound = sound, .params = params, .gain = gain, .ephemeral = ephemeral && !params.loop};
     return id;
 }
 

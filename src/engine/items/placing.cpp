@@ -123,10 +123,8 @@ void interaction::place_wielded(player_ref player, const pointed_thing& pointed)
     } else if (pointed.is_nothing()) {
         if (def && def->on_secondary_use) left = handler(def->on_secondary_use)(wielded, player, pointed);
     } else if (pointed.is_object()) {
-        // The item's secondary use, then the object's own handler if it still exists.
-        if (def && def->on_secondary_use) left = handler(def->on_secondary_use)(wielded, player, pointed);
-        if (left) player.set_wielded_item(*left);
-        left.reset();
+        // The object's right-click runs the item's secondary use, then the object's own handler
+        // if it still exists: the secondary use runs once, as a toggle (a lead, a leash) needs.
         if (pointed.object.valid()) pointed.object.right_click(player);
     }
     if (left) player.set_wielded_item(*left);

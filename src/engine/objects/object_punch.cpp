@@ -77,8 +77,9 @@ void object_world::right_click(object_id target, object_ref clicker) {
         item_stack held = player.wielded_item();
         const item_def* def = held.empty() ? nullptr : items_.find(held.name);
         if (def && def->on_secondary_use) {
-            if (auto left = def->on_secondary_use(held, player, pointed_thing::at_object(ref(target))))
-                player.set_wielded_item(*left);
+            // From a copy: the handler may replace its own definition.
+            const auto use = def->on_secondary_use;
+            if (auto left = use(held, player, pointed_thing::at_object(ref(target)))) player.set_wielded_item(*left);
         }
     }
     if (entity* e = entity_of(target)) e->on_rightclick(clicker);

@@ -320,6 +320,7 @@ void wildmoot::register_farm_animal(std::size_t index) {
         animal_state& st = state_of(m);
         st.collected = m.recall("collected").as_bool(false);
         initialize_api(m);
+        initialize_lasso(m);
         if (r.makes == product::wool) restore_fleece(m);
     };
     d.step_func = [this, index](mob& m, double, const move_result*) {
@@ -327,6 +328,7 @@ void wildmoot::register_farm_animal(std::size_t index) {
         step_timers(m);
         if (r.head) head_tracking(m);
         do_growth(m, 60);
+        update_lasso_effects(m);
         if (r.sounds_at_random) random_sound(m);
         if (r.makes == product::eggs) {
             if (m.is_falling && m.in_liquid.empty()) {

@@ -92,6 +92,11 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
         sort_biomes();
     });
     if (farming) p.registry.on_mods_loaded([this] { patch_crop_stages(); });
+    register_lasso();
+    register_items();
+    register_capture_tools();
+    register_guano();
+    register_thrown_eggs();
     register_nest();
     register_farm_animals();
     register_horse(*this);
@@ -99,13 +104,12 @@ wildmoot::wildmoot(platform& platform_, const package_set& loaded)
     register_small_animals(*this);
     register_fliers_and_swimmers(*this);
     if (p.settings.get_bool("spawn_mobs", true)) register_spawn_rules();
+    register_guide_book();
 
     p.registry.on_mods_loaded([this] { patch_framework_punches(); });
     if (p.settings.get_bool("convert_lumo_items", false)) convert_framework_items();
     p.log.action("[MOD] Wildmoot [0.4] loaded");
 }
-
-wildmoot::~wildmoot() = default;
 
 void wildmoot::unseat_from_mount(player_ref player) {
     auto it = mounts_.find(player.name());

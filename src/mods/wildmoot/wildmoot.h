@@ -3,8 +3,11 @@
 // breeding, growth, trust and riding. The package object is the pack's table: every shared
 // function of its animals, its registries and what it keeps in the world.
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +127,27 @@ public:
     std::optional<vec3> find_collision(mob& self, vec3 dir);
     static vec3 get_average_pos(const std::vector<vec3>& positions);
 
+    // ---- The lasso ----------------------------------------------------------------------------
+    // Each player's led animal; rebuilt by the led animals themselves at every step.
+    std::map<std::string, object_ref, std::less<>> using_lasso;
+    void initialize_lasso(mob& self);
+    void update_lasso_effects(mob& self);
+    // The knot clicked or punched: the animal goes free and a lasso drops beside the post.
+    void release_from_post(object_ref knot, object_ref animal);
+
+    // ---- Items --------------------------------------------------------------------------------
+    // The net and the crate: takes the pack's animal into the stack's metadata; the stack to
+    // leave in the hand.
+    item_stack capture(item_stack stack, player_ref player, object_ref target);
+    // Brings a plant one stage on; false when it is no staged plant or at its last stage.
+    bool advance_plant_stage(node_pos pos);
+
+    // ---- The guide book -----------------------------------------------------------------------
+    struct tomelet_book;
+    std::shared_ptr<tomelet_book> tomelet;
+    // Each player's open page of the book.
+    std::map<std::string, std::string, std::less<>> tomelet_players;
+
 private:
     void register_movement_methods();
     void register_utilities();
@@ -132,6 +156,20 @@ private:
     void register_farm_animals();
     void register_spawn_rules();
     void register_nest();
+    void register_lasso();
+    void register_items();
+    void register_capture_tools();
+    void register_name_tag();
+    void register_guano();
+    void register_thrown_eggs();
+    void register_guide_book();
+    void tie_to_post(mob& animal, player_ref player, node_pos post);
+    void add_rope(mob& self, const lasso_anchor& origin);
+    void free_from_lasso(mob& self);
+    void build_tomelet_pages();
+    std::shared_ptr<std::function<void()>> tomelet_redraw_;
+    std::set<std::string, std::less<>> renaming_;  // players with the rename screen open
+    bool guano_fertilization_ = false;
 
     void register_farm_animal(std::size_t row);
     static std::size_t row_index(std::string_view name);

@@ -73,6 +73,20 @@ TEST(effect_host, a_fade_to_silence_ends_the_sound) {
     EXPECT_FALSE(fx.sounds().contains(id));
 }
 
+TEST(effect_host, a_sound_with_a_negative_gain_is_silent_but_takes_an_id) {
+    event_log events;
+    effect_host fx(&events);
+    const auto quiet = fx.sound_play({.name = "purr", .gain = -0.5}, {});
+    const auto turned_down = fx.sound_play({.name = "purr"}, {.gain = -1, .loop = true});
+    const auto both = fx.sound_play({.name = "purr", .gain = -0.5}, {.gain = -2});  // both below zero
+    EXPECT_NE(quiet, 0u);
+    EXPECT_NE(turned_down, quiet);
+    EXPECT_FALSE(fx.sounds().contains(quiet));
+    EXPECT_FALSE(fx.sounds().contains(turned_down));
+    EXPECT_FALSE(fx.sounds().contains(both));
+    EXPECT_TRUE(events.take().sounds.empty());
+}
+
 TEST(effect_host, spawners_last_their_time_or_until_deleted) {
     effect_host fx(nullptr);
     auto timed = fx.add_particlespawner({.time = 1.0, .texture = "a.png"});

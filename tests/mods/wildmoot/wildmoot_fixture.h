@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../beastcore/beastcore_fixture.h"
+#include "engine/items/interaction.h"
 #include "mods/wildmoot/wildmoot.h"
 
 namespace wh::wildmoot::test {
@@ -51,6 +52,22 @@ protected:
         m.try_initiate_utility(utility, 1, args);
     }
     void hold(std::string_view stack) { me().set_wielded_item(*item_stack::parse(stack)); }
+    // The player's clicks with what he holds: on an object, on the top of a node, at nothing.
+    void click(object_ref o) { world->actions().place_wielded(me(), pointed_thing::at_object(o)); }
+    void place_on(node_pos under) {
+        world->actions().place_wielded(me(), pointed_thing::at_node(under, under.above()));
+    }
+    void use(const pointed_thing& pt = {}) { world->actions().use_wielded(me(), pt); }
+    int count(std::string_view type) {
+        int n = 0;
+        for (const object_ref& o : api().objects.all_entities()) n += o.entity_name() == type;
+        return n;
+    }
+    mob* find(std::string_view type) {
+        for (const object_ref& o : api().objects.all_entities())
+            if (o.entity_name() == type) return beastcore::as_mob(o);
+        return nullptr;
+    }
 };
 
 }  // namespace wh::wildmoot::test
