@@ -53,7 +53,7 @@ struct bench_world {
 inline void time_steps(benchmark::State& state, bench_world& w, const std::function<void(int)>& between = {}) {
     w.world->save();
     double slowest = 0, slowest_plain = 0, plain_total = 0;
-    int plain = 0, i = 0;
+    int plain = 0, i = 0, slowest_at = 0;
     for (auto _ : state) {
         if (between) between(i);
         ++i;
@@ -62,7 +62,7 @@ inline void time_steps(benchmark::State& state, bench_world& w, const std::funct
         const auto t0 = std::chrono::steady_clock::now();
         w.world->step();
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        slowest = std::max(slowest, s);
+        if (s > slowest) slowest = s, slowest_at = i;
         if (!saves) {
             slowest_plain = std::max(slowest_plain, s);
             plain_total += s;
@@ -71,6 +71,7 @@ inline void time_steps(benchmark::State& state, bench_world& w, const std::funct
         state.SetIterationTime(s);
     }
     state.counters["slowest_ms"] = slowest * 1000;
+    state.counters["slowest_step"] = slowest_at;  // counted from 1
     state.counters["no_save_mean_ms"] = plain ? plain_total / plain * 1000 : 0;
     state.counters["no_save_slowest_ms"] = slowest_plain * 1000;
     state.counters["objects"] = double(w.api().objects.all_entities().size());

@@ -80,7 +80,9 @@ void wild_against_farm_animals(benchmark::State& state) {
 BENCHMARK(wild_against_farm_animals)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The noodlemaster hovers before the player and shoots; the player stands, is healed each step
-// and brought back when he falls.
+// and brought back when he falls. The fight runs forty seconds before it is timed: half a
+// minute in, the blocks of the world's start area that no one uses unload all in one step,
+// which is the world's cost, not the fight's (the skeletons' bench meets it too).
 void noodlemaster_fights_a_player(benchmark::State& state) {
     bench_world w(40, true);
     platform& api = w.api();
@@ -96,7 +98,8 @@ void noodlemaster_fights_a_player(benchmark::State& state) {
         }
         me.set_hp(20);
     };
-    for (int i = 0; i < warm_up_steps; ++i) {
+    constexpr int past_the_first_unloading = 20 * 40;
+    for (int i = 0; i < past_the_first_unloading; ++i) {
         stand(i);
         w.world->step();
     }
@@ -108,7 +111,7 @@ void noodlemaster_fights_a_player(benchmark::State& state) {
     state.counters["fireball_steps"] = double(fireballs);
     state.counters["deaths"] = deaths;
 }
-BENCHMARK(noodlemaster_fights_a_player)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(noodlemaster_fights_a_player)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(900);
 
 // Generated terrain around a player who stands on it, creatures spawning by every rule of the
 // packages loaded. The land ahead is generated before the minute starts, so that the minute
