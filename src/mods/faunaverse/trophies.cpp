@@ -18,7 +18,7 @@ namespace wh::mods::fauna {
 
 namespace {
 
-enum class kind {
+enum class trophy_kind {
     trophy,
     pelt,
     pelthanging,
@@ -38,7 +38,7 @@ enum class kind {
 // turning, z towards the back: the face turned away from whoever placed it, where wall pieces
 // and pillows lean.
 struct kind_row {
-    kind k;
+    trophy_kind k;
     std::string_view suffix;  // of the node name, after the stem
     std::string_view ending;  // of the description, after the animal's word; or the whole of it
     std::string_view look;    // the word of its texture and image
@@ -58,38 +58,38 @@ const aabb ivory_table = box6(-0.4, -0.01, -0.4, 0.4, 0.4, 0.4);
 
 const std::vector<kind_row>& kinds() {
     static const std::vector<kind_row> rows = {
-        {.k = kind::trophy,
+        {.k = trophy_kind::trophy,
          .suffix = "trophy",
          .ending = "Trophy",
          .look = "trophy",
          .recipe = {"default:axe_stone", "group:wood"}},
-        {.k = kind::pelt, .suffix = "pelt", .ending = "Pelt", .look = "pelt", .recipe = {"default:sword_stone"}},
-        {.k = kind::pelthanging,
+        {.k = trophy_kind::pelt, .suffix = "pelt", .ending = "Pelt", .look = "pelt", .recipe = {"default:sword_stone"}},
+        {.k = trophy_kind::pelthanging,
          .suffix = "pelthanging",
          .ending = "Pelt hanging",
          .look = "pelt",
          .box = hanging,
          .recipe = {"default:sword_stone", "default:sign_wall_wood"}},
-        {.k = kind::skin,
+        {.k = trophy_kind::skin,
          .suffix = "skin",
          .ending = "Skin",
          .look = "skin",
          .mesh = "Reptileskin.b3d",
          .box = floor_skin},
-        {.k = kind::skinhanging,
+        {.k = trophy_kind::skinhanging,
          .suffix = "skinhanging",
          .ending = "Skin hanging",
          .look = "skin",
          .mesh = "Reptileskinhanging.b3d",
          .box = hanging},
-        {.k = kind::pillow,
+        {.k = trophy_kind::pillow,
          .suffix = "pillow",
          .ending = "Pillow",
          .look = "pillow",
          .mesh = "Pillow.b3d",
          .box = pillow,
          .recipe = {"default:sword_stone", "group:wool"}},
-        {.k = kind::pillowleft,
+        {.k = trophy_kind::pillowleft,
          .suffix = "pillowleft",
          .ending = "Pillow Left",
          .look = "pillow",
@@ -97,28 +97,28 @@ const std::vector<kind_row>& kinds() {
          .box = pillow,
          .selection = box6(-0.5, -0.5, 0, 0.5, 0.2, 0.4),
          .recipe = {"default:axe_stone", "group:wool"}},
-        {.k = kind::pillowright,
+        {.k = trophy_kind::pillowright,
          .suffix = "pillowright",
          .ending = "Pillow Right",
          .look = "pillow",
          .mesh = "Pillowright.b3d",
          .box = pillow,
          .recipe = {"default:pick_stone", "group:wool"}},
-        {.k = kind::stool,
+        {.k = trophy_kind::stool,
          .suffix = "stool",
          .ending = "Stool",
          .look = "stool",
          .mesh = "Stool.b3d",
          .box = box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5),
          .recipe = {"default:axe_stone", "group:wood", "default:stick"}},
-        {.k = kind::curtain,
+        {.k = trophy_kind::curtain,
          .suffix = "curtain",
          .ending = "Curtain",
          .look = "curtain",
          .mesh = "Curtain.b3d",
          .box = box6(-0.7, -0.6, -0.1, 0.7, 0.6, 0.5),
          .recipe = {"default:sword_stone", "group:wood", "group:wool", "farming:string", "default:stick"}},
-        {.k = kind::ivorytable,
+        {.k = trophy_kind::ivorytable,
          .suffix = "ivorytable",
          .ending = "Ivory Table",
          .look = "ivorytable",
@@ -127,7 +127,7 @@ const std::vector<kind_row>& kinds() {
          .recipe = {"default:axe_stone"},
          .burns = 3,
          .ivory = true},
-        {.k = kind::ivorychair,
+        {.k = trophy_kind::ivorychair,
          .suffix = "ivorychair",
          .ending = "Ivory Chair",
          .look = "ivorychair",
@@ -136,7 +136,7 @@ const std::vector<kind_row>& kinds() {
          .recipe = {"default:sword_stone"},
          .burns = 3,
          .ivory = true},
-        {.k = kind::ivoryvase,
+        {.k = trophy_kind::ivoryvase,
          .suffix = "ivoryvase",
          .ending = "Ivory Vase",
          .look = "ivoryvase",
@@ -166,16 +166,16 @@ struct animal {
     std::string_view stem;
     std::string_view corpse;
     std::string_view word;
-    std::vector<kind> gives;
+    std::vector<trophy_kind> gives;
     std::optional<aabb> trophy_box;  // its trophy's mesh is the capitalised stem + "trophy.b3d"
     pelt pelt_meshes = pelt::none;
-    std::vector<std::pair<kind, std::string_view>> misnamed = {};  // descriptions that stand apart
-    std::vector<kind> no_recipe = {};
+    std::vector<std::pair<trophy_kind, std::string_view>> misnamed = {};  // descriptions that stand apart
+    std::vector<trophy_kind> no_recipe = {};
 };
 
 // The roster, in the order of registration.
 const std::vector<animal>& roster() {
-    using enum kind;
+    using enum trophy_kind;
     static const std::vector<animal> rows = {
         {.stem = "anteater",
          .corpse = "Anteater Corpse",
@@ -306,7 +306,7 @@ const std::vector<animal>& roster() {
     return rows;
 }
 
-const kind_row& row_of(kind k) {
+const kind_row& row_of(trophy_kind k) {
     for (const kind_row& r : kinds())
         if (r.k == k) return r;
     return kinds().front();
@@ -327,13 +327,13 @@ void register_furnishing(platform& p, const animal& a, const kind_row& k) {
 
     std::string mesh(k.mesh);
     aabb box = k.box.value_or(aabb{});
-    if (k.k == kind::trophy) {
+    if (k.k == trophy_kind::trophy) {
         mesh = capitalised(a.stem) + "trophy.b3d";
         box = a.trophy_box.value_or(box);
-    } else if (k.k == kind::pelt || k.k == kind::pelthanging) {
+    } else if (k.k == trophy_kind::pelt || k.k == trophy_kind::pelthanging) {
         const pelt_row pr = pelt_of(a.pelt_meshes);
         mesh = std::string(pr.mesh_word) + std::string(k.suffix) + ".b3d";
-        if (k.k == kind::pelt) box = pr.floor;
+        if (k.k == trophy_kind::pelt) box = pr.floor;
     }
     const std::string look = stem + std::string(k.look) + ".png";
     p.registry.register_node(name, {.description = std::move(description),
@@ -364,7 +364,7 @@ void register_trophies(faunaverse& pack) {
         p.registry.register_craftitem(
             "faunaverse:" + word + "corpse",
             {.description = std::string(a.corpse), .inventory_image = "faunaverse_" + word + "corpse.png"});
-        for (kind k : a.gives) register_furnishing(p, a, row_of(k));
+        for (trophy_kind k : a.gives) register_furnishing(p, a, row_of(k));
     }
 }
 
