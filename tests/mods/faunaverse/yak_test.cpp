@@ -146,21 +146,28 @@ TEST_F(Yak, DairyGoodsAndTheirRecipes) {
 }
 
 // Farming's dishes that take a bucket of milk give the yak's bucket back, as the cow's.
-TEST_F(Yak, JaffaCakesGiveTheYaksBucketBack) {
+TEST_F(Yak, DishesGiveTheYaksBucketBack) {
     start();
-    const std::vector<item_stack> grid = {item_stack("farming:baking_tray"),
-                                          item_stack("mobs:egg"),
-                                          item_stack("farming:sugar"),
-                                          item_stack("farming:flour"),
-                                          item_stack("farming:cocoa_beans"),
-                                          item_stack("ethereal:orange"),
-                                          item_stack("faunaverse:bucket_milk"),
-                                          {},
-                                          {}};
-    const craft_result c = api().registry.craft(craft_method::normal, 3, grid);
-    ASSERT_EQ(c.output.name, "farming:jaffa_cake");
-    const std::vector<std::string> left = left_over(c);
-    EXPECT_NE(std::find(left.begin(), left.end(), "bucket:bucket_empty"), left.end());
+    struct row {
+        const char* dish;
+        std::vector<std::string> grid;  // three by three, row by row
+    };
+    const std::string milk = "faunaverse:bucket_milk";
+    const row rows[] = {
+        {"farming:jaffa_cake",
+         {"farming:baking_tray", "mobs:egg", "farming:sugar", "farming:flour", "farming:cocoa_beans", "ethereal:orange",
+          milk, "", ""}},
+        {"farming:flan",
+         {"farming:sugar", milk, "farming:caramel", "mobs:egg", "mobs:egg", "farming:vanilla_extract", "", "", ""}},
+    };
+    for (const row& r : rows) {
+        std::vector<item_stack> grid;
+        for (const std::string& n : r.grid) grid.push_back(n.empty() ? item_stack{} : item_stack(n));
+        const craft_result c = api().registry.craft(craft_method::normal, 3, grid);
+        ASSERT_EQ(c.output.name, r.dish);
+        const std::vector<std::string> left = left_over(c);
+        EXPECT_NE(std::find(left.begin(), left.end(), "bucket:bucket_empty"), left.end()) << r.dish;
+    }
 }
 
 }  // namespace
