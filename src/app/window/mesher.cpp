@@ -555,7 +555,12 @@ private:
             };
         const std::vector<aabb> shape = engine::node_box_boxes(l.shape, l.param2_kind, n, joins);
         if (shape.empty() && l.draw == drawtype::mesh) box(x, y, z, box6(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5), l, n, turn);
-        for (const aabb& b : shape) box(x, y, z, b, l, n, turn);
+        for (aabb b : shape) {
+            // A model whose box has no height (a rug, a pelt on the floor) is drawn a hair thick,
+            // so that it lies on the floor rather than flickering in it.
+            if (l.draw == drawtype::mesh && b.max.y - b.min.y < 1e-9) b.max.y = b.min.y + 1.0 / 32;
+            box(x, y, z, b, l, n, turn);
+        }
     }
 
     void fence(int x, int y, int z, const node_look& l, const node& n) {

@@ -280,14 +280,20 @@ int item_registry::stack_max(std::string_view item_name) const {
 }
 
 std::vector<const item_def*> item_registry::all_items() const {
-    std::vector<const item_def*> out;
-    if (!frozen_) {
-        for (const auto& [name, def] : loading_) out.push_back(&def);
-        for (content_id b : {content_unknown, content_air, content_ignore}) out.push_back(&by_id_[b]);
-    } else {
-        for (const auto& [name, id] : ids_) out.push_back(&by_id_[id]);
+    auto by_name = [](const item_def* a, const item_def* b) { return a->name < b->name; };
+    if (frozen_) {
+        if (sorted_version_ != version_ || sorted_.size() != ids_.size()) {
+            sorted_.clear();
+            for (const auto& [name, id] : ids_) sorted_.push_back(&by_id_[id]);
+            std::sort(sorted_.begin(), sorted_.end(), by_name);
+            sorted_version_ = version_;
+        }
+        return sorted_;
     }
-    std::sort(out.begin(), out.end(), [](const item_def* a, const item_def* b) { return a->name < b->name; });
+    std::vector<const item_def*> out;
+    for (const auto& [name, def] : loading_) out.push_back(&def);
+    for (content_id b : {content_unknown, content_air, content_ignore}) out.push_back(&by_id_[b]);
+    std::sort(out.begin(), out.end(), by_name);
     return out;
 }
 

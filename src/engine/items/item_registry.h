@@ -118,6 +118,10 @@ private:
     // handlers hold references to definitions across callbacks that may register more.
     std::deque<item_def> by_id_;
     name_index ids_;
+    // Once frozen, every definition sorted by name, as of `sorted_version_`: the all-loaded
+    // callbacks of many packages walk the whole list.
+    mutable std::vector<const item_def*> sorted_;
+    mutable std::uint64_t sorted_version_ = 0;
     // Rebuilt on the first look-up after an edit, so a callback that edits a thousand
     // definitions pays once.
     mutable bool groups_dirty_ = true;

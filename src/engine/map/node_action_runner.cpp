@@ -158,12 +158,19 @@ const std::vector<content_id>& node_action_runner::ids_near(map_block& b) {
     if (now_ - index.near_time < near_ids_seconds) return index.near_ids;
     index.near_time = now_;
     index.near_ids.clear();
+    if (++near_stamp_ == 0) {
+        std::fill(near_seen_.begin(), near_seen_.end(), 0);
+        near_stamp_ = 1;
+    }
     for (map_block* other : around(b)) {
         if (!other) continue;
-        for (const auto& [id, cells] : index_of(*other)->cells) index.near_ids.push_back(id);
+        for (const auto& [id, cells] : index_of(*other)->cells) {
+            if (id >= near_seen_.size()) near_seen_.resize(std::size_t(id) + 1, 0);
+            if (near_seen_[id] == near_stamp_) continue;
+            near_seen_[id] = near_stamp_;
+            index.near_ids.push_back(id);
+        }
     }
-    std::sort(index.near_ids.begin(), index.near_ids.end());
-    index.near_ids.erase(std::unique(index.near_ids.begin(), index.near_ids.end()), index.near_ids.end());
     return index.near_ids;
 }
 

@@ -95,6 +95,10 @@ private:
     std::vector<map_block*> active_;
     std::vector<std::uint16_t> hits_;
     std::vector<std::size_t> picks_;
+    // Which ids the block at hand has listed near it already: an id is listed when its entry
+    // holds the current stamp, so that no list needs sorting.
+    std::vector<std::uint32_t> near_seen_;
+    std::uint32_t near_stamp_ = 0;
     std::unordered_map<node_pos, object_counts> counts_;
 };
 

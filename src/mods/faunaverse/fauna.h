@@ -96,4 +96,9 @@ void projectile(faunaverse& pack, std::string_view name, std::string texture, do
 // The hunger package's values for the pack's foods, once every food is registered.
 void register_hunger(hunger_ng* hunger);
 
+// The two files of goods that stand alone in the load order: the trophies and corpses, and
+// the tundra shrubs with their decorations.
+void register_trophies(faunaverse& pack);
+void register_tundra_shrubs(faunaverse& pack);
+
 }  // namespace wh::mods::fauna

@@ -162,7 +162,7 @@ void fill_conventions(creature_row& c) {
 }  // namespace
 
 faunaverse::faunaverse(platform& p, const package_set& loaded)
-    : creature_pack(p, loaded, {.name = std::string(package_name)}) {
+    : creature_pack(p, loaded, {.name = std::string(package_name), .probe = {"farming"}}) {
     // The pack's translator stands in the framework table for whoever reads it later.
     framework().lexikit = S();
     if (custom_spawn()) framework().fields["custom_spawn_faunaverse"] = true;
@@ -177,6 +177,14 @@ faunaverse::faunaverse(platform& p, const package_set& loaded)
     for (std::string_view file : fauna::load_order) {
         if (file == "hunger") {
             fauna::register_hunger(find_optional<hunger_ng>(loaded));
+            continue;
+        }
+        if (file == "trophies") {
+            fauna::register_trophies(*this);
+            continue;
+        }
+        if (file == "tundravegetation") {
+            fauna::register_tundra_shrubs(*this);
             continue;
         }
         auto it = files.find(file);

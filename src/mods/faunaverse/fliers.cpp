@@ -1,6 +1,6 @@
-// The fliers: bat, dragonfly, mosquito, owl, flying parrot, puffin and Steller's sea eagle.
-// They fly through air (the puffin through still water too), without gravity; the mosquito,
-// owl and sea eagle hunt.
+// The fliers: bat, dragonfly, mosquito, owl, flying parrot, puffin, Steller's sea eagle and
+// vulture. They fly through air (the puffin through still water too), without gravity; the
+// mosquito, owl and sea eagle hunt.
 #include "mods/faunaverse/fauna.h"
 #include "mods/mobs/mobs.h"
 
@@ -189,6 +189,33 @@ std::vector<row> fliers() {
                     .min_light = 0, .interval = 60, .chance = 2, .active_object_count = 2,
                     .min_height = 30, .max_height = 100, .day_toggle = true}},
         .egg = {.label = "Stellers Sea Eagle"}}});
+    // A carrion bird that runs from the first predators of the list only, up to the players.
+    rows.push_back({.creature = {
+        .name = "faunaverse:vulture",
+        .def = {
+            .type = mob_kind::animal, .hp_min = 5, .hp_max = 45,
+            .mesh = "Vulture.b3d", .textures = {{"texturevulture.png"}}, .visual_size = scale2{1, 1},
+            .collisionbox = box6(-0.3, -0.01, -0.3, 0.3, 0.5, 0.3),
+            .animation = {.speed_normal = 100, .ranges = {{"stand", {150, 250}}, {"walk", {0, 100}},
+                                                          {"fly", {0, 100}}}},
+            .sounds = {.random = "faunaverse_vulture"},
+            .stepheight = 3, .walk_velocity = 5, .run_velocity = 6, .jump = true, .jump_height = 6,
+            .view_range = 10, .reach = 2, .fly = true, .fly_in = {"air"}, .fear_height = 0,
+            .passive = true, .attack_type = attack_kind::dogfight, .damage = 1,
+            .runaway = true,
+            .runaway_from = std::vector<std::string>(predator_list.begin(), predator_list.begin() + 23),
+            .water_damage = 1, .lava_damage = 4,
+            .drops = {{.name = "faunaverse:chicken_raw", .chance = 1, .min = 1, .max = 1},
+                      {.name = "faunaverse:chicken_feather", .chance = 1, .min = 1, .max = 1}, corpse("vulture")},
+            .follow = {"ethereal:fish_raw", "faunaverse:rawfish", "mobs_fish:tropical", "mobs:meat_raw",
+                       "faunaverse:rabbit_raw", "faunaverse:pork_raw", "water_life:meat_raw"},
+            .click = wild_handling(),
+        },
+        .spawns = {{.nodes = {"default:dirt_with_grass", "default:dry_dirt_with_dry_grass", "default:desert_sand",
+                              "default:stone", "dunereach:coldsteppe_ground4", "dunereach:coldsteppe_ground3"},
+                    .min_light = 0, .interval = 60, .chance = 8000, .active_object_count = 3, .min_height = 50,
+                    .max_height = 300, .day_toggle = true}},
+        .egg = {.label = "Vulture"}}});
     // clang-format on
     return rows;
 }

@@ -1,8 +1,9 @@
 // The grazing mammals: boar, camel, giraffe, gnu, ibex, indian rhino, moose, musk ox, oryx,
-// reindeer and tapir, herds of every climate. Five of them trample tilled soil they stand in
-// back to dirt; the boar brings the pack's pork.
+// reindeer, tapir, wild boar, yak and zebra, herds of every climate. Six of them trample tilled
+// soil they stand in back to dirt; the boar brings the pack's pork, the yak milk and its dairy.
 #include "mods/faunaverse/fauna.h"
 #include "mods/mobs/mobs.h"
+#include "mods/mobs/shared_goods.h"
 
 namespace wh::mods::fauna {
 
@@ -35,6 +36,27 @@ const std::vector<std::string> savanna_food = {"default:apple",
                                                "terrabloom:savannagrass",
                                                "terrabloom:savannagrasssmall",
                                                "terrabloom:savanna_flowergrass"};
+
+// A milked yak gives again after eight mouthfuls of grass, or a feed that brings its count to
+// seven.
+constexpr int yak_mouthfuls_per_milking = 8;
+
+// The yak's milk and what is made of it, under the pack's names; the glass of milk is the
+// framework's, shared with the farm animals. Plain English: none of it is translated.
+void yak_dairy(faunaverse& pack) {
+    register_dairy_goods(pack.framework(), {.bucket_milk = "faunaverse:bucket_milk",
+                                            .bucket_image = "faunaverse_bucket_milk.png",
+                                            .butter = "faunaverse:butter",
+                                            .butter_image = "faunaverse_butter.png",
+                                            .cheese = "faunaverse:cheese",
+                                            .cheese_image = "faunaverse_cheese.png",
+                                            .cheeseblock = "faunaverse:cheeseblock",
+                                            .cheeseblock_tile = "faunaverse_cheeseblock.png",
+                                            .salt = pack.has("farming") ? "farming:salt" : "default:sapling",
+                                            .shapeless = true,
+                                            .cheeseblock_group_crumbly = 3,
+                                            .translated = false});
+}
 
 }  // namespace
 
@@ -307,6 +329,101 @@ std::vector<row> grazers() {
                     .max_height = 31000, .day_toggle = true}},
         .egg = {.label = "Tapir"},
         .old_name = "faunaverse:tapir"}});
+    // Not passive: punched, it turns on the attacker with every boar in view.
+    rows.push_back({.creature = {
+        .name = "faunaverse:wildboar",
+        .def = {
+            .type = mob_kind::animal, .hp_min = 35, .hp_max = 85,
+            .mesh = "Wildboar.b3d",
+            .textures = {{"texturewildboar.png"}, {"texturewildboar2.png"}, {"texturewildboar3.png"}},
+            .child_texture = {{"texturewildboarbaby.png"}},
+            .collisionbox = box6(-0.5, -0.01, -0.5, 0.5, 0.95, 0.5),
+            .makes_footstep_sound = true,
+            .animation = {.speed_normal = 80, .ranges = {{"stand", {0, 100, 50}}, {"stand1", {100, 200}},
+                                                         {"walk", {200, 300}}, {"jump", {300, 400}},
+                                                         {"punch", {400, 500}}, {"die", die(1, 2)}},
+                          .die_rotate = true},
+            .sounds = {.random = "faunaverse_boar", .attack = "faunaverse_boar"},
+            .stepheight = 2, .walk_velocity = 1, .run_velocity = 2.5, .jump = true, .jump_height = 4,
+            .view_range = 10, .reach = 2, .fear_height = 3, .pushable = true,
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 6, .attack_npcs = true,
+            .group_attack = true, .owner_loyal = true,
+            .water_damage = 0, .lava_damage = 5,
+            .drops = {{.name = "faunaverse:pork_raw", .chance = 1, .min = 1, .max = 3}, leather()},
+            .follow = {"default:apple", "farming:potato", "ethereal:banana_bread", "farming:melon_slice",
+                       "farming:carrot", "farming:seed_rice", "farming:corn"},
+            .replace_rate = 10, .replace_what = tramples_soil, .replace_with = "default:dirt",
+            .click = herd_handling(),
+        },
+        .spawns = {{.nodes = {"default:dirt_with_coniferous_litter", "default:dirt_gray",
+                              "terrabloom:mediterran_litter"},
+                    .min_light = 14, .interval = 60, .chance = 8000, .active_object_count = 3, .min_height = 1,
+                    .max_height = 80, .day_toggle = true}},
+        .egg = {.label = "Wild Boar"},
+        .old_name = "faunaverse:wildboar"}});
+    // Milked with an empty bucket; a feed that brings its count to seven, or the eighth mouthful
+    // of grass, gives milk again.
+    rows.push_back({.creature = {
+        .name = "faunaverse:yak",
+        .def = {
+            .type = mob_kind::animal, .hp_min = 5, .hp_max = 55,
+            .mesh = "Yak.b3d", .textures = {{"textureyak.png"}},
+            .collisionbox = box6(-0.6, -0.01, -0.4, 0.6, 1.2, 0.4),
+            .makes_footstep_sound = true,
+            .animation = {.ranges = {{"stand", {0, 100, 75}}, {"stand1", {100, 200, 75}}, {"walk", {150, 250, 75}},
+                                     {"run", {150, 250, 75}}, {"punch", {250, 350, 75}}, {"die", die(1, 2)}},
+                          .die_rotate = true},
+            .sounds = {.random = "faunaverse_yak", .attack = "faunaverse_yak"},
+            .walk_velocity = 1, .run_velocity = 2, .jump = true, .jump_height = 6,
+            .view_range = 8, .reach = 2, .fear_height = 2, .pushable = true,
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 8, .attack_npcs = false,
+            .group_attack = true,
+            .water_damage = 0, .lava_damage = 5,
+            .drops = {meat(3), leather(), {.name = "wool:brown", .chance = 1, .min = 0, .max = 2}, corpse("yak")},
+            .follow = {"farming:wheat", "default:grass_1", "farming:barley", "farming:oat", "farming:rye",
+                       "farming:carrot", "farming:beans", "farming:lettuce", "dunereach:coldsteppe_grass1",
+                       "dunereach:coldsteppe_grass2", "dunereach:coldsteppe_grass3"},
+            .replace_rate = 10,
+            .replace_what = {{.what = {"group:grass"}, .with = "air", .y_offset = 0},
+                             {.what = {"default:dirt_with_grass"}, .with = "default:dirt", .y_offset = -1}},
+            .on_replace = graze({.mouthfuls = yak_mouthfuls_per_milking}),
+            .click = {feed_step{.count = 8, .breed = true, .tame = true, .refills_gotten_above = 6}, protect_step{},
+                      capture_step{.hand = 0, .net = 5, .lasso = 60, .force = false},
+                      milk_step{.gives = "faunaverse:bucket_milk", .already_milked = "Cow already milked!"}},
+        },
+        .spawns = {{.nodes = {"default:dirt_with_grass", "ethereal:green_dirt", "default:dirt_with_snow",
+                              "default:permafrost", "dunereach:coldsteppe_ground2"},
+                    .min_light = 14, .interval = 60, .chance = 8000, .active_object_count = 3, .min_height = 50,
+                    .max_height = 200, .day_toggle = true}},
+        .egg = {.label = "Yak"},
+        .old_name = "faunaverse:yak"},
+        .goods = yak_dairy});
+    // Passive: it outruns predators and attackers, but a tamed one stands by its owner.
+    rows.push_back({.creature = {
+        .name = "faunaverse:zebra",
+        .def = {
+            .type = mob_kind::animal, .hp_min = 30, .hp_max = 60,
+            .mesh = "Zebra2.b3d", .textures = {{"texturezebra.png"}},
+            .collisionbox = box6(-0.6, -0.01, -0.6, 0.6, 0.95, 0.6),
+            .makes_footstep_sound = true,
+            .animation = {.speed_normal = 30, .ranges = {{"stand", {0, 50}}, {"stand1", {50, 100}},
+                                                         {"walk", {100, 200, 70}}, {"run", {100, 200}},
+                                                         {"die", die(1, 2)}},
+                          .die_rotate = true},
+            .sounds = {.random = "faunaverse_zebra2", .damage = "faunaverse_zebra"},
+            .stepheight = 2, .walk_velocity = 1, .run_velocity = 4, .jump = false, .jump_height = 3,
+            .view_range = 10, .reach = 2, .fear_height = 3, .pushable = true,
+            .passive = true, .attack_type = attack_kind::dogfight, .damage = 2,
+            .owner_loyal = true, .runaway = true, .runaway_from = predator_list,
+            .water_damage = 0, .lava_damage = 5,
+            .drops = {meat(), leather()},
+            .follow = plus(savanna_food, {"default:grass_3", "default:dry_grass_3", "ethereal:dry_shrub"}),
+            .click = herd_handling(),
+        },
+        .spawns = {{.nodes = {"terrabloom:savannalitter"}, .min_light = 0, .interval = 60, .chance = 8000,
+                    .active_object_count = 3, .min_height = 6, .max_height = 50, .day_toggle = true}},
+        .egg = {.label = "Zebra"},
+        .old_name = "faunaverse:zebra"}});
     // clang-format on
     return rows;
 }

@@ -1,6 +1,7 @@
 // The predators and large beasts: bear, elephant, fox, hippo, hyena, monkey, panda, polar bear,
-// snow leopard and tiger. Eight are monsters that hunt players, animals and npcs; the fox and
-// the monkey fight back, call their kin and stand by their owner. The monkey throws dung.
+// snow leopard, tiger, wolverine and wolf. Ten are monsters that hunt players, animals and
+// npcs; the fox and the monkey fight back, call their kin and stand by their owner. The monkey
+// throws dung.
 #include "mods/faunaverse/fauna.h"
 #include "mods/mobs/mobs.h"
 
@@ -267,6 +268,59 @@ std::vector<row> predators() {
                               "terrabloom:bambooforest_litter"},
                     .min_light = 0, .interval = 60, .chance = 8000, .min_height = 10, .max_height = 50}},
         .egg = {.label = "Tiger"}}});
+    // Fast and fierce, one at a time, on snow and permafrost by night; its file is named
+    // "volverine", and so is the creature.
+    rows.push_back({.creature = {
+        .name = "faunaverse:volverine",
+        .def = {
+            .type = mob_kind::monster, .hp_min = 15, .hp_max = 45,
+            .mesh = "Volverine.b3d", .textures = {{"texturevolverine.png"}}, .visual_size = scale2{1, 1},
+            .collisionbox = box6(-0.6, -0.01, -0.6, 0.6, 0.95, 0.6),
+            .makes_footstep_sound = true,
+            .animation = {.speed_normal = 50, .ranges = {{"stand", {0, 100}}, {"walk", {100, 200, 125}},
+                                                         {"punch", {200, 300, 100}}}},
+            .sounds = {.random = "faunaverse_volverine"},
+            .stepheight = 3, .walk_velocity = 3, .run_velocity = 4, .jump = true, .jump_height = 6,
+            .view_range = 10, .reach = 2, .fear_height = 6,
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 12, .attack_animals = true,
+            .water_damage = 0, .lava_damage = 4,
+            .drops = {meat(), leather(), corpse("wolverine")},
+            .follow = {"faunaverse:rawfish", "mobs:meat_raw", "faunaverse:rabbit_raw", "faunaverse:chicken_raw",
+                       "water_life:meat_raw"},
+            .click = wild_handling(),
+        },
+        .spawns = {{.nodes = {"default:dirt_with_snow", "default:permafrost_with_moss", "default:snowblock"},
+                    .min_light = 0, .interval = 60, .chance = 8000, .min_height = 20, .max_height = 60,
+                    .day_toggle = false}},
+        .egg = {.label = "Wolverine"}}});
+    // Four wolves in six wear the plain grey skin.
+    rows.push_back({.creature = {
+        .name = "faunaverse:wolf",
+        .def = {
+            .type = mob_kind::monster, .hp_min = 25, .hp_max = 45,
+            .mesh = "Wolf.b3d",
+            .textures = {{"texturewolf.png"}, {"texturewolf2.png"}, {"texturewolf.png"}, {"texturewolf3.png"},
+                         {"texturewolf.png"}, {"texturewolf.png"}},
+            .visual_size = scale2{1, 1}, .collisionbox = box6(-0.5, -0.01, -0.5, 0.5, 0.95, 0.5),
+            .makes_footstep_sound = true,
+            .animation = {.speed_normal = 50, .ranges = {{"stand", {100, 200}}, {"walk", {200, 300}},
+                                                         {"punch", {300, 400, 100}}}},
+            .sounds = {.random = "faunaverse_wolf", .attack = "faunaverse_wolf2", .damage = "faunaverse_wolf3"},
+            .stepheight = 2, .walk_velocity = 2, .run_velocity = 3, .jump = true, .jump_height = 6,
+            .view_range = 10, .reach = 2, .fear_height = 4,
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 9, .attack_animals = true,
+            .water_damage = 0, .lava_damage = 4,
+            .drops = {meat(), leather()},
+            .follow = {"ethereal:fish_raw", "faunaverse:rawfish", "mobs_fish:tropical", "mobs:meat_raw",
+                       "faunaverse:rabbit_raw", "faunaverse:pork_raw", "water_life:meat_raw", "xocean:fish_edible",
+                       "faunaverse:chicken_raw"},
+            .click = wild_handling(),
+        },
+        .spawns = {{.nodes = {"default:dirt_with_coniferous_litter", "terrabloom:alpine_litter",
+                              "terrabloom:heath_litter"},
+                    .min_light = 0, .interval = 60, .chance = 8000, .active_object_count = 4, .min_height = 30,
+                    .max_height = 31000, .day_toggle = false}},
+        .egg = {.label = "Wolf"}}});
     // clang-format on
     return rows;
 }

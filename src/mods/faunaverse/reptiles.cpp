@@ -1,5 +1,5 @@
-// The reptiles and amphibians: clamydosaurus, crocodile, frog, iguana, cobra, monitor lizard
-// and tortoise. The crocodile, monitor and cobra hunt; the cobra spits poison from afar.
+// The reptiles and amphibians: clamydosaurus, crocodile, frog, iguana, cobra, monitor lizard,
+// tortoise and viper. The crocodile, monitor and cobra hunt; the cobra spits poison from afar.
 #include "mods/faunaverse/fauna.h"
 #include "mods/mobs/mobs.h"
 
@@ -184,6 +184,26 @@ std::vector<row> reptiles() {
         .spawns = {{.nodes = {"default:sand", "terrabloom:mediterran_litter"}, .min_light = 0, .interval = 60,
                     .chance = 8000, .min_height = 5, .max_height = 70, .day_toggle = true}},
         .egg = {.label = "Tortoise", .overlay = 0}}});
+    // A slow snake that sees a target only two nodes away; right-clicked, it does nothing.
+    rows.push_back({.creature = {
+        .name = "faunaverse:viper",
+        .def = {
+            .type = mob_kind::monster, .hp_min = 10, .hp_max = 30,
+            .mesh = "Viper.b3d",
+            .textures = {{"textureviper.png"}, {"textureviper2.png"}, {"textureviper3.png"}, {"textureviper4.png"}},
+            .visual_size = scale2{0.6, 0.6}, .collisionbox = box6(-0.3, -0.01, -0.3, 0.3, 0.8, 0.3),
+            .animation = {.speed_normal = 40, .ranges = {{"stand", {0, 100}}, {"stand1", {100, 200}},
+                                                         {"walk", {300, 420}}, {"punch", {200, 300, 120}}}},
+            .sounds = {.random = "faunaverse_kobra", .attack = "faunaverse_kobra"},
+            .stepheight = 3, .walk_velocity = 0.5, .run_velocity = 1, .jump = false, .jump_height = 0,
+            .view_range = 2, .reach = 2, .fly_in = three_waters, .floats = 0, .fear_height = 4,
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 6, .attack_animals = true,
+            .water_damage = 0, .lava_damage = 4,
+            .drops = {meat(), leather()},
+        },
+        .spawns = {{.nodes = {"terrabloom:heath_litter"}, .min_light = 0, .interval = 60, .chance = 8000,
+                    .active_object_count = 2, .min_height = 0, .max_height = 50, .day_toggle = true}},
+        .egg = {.label = "Viper"}}});
     // clang-format on
     return rows;
 }

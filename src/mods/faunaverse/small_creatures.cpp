@@ -1,7 +1,7 @@
 // The small creatures and insects: ant, cockroach, crab, golden mole, hermit crab, locust,
-// notoptera, rat, scorpion, snail, spider, male spider, termite and tree lobster, with the
+// notoptera, rat, scorpion, snail, spider, male spider, termite, tree lobster and wasp, with the
 // arthropod meat, the snacks made of the insects that drop themselves, the spider's silk, and
-// the nests of the ants and termites.
+// the nests of the ants, termites and wasps.
 #include "base/default/node_sounds.h"
 #include "mods/faunaverse/fauna.h"
 #include "mods/mobs/mobs.h"
@@ -121,6 +121,36 @@ void termite_mound(faunaverse& pack) {
     food(pack, "faunaverse:termitequeen", "Termite Queen", 2, "food_meat_raw");
     p.registry.register_craft(
         cooking_recipe{.output = "faunaverse:termitequeen", .recipe = "faunaverse:termiteconcrete"});
+}
+
+// The wasps' nest hangs under aspen tops. Its box, and so its look, lies two nodes below the
+// node itself: the node stands on a leaf, and the nest shows in the space under that leaf.
+void wasp_nest(faunaverse& pack) {
+    platform& p = pack.api();
+    const aabb hangs_below = box6(-0.5, -2.5, -0.5, 0.5, -1.5, 0.5);
+    p.registry.register_node("faunaverse:waspnest", {.description = "Wasp Nest",
+                                                     .groups = {{"choppy", 3}},
+                                                     .inventory_image = "awaspnest.png",
+                                                     .drawtype = drawtype::mesh,
+                                                     .visual_scale = 0.5,
+                                                     .tiles = {tile{"texturewaspnest.png"}},
+                                                     .mesh = "Waspnest.b3d",
+                                                     .paramtype_light = true,
+                                                     .paramtype2 = paramtype2::facedir,
+                                                     .selection_box = node_box::boxes({hangs_below}),
+                                                     .collision_box = node_box::boxes({hangs_below}),
+                                                     .drop = "default:paper",
+                                                     .sounds = base::sounds::dirt()});
+    p.terrain.register_decoration(
+        {.place_on = {"default:aspen_leaves"},
+         .sidelen = 16,
+         .noise =
+             noise_params{
+                 .offset = 1, .scale = 1, .spread = {250, 250, 250}, .seed = 2, .octaves = 3, .persistence = 0.66},
+         .y_min = 0,
+         .y_max = 75,
+         .decoration = {"faunaverse:waspnest"}});
+    p.registry.register_craft(fuel_recipe{.recipe = "faunaverse:waspnest", .burntime = 1});
 }
 
 }  // namespace
@@ -482,6 +512,27 @@ std::vector<row> small_creatures() {
                     .min_height = 5, .max_height = 40, .day_toggle = false}},
         .egg = {.label = "Tree Lobster"},
         .old_name = "faunaverse:treelobster"}});
+    // Wasps live by their nests, spawning on them by day; a right-click does nothing.
+    rows.push_back({.creature = {
+        .name = "faunaverse:wasp",
+        .def = {
+            .type = mob_kind::monster, .hp_min = 1, .hp_max = 10,
+            .mesh = "Wasp.b3d", .textures = {{"texturewasp.png"}}, .visual_size = scale2{1, 1},
+            .collisionbox = box6(-0.1, -0.01, -0.1, 0.1, 0.1, 0.1),
+            .animation = {.speed_normal = 400, .ranges = {{"stand", {0, 100}}, {"walk", {0, 100}},
+                                                          {"punch", {100, 200}}}},
+            .sounds = {.random = "faunaverse_wasp", .attack = "faunaverse_wasp2", .damage = "faunaverse_wasp4",
+                       .death = "faunaverse_wasp3"},
+            .stepheight = 3, .walk_velocity = 1, .run_velocity = 2, .jump = true, .jump_height = 6,
+            .walk_chance = 70, .view_range = 7, .reach = 1, .fly = true, .fly_in = {"air"}, .fear_height = 0,
+            .stay_near = stay_near_rule{.nodes = {"faunaverse:waspnest"}, .chance = 5},
+            .passive = false, .attack_type = attack_kind::dogfight, .damage = 2,
+            .water_damage = 1, .lava_damage = 4,
+        },
+        .spawns = {{.nodes = {"faunaverse:waspnest"}, .neighbors = {"air"}, .min_light = 0, .interval = 30,
+                    .chance = 1, .active_object_count = 7, .min_height = 0, .max_height = 50, .day_toggle = true}},
+        .egg = {.label = "Wasp"}},
+        .goods = wasp_nest});
     // clang-format on
     return rows;
 }

@@ -1,4 +1,4 @@
-// The swimmers: beluga, carp, goby, manatee, olm, seahorse, shark, squid and stingray. They fly
+// The swimmers: beluga, carp, goby, manatee, olm, seahorse, shark, squid, stingray and trout. They fly
 // through their waters, and most lose health in air; the beluga, carp and squid bring the
 // pack's whale meat, fish and mollusk.
 #include "mods/faunaverse/fauna.h"
@@ -246,6 +246,29 @@ std::vector<row> swimmers() {
                     .active_object_count = 2, .min_height = 0, .max_height = 5}},
         .egg = {.label = "Stingray"},
         .old_name = "faunaverse:stingray"}});
+    // A fish that flops on land, losing health while it stands in air.
+    rows.push_back({.creature = {
+        .name = "faunaverse:trout",
+        .def = {
+            .type = mob_kind::animal, .hp_min = 5, .hp_max = 25,
+            .mesh = "Trout.b3d", .textures = {{"texturetrout.png"}}, .visual_size = scale2{1, 1},
+            .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.4, 0.4),
+            .animation = {.speed_normal = 125, .ranges = {{"stand", {0, 100}}, {"walk", {150, 250}},
+                                                          {"fly", {150, 250}}, {"punch", {100, 200}}}},
+            .stepheight = 0, .walk_velocity = 3, .run_velocity = 4, .jump = false,
+            .view_range = 10, .reach = 1, .fly = true, .fly_in = three_waters, .fear_height = 2,
+            .passive = true, .attack_type = attack_kind::dogfight, .damage = 1,
+            .runaway = true, .runaway_from = predator_list,
+            .water_damage = 0, .lava_damage = 4, .air_damage = 1,
+            .drops = {{.name = "faunaverse:rawfish", .chance = 1, .min = 1, .max = 1}},
+            .follow = {"mobs:meat_raw", "faunaverse:ant", "ethereal:worm", "fishing:bait_worm", "water_life:meat_raw",
+                       "xocean:fish_edible", "faunaverse:fishfood"},
+            .click = wild_handling(),
+        },
+        .spawns = {{.nodes = {"default:water_source", "default:river_water_source"}, .min_light = 14,
+                    .interval = 60, .chance = 8000, .active_object_count = 3, .min_height = 1, .max_height = 500,
+                    .day_toggle = true}},
+        .egg = {.label = "Trout"}}});
     // clang-format on
     return rows;
 }

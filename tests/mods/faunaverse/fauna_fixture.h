@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "mods/faunaverse/faunaverse.h"
 #include "mods/mobs_animal/pack_fixture.h"
@@ -20,6 +21,12 @@ protected:
             if (a.label.starts_with("faunaverse:") && a.label.ends_with(suffix))
                 out.insert(a.label.substr(0, a.label.size() - suffix.size()));
         return out;
+    }
+    // What a grid of these items gives, one of each.
+    craft_result craft(craft_method how, std::vector<std::string> grid) {
+        std::vector<item_stack> stacks;
+        for (const auto& n : grid) stacks.emplace_back(n);
+        return api().registry.craft(how, int(stacks.size()), stacks);
     }
     // Killed at once, by the player or by a hot node; what it dropped lies around `at`.
     vec3 kill(mob& m, bool by_player, bool hot = false) {

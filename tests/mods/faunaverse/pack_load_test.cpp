@@ -55,8 +55,8 @@ TEST_F(FaunaLoad, EveryCreatureHasItsRuleAndThePackItsTranslatorInTheTable) {
     EXPECT_EQ(ant->def.armor, 100);
 }
 
-// Every creature built so far has its type, one rule and both eggs; the two acting aliases act.
-TEST_F(FaunaLoad, SeventyNineCreaturesEachWithOneRuleAndTwoEggs) {
+// Every creature has its type, one rule and both eggs; the two acting aliases act.
+TEST_F(FaunaLoad, EightyEightCreaturesEachWithOneRuleAndTwoEggs) {
     start();
     int types = 0;
     for (const std::string& name : api().registry.entity_names())
@@ -64,10 +64,33 @@ TEST_F(FaunaLoad, SeventyNineCreaturesEachWithOneRuleAndTwoEggs) {
             ++types;
             EXPECT_TRUE(api().registry.is_registered(name + "_set")) << name;
         }
-    EXPECT_EQ(types, 79);
-    EXPECT_EQ(types_with_rules().size(), 79u);
+    EXPECT_EQ(types, 88);
+    EXPECT_EQ(types_with_rules().size(), 88u);
     EXPECT_EQ(api().registry.resolve("faunaverse:manteater"), "faunaverse:anteater");
     EXPECT_EQ(api().registry.resolve("faunaverse:andu"), "faunaverse:nandu");
+}
+
+// What else the pack registers: its nodes (furnishings, nests, mounds, concretes, shrubs, the
+// bird egg and the cheese block), its craft items beside the eggs (the glass of milk among
+// them, shared with the farm animals) and its decorations.
+TEST_F(FaunaLoad, TheGoodsOfThePack) {
+    start();
+    int nodes = 0, items = 0;
+    for (const item_def* d : api().registry.all_items()) {
+        const bool ours = d->name.starts_with("faunaverse:") || d->name == "mobs:glass_milk";
+        if (!ours || (d->groups.contains("spawn_egg"))) continue;
+        if (d->is_node())
+            ++nodes;
+        else if (d->type == item_type::craft && !fw().is_mob_type(d->name) && !d->name.ends_with("_set"))
+            ++items;
+    }
+    EXPECT_EQ(nodes, 108);
+    EXPECT_EQ(items, 55);
+    int decorations = 0;
+    for (const decoration_def& d : api().terrain.decorations())
+        decorations += d.name.starts_with("faunaverse:") ||
+                       (!d.decoration.empty() && d.decoration.front().starts_with("faunaverse:"));
+    EXPECT_EQ(decorations, 9);
 }
 
 TEST_F(FaunaLoad, ASpawnFileReplacesTheBuiltInRulesAndKeepsEverythingElse) {

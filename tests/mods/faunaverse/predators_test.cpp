@@ -1,6 +1,8 @@
 // The predators: whom they take for prey, the monkey's dung, and what they leave.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mods/faunaverse/fauna_fixture.h"
 
 namespace wh::mods {
@@ -56,6 +58,37 @@ TEST_F(Predators, FoxAndPandaDrops) {
     for (int i = 0; i < 10; ++i)
         by_heat += items_near(kill(add("faunaverse:panda", 4.0 * i, 20), false), "mobs:leather", 1.5);
     EXPECT_EQ(by_heat, 0);
+}
+
+// Of many wolves, about four in six wear the plain grey skin.
+TEST_F(Predators, MostWolvesAreGrey) {
+    start();
+    int grey = 0;
+    const int wolves = 300;
+    for (int i = 0; i < wolves; ++i) {
+        mob& wolf = add("faunaverse:wolf", 3, 0);
+        grey += wolf.base_texture == std::vector<std::string>{"texturewolf.png"};
+        wolf.self.remove();
+        if (i % 50 == 0) steps(1);
+    }
+    EXPECT_NEAR(grey, wolves * 4 / 6, wolves * 0.1);
+}
+
+// Prey runs from wolves, pandas and stingrays, except the vulture, whose list stops at the
+// players; all three run from the wolverine.
+TEST_F(Predators, WhoRunsFromWolves) {
+    start();
+    auto flees = [this](std::string_view prey, std::string_view from) {
+        const auto& list = fw().type_of(prey)->def.runaway_from;
+        return std::find(list.begin(), list.end(), from) != list.end();
+    };
+    for (std::string_view prey : {"faunaverse:trout", "faunaverse:zebra", "faunaverse:vulture"}) {
+        const bool vulture = prey == "faunaverse:vulture";
+        for (std::string_view hunter : {"faunaverse:wolf", "faunaverse:panda", "faunaverse:stingray"})
+            EXPECT_EQ(flees(prey, hunter), !vulture) << prey << " " << hunter;
+        EXPECT_TRUE(flees(prey, "faunaverse:volverine")) << prey;
+        EXPECT_TRUE(flees(prey, "player")) << prey;
+    }
 }
 
 }  // namespace

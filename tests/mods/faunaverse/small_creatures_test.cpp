@@ -9,14 +9,7 @@
 namespace wh::mods {
 namespace {
 
-class SmallCreatures : public test::fauna_fixture {
-protected:
-    craft_result craft(craft_method how, std::vector<std::string> grid) {
-        std::vector<item_stack> stacks;
-        for (const auto& n : grid) stacks.emplace_back(n);
-        return api().registry.craft(how, int(stacks.size()), stacks);
-    }
-};
+class SmallCreatures : public test::fauna_fixture {};
 
 // Drops by killer: own egg items always, rare drops only to a player, hot deaths cook them.
 TEST_F(SmallCreatures, DropsByKillerAndByHeat) {
@@ -145,6 +138,45 @@ TEST_F(SmallCreatures, AntsSpawnByDayAroundTheirHill) {
             const vec3 p = *o.pos();
             EXPECT_FALSE(std::abs(p.x) < 0.5 && std::abs(p.z - 22) < 0.5);
         }
+}
+
+// Wasps come out of their nests by day, every thirty seconds a nest, up to seven about; a nest at
+// height 50 or more gives none. Neither a wasp nor a viper answers a click.
+TEST_F(SmallCreatures, WaspsSpawnOnLowNestsByDay) {
+    settings.set("mobs_spawn", "true");
+    start();
+    api().clock.set_time_of_day(0.5);
+    const int eight_rounds = 20 * 31 * 8;
+    api().map.set_node({30, 60, 20}, "faunaverse:waspnest");
+    steps(eight_rounds);
+    EXPECT_EQ(count_of("faunaverse:wasp"), 0);
+    api().map.set_node({0, 10, 20}, "faunaverse:waspnest");
+    steps(eight_rounds);
+    EXPECT_GT(count_of("faunaverse:wasp"), 0);
+    EXPECT_LE(count_of("faunaverse:wasp"), 7);
+    for (std::string_view name : {"faunaverse:wasp", "faunaverse:viper"}) {
+        mob& m = add(name, -5, 0);
+        const size_t heard = chat_lines().size();
+        for (std::string_view held : {"", "mobs:lasso", "mobs:meat_raw"}) click(m, held);
+        EXPECT_EQ(chat_lines().size(), heard) << name;
+        EXPECT_FALSE(m.tamed) << name;
+        EXPECT_TRUE(m.self.valid()) << name;
+    }
+}
+
+// The wasp nest: its box two nodes under the node, dug it gives paper, and it burns a second.
+TEST_F(SmallCreatures, AWaspNestGivesPaper) {
+    start();
+    const node_pos at{2, 1, 2};
+    api().map.set_node(at, "faunaverse:waspnest");
+    me().inventory().set_list("main", {});
+    me().set_wielded_item(item_stack("default:axe_steel"));
+    EXPECT_TRUE(api().actions.node_dig(at, api().map.get_node(at), me()));
+    EXPECT_TRUE(me().inventory().contains_item("main", item_stack("default:paper")));
+    EXPECT_DOUBLE_EQ(craft(craft_method::fuel, {"faunaverse:waspnest"}).time, 1);
+    const aabb box = api().registry.find("faunaverse:waspnest")->collision_box->fixed.front();
+    EXPECT_DOUBLE_EQ(box.min.y, -2.5);
+    EXPECT_DOUBLE_EQ(box.max.y, -1.5);
 }
 
 TEST_F(SmallCreatures, EveryLookHasARow) {

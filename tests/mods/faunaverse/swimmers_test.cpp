@@ -16,11 +16,15 @@ protected:
     }
 };
 
-// Out of water a goby loses a point a second and dies; a manatee flops and keeps its health.
-TEST_F(Swimmers, AirHarmsAGobyButNotAManatee) {
+// Out of water a goby or a trout of five health loses a point a second and dies within about
+// five seconds; a manatee flops and keeps its health.
+TEST_F(Swimmers, AirHarmsAGobyAndATroutButNotAManatee) {
     settings.set("enable_damage", "true");
     start();
     mob& goby = add("faunaverse:goby", 3, 0);
+    mob& trout = add("faunaverse:trout", 3, 6);
+    trout.health = 5;
+    const object_ref trout_ref = trout.self;
     mob& manatee = add("faunaverse:manatee", -6, 0);
     const double manatee_health = manatee.health;
     steps(20 * 3);
@@ -30,6 +34,8 @@ TEST_F(Swimmers, AirHarmsAGobyButNotAManatee) {
     steps(20 * 4);
     mob* left = gone.valid() ? as_mob(gone) : nullptr;
     EXPECT_FALSE(left && left->health > 0);
+    mob* trout_left = trout_ref.valid() ? as_mob(trout_ref) : nullptr;
+    EXPECT_FALSE(trout_left && trout_left->health > 0);
     EXPECT_DOUBLE_EQ(manatee.health, manatee_health);
     EXPECT_TRUE(manatee.self.valid());
 }
