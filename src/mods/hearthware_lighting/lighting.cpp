@@ -150,9 +150,8 @@ void hearthware_lighting::register_dimmable() {
          .tiles = [gold](int l) {
              if (l == 0) return std::vector<tile>{gold, "hearthware_plasma_lamp_off.png"};
              const int b = std::max(l, 6);
-             char hex[2];
-             std::snprintf(hex, sizeof hex, "%x", unsigned(b));
-             return std::vector<tile>{gold, animated("hearthware_plasma_storm.png^[multiply:#" + std::string(6, hex[0]), 8, 2.0)};
+             const char digit = "0123456789abcdef"[b];
+             return std::vector<tile>{gold, animated("hearthware_plasma_storm.png^[multiply:#" + std::string(6, digit), 8, 2.0)};
          }},
         {.kind = "ground_lantern", .label = "Ground Lantern/Light",
          .look = {.groups = snappy_glass, .mesh = "hearthware_ground_lantern.obj", .select = {{-4, -8, -4, 4, 4, 4}}, .image = "hearthware_ground_lantern_inv.png",

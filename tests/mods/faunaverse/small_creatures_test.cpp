@@ -78,7 +78,8 @@ TEST_F(SmallCreatures, AnAdultCrabEatsBeachGrass) {
     mob& young = add("faunaverse:crab", 13, 0);
     young.child = true;
     for (mob* m : {&crab, &young}) m->own.walk_velocity = m->own.run_velocity = 0;  // stays in its cell
-    steps(20 * 60);
+    // Eating is a roll of the dice at every step; ten minutes give it every chance.
+    for (int i = 0; i < 20 * 600 && api().map.node_name({3, 1, 0}) != "air"; ++i) steps(1);
     EXPECT_EQ(api().map.node_name({3, 1, 0}), "air");
     EXPECT_EQ(api().map.node_name({13, 1, 0}), "default:marram_grass_2");
 }

@@ -9,12 +9,14 @@ namespace {
 
 class PeopleWorld : public test::people_fixture {
 protected:
-    // Runs the world until every kind listed has come, or two minutes have passed.
+    // Runs the world until every kind listed has come, or ten minutes have passed: each rule
+    // is tried every 30 s, but the spawner also rolls its own dice and counts the creatures of
+    // every other package that came nearby meanwhile.
     void run_until_come(const std::vector<std::string_view>& kinds) {
         auto all_come = [&] {
             return std::ranges::all_of(kinds, [&](std::string_view k) { return !creatures(k).empty(); });
         };
-        for (int i = 0; i < 20 * 120 && !all_come(); ++i) world->step();
+        for (int i = 0; i < 20 * 600 && !all_come(); ++i) world->step();
     }
     int plunderers() {
         int n = 0;

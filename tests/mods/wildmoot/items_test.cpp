@@ -224,7 +224,7 @@ TEST_F(items, a_thrown_egg_breaks_on_what_it_hits_and_punches_a_cow) {
     const int chicks = count("wildmoot:chicken");
     EXPECT_GT(chicks, 2);
     EXPECT_LT(chicks, 20);
-    if (mob* chick = find("wildmoot:chicken")) EXPECT_EQ(state_of(*chick).growth_scale, 0.7);
+    if (mob* chick = find("wildmoot:chicken")) { EXPECT_EQ(state_of(*chick).growth_scale, 0.7); }
 }
 
 }  // namespace

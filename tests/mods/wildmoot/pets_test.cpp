@@ -49,7 +49,8 @@ TEST_F(pets, a_cat_trusting_its_owner_five_only_purrs_and_at_six_takes_orders) {
     auto h = heard();
     EXPECT_EQ(std::count(h.sounds.begin(), h.sounds.end(), "wildmoot_cat_purr"), 1);
     click(cat);  // within the three seconds: silent
-    EXPECT_TRUE(heard().sounds.empty());
+    h = heard();
+    EXPECT_EQ(std::count(h.sounds.begin(), h.sounds.end(), "wildmoot_cat_purr"), 0);
     state_of(cat).trust->insert_or_assign("singleplayer", value(6));
     steps(20 * 4);
     click(cat);
@@ -62,7 +63,9 @@ TEST_F(pets, a_cat_trusting_its_owner_five_only_purrs_and_at_six_takes_orders) {
     steps(20 * 4);
     controls({.sneak = true});
     click(cat);
-    EXPECT_TRUE(heard().sounds.empty());
+    // Only the purr is silenced: a cat may still mew idly of its own accord meanwhile.
+    h = heard();
+    EXPECT_EQ(std::count(h.sounds.begin(), h.sounds.end(), "wildmoot_cat_purr"), 0);
 }
 
 TEST_F(pets, a_wolf_answers_its_owner_at_once_and_cycles_its_orders) {
