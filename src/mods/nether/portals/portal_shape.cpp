@@ -9,11 +9,10 @@ namespace wh::mods {
 
 namespace {
 
-// The two layers on each side of the doorway are cleared from one node above its bottom row up
-// to its top, so that the ground in front of the threshold stays.
-const std::vector<std::string> doorway_side = {". . . .", "a a a a", "a a a a", "a a a a", "a a a a"};
-
 portal_shape make_traditional() {
+    // The two layers on each side of the doorway are cleared from one node above its bottom row
+    // up to its top, so that the ground in front of the threshold stays.
+    const std::vector<std::string> doorway_side = {". . . .", "a a a a", "a a a a", "a a a a", "a a a a"};
     portal_shape s{.name = "Traditional",
                    .size = {4, 5, 1},
                    .diagram = {"nether_book_diagram_traditional.png", 142, 305},
