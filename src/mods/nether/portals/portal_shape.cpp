@@ -19,6 +19,7 @@ portal_shape make_traditional() {
                    .schematic_corner = {0, 0, -2},
                    .wormhole_pos = {1, 1, 0},
                    .p1 = {0, 0, 0},
+                   .p2 = {3, 4, 0},
                    .logs_bad_corners = true,
                    .schematic_size = {4, 5, 5}};
     // Bottom row, top row, near column, far column.
@@ -43,6 +44,7 @@ portal_shape make_circular() {
                    .schematic_corner = {-3, 0, -3},
                    .wormhole_pos = {0, 1, 0},
                    .p1 = {-3, 0, 0},
+                   .p2 = {3, 6, 0},
                    .schematic_size = {7, 7, 7}};
     const int ring[16][2] = {{0, 0},  {1, 0}, {-1, 0}, {2, 1}, {-2, 1}, {3, 2}, {-3, 2}, {3, 3},
                              {-3, 3}, {3, 4}, {-3, 4}, {2, 5}, {-2, 5}, {1, 6}, {-1, 6}, {0, 6}};
@@ -75,6 +77,7 @@ portal_shape make_platform() {
                    .schematic_corner = {-2, 0, -2},
                    .wormhole_pos = {0, 1, 0},
                    .p1 = {-2, 0, -2},
+                   .p2 = {2, 1, 2},
                    .schematic_size = {5, 5, 5}};
     // The wall, then the floor; the wall's corners belong to no frame, though builds fill them.
     s.frame = {{-2, 1, -1}, {2, 1, -1}, {-2, 1, 0}, {2, 1, 0},  {-2, 1, 1}, {2, 1, 1},   {-1, 1, -2},

@@ -40,7 +40,7 @@ struct portal_shape {
     diagram_image diagram;
     bool turns = true;  // false: every orientation gives the same nodes, found as orientation 0
     // Offsets from the anchor at orientation 0.
-    node_pos schematic_corner, wormhole_pos, p1;
+    node_pos schematic_corner, wormhole_pos, p1, p2;
     std::vector<node_pos> frame;     // walked in this order
     std::vector<node_pos> wormhole;  // walked in this order
     // The corners that fit neither orientation are logged by the doorway alone.
@@ -54,8 +54,7 @@ struct portal_shape {
     node_pos wormhole_from_anchor(node_pos anchor, orientation o) const { return anchor + turned(wormhole_pos, o); }
     node_pos anchor_from_wormhole(node_pos wormhole, orientation o) const { return wormhole - turned(wormhole_pos, o); }
     std::pair<node_pos, node_pos> corners(node_pos anchor, orientation o) const {
-        const node_pos a = anchor + turned(p1, o);
-        return {a, a + turned(size - node_pos{1, 1, 1}, o)};
+        return {anchor + turned(p1, o), anchor + turned(p2, o)};
     }
     struct placement {
         node_pos anchor;
