@@ -260,5 +260,21 @@ TEST_F(portal_play, striking_a_wall_beside_a_lit_doorway_leaves_the_portal_as_it
     EXPECT_FALSE(key(surface_anchor, "target").empty());
 }
 
+TEST_F(portal_play, a_wormhole_from_before_portal_timers_gets_its_timer_once) {
+    start_older("nether", {"nether:portal"});
+    load(surface_anchor);
+    const node_pos wormhole = surface_anchor + node_pos{1, 1, 0}, timer = surface_anchor + node_pos{1, 0, 0};
+    p().map.set_node(wormhole, "nether:portal");
+    p().map.meta(wormhole).set_string("p1", "(20,1,20)");
+    p().map.meta(wormhole).set_string("p2", "(23,5,20)");
+    reopen();
+    load(surface_anchor);
+    EXPECT_EQ(p().map.timer(timer).timeout(), 1);
+    p().map.timer(timer).stop();
+    reopen();
+    load(surface_anchor);
+    EXPECT_FALSE(p().map.timer(timer).is_started());
+}
+
 }  // namespace
 }  // namespace wh::mods
