@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/map/world_map.h"
 #include "mods/nether/portals/portal_fixture.h"
 #include "mods/nether/portals/portal_optional.h"
 
@@ -88,6 +89,31 @@ TEST_F(portal_registry, the_default_game_has_the_realm_portal_with_its_defaults)
               (std::pair{node_pos{-2, 0, 0}, node_pos{2, 4, 3}}));
     EXPECT_EQ(portals().get_schematic_volume({0, 0, 0}, orientation::deg0, "no such portal"),
               (std::pair{node_pos{-3, 0, -3}, node_pos{3, 6, 3}}));
+}
+
+TEST_F(portal_registry, a_box_is_natural_without_building_and_protection) {
+    start();
+    const node_pos a{40, 0, 40};
+    load(a);
+    const node_pos lo = a - node_pos{2, 1, 2}, hi = a + node_pos{2, 3, 2};
+    p().map.set_node(a.above(), "default:tree");
+    p().map.set_node(a.above(2), "default:leaves");
+    EXPECT_TRUE(portals().volume_is_natural_and_unprotected(lo, hi, "singleplayer"));      // grass, dirt, a tree
+    EXPECT_TRUE(portals().volume_is_natural_and_unprotected({0, 5000, 0}, {4, 5004, 4}));  // never generated
+    p().map.set_node(a.above(3), "default:wood");
+    EXPECT_FALSE(portals().volume_is_natural_and_unprotected(lo, hi, "singleplayer"));
+    p().map.set_node(a.above(3), "air");
+    world->map().add_protected_area(hi, hi, "builder");
+    EXPECT_FALSE(portals().volume_is_natural_and_unprotected(lo, hi, "singleplayer"));
+    EXPECT_TRUE(portals().volume_is_natural_and_unprotected(lo, hi, "builder"));
+    // The old name answers the same for nobody, and says once who still calls it.
+    EXPECT_FALSE(portals().volume_is_natural(lo, hi));
+    EXPECT_FALSE(portals().volume_is_natural(lo, hi));
+    int warnings = 0;
+    for (const std::string& line : events().log)
+        warnings += line.find("volume_is_natural() is deprecated") != std::string::npos &&
+                    line.find("portal_registry_test.cpp") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(portal_registry, a_used_name_or_a_clash_is_refused_and_a_material_stays_wrapped_while_a_type_uses_it) {
