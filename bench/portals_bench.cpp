@@ -61,18 +61,20 @@ void BM_light_portal(benchmark::State& state) {
 }
 BENCHMARK(BM_light_portal)->Unit(benchmark::kMicrosecond);
 
-// One world step with `range(0)` doorways lit in rows round the player.
-void BM_lit_portals_step(benchmark::State& state) {
+// One world step with `range(0)` doorways in rows round the player, lit when `range(1)` is 1.
+// The doorways' obsidian alone costs the timed node actions that look at stone, so the portals'
+// own cost is the lit step's less the unlit one's.
+void BM_portals_step(benchmark::State& state) {
     portal_field f;
     const int count = int(state.range(0));
     for (int i = 0; i < count; ++i) {
         const node_pos anchor{-40 + (i % 10) * 8, 1, -40 + (i / 10) * 8};
         f.build_doorway(anchor);
-        f.portals->ignite_portal(anchor, "singleplayer");
+        if (state.range(1)) f.portals->ignite_portal(anchor, "singleplayer");
     }
     for (int i = 0; i < 40; ++i) f.world->step();
     for (auto _ : state) f.world->step();
 }
-BENCHMARK(BM_lit_portals_step)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_portals_step)->Args({0, 0})->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

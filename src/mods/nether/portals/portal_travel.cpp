@@ -1,5 +1,6 @@
 // A lit portal's run once a second, the journey of a player who stays in its opening, and the
 // far portal that the journey finds, relights or builds.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,7 @@ constexpr double first_checkup_s = 2;   // after building; then 6 and 18
 constexpr double last_checkup_before = 10;
 constexpr double arrival_raise = 0.1;  // the position a journey measures from, above the feet
 constexpr double far_load_reach = 4;   // nodes round the far side asked to generate
+constexpr double player_reach = 1;     // how near a wormhole node a player stands to travel
 
 }  // namespace
 
@@ -34,7 +36,16 @@ void portal_framework::run_wormhole(node_pos timer) {
     const portal_shape& shape = *def->shape;
     const auto placed = shape.anchor_from_corners(p1, p2, &p_.log);
     if (!placed) return;
-    for (node_pos pos : shape.wormhole_nodes(placed->anchor, placed->turn)) {
+    const std::vector<node_pos> opening = shape.wormhole_nodes(placed->anchor, placed->turn);
+    // One query round the whole opening finds everyone within a node of any of its nodes.
+    vec3 lo = opening.front().center(), hi = lo;
+    for (node_pos pos : opening) {
+        lo = {std::min(lo.x, double(pos.x)), std::min(lo.y, double(pos.y)), std::min(lo.z, double(pos.z))};
+        hi = {std::max(hi.x, double(pos.x)), std::max(hi.y, double(pos.y)), std::max(hi.z, double(pos.z))};
+    }
+    const std::vector<object_ref> near =
+        p_.objects.players_inside_radius((lo + hi) / 2, distance(lo, hi) / 2 + player_reach);
+    for (node_pos pos : opening) {
         if (p_.random.range(1, 2) == 1) {
             const vec3 c = pos.center();
             const double scale = def->texture_scale();
@@ -52,7 +63,8 @@ void portal_framework::run_wormhole(node_pos timer) {
                                             .animation = def->particle_texture_animation,
                                             .glow = 5});
         }
-        for (const object_ref& player : p_.objects.players_inside_radius(pos.center(), 1)) {
+        for (const object_ref& player : near) {
+            if (distance(player.pos_or({}), pos.center()) > player_reach) continue;
             const node_meta_ref m = p_.map.meta(pos);
             const auto target = parse_position(m.get_string("target"));
             const auto w1 = parse_position(m.get_string("p1")), w2 = parse_position(m.get_string("p2"));
