@@ -260,6 +260,52 @@ TEST_F(portal_play, striking_a_wall_beside_a_lit_doorway_leaves_the_portal_as_it
     EXPECT_FALSE(key(surface_anchor, "target").empty());
 }
 
+TEST_F(portal_play, a_far_portal_overwritten_without_its_handlers_is_built_again) {
+    build_doorway(surface_anchor);
+    ASSERT_TRUE(strike(surface_anchor));
+    const node_pos far = target_of(surface_anchor);
+    go_through(surface_anchor);
+    me().set_pos(surface_anchor.center() + vec3{-5, 0, -5});
+    // Generation writes over it, as a schematic would: no handler runs, the keys stay.
+    for (node_pos n : nether_portal().shape->wormhole_nodes(far - node_pos{1, 1, 0}, orientation::deg0))
+        p().map.swap_node(n, node{.id = p().registry.id("default:stone")});
+    events();
+    steps(int(2.5 / 0.05));
+    EXPECT_TRUE(has(events().log, "was overwritten. Attempting to recreate. Issue spotted after 2 seconds"));
+    EXPECT_EQ(at(far), "nether:portal");
+    EXPECT_EQ(target_of(far), wormhole_of(surface_anchor));
+}
+
+TEST_F(portal_play, lighting_a_doorway_that_shares_a_column_with_a_lit_one_puts_that_one_out) {
+    const node_pos second = surface_anchor + node_pos{3, 0, 0};
+    build_doorway(surface_anchor);
+    ASSERT_TRUE(strike(surface_anchor));
+    // The new doorway's near column is the lit one's far column, left standing.
+    for (node_pos n : nether_portal().shape->frame_nodes(second, orientation::deg0))
+        if (at(n) != "default:obsidian") p().map.set_node(n, "default:obsidian");
+    ASSERT_TRUE(strike(second + node_pos{3, 4, 0}));
+    EXPECT_EQ(at(wormhole_of(surface_anchor)), "air");
+    EXPECT_EQ(at(wormhole_of(second)), "nether:portal");
+    EXPECT_EQ(key(second + node_pos{0, 2, 0}, "p1"), position_text(second));  // the shared column
+    EXPECT_EQ(key(surface_anchor, "p1"), "");
+    EXPECT_EQ(deserialize(index_value(surface_anchor)), (value(value_map{{"orientation", 0}, {"active", false}})));
+}
+
+TEST_F(portal_play, the_ambient_hum_starts_again_three_seconds_after_it_last_did) {
+    build_doorway(surface_anchor);
+    ASSERT_TRUE(strike(surface_anchor));
+    const auto hums = [&](double seconds) {
+        steps(int(seconds / 0.05));
+        int n = 0;
+        for (const std::string& s : events().sounds) n += s == "nether_portal_ambient";
+        return n;
+    };
+    EXPECT_EQ(hums(1.01), 1);  // the first run
+    EXPECT_EQ(hums(2), 0);
+    EXPECT_EQ(hums(1), 1);
+    EXPECT_NE(key(surface_anchor + node_pos{1, 0, 0}, "ambient_sound_handle"), "");
+}
+
 TEST_F(portal_play, a_wormhole_from_before_portal_timers_gets_its_timer_once) {
     start_older("nether", {"nether:portal"});
     load(surface_anchor);
