@@ -44,7 +44,8 @@ void portal_framework::create_book_of_portals() {
     std::vector<const portaldef*> types = registered_portals();
     std::stable_partition(types.begin(), types.end(), [](const portaldef* d) { return d->name == "nether_portal"; });
     for (const portaldef* def : types)
-        book_.push_back({.title = *def->title, .image = def->shape->diagram, .text = *def->book_of_portals_pagetext});
+        book_.push_back(
+            {.title = *def->title, .image = def->shape->diagram_image, .text = *def->book_of_portals_pagetext});
 
     item_def book{
         .description = S_("Book of Portals"),
@@ -62,38 +63,44 @@ void portal_framework::create_book_of_portals() {
         "\n" + S_("Refer: \"Help\" > \"Basics\" > \"Building Portals\"");
     p_.registry.register_craftitem(book_item, std::move(book));
 
-    bool in_help = false;
-    if (optional_.help) {
-        std::string text = S_("Portals to other realms can be opened by building a frame in the right shape with the "
-                              "right blocks, then using an item to activate it. A local copy of the guidebook to "
-                              "portals is published below.") +
-                           "\n---\n\n";
-        portal_help::entry entry{.name = S_("Building Portals")};
-        for (size_t i = 0; i < book_.size(); ++i) {
-            const book_chapter& c = book_[i];
-            if (c.image) {
-                text += "\n\n\n" + std::to_string(i) + ") " + c.title + "\n\n";
-                // The diagram at the top left of a canvas three wide and two high.
-                double w = c.image->width, h = w * 2 / 3;
-                if (c.image->height > h) {
-                    h = c.image->height;
-                    w = h * 3 / 2;
-                }
-                char buf[96];
-                std::snprintf(buf, sizeof buf, "[combine:%gx%g:0,0=", w, h);
-                entry.images.push_back(buf + c.image->image);
-            }
-            text += c.text;
-        }
-        entry.text = std::move(text);
-        in_help = optional_.help->add_entry("basics", "portals_api", entry);
-    }
+    const bool in_help = add_book_to_help_modpack();
     const bool only_realm_portal = count == 1 && registered("nether_portal");
-    if (!in_help && !book_offered_ && book_weighting_ > 0 && !only_realm_portal) {
-        book_offered_ = true;
-        if (optional_.loot) optional_.loot->register_loot(book_weighting_ * 1000, 100, "nether:book_of_portals");
-        if (optional_.dungeon) optional_.dungeon->register_item("nether:book_of_portals", book_weighting_);
+    if (!in_help && !book_offered_ && book_weighting_ > 0 && !only_realm_portal) add_book_as_treasure();
+}
+
+// The book as a help entry, where a help package with its basics is loaded.
+bool portal_framework::add_book_to_help_modpack() {
+    if (!optional_.help) return false;
+    std::string text = S_("Portals to other realms can be opened by building a frame in the right shape with the "
+                          "right blocks, then using an item to activate it. A local copy of the guidebook to "
+                          "portals is published below.") +
+                       "\n---\n\n";
+    portal_help::entry entry{.name = S_("Building Portals")};
+    for (size_t i = 0; i < book_.size(); ++i) {
+        const book_chapter& c = book_[i];
+        if (c.image) {
+            text += "\n\n\n" + std::to_string(i) + ") " + c.title + "\n\n";
+            // The diagram at the top left of a canvas three wide and two high.
+            double w = c.image->width, h = w * 2 / 3;
+            if (c.image->height > h) {
+                h = c.image->height;
+                w = h * 3 / 2;
+            }
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "[combine:%gx%g:0,0=", w, h);
+            entry.images.push_back(buf + c.image->image);
+        }
+        text += c.text;
     }
+    entry.text = std::move(text);
+    return optional_.help->add_entry("basics", "portals_api", entry);
+}
+
+// Offered once a run, whether or not a loot package is there to take it.
+void portal_framework::add_book_as_treasure() {
+    book_offered_ = true;
+    if (optional_.loot) optional_.loot->register_loot(book_weighting_ * 1000, 100, "nether:book_of_portals");
+    if (optional_.dungeon) optional_.dungeon->register_item("nether:book_of_portals", book_weighting_);
 }
 
 screen portal_framework::book_screen() const {

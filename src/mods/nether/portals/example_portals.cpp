@@ -88,8 +88,8 @@ std::optional<portal_anchor> surface_destination(platform& p, portal_framework& 
     const int from_x = int(std::floor(double(x) / cell_size + 0.5)),
               from_z = int(std::floor(double(z) / cell_size + 0.5));
     const long long cells = (long long)curve_cells * curve_cells;
-    const long long along = (moore_distance(curve_cells, from_x, from_z) + travel_cells) % cells;
-    const auto [cx, cz] = moore_coords(curve_cells, along);
+    const long long along = (get_moore_distance(curve_cells, from_x, from_z) + travel_cells) % cells;
+    const auto [cx, cz] = get_moore_coords(curve_cells, along);
     const int target_x = cx * cell_size - covered_half_width, target_z = cz * cell_size - covered_half_width;
     if (const auto existing =
             portals.find_nearest_working_portal("surface_portal", {target_x, 0, target_z}, surface_reuse_distance, 0))

@@ -69,7 +69,7 @@ void register_nether_portal(platform& p, portal_framework& portals, nether& pkg,
     };
     // A short burst of sparks over the doorway.
     def.on_ignite = [&p](const portaldef& d, node_pos anchor, orientation turn) {
-        const auto [p1, p2] = d.shape->corners(anchor, turn);
+        const auto [p1, p2] = d.shape->get_p1_and_p2_from_anchorPos(anchor, turn);
         const vec3 centre = (p1.center() + p2.center()) / 2;
         const double scale = d.texture_scale();
         p.effects.add_particlespawner({.amount = 110,

@@ -39,7 +39,7 @@ struct portal_location_info {
 // One chapter of the Book of Portals.
 struct book_chapter {
     std::string title;  // empty: none
-    std::optional<diagram_image> image;
+    std::optional<shape_diagram> image;
     std::string text;
 };
 
@@ -64,7 +64,7 @@ public:
     void register_portal_ignition_item(std::string_view item_name, std::optional<sound_spec> failure_sound);
     // Registers a wormhole node: the defaults, then what `keys` changes of them.
     void register_wormhole_node(std::string_view name, const std::function<void(item_def&)>& keys);
-    static item_def wormhole_node_defaults(const translator& S);
+    static item_def wormhole_nodedef_default(const translator& S);
 
     // The registry.
     const portaldef* registered(std::string_view name) const;
@@ -101,17 +101,18 @@ public:
     };
     std::optional<found_portal> is_within_portal_frame(const portaldef& def, node_pos pos);
     // A portal of the type stands there (found), and whether it is lit.
-    std::pair<bool, bool> is_portal_at_anchor(const portaldef& def, node_pos anchor, orientation turn, bool force_load);
+    std::pair<bool, bool> is_portal_at_anchorPos(const portaldef& def, node_pos anchor, orientation turn,
+                                                 bool force_load);
     // What a circuit's "on" and "off" signal does at a frame node. The circuit package is absent
     // from this game, so nothing sends them.
     void circuit_signal(node_pos pos, bool on);
 
     // The state in the world.
-    static node_pos timer_pos(node_pos p1, node_pos p2);
-    static int wormhole_param2(int colour, orientation turn, bool horizontal);
-    static std::optional<orientation> orientation_of_param2(int param2);
-    static std::vector<node_pos> emission_rules(int param2);
-    const portaldef* portal_definition(std::string_view frame_node_name, node_pos p1, node_pos p2) const;
+    static node_pos get_timerPos_from_p1_and_p2(node_pos p1, node_pos p2);
+    static int get_colorfacedir_from_color_and_orientation(int colour, orientation turn, bool horizontal);
+    static std::optional<orientation> get_orientation_from_colorfacedir(int param2);
+    static std::vector<node_pos> get_mesecon_emission_rules_from_colorfacedir(int param2);
+    const portaldef* get_portal_definition(std::string_view frame_node_name, node_pos p1, node_pos p2) const;
 
     // The Book of Portals, as the registry now stands.
     const std::vector<book_chapter>& book_chapters() const { return book_; }
@@ -122,19 +123,22 @@ public:
     static constexpr double travel_delay_s = 3;
 
 private:
-    struct frame_wrap;
+    struct replaced_by_portalapi;
     void resolve_ids();
     void complete(portaldef& def);
     bool validate(const portaldef& def);
     void register_frame_node(const std::string& name);
     void unregister_frame_node(const std::string& name);
-    std::vector<portaldef*> definitions_for_frame_node(std::string_view name);
+    std::vector<portaldef*> list_portal_definitions_for_frame_node(std::string_view name);
     std::optional<portal_anchor> default_surface_finder(const std::string& type, node_pos pos, std::string_view player);
 
     void set_portal_metadata(const portaldef& def, node_pos anchor, orientation turn, node_pos destination,
                              bool ignite);
-    void store_location(std::string_view type, node_pos anchor, orientation turn, bool active);
-    void remove_location(std::string_view type, node_pos anchor);
+    void set_portal_metadata_and_ignite(const portaldef& def, node_pos anchor, orientation turn, node_pos destination) {
+        set_portal_metadata(def, anchor, turn, destination, true);
+    }
+    void store_portal_location_info(std::string_view type, node_pos anchor, orientation turn, bool active);
+    void remove_portal_location_info(std::string_view type, node_pos anchor);
     void ambient_sound_play(const portaldef& def, node_pos where, node_pos timer);
     void ambient_sound_stop(node_pos timer);
 
@@ -150,6 +154,8 @@ private:
                                node_pos link);
 
     void create_book_of_portals();
+    bool add_book_to_help_modpack();
+    void add_book_as_treasure();
     void show_book(player_ref reader) const;
     std::string book_title() const;
 
@@ -159,7 +165,7 @@ private:
     package_storage& storage_;
     std::map<std::string, portaldef, std::less<>> portals_;
     std::vector<std::string> order_;  // registration order
-    std::map<std::string, std::unique_ptr<frame_wrap>, std::less<>> frame_nodes_;
+    std::map<std::string, std::unique_ptr<replaced_by_portalapi>, std::less<>> frame_nodes_;
     std::string not_found_message_;
     std::string ignition_item_;
     std::vector<book_chapter> book_;

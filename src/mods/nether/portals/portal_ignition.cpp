@@ -11,21 +11,23 @@ constexpr double ignite_hearing = 20;  // nodes
 
 }  // namespace
 
-std::pair<bool, bool> portal_framework::is_portal_at_anchor(const portaldef& def, node_pos anchor, orientation turn,
-                                                            bool force_load) {
+std::pair<bool, bool> portal_framework::is_portal_at_anchorPos(const portaldef& def, node_pos anchor, orientation turn,
+                                                               bool force_load) {
     const portal_shape& shape = *def.shape;
-    for (node_pos pos : shape.frame_nodes(anchor, turn)) {
+    const bool framed = shape.apply_func_to_frame_nodes(anchor, turn, [&](node_pos pos) {
         node n = p_.map.get_node(pos);
         if (n.id == content_ignore && force_load) n = p_.map.get_node_load(pos);
-        if (n.id != def.frame_id) return {false, false};
-    }
+        return n.id != def.frame_id;
+    });
+    if (!framed) return {false, false};
     bool lit = true;
-    for (node_pos pos : shape.wormhole_nodes(anchor, turn)) {
+    // The opening holds air or wormhole; anything else blocks it, unloaded map too.
+    const bool open = shape.apply_func_to_wormhole_nodes(anchor, turn, [&](node_pos pos) {
         const content_id id = p_.map.get_node(pos).id;
-        if (id == def.wormhole_id) continue;
-        if (id != content_air) return {false, false};  // the opening is blocked, or not loaded
-        lit = false;
-    }
+        if (id == content_air) lit = false;
+        return id != def.wormhole_id && id != content_air;
+    });
+    if (!open) return {false, false};
     return {true, lit};
 }
 
@@ -36,10 +38,10 @@ std::optional<portal_framework::found_portal> portal_framework::is_within_portal
         for (int w = -(size.x - 1); w <= size.x - 1; ++w)
             for (int y = -(size.y - 1); y <= size.y - 1; ++y) {
                 const node_pos along_x{pos.x + w, pos.y + y, pos.z + d};
-                if (const auto [found, lit] = is_portal_at_anchor(def, along_x, orientation::deg0, true); found)
+                if (const auto [found, lit] = is_portal_at_anchorPos(def, along_x, orientation::deg0, true); found)
                     return found_portal{along_x, orientation::deg0, lit};
                 const node_pos along_z{pos.x + d, pos.y + y, pos.z + w};
-                if (const auto [found, lit] = is_portal_at_anchor(def, along_z, orientation::deg90, true); found)
+                if (const auto [found, lit] = is_portal_at_anchorPos(def, along_z, orientation::deg90, true); found)
                     return found_portal{along_z, orientation::deg90, lit};
             }
     return std::nullopt;
@@ -47,7 +49,7 @@ std::optional<portal_framework::found_portal> portal_framework::is_within_portal
 
 bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std::optional<std::string> material) {
     const std::string name = material ? *material : p_.map.node_name(pos);
-    for (portaldef* def_ptr : definitions_for_frame_node(name)) {
+    for (portaldef* def_ptr : list_portal_definitions_for_frame_node(name)) {
         const portaldef& def = *def_ptr;
         const auto found = is_within_portal_frame(def, pos);
         if (!found) continue;
@@ -57,7 +59,7 @@ bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std:
             // timer runs again and that is all. A frame node near the portal that is no part of
             // it (a wall round the doorway) holds no keys, and must not make it look broken.
             const std::vector<node_pos> frame = shape.frame_nodes(found->anchor, found->turn);
-            auto [p1, p2] = shape.corners(found->anchor, found->turn);
+            auto [p1, p2] = shape.get_p1_and_p2_from_anchorPos(found->anchor, found->turn);
             bool broken = false;
             if (std::find(frame.begin(), frame.end(), pos) != frame.end()) {
                 const node_meta_ref meta = p_.map.meta(pos);
@@ -69,7 +71,8 @@ bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std:
                 }
             }
             if (!broken) {
-                if (const node_timer_ref timer = p_.map.timer(timer_pos(p1, p2)); !timer.is_started()) timer.start(1);
+                if (const node_timer_ref timer = p_.map.timer(get_timerPos_from_p1_and_p2(p1, p2)); !timer.is_started())
+                    timer.start(1);
                 return false;
             }
         }
@@ -81,9 +84,9 @@ bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std:
             return false;
         }
         const orientation far_turn = far->turn.value_or(found->turn);
-        const node_pos destination = shape.wormhole_from_anchor({far->x, *far->y, far->z}, far_turn);
-        set_portal_metadata(def, found->anchor, found->turn, destination, true);
-        const node_pos here = shape.wormhole_from_anchor(found->anchor, found->turn);
+        const node_pos destination = shape.get_wormholePos_from_anchorPos({far->x, *far->y, far->z}, far_turn);
+        set_portal_metadata_and_ignite(def, found->anchor, found->turn, destination);
+        const node_pos here = shape.get_wormholePos_from_anchorPos(found->anchor, found->turn);
         p_.effects.sound_play({def.sounds.ignite->name, def.sounds.ignite->gain},
                               {.pos = here.center(), .max_hear_distance = ignite_hearing});
         if (def.on_ignite) def.on_ignite(def, found->anchor, found->turn);
@@ -98,22 +101,22 @@ bool portal_framework::extinguish_portal(node_pos pos, std::string_view node_nam
     const auto target = parse_position(meta.get_string("target"));
     if (!k1 || !k2) return false;
     const node_pos p1 = round_node(*k1), p2 = round_node(*k2);
-    const portaldef* def = portal_definition(node_name, p1, p2);
+    const portaldef* def = get_portal_definition(node_name, p1, p2);
     if (!def) {
         p_.log.error("extinguish_portal() invoked on " + std::string(node_name) +
                      " but no registered portal is constructed from " + std::string(node_name));
         return false;
     }
     p_.effects.sound_play({def->sounds.extinguish->name, def->sounds.extinguish->gain}, {.pos = p1.center()});
-    const node_pos timer = timer_pos(p1, p2);
+    const node_pos timer = get_timerPos_from_p1_and_p2(p1, p2);
     p_.map.timer(timer).stop();
     ambient_sound_stop(timer);
-    const auto placed = def->shape->anchor_from_corners(p1, p2, &p_.log);
+    const auto placed = def->shape->get_anchorPos_and_orientation_from_p1_and_p2(p1, p2, &p_.log);
     if (placed) {
         if (frame_was_destroyed)
-            remove_location(def->name, placed->anchor);
+            remove_portal_location_info(def->name, placed->anchor);
         else
-            store_location(def->name, placed->anchor, placed->turn, false);
+            store_portal_location_info(def->name, placed->anchor, placed->turn, false);
     }
     for (int x = p1.x; x <= p2.x; ++x)
         for (int y = p1.y; y <= p2.y; ++y)

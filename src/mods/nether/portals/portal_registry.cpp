@@ -8,7 +8,7 @@
 namespace wh::mods {
 
 // What a frame material had before the framework wrapped it, put back when it is unwrapped.
-struct portal_framework::frame_wrap {
+struct portal_framework::replaced_by_portalapi {
     std::function<void(node_pos)> on_destruct;
     std::function<void(node_pos, double)> on_blast;
     std::function<bool(node_pos, double)> on_timer;
@@ -23,17 +23,18 @@ portal_framework::portal_framework(platform& p, portal_optional_packages optiona
       creative_(p.settings.get_bool("creative_mode", false)),
       book_weighting_(book_loot_weighting) {
     // Portals lit in worlds older than their timers get one once.
-    p.node_actions.register_lbm({.label = "Start portal timer",
-                                 .name = "nether:start_portal_timer",
-                                 .nodenames = {"nether:portal"},
-                                 .run_at_every_load = false,
-                                 .action = [this](node_pos pos, node, double) {
-                                     const node_meta_ref meta = p_.map.meta(pos);
-                                     const auto p1 = parse_position(meta.get_string("p1"));
-                                     const auto p2 = parse_position(meta.get_string("p2"));
-                                     if (!p1 || !p2) return;
-                                     p_.map.timer(timer_pos(round_node(*p1), round_node(*p2))).start(1);
-                                 }});
+    p.node_actions.register_lbm(
+        {.label = "Start portal timer",
+         .name = "nether:start_portal_timer",
+         .nodenames = {"nether:portal"},
+         .run_at_every_load = false,
+         .action = [this](node_pos pos, node, double) {
+             const node_meta_ref meta = p_.map.meta(pos);
+             const auto p1 = parse_position(meta.get_string("p1"));
+             const auto p2 = parse_position(meta.get_string("p2"));
+             if (!p1 || !p2) return;
+             p_.map.timer(get_timerPos_from_p1_and_p2(round_node(*p1), round_node(*p2))).start(1);
+         }});
     p.registry.on_mods_loaded([this] { resolve_ids(); });
 }
 
@@ -58,7 +59,7 @@ std::vector<const portaldef*> portal_framework::registered_portals() const {
     return out;
 }
 
-std::vector<portaldef*> portal_framework::definitions_for_frame_node(std::string_view name) {
+std::vector<portaldef*> portal_framework::list_portal_definitions_for_frame_node(std::string_view name) {
     std::vector<portaldef*> out;
     for (const std::string& type : order_) {
         portaldef& def = portals_.find(type)->second;
@@ -67,7 +68,8 @@ std::vector<portaldef*> portal_framework::definitions_for_frame_node(std::string
     return out;
 }
 
-const portaldef* portal_framework::portal_definition(std::string_view frame_node_name, node_pos p1, node_pos p2) const {
+const portaldef* portal_framework::get_portal_definition(std::string_view frame_node_name, node_pos p1,
+                                                         node_pos p2) const {
     const node_pos size = p2 - p1 + node_pos{1, 1, 1};
     const node_pos turned{size.z, size.y, size.x};
     for (const std::string& type : order_) {
@@ -114,12 +116,12 @@ bool portal_framework::validate(const portaldef& def) {
     const portal_shape* shape = def.shape;
     if (!shape) return stop("shape definition cannot be nil");
     if (shape->name.empty()) return stop("shape definition must have a name");
-    const auto [p1, p2] = shape->corners({0, 0, 0}, orientation::deg0);
+    const auto [p1, p2] = shape->get_p1_and_p2_from_anchorPos({0, 0, 0}, orientation::deg0);
     if (p2 - p1 + node_pos{1, 1, 1} != shape->size)
         return stop("p1 and p2 of shape definition '" + shape->name + "' don't match shapeDef.size");
-    if (shape->diagram.image.empty())
+    if (shape->diagram_image.image.empty())
         return stop("Shape definition '" + shape->name + "' does not provide an image for Help/Book of Portals");
-    if (shape->diagram.width <= 0 || shape->diagram.height <= 0)
+    if (shape->diagram_image.width <= 0 || shape->diagram_image.height <= 0)
         return stop("Shape definition '" + shape->name +
                     "' does not provide the size of the image for Help/Book of Portals");
     if (!def.is_within_realm) return stop("portaldef.is_within_realm() must be implemented");
@@ -173,14 +175,14 @@ bool portal_framework::unregister_portal(std::string_view name) {
     const std::string material = it->second.frame_node_name;
     portals_.erase(it);
     std::erase(order_, std::string(name));
-    if (definitions_for_frame_node(material).empty()) unregister_frame_node(material);
+    if (list_portal_definitions_for_frame_node(material).empty()) unregister_frame_node(material);
     create_book_of_portals();
     return true;
 }
 
 void portal_framework::register_frame_node(const std::string& name) {
-    auto kept = std::make_unique<frame_wrap>();
-    frame_wrap& k = *kept;
+    auto kept = std::make_unique<replaced_by_portalapi>();
+    replaced_by_portalapi& k = *kept;
     frame_nodes_.emplace(name, std::move(kept));
     p_.registry.override_item(name, [this, &k, name](item_def& d) {
         k = {.on_destruct = d.on_destruct, .on_blast = d.on_blast, .on_timer = d.on_timer};
@@ -208,7 +210,7 @@ void portal_framework::register_frame_node(const std::string& name) {
 void portal_framework::unregister_frame_node(const std::string& name) {
     const auto it = frame_nodes_.find(name);
     if (it == frame_nodes_.end()) return;
-    const frame_wrap kept = *it->second;
+    const replaced_by_portalapi kept = *it->second;
     p_.registry.override_item(name, [&kept](item_def& d) {
         d.on_destruct = kept.on_destruct;
         d.on_blast = kept.on_blast;
@@ -238,7 +240,7 @@ void portal_framework::register_portal_ignition_item(std::string_view item_name,
     if (!portals_.empty()) create_book_of_portals();
 }
 
-item_def portal_framework::wormhole_node_defaults(const translator& S) {
+item_def portal_framework::wormhole_nodedef_default(const translator& S) {
     tile face{"nether_portal.png", false};
     face.animation_frames = 0;  // counted from the image's height by the window
     face.animation_length = 0.9;
@@ -268,7 +270,7 @@ void portal_framework::register_wormhole_node(std::string_view name, const std::
         p_.registry.abort_loading("Unable to register wormhole node: Name is nil");
         return;
     }
-    item_def def = wormhole_node_defaults(S_);
+    item_def def = wormhole_nodedef_default(S_);
     if (keys) keys(def);
     p_.registry.register_node(name, std::move(def));
 }

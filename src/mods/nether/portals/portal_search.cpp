@@ -51,7 +51,7 @@ std::pair<node_pos, node_pos> portal_framework::get_schematic_volume(node_pos an
     const portaldef* def = portal_name.empty() ? nullptr : registered(portal_name);
     const portal_shape& shape = def ? *def->shape : circular_shape();
     const auto box = [&](orientation o) {
-        const node_pos minp = shape.schematic_pos(anchor, o);
+        const node_pos minp = shape.get_schematicPos_from_anchorPos(anchor, o);
         const node_pos s = shape.schematic_size - node_pos{1, 1, 1};
         return std::pair{minp, minp + (is_turned(o) ? node_pos{s.z, s.y, s.x} : s)};
     };
@@ -96,9 +96,9 @@ std::optional<portal_shape::placement> portal_framework::find_nearest_working_po
                      [](const auto& a, const auto& b) { return a.distance < b.distance; });
     for (const portal_location_info& c : candidates) {
         const orientation turn = c.turn.value_or(orientation::deg0);
-        if (is_portal_at_anchor(*def, c.anchor, turn, true).first) return portal_shape::placement{c.anchor, turn};
+        if (is_portal_at_anchorPos(*def, c.anchor, turn, true).first) return portal_shape::placement{c.anchor, turn};
         // The portal went without the framework seeing it: the hint goes too.
-        remove_location(def->name, c.anchor);
+        remove_portal_location_info(def->name, c.anchor);
     }
     return std::nullopt;
 }

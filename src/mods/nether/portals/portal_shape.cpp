@@ -15,7 +15,7 @@ portal_shape make_traditional() {
     const std::vector<std::string> doorway_side = {". . . .", "a a a a", "a a a a", "a a a a", "a a a a"};
     portal_shape s{.name = "Traditional",
                    .size = {4, 5, 1},
-                   .diagram = {"nether_book_diagram_traditional.png", 142, 305},
+                   .diagram_image = {"nether_book_diagram_traditional.png", 142, 305},
                    .schematic_corner = {0, 0, -2},
                    .wormhole_pos = {1, 1, 0},
                    .p1 = {0, 0, 0},
@@ -40,7 +40,7 @@ portal_shape make_traditional() {
 portal_shape make_circular() {
     portal_shape s{.name = "Circular",
                    .size = {7, 7, 1},
-                   .diagram = {"nether_book_diagram_circular.png", 149, 243},
+                   .diagram_image = {"nether_book_diagram_circular.png", 149, 243},
                    .schematic_corner = {-3, 0, -3},
                    .wormhole_pos = {0, 1, 0},
                    .p1 = {-3, 0, 0},
@@ -72,7 +72,7 @@ portal_shape make_platform() {
     portal_shape s{.name = "Platform",
                    .size = {5, 2, 5},
                    .is_horizontal = true,
-                   .diagram = {"nether_book_diagram_platform.png", 200, 130},
+                   .diagram_image = {"nether_book_diagram_platform.png", 200, 130},
                    .turns = false,
                    .schematic_corner = {-2, 0, -2},
                    .wormhole_pos = {0, 1, 0},
@@ -96,8 +96,8 @@ portal_shape make_platform() {
 
 }  // namespace
 
-std::optional<portal_shape::placement> portal_shape::anchor_from_corners(node_pos a, node_pos b,
-                                                                         log_service* log) const {
+std::optional<portal_shape::placement> portal_shape::get_anchorPos_and_orientation_from_p1_and_p2(
+    node_pos a, node_pos b, log_service* log) const {
     if (!turns) return placement{a - p1, orientation::deg0};
     if (a.z == b.z) return placement{a - turned(p1, orientation::deg0), orientation::deg0};
     if (a.x == b.x) return placement{a - turned(p1, orientation::deg90), orientation::deg90};

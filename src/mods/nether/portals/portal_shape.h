@@ -28,7 +28,7 @@ constexpr int degrees(orientation o) { return int(o); }
 // 0 for 0, 90 for every other turn: what the built-in shapes do with an orientation.
 constexpr bool is_turned(orientation o) { return o != orientation::deg0; }
 
-struct diagram_image {
+struct shape_diagram {
     std::string image;
     int width = 0, height = 0;  // pixels
 };
@@ -37,7 +37,7 @@ struct portal_shape {
     std::string name;
     node_pos size;  // the portal's own extent at orientation 0, p1 to p2 inclusive
     bool is_horizontal = false;
-    diagram_image diagram;
+    shape_diagram diagram_image;
     bool turns = true;  // false: every orientation gives the same nodes, found as orientation 0
     // Offsets from the anchor at orientation 0.
     node_pos schematic_corner, wormhole_pos, p1, p2;
@@ -50,19 +50,36 @@ struct portal_shape {
     node_pos schematic_size;
     std::vector<std::vector<std::string>> schematic_rows;  // [z][y]
 
-    node_pos schematic_pos(node_pos anchor, orientation o) const { return anchor + turned(schematic_corner, o); }
-    node_pos wormhole_from_anchor(node_pos anchor, orientation o) const { return anchor + turned(wormhole_pos, o); }
-    node_pos anchor_from_wormhole(node_pos wormhole, orientation o) const { return wormhole - turned(wormhole_pos, o); }
-    std::pair<node_pos, node_pos> corners(node_pos anchor, orientation o) const {
+    node_pos get_schematicPos_from_anchorPos(node_pos anchor, orientation o) const {
+        return anchor + turned(schematic_corner, o);
+    }
+    node_pos get_wormholePos_from_anchorPos(node_pos anchor, orientation o) const {
+        return anchor + turned(wormhole_pos, o);
+    }
+    node_pos get_anchorPos_from_wormholePos(node_pos wormhole, orientation o) const {
+        return wormhole - turned(wormhole_pos, o);
+    }
+    std::pair<node_pos, node_pos> get_p1_and_p2_from_anchorPos(node_pos anchor, orientation o) const {
         return {anchor + turned(p1, o), anchor + turned(p2, o)};
     }
     struct placement {
         node_pos anchor;
         orientation turn;
     };
-    // The inverse of corners(); nothing when p1 and p2 fit no orientation of this shape.
-    std::optional<placement> anchor_from_corners(node_pos p1, node_pos p2, log_service* log) const;
+    // The inverse of get_p1_and_p2_from_anchorPos(); nothing when p1 and p2 fit no orientation of this shape.
+    std::optional<placement> get_anchorPos_and_orientation_from_p1_and_p2(node_pos p1, node_pos p2,
+                                                                          log_service* log) const;
     std::vector<node_pos> frame_nodes(node_pos anchor, orientation o) const { return placed(frame, anchor, o); }
+    // Calls f for each frame node in the walk's order; a call that returns true stops the walk,
+    // which then answers false.
+    template <class F>
+    bool apply_func_to_frame_nodes(node_pos anchor, orientation o, F&& f) const {
+        return walk(frame, anchor, o, f);
+    }
+    template <class F>
+    bool apply_func_to_wormhole_nodes(node_pos anchor, orientation o, F&& f) const {
+        return walk(wormhole, anchor, o, f);
+    }
     std::vector<node_pos> wormhole_nodes(node_pos anchor, orientation o) const { return placed(wormhole, anchor, o); }
     // Meant to open a way out of a walled-in far portal before a player arrives; the built-in
     // shapes leave the portal as it is.
@@ -77,6 +94,12 @@ struct portal_shape {
     }
 
 private:
+    template <class F>
+    bool walk(const std::vector<node_pos>& offsets, node_pos anchor, orientation o, F& f) const {
+        for (node_pos d : offsets)
+            if (f(anchor + turned(d, o))) return false;
+        return true;
+    }
     std::vector<node_pos> placed(const std::vector<node_pos>& offsets, node_pos anchor, orientation o) const {
         std::vector<node_pos> out;
         out.reserve(offsets.size());

@@ -17,12 +17,12 @@ std::string location_key(std::string_view type, node_pos anchor) {
 
 }  // namespace
 
-node_pos portal_framework::timer_pos(node_pos p1, node_pos p2) {
+node_pos portal_framework::get_timerPos_from_p1_and_p2(node_pos p1, node_pos p2) {
     return {floor_half(p1.x, p2.x), p1.y, floor_half(p1.z, p2.z)};
 }
 
 // Colour in bits 7 to 5, the axis in 4 to 2, the turn about it in 1 and 0.
-int portal_framework::wormhole_param2(int colour, orientation turn, bool horizontal) {
+int portal_framework::get_colorfacedir_from_color_and_orientation(int colour, orientation turn, bool horizontal) {
     const int dir = (degrees(turn) % 360 + 360) % 360 / 90;
     int axis = 0, rotation = dir;
     if (horizontal) {
@@ -33,7 +33,7 @@ int portal_framework::wormhole_param2(int colour, orientation turn, bool horizon
     return rotation + 4 * axis + 32 * colour;
 }
 
-std::optional<orientation> portal_framework::orientation_of_param2(int param2) {
+std::optional<orientation> portal_framework::get_orientation_from_colorfacedir(int param2) {
     const int axis = (param2 >> 2) & 7, rotation = param2 & 3;
     switch (axis) {
         case 0:
@@ -53,7 +53,7 @@ std::optional<orientation> portal_framework::orientation_of_param2(int param2) {
 }
 
 // Power crosses a lit wormhole's surface and never reaches its own frame.
-std::vector<node_pos> portal_framework::emission_rules(int param2) {
+std::vector<node_pos> portal_framework::get_mesecon_emission_rules_from_colorfacedir(int param2) {
     const int axis = (param2 >> 2) & 7, rotation = param2 & 3;
     if (axis == 0 || axis == 5) {
         if (rotation % 2 == 0) return {{0, 0, 1}, {0, 0, -1}};
@@ -65,11 +65,12 @@ std::vector<node_pos> portal_framework::emission_rules(int param2) {
 void portal_framework::set_portal_metadata(const portaldef& def, node_pos anchor, orientation turn,
                                            node_pos destination, bool ignite) {
     const portal_shape& shape = *def.shape;
-    const auto [p1, p2] = shape.corners(anchor, turn);
+    const auto [p1, p2] = shape.get_p1_and_p2_from_anchorPos(anchor, turn);
     const std::string p1_text = position_text(p1), p2_text = position_text(p2);
     const std::string target = position_text(destination);
     const node wormhole{.id = def.wormhole_id,
-                        .param2 = std::uint8_t(wormhole_param2(def.wormhole_node_color, turn, shape.is_horizontal))};
+                        .param2 = std::uint8_t(get_colorfacedir_from_color_and_orientation(def.wormhole_node_color,
+                                                                                           turn, shape.is_horizontal))};
     const std::vector<node_pos> frame = shape.frame_nodes(anchor, turn), opening = shape.wormhole_nodes(anchor, turn);
     const auto write = [&](node_pos pos) {
         // True where another portal held the node: its keys went, and this walk stops there.
@@ -100,16 +101,17 @@ void portal_framework::set_portal_metadata(const portaldef& def, node_pos anchor
                     break;
                 }
     }
-    p_.map.timer(timer_pos(p1, p2)).start(1);
-    store_location(def.name, anchor, turn, true);
+    p_.map.timer(get_timerPos_from_p1_and_p2(p1, p2)).start(1);
+    store_portal_location_info(def.name, anchor, turn, true);
 }
 
-void portal_framework::store_location(std::string_view type, node_pos anchor, orientation turn, bool active) {
+void portal_framework::store_portal_location_info(std::string_view type, node_pos anchor, orientation turn,
+                                                  bool active) {
     storage_.set_string(location_key(type, anchor),
                         serialize(value_map{{"orientation", degrees(turn)}, {"active", active}}));
 }
 
-void portal_framework::remove_location(std::string_view type, node_pos anchor) {
+void portal_framework::remove_portal_location_info(std::string_view type, node_pos anchor) {
     storage_.set_string(location_key(type, anchor), "");
 }
 

@@ -27,14 +27,14 @@ void portal_framework::run_wormhole(node_pos timer) {
     const node_pos p1 = round_node(*k1), p2 = round_node(*k2);
     const portaldef* def = registered(meta.get_string("portal_type"));
     const std::string& frame_name = p_.map.node_name(timer);
-    if (!def) def = portal_definition(frame_name, p1, p2);
+    if (!def) def = get_portal_definition(frame_name, p1, p2);
     if (!def) {
         p_.log.error("No portal with a \"" + frame_name + "\" frame is registered. run_wormhole" +
                      position_text(timer) + " was invoked but that location contains \"" + frame_name + "\"");
         return;
     }
     const portal_shape& shape = *def->shape;
-    const auto placed = shape.anchor_from_corners(p1, p2, &p_.log);
+    const auto placed = shape.get_anchorPos_and_orientation_from_p1_and_p2(p1, p2, &p_.log);
     if (!placed) return;
     const std::vector<node_pos> opening = shape.wormhole_nodes(placed->anchor, placed->turn);
     // One query round the whole opening finds everyone within a node of any of its nodes.
@@ -75,13 +75,14 @@ void portal_framework::run_wormhole(node_pos timer) {
                 const node_pos reach{int(far_load_reach), int(far_load_reach), int(far_load_reach)};
                 p_.map.emerge_area(far - reach, far + reach);
             }
-            const auto local = shape.anchor_from_corners(round_node(*w1), round_node(*w2), &p_.log);
+            const auto local =
+                shape.get_anchorPos_and_orientation_from_p1_and_p2(round_node(*w1), round_node(*w2), &p_.log);
             if (!local) continue;
             schedule_travel(travel_delay_s, player.player_name(), def->name, local->anchor, local->turn, far);
         }
     }
     if (def->on_run_wormhole) def->on_run_wormhole(*def, placed->anchor, placed->turn);
-    ambient_sound_play(*def, shape.wormhole_from_anchor(placed->anchor, placed->turn), timer);
+    ambient_sound_play(*def, shape.get_wormholePos_from_anchorPos(placed->anchor, placed->turn), timer);
 }
 
 void portal_framework::schedule_travel(double delay, std::string player, std::string type, node_pos anchor,
@@ -103,16 +104,16 @@ void portal_framework::ensure_remote_portal_then_teleport(const std::string& pla
     if (p_.map.get_node(standing).id != def->wormhole_id) return;  // stepped out
     const auto p1 = parse_position(p_.map.meta(standing).get_string("p1"));
     // Travelled already, or standing in another portal.
-    if (!p1 || round_node(*p1) != shape.corners(anchor, turn).first) return;
+    if (!p1 || round_node(*p1) != shape.get_p1_and_p2_from_anchorPos(anchor, turn).first) return;
     const node far = p_.map.get_node(destination);
     if (far.id == content_ignore) {
         schedule_travel(retry_unloaded_s, player_name, type, anchor, turn, destination);
         return;
     }
-    const node_pos local_wormhole = shape.wormhole_from_anchor(anchor, turn);
+    const node_pos local_wormhole = shape.get_wormholePos_from_anchorPos(anchor, turn);
     if (far.id != def->wormhole_id) {
         const portal_shape::placement built = locate_or_build_portal(*def, destination, turn, local_wormhole);
-        const node_pos far_wormhole = shape.wormhole_from_anchor(built.anchor, built.turn);
+        const node_pos far_wormhole = shape.get_wormholePos_from_anchorPos(built.anchor, built.turn);
         if (far_wormhole != destination) {
             // A standing portal near the destination was taken: the link moves to it.
             if (p_.map.meta(anchor).get_string("target").empty()) {
@@ -127,13 +128,13 @@ void portal_framework::ensure_remote_portal_then_teleport(const std::string& pla
         return;
     }
     // A lit far portal: the player goes through, and it links back.
-    const orientation far_turn = orientation_of_param2(far.param2).value_or(turn);
-    const node_pos far_anchor = shape.anchor_from_wormhole(destination, far_turn);
+    const orientation far_turn = get_orientation_from_colorfacedir(far.param2).value_or(turn);
+    const node_pos far_anchor = shape.get_anchorPos_from_wormholePos(destination, far_turn);
     shape.disable_portal_trap(far_anchor, far_turn);
     if (const auto back = parse_position(p_.map.meta(destination).get_string("target"));
         back && round_node(*back) != local_wormhole) {
         extinguish_portal(round_node(*back), def->frame_node_name, false);
-        set_portal_metadata(*def, far_anchor, far_turn, local_wormhole, true);
+        set_portal_metadata_and_ignite(*def, far_anchor, far_turn, local_wormhole);
     }
     p_.effects.sound_play({def->sounds.teleport->name, def->sounds.teleport->gain}, {.to_player = player_name});
     const double angle = (degrees(far_turn) - degrees(turn)) * std::numbers::pi / 180;
@@ -152,10 +153,10 @@ portal_shape::placement portal_framework::locate_or_build_portal(const portaldef
             const auto target = parse_position(p_.map.meta(found->anchor).get_string("target"));
             if (!target || round_node(*target) != link) extinguish_portal(found->anchor, def.frame_node_name, false);
         }
-        set_portal_metadata(def, found->anchor, found->turn, link, true);
+        set_portal_metadata_and_ignite(def, found->anchor, found->turn, link);
         return {found->anchor, found->turn};
     }
-    const node_pos anchor = def.shape->anchor_from_wormhole(suggested_wormhole, suggested);
+    const node_pos anchor = def.shape->get_anchorPos_from_wormholePos(suggested_wormhole, suggested);
     build_portal(def, anchor, suggested, link);
     p_.clock.after(first_checkup_s, [this, type = def.name, anchor, suggested, link] {
         remote_portal_checkup(first_checkup_s, type, anchor, suggested, link);
@@ -170,10 +171,11 @@ void portal_framework::build_portal(const portaldef& def, node_pos anchor, orien
     const bool faces = kind == paramtype2::facedir || kind == paramtype2::colorfacedir;
     // Each build takes its own copy of the shape's schematic, coloured for this type alone.
     const schematic built = shape.make_schematic(faces, def.frame_node_color.value_or(0));
-    p_.terrain.place_schematic(shape.schematic_pos(anchor, turn), built, std::to_string(degrees(turn)),
-                               {{"default:obsidian", def.frame_node_name}}, false, 0);
+    p_.terrain.place_schematic(shape.get_schematicPos_from_anchorPos(anchor, turn), built,
+                               std::to_string(degrees(turn)), {{"default:obsidian", def.frame_node_name}}, false, 0);
     const node wormhole{.id = def.wormhole_id,
-                        .param2 = std::uint8_t(wormhole_param2(def.wormhole_node_color, turn, shape.is_horizontal))};
+                        .param2 = std::uint8_t(get_colorfacedir_from_color_and_orientation(def.wormhole_node_color,
+                                                                                           turn, shape.is_horizontal))};
     for (node_pos pos : shape.wormhole_nodes(anchor, turn)) p_.map.swap_node(pos, wormhole);
     set_portal_metadata(def, anchor, turn, link, false);
     if (def.on_created) def.on_created(def, anchor, turn);
@@ -187,10 +189,10 @@ void portal_framework::remote_portal_checkup(double elapsed, const std::string& 
     // checkups end and nothing is rebuilt.
     const auto entry = deserialize(storage_.get_string(position_text(anchor) + " is " + type));
     if (!entry || !(*entry)["active"].as_bool()) return;
-    const node_pos wormhole = def->shape->wormhole_from_anchor(anchor, turn);
+    const node_pos wormhole = def->shape->get_wormholePos_from_anchorPos(anchor, turn);
     bool standing = false;
     if (p_.map.get_node(wormhole).id == def->wormhole_id)
-        standing = is_portal_at_anchor(*def, anchor, turn, false).second;
+        standing = is_portal_at_anchorPos(*def, anchor, turn, false).second;
     if (!standing) {
         p_.log.warning("Newly created portal at " + position_text(anchor) +
                        " was overwritten. Attempting to recreate. Issue spotted after " + std::to_string(int(elapsed)) +

@@ -28,7 +28,7 @@ void moore_local(bool left, int q, int& x, int& y) {
 
 }  // namespace
 
-long long hilbert_distance(int n, int x, int y) {
+long long get_hilbert_distance(int n, int x, int y) {
     long long d = 0;
     for (int s = n / 2; s > 0; s /= 2) {
         const int rx = (x & s) > 0, ry = (y & s) > 0;
@@ -38,7 +38,7 @@ long long hilbert_distance(int n, int x, int y) {
     return d;
 }
 
-std::pair<int, int> hilbert_coords(int n, long long d) {
+std::pair<int, int> get_hilbert_coords(int n, long long d) {
     int x = 0, y = 0;
     for (int s = 1; s < n; s *= 2) {
         const int rx = int((d / 2) % 2);
@@ -51,20 +51,20 @@ std::pair<int, int> hilbert_coords(int n, long long d) {
     return {x, y};
 }
 
-long long moore_distance(int n, int x, int y) {
+long long get_moore_distance(int n, int x, int y) {
     const int q = n / 2;
     const bool left = x < q, top = y >= q;
     const int quadrant = left ? (top ? 0 : 1) : (top ? 3 : 2);
     int lx = x % q, ly = y % q;
     moore_local(left, q, lx, ly);
-    return (long long)quadrant * q * q + hilbert_distance(q, lx, ly);
+    return (long long)quadrant * q * q + get_hilbert_distance(q, lx, ly);
 }
 
-std::pair<int, int> moore_coords(int n, long long d) {
+std::pair<int, int> get_moore_coords(int n, long long d) {
     const int q = n / 2;
     const long long per_quadrant = (long long)q * q;
     const int quadrant = int(d / per_quadrant);
-    auto [x, y] = hilbert_coords(q, d % per_quadrant);
+    auto [x, y] = get_hilbert_coords(q, d % per_quadrant);
     moore_local(d < 2 * per_quadrant, q, x, y);
     if (quadrant == 2 || quadrant == 3) x += q;
     if (quadrant == 0 || quadrant == 3) y += q;

@@ -8,9 +8,9 @@
 
 namespace wh::mods {
 
-long long hilbert_distance(int n, int x, int y);
-std::pair<int, int> hilbert_coords(int n, long long distance);
-long long moore_distance(int n, int x, int y);
-std::pair<int, int> moore_coords(int n, long long distance);
+long long get_hilbert_distance(int n, int x, int y);
+std::pair<int, int> get_hilbert_coords(int n, long long distance);
+long long get_moore_distance(int n, int x, int y);
+std::pair<int, int> get_moore_coords(int n, long long distance);
 
 }  // namespace wh::mods

@@ -21,7 +21,7 @@ protected:
         load(surface_anchor);
     }
     node_pos wormhole_of(node_pos anchor, orientation o = orientation::deg0) {
-        return nether_portal().shape->wormhole_from_anchor(anchor, o);
+        return nether_portal().shape->get_wormholePos_from_anchorPos(anchor, o);
     }
     // A doorway walled into solid netherrack, where no lava of the realm flows in.
     void build_realm_doorway(node_pos anchor) {
@@ -49,7 +49,7 @@ TEST_F(portal_play, a_fragment_lights_a_finished_doorway_once) {
     build_doorway(surface_anchor);
     const node_pos struck = surface_anchor + node_pos{3, 4, 0};  // the top corner
     ASSERT_TRUE(strike(struck));
-    const auto [p1, p2] = nether_portal().shape->corners(surface_anchor, orientation::deg0);
+    const auto [p1, p2] = nether_portal().shape->get_p1_and_p2_from_anchorPos(surface_anchor, orientation::deg0);
     const std::string target = key(struck, "target");
     ASSERT_FALSE(target.empty());
     for (node_pos n : nether_portal().shape->frame_nodes(surface_anchor, orientation::deg0)) {
@@ -63,7 +63,7 @@ TEST_F(portal_play, a_fragment_lights_a_finished_doorway_once) {
         EXPECT_EQ(p().map.get_node(n).param2, 0);
         EXPECT_EQ(key(n, "target"), target);
     }
-    EXPECT_EQ(p().map.timer(portals().timer_pos(p1, p2)).timeout(), 1);
+    EXPECT_EQ(p().map.timer(portals().get_timerPos_from_p1_and_p2(p1, p2)).timeout(), 1);
     EXPECT_EQ(deserialize(index_value(surface_anchor)), (value(value_map{{"orientation", 0}, {"active", true}})));
     // The far side is only named: 20 / 8 rounds to 3, in the realm, and nothing is generated there.
     const node_pos far = target_of(struck);
@@ -139,7 +139,7 @@ TEST_F(portal_play, a_player_carried_into_a_turned_portal_turns_with_it) {
     const node_pos far = target_of(surface_anchor);
     // An unlit doorway along z stands where the far wormhole was named: it is lit, not rebuilt.
     load(far);
-    const node_pos far_anchor = nether_portal().shape->anchor_from_wormhole(far, orientation::deg90);
+    const node_pos far_anchor = nether_portal().shape->get_anchorPos_from_wormholePos(far, orientation::deg90);
     build_doorway(far_anchor, orientation::deg90);
     go_through(surface_anchor);
     const vec3 arrived = me().pos_or({});
