@@ -509,6 +509,16 @@ void world_map::write_voxels(node_pos emin, node_pos emax, const std::vector<nod
 
 // Metadata, inventories and timers.
 
+void world_map::mark_meta_changed(map_block& b) {
+    const bool index_fresh = b.by_id.version == b.version;
+    const bool reach_fresh = b.reach_version == b.version;
+    const bool collision_reach_fresh = b.collision_reach_version == b.version;
+    mark_changed(b, metadata_only);
+    if (index_fresh) b.by_id.version = b.version;
+    if (reach_fresh) b.reach_version = b.version;
+    if (collision_reach_fresh) b.collision_reach_version = b.version;
+}
+
 const metadata* world_map::meta_read(node_pos p) const {
     map_block* b = block_at(p);
     if (!b) return nullptr;
@@ -520,7 +530,7 @@ const metadata* world_map::meta_read(node_pos p) const {
 metadata* world_map::meta_write(node_pos p) {
     map_block* b = block_for_write(p);
     if (!b) return nullptr;
-    mark_changed(*b, metadata_only);
+    mark_meta_changed(*b);
     return &b->extras[cell_index(p)].meta;
 }
 

@@ -290,6 +290,9 @@ private:
     // A change of the node at `cell` of b, or (`metadata_only`) of the metadata or inventories.
     static constexpr int metadata_only = -1;
     void mark_changed(map_block& b, int cell);
+    // A change of metadata or inventories alone, which leaves what the block's nodes are (the
+    // timed actions' index of them, their boxes) as it was.
+    void mark_meta_changed(map_block& b);
     void mark_timers_changed(map_block& b);
     // The light of a node in b changed: to be saved, and drawn again.
     void mark_relit(map_block& b);

@@ -5,6 +5,8 @@
 
 #include "base/bucket/bucket_package.h"
 #include "mods/nether/nether_context.h"
+#include "mods/nether/portals/portal_optional.h"
+#include "mods/nether/portals/portal_types.h"
 #include "mods/nether/realm_generator.h"
 
 namespace wh::mods {
@@ -126,6 +128,16 @@ nether::nether(platform& p, const package_set& loaded)
                            .walls = loaded.find_as<base::walls_package>(),
                            .shapes = find_moreblocks(loaded),
                            .S = p.translator_for("nether")};
+    // The portal framework loads first; the wormholes are the node file's first nodes.
+    const bool help = loaded.has("doc_basics");
+    portals_ = std::make_unique<portal_framework>(p,
+                                                  portal_optional_packages{
+                                                      .help = help ? find_optional<portal_help>(loaded) : nullptr,
+                                                      .loot = find_optional<portal_loot>(loaded),
+                                                      .dungeon = find_optional<dungeon_loot>(loaded),
+                                                  },
+                                                  settings_.portal_book_loot_weighting);
+    register_wormhole_nodes(*portals_, c.S);
     register_realm_nodes(c);
     register_lava_sea(c, *lava_cooling_);
     register_fumaroles(c);
@@ -134,6 +146,10 @@ nether::nether(platform& p, const package_set& loaded)
     register_nether_tools(c);
     register_nether_crafts(c);
     if (settings_.realm_enabled) generator_ = use_biomes_ ? make_biome_realm(p, *this) : make_legacy_realm(p, *this);
+    register_example_portals(p, *portals_, c.S);
+    portals_->register_portal_ignition_item("default:mese_crystal_fragment",
+                                            sound_spec{"nether_portal_ignition_failure", 0.3});
+    if (settings_.realm_enabled) register_nether_portal(p, *portals_, *this, c.S);
     if (climate_api* climate = find_climate_api(loaded); climate && settings_.realm_enabled)
         register_skies(*climate, *this);
     register_lava_death_sound(p);

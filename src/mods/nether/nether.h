@@ -46,6 +46,7 @@ struct lightstaff_config {
 
 struct nether_context;
 class lava_cooling;
+class portal_framework;
 class realm_generator;
 
 class nether final : public package {
@@ -66,6 +67,8 @@ public:
     bool use_biomes() const { return use_biomes_; }
 
     lightstaff_config& lightstaff() { return lightstaff_; }
+    // The portal framework, with the package's own portal types.
+    portal_framework& portals() const { return *portals_; }
     // The realm's generator; none while the realm is off.
     realm_generator* generator() const { return generator_.get(); }
 
@@ -89,6 +92,7 @@ private:
     double depth_floor_layers_;
     bool use_biomes_;
     lightstaff_config lightstaff_;
+    std::unique_ptr<portal_framework> portals_;
     std::unique_ptr<lava_cooling> lava_cooling_;
     std::unique_ptr<realm_generator> generator_;
     friend struct nether_context;
