@@ -100,8 +100,11 @@ TEST_F(portal_play, only_a_whole_frame_with_an_open_doorway_lights) {
         build_doorway(anchor, c.o);
         if (c.node) p().map.set_node(anchor + c.change, c.node, wallmounted::floor);
         EXPECT_EQ(strike(anchor + nether_portal().shape->turned({3, 4, 0}, c.o)), c.lights);
-        if (c.lights) EXPECT_EQ(key(anchor, "p2"), position_text(anchor + node_pos{0, 4, 3}));
-        if (!c.lights) EXPECT_TRUE(has(events().sounds, "nether_portal_ignition_failure"));
+        if (c.lights) {
+            EXPECT_EQ(key(anchor, "p2"), position_text(anchor + node_pos{0, 4, 3}));
+        } else {
+            EXPECT_TRUE(has(events().sounds, "nether_portal_ignition_failure"));
+        }
     }
 }
 
