@@ -71,11 +71,16 @@ animal_parts animal_definition(wildmoot& pack, const animal_row& row) {
         if (m.get_utility() != "wildmoot:die") m.initiate_utility("wildmoot:die", beastcore::utility_args{m.self});
     };
     d.deactivate_func = [&pack](mob& m) { pack.unseat_rider(m); };
-    // What an animal with nothing of its own does: set up, count down and grow, answer a name tag.
-    d.activate_func = [&pack](mob& m, std::string_view, double) { pack.initialize_api(m); };
+    // What an animal with nothing of its own does: set up, count down and grow, follow a lasso,
+    // answer a name tag.
+    d.activate_func = [&pack](mob& m, std::string_view, double) {
+        pack.initialize_api(m);
+        pack.initialize_lasso(m);
+    };
     d.step_func = [&pack](mob& m, double, const move_result*) {
         pack.step_timers(m);
         pack.do_growth(m, 60);
+        pack.update_lasso_effects(m);
     };
     d.on_rightclick = [&pack](mob& m, object_ref clicker) {
         if (clicker.is_player()) pack.set_nametag(m, player_ref(clicker, &pack.p.players));

@@ -296,6 +296,7 @@ void flier_kind::define_bird() const {
     d.make_state = [] { return std::make_unique<bird_state>(); };
     d.activate_func = [k = *this](mob& m, std::string_view, double) {
         k.pack.initialize_api(m);
+        k.pack.initialize_lasso(m);
         wake_at_home(m);
         bird_of(m).is_landed = false;
         auto pos = m.self.pos();
@@ -310,6 +311,7 @@ void flier_kind::define_bird() const {
     d.step_func = [k = *this](mob& m, double, const move_result*) {
         k.pack.step_timers(m);
         k.pack.do_growth(m, 60);
+        k.pack.update_lasso_effects(m);
         k.pack.rotate_to_pitch(m);
         k.bird_step(m);
     };
@@ -356,6 +358,7 @@ void flier_kind::define_owl() const {
     };
     d.activate_func = [k = *this](mob& m, std::string_view, double) {
         k.pack.initialize_api(m);
+        k.pack.initialize_lasso(m);
         wake_at_home(m);
         const auto& home = state_of(m).home_position;
         if (!home || k.walkable(round_node(*home))) k.owl_roost(m);
@@ -363,6 +366,7 @@ void flier_kind::define_owl() const {
     d.step_func = [k = *this](mob& m, double, const move_result*) {
         k.pack.step_timers(m);
         k.pack.do_growth(m, 60);
+        k.pack.update_lasso_effects(m);
         k.pack.rotate_to_pitch(m);
         m.speed = 5;
     };
@@ -404,6 +408,7 @@ void flier_kind::define_fish() const {
     auto [d, keys] = animal_definition(pack, fish_row);
     d.activate_func = [k = *this](mob& m, std::string_view, double) {
         k.pack.initialize_api(m);
+        k.pack.initialize_lasso(m);
         if (m.texture_no == angelfish) {
             object_properties props = m.self.properties();
             props.mesh = std::string(angelfish_mesh);

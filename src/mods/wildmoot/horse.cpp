@@ -195,6 +195,7 @@ void horse_kind::define() const {
     d.make_state = [] { return std::make_unique<horse_state>(); };
     d.activate_func = [k = *this](mob& m, std::string_view, double) {
         k.pack.initialize_api(m);
+        k.pack.initialize_lasso(m);
         horse_state& st = horse_of(m);
         st.owner = std::string(m.recall("owner").as_string_or(""));
         st.saddled = m.recall("saddled").as_bool(false);
@@ -207,6 +208,7 @@ void horse_kind::define() const {
         k.pack.step_timers(m);
         k.pack.head_tracking(m);
         k.pack.do_growth(m, 60);
+        k.pack.update_lasso_effects(m);
         k.pack.random_sound(m);
     };
     d.on_rightclick = [k = *this](mob& m, object_ref clicker) {

@@ -316,6 +316,7 @@ void pet_kind::define() const {
         k.pack.step_timers(m);
         k.pack.head_tracking(m);
         k.pack.do_growth(m, 60);
+        k.pack.update_lasso_effects(m);
     };
 
     {
@@ -325,6 +326,7 @@ void pet_kind::define() const {
         d.make_state = [] { return std::make_unique<cat_state>(); };
         d.activate_func = [k = *this](mob& m, std::string_view, double) {
             k.pack.initialize_api(m);
+            k.pack.initialize_lasso(m);
             animal_state& st = state_of(m);
             st.trust_cooldown = m.recall("trust_cooldown").as_number(0);
             const value trust = m.recall("trust");
@@ -444,6 +446,7 @@ void pet_kind::define() const {
         }
         d.activate_func = [k = *this](mob& m, std::string_view, double) {
             k.pack.initialize_api(m);
+            k.pack.initialize_lasso(m);
             k.join_pets(m);
         };
         d.step_func = [step](mob& m, double, const move_result*) { step(m); };

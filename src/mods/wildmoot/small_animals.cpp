@@ -149,6 +149,7 @@ void small_kind::define_frog() const {
     d.follow = butterflies;
     d.activate_func = [k = *this](mob& m, std::string_view, double) {
         k.pack.initialize_api(m);
+        k.pack.initialize_lasso(m);
         const value trust = m.recall("trust");
         state_of(m).trust = trust.is_map() ? trust.map() : value_map{};
     };
@@ -156,6 +157,7 @@ void small_kind::define_frog() const {
         k.pack.step_timers(m);
         k.pack.head_tracking(m);
         k.pack.do_growth(m, 60);
+        k.pack.update_lasso_effects(m);
         // A croak now and then: every n-th whole second, n drawn anew each second.
         if (m.timer(1)) {
             const int n = k.p.random.range(5, 15);

@@ -46,6 +46,41 @@ TEST_F(lasso, a_click_leads_the_animal_a_second_frees_it_and_another_hand_lets_i
     EXPECT_EQ(count("wildmoot:lasso_entity"), 0);
 }
 
+TEST_F(lasso, only_the_animals_that_walk_on_the_ground_may_be_led) {
+    start();
+    struct row {
+        const char* animal;
+        bool led;
+    };
+    const row rows[] = {
+        {"wildmoot:cat", true},   {"wildmoot:fox", true},
+        {"wildmoot:frog", true},  {"wildmoot:horse", true},
+        {"wildmoot:wolf", true},  {"wildmoot:bat", false},
+        {"wildmoot:bird", false}, {"wildmoot:owl", false},
+        {"wildmoot:rat", false},  {"wildmoot:tropical_fish", false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.animal);
+        mob& m = add(r.animal, {3, 0.5, 0});
+        steps(2);
+        lead(m);
+        EXPECT_EQ(!m.recall("_lassod_to").is_nil(), r.led);
+        EXPECT_EQ(count("wildmoot:lasso_entity"), r.led ? 1 : 0);
+        if (r.led) {  // and pulled along once the leader is far
+            me().set_pos({3, 0.5, 12});
+            m.self.set_velocity({});
+            steps(1);
+            EXPECT_GT(m.self.velocity().z, 5);
+            me().set_pos({0, 0.5, 0});
+        }
+        // Let go and removed before the next one comes.
+        hold("");
+        steps(2);
+        m.self.remove();
+        steps(1);
+    }
+}
+
 TEST_F(lasso, one_player_leads_one_animal_and_nobody_else_takes_it_over) {
     start();
     mob& first = cow();
