@@ -86,7 +86,9 @@ std::vector<std::unique_ptr<map_block>> world_map::take_spare_blocks() {
     return out;
 }
 
-// A callback asked for the chunk's liquids to start: every liquid node beside an open one.
+// A callback asked for the chunk's liquids to start: its flowing nodes, and every open node
+// that a liquid beside or above it can run into. A source itself never changes, so a sea
+// with nothing open beside it asks for nothing.
 void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
     const voxel_area& a = chunk.area();
     const node_pos lo = chunk.chunk_min(), hi = chunk.chunk_max();
@@ -95,13 +97,13 @@ void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) {
                 node_pos p{x, y, z};
-                if (content_[a.nodes[size_t(a.index(p))].id].liquid == liquid_kind::none) continue;
+                const liquid_kind kind = content_[a.nodes[size_t(a.index(p))].id].liquid;
+                if (kind == liquid_kind::none) continue;
+                if (kind == liquid_kind::flowing) queue_liquid(p);
                 for (node_pos d : sides) {
-                    const auto& next = content_[a.nodes[size_t(a.index(p + d))].id];
-                    if (next.liquid == liquid_kind::none && (next.floodable || !next.walkable)) {
-                        queue_liquid(p);
-                        break;
-                    }
+                    const node next = a.nodes[size_t(a.index(p + d))];
+                    const auto& c = content_[next.id];
+                    if (c.liquid == liquid_kind::none && (next.id == content_air || c.floodable)) queue_liquid(p + d);
                 }
             }
 }

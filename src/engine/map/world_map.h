@@ -88,6 +88,8 @@ public:
     // The phases of a step, in the server's order.
     void step_timers(double dtime);
     void step_liquids(double dtime);
+    // How many cells the liquids were asked to look at in this run, for tests and benchmarks.
+    std::uint64_t liquid_cells_queued() const { return liquid_cells_queued_; }
     void step_blocks(double dtime);
     // While off, reads and writes do not count as uses of their blocks. The objects' step turns
     // it off: what entities do keeps no block loaded, so that a block far from every player
@@ -405,6 +407,7 @@ private:
     std::deque<liquid_cell> liquid_queue_;
     std::unordered_set<node_pos> liquid_queued_;
     std::uint64_t liquid_tick_ = 0;
+    std::uint64_t liquid_cells_queued_ = 0;
     double liquid_timer_ = 0;
 
     int falling_depth_ = 0;
