@@ -15,6 +15,7 @@ class legacy_realm final : public realm_generator {
 public:
     legacy_realm(platform& p, nether& pkg)
         : p_(p), ceiling_(pkg.depth_ceiling()), floor_(pkg.depth_floor()), cave_(p.terrain.make_noise(realm::np_cave)) {
+        register_realm_decorations(p, pkg);
         p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
     }
 

@@ -65,7 +65,11 @@ TEST_F(caves, the_package_loads_last_with_its_line_and_keeps_what_came_before) {
     })) << "the package registers no ore of its own";
     auto& left = world->terrain().decorations();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), ours), 70);
-    EXPECT_EQ(left.size(), 70u);
+    // And decorations of its own on its own stone.
+    const auto realms = std::count_if(
+        left.begin(), left.end(), [](const decoration_def& d) { return d.place_on.front().starts_with("nether:"); });
+    EXPECT_EQ(realms, 12);
+    EXPECT_EQ(left.size(), 70u + size_t(realms));
     EXPECT_FALSE(world->terrain().biomes().empty()) << "biomes stay while their switch is off";
 }
 
