@@ -102,20 +102,25 @@ void BM_minute_beside_the_lava_sea(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) w.world->step();  // the blocks turn active and their load-time work runs
     double longest = 0, total = 0;
     long long steps = 0;
+    int longest_at = 0;
+    const std::uint64_t queued_before = w.world->map().liquid_cells_queued();
     for (auto _ : state) {
         for (int i = 0; i < 1200; ++i) {
             const double t0 = thread_ms();
             w.world->step();
             const double ms = thread_ms() - t0;
+            if (ms > longest) longest_at = i;
             longest = std::max(longest, ms);
             total += ms;
             ++steps;
         }
     }
+    state.counters["longest_step_index"] = longest_at;
     state.counters["mean_step_ms"] = total / double(steps);
     state.counters["longest_step_ms"] = longest;
     state.counters["active_blocks"] = double(w.world->map().active_blocks().size());
-    state.counters["liquid_cells_queued"] = double(w.world->map().liquid_cells_queued());
+    // Liquid cells looked at in the minute: a settled sea asks for none.
+    state.counters["liquid_cells_queued"] = double(w.world->map().liquid_cells_queued() - queued_before);
 }
 BENCHMARK(BM_minute_beside_the_lava_sea)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -187,7 +187,7 @@ void world_map::write_callback_changes(const chunk_buffer& chunk) {
             if (n.id == content_ignore || before[x] == n) continue;
             const node_pos p{area.min.x + x, y, z};
             if (chunk.in_chunk(p)) {
-                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n);
+                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n, false);
             } else {
                 write_overhang(p, n);
             }
@@ -270,7 +270,7 @@ void world_map::write_overhang(node_pos p, node n) {
     map_block* b = block_for(bp);
     if (!b) return;
     if (b->nodes[size_t(cell_index(p))].id != content_air) return;
-    put_node(*b, p, n);
+    put_node(*b, p, n, false);
 }
 
 void world_map::apply_pending_overhang(node_pos bp) {

@@ -286,7 +286,10 @@ private:
     void apply_pending_overhang(node_pos block);
 
     content_id id_for(std::string_view name) const;
-    void put_node(map_block& b, node_pos p, node n);
+    // A change of one node, with what follows from it. A chunk's generated-chunk callbacks write
+    // theirs without asking the liquids beside each to look again: generation starts no
+    // liquid, and a callback that wants its liquids to flow asks for that.
+    void put_node(map_block& b, node_pos p, node n, bool wakes_liquids = true);
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
     // A change of the node at `cell` of b, or (`metadata_only`) of the metadata or inventories.
