@@ -176,6 +176,9 @@ void world_map::write_chunk(generated_chunk& made) {
 // What the callbacks changed goes in through the map's own writes, in the buffer's order.
 void world_map::write_callback_changes(const chunk_buffer& chunk) {
     const voxel_area& area = chunk.area();
+    // A callback that relit its chunk hands over the light with the nodes; what passes its
+    // faces is then exchanged with the neighbours, as for a chunk just taken in.
+    const bool relit = chunk.relit();
     const int sx = area.max.x - area.min.x + 1, sy = area.max.y - area.min.y + 1;
     chunk.for_each_changed_row([&](size_t first, const node* before) {
         const node* now = &area.nodes[first];
@@ -187,12 +190,13 @@ void world_map::write_callback_changes(const chunk_buffer& chunk) {
             if (n.id == content_ignore || before[x] == n) continue;
             const node_pos p{area.min.x + x, y, z};
             if (chunk.in_chunk(p)) {
-                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n, false);
+                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n, false, relit);
             } else {
                 write_overhang(p, n);
             }
         }
     });
+    if (relit) relight_chunk_faces(chunk.chunk_min(), chunk.chunk_max());
 }
 
 // Light across the faces of a chunk just taken in: the worker lit the chunk alone, so light

@@ -289,7 +289,8 @@ private:
     // A change of one node, with what follows from it. A chunk's generated-chunk callbacks write
     // theirs without asking the liquids beside each to look again: generation starts no
     // liquid, and a callback that wants its liquids to flow asks for that.
-    void put_node(map_block& b, node_pos p, node n, bool wakes_liquids = true);
+    // With `lit`, the node comes with its light already worked out (a callback relit its chunk).
+    void put_node(map_block& b, node_pos p, node n, bool wakes_liquids = true, bool lit = false);
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
     // A change of the node at `cell` of b, or (`metadata_only`) of the metadata or inventories.
