@@ -114,7 +114,8 @@ struct schematic {
         bool force = false;
     };
     std::vector<cell> data;
-    std::vector<std::uint8_t> yslice_prob;  // empty: all 255
+    // Empty: all 255. A skipped layer takes no room: the layers above it go one node lower.
+    std::vector<std::uint8_t> yslice_prob;
     int index(int x, int y, int z) const { return (z * size.y + y) * size.x + x; }
 };
 
@@ -229,6 +230,12 @@ public:
     virtual void clear_decorations() = 0;
 
     virtual void on_generated(std::function<void(chunk_context&)> f) = 0;
+    // Heights whose chunks a generated-chunk callback remakes itself, placing ores and
+    // decorations and lighting them on its own: a chunk that lies wholly between y_min and
+    // y_max gets only its shape and dungeons from the engine, without caves, ores, ruins,
+    // decorations, dust or light. A chunk that reaches out of the band is generated in full.
+    // Called while loading.
+    virtual void claim_heights(int y_min, int y_max) = 0;
 
     virtual std::string mg_name() const = 0;
     virtual std::uint64_t seed() const = 0;

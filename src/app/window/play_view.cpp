@@ -372,6 +372,13 @@ void play_view::frame(double dt, int w, int h) {
 
     camera cam = make_camera(w, h);
     sky_look sky = sky_at(srv().clock().time_of_day(), player().sky());
+    // Where no sunlight reaches the eye, deep in a cave or the realm far below, the sky and
+    // the fog that takes its tint go dark with it, and no sun or moon shows.
+    const node_pos eye = round_node(cam.eye);
+    const float sunlit = float(srv().map().natural_light(eye, 0.5).value_or(15)) / 15.0f;
+    sky.r *= sunlit, sky.g *= sunlit, sky.b *= sunlit;
+    sky.top_r *= sunlit, sky.top_g *= sunlit, sky.top_b *= sunlit;
+    if (sunlit <= 0) sky.sun_and_moon = false;
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const auto mesh_start = trace_clock::now();

@@ -1,6 +1,6 @@
 #include "base/bucket/bucket_package.h"
 
-#include "base/default/pos_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

@@ -6,8 +6,8 @@
 #include "base/default/default_package.h"
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
-#include "base/default/pos_text.h"
 #include "base/default/storage_screen.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

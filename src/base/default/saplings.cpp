@@ -3,7 +3,7 @@
 
 #include "base/default/default_package.h"
 #include "base/default/plantlike_node.h"
-#include "base/default/pos_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

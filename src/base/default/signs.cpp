@@ -5,7 +5,7 @@
 
 #include "base/default/families.h"
 #include "base/default/node_sounds.h"
-#include "base/default/pos_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

@@ -4,8 +4,8 @@
 
 #include "base/default/default_package.h"
 #include "base/default/plantlike_node.h"
-#include "base/default/pos_text.h"
 #include "base/doors/doors_package.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

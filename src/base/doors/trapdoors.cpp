@@ -1,6 +1,6 @@
 // Trapdoors and fence gates: one node closed and one open, swapped by a click.
-#include "base/default/pos_text.h"
 #include "base/doors/doors_package.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "base/default/node_sounds.h"
-#include "base/default/pos_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::base {
 

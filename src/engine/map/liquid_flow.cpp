@@ -20,6 +20,7 @@ constexpr node_pos around[6] = {{0, 1, 0}, {0, -1, 0}, {1, 0, 0}, {-1, 0, 0}, {0
 
 void world_map::queue_liquid(node_pos p, int delay_ticks) {
     if (!liquid_queued_.insert(p).second) return;
+    ++liquid_cells_queued_;
     liquid_queue_.push_back({p, liquid_tick_ + 1 + std::uint64_t(delay_ticks)});
 }
 
@@ -32,7 +33,7 @@ void world_map::queue_liquid_around(node_pos p) {
 // its liquids where they stood. Its flowing nodes are looked at again (what fed them may be
 // gone), and so are the open cells a liquid of its own could flow into. At each face where a
 // loaded block lies, the cells on both sides are looked at when either holds liquid, since
-// each waited for the other to load.
+// each waited for the other to load. A source never changes by itself, so it is never queued.
 void world_map::queue_loaded_liquids(const map_block& b) {
     const node_pos origin = b.origin();
     auto liquid_at = [&](node n) { return content_[n.id].liquid; };
@@ -62,9 +63,12 @@ void world_map::queue_loaded_liquids(const map_block& b) {
                 node_pos in = origin + node_pos{on_face(d.x, u), on_face(d.y, d.x != 0 ? u : v), on_face(d.z, v)};
                 node_pos out = in + d;
                 node a = b.nodes[size_t(cell_index(in))], c = next->nodes[size_t(cell_index(out))];
-                if (liquid_at(a) == liquid_kind::none && liquid_at(c) == liquid_kind::none) continue;
-                queue_liquid(in);
-                queue_liquid(out);
+                const bool a_liquid = liquid_at(a) != liquid_kind::none, c_liquid = liquid_at(c) != liquid_kind::none;
+                if (!a_liquid && !c_liquid) continue;
+                // Only a flowing cell, or an open one that a liquid beside it can run into (never
+                // upward), can change: a settled sea that loads asks for nothing.
+                if (liquid_at(a) == liquid_kind::flowing || (open(a) && c_liquid && d.y >= 0)) queue_liquid(in);
+                if (liquid_at(c) == liquid_kind::flowing || (open(c) && a_liquid && d.y <= 0)) queue_liquid(out);
             }
     }
 }

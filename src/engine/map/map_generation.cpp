@@ -86,7 +86,9 @@ std::vector<std::unique_ptr<map_block>> world_map::take_spare_blocks() {
     return out;
 }
 
-// A callback asked for the chunk's liquids to start: every liquid node beside an open one.
+// A callback asked for the chunk's liquids to start: its flowing nodes, and every open node
+// that a liquid beside or above it can run into. A source itself never changes, so a sea
+// with nothing open beside it asks for nothing.
 void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
     const voxel_area& a = chunk.area();
     const node_pos lo = chunk.chunk_min(), hi = chunk.chunk_max();
@@ -95,13 +97,13 @@ void world_map::queue_chunk_liquids(const chunk_buffer& chunk) {
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) {
                 node_pos p{x, y, z};
-                if (content_[a.nodes[size_t(a.index(p))].id].liquid == liquid_kind::none) continue;
+                const liquid_kind kind = content_[a.nodes[size_t(a.index(p))].id].liquid;
+                if (kind == liquid_kind::none) continue;
+                if (kind == liquid_kind::flowing) queue_liquid(p);
                 for (node_pos d : sides) {
-                    const auto& next = content_[a.nodes[size_t(a.index(p + d))].id];
-                    if (next.liquid == liquid_kind::none && (next.floodable || !next.walkable)) {
-                        queue_liquid(p);
-                        break;
-                    }
+                    const node next = a.nodes[size_t(a.index(p + d))];
+                    const auto& c = content_[next.id];
+                    if (c.liquid == liquid_kind::none && (next.id == content_air || c.floodable)) queue_liquid(p + d);
                 }
             }
 }
@@ -174,6 +176,9 @@ void world_map::write_chunk(generated_chunk& made) {
 // What the callbacks changed goes in through the map's own writes, in the buffer's order.
 void world_map::write_callback_changes(const chunk_buffer& chunk) {
     const voxel_area& area = chunk.area();
+    // A callback that relit its chunk hands over the light with the nodes; what passes its
+    // faces is then exchanged with the neighbours, as for a chunk just taken in.
+    const bool relit = chunk.relit();
     const int sx = area.max.x - area.min.x + 1, sy = area.max.y - area.min.y + 1;
     chunk.for_each_changed_row([&](size_t first, const node* before) {
         const node* now = &area.nodes[first];
@@ -185,12 +190,13 @@ void world_map::write_callback_changes(const chunk_buffer& chunk) {
             if (n.id == content_ignore || before[x] == n) continue;
             const node_pos p{area.min.x + x, y, z};
             if (chunk.in_chunk(p)) {
-                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n);
+                if (map_block* b = find_block(block_of(p))) put_node(*b, p, n, false, relit);
             } else {
                 write_overhang(p, n);
             }
         }
     });
+    if (relit) relight_chunk_faces(chunk.chunk_min(), chunk.chunk_max());
 }
 
 // Light across the faces of a chunk just taken in: the worker lit the chunk alone, so light
@@ -268,7 +274,7 @@ void world_map::write_overhang(node_pos p, node n) {
     map_block* b = block_for(bp);
     if (!b) return;
     if (b->nodes[size_t(cell_index(p))].id != content_air) return;
-    put_node(*b, p, n);
+    put_node(*b, p, n, false);
 }
 
 void world_map::apply_pending_overhang(node_pos bp) {

@@ -392,10 +392,10 @@ void move_cell(cell_index_by_id& index, int cell, content_id from, content_id to
 
 }  // namespace
 
-void world_map::put_node(map_block& b, node_pos p, node n) {
+void world_map::put_node(map_block& b, node_pos p, node n, bool wakes_liquids, bool lit) {
     int i = cell_index(p);
     node old = b.nodes[size_t(i)];
-    n.param1 = old.param1;
+    if (!lit) n.param1 = old.param1;
     b.nodes.edit(size_t(i)) = n;
     b.unknown_names.erase(i);
     // The timed actions' index of the block follows a single change rather than being built
@@ -432,11 +432,11 @@ void world_map::put_node(map_block& b, node_pos p, node n) {
             b.collision_reach_version = b.version;
         }
     }
-    if (was.light_propagates != now.light_propagates || was.sunlight_propagates != now.sunlight_propagates ||
-        was.light_source != now.light_source)
+    if (!lit && (was.light_propagates != now.light_propagates || was.sunlight_propagates != now.sunlight_propagates ||
+                 was.light_source != now.light_source))
         update_light(p, old);
-    if (was.liquid != liquid_kind::none || now.liquid != liquid_kind::none || was.walkable != now.walkable ||
-        was.floodable != now.floodable)
+    if (wakes_liquids && (was.liquid != liquid_kind::none || now.liquid != liquid_kind::none ||
+                          was.walkable != now.walkable || was.floodable != now.floodable))
         queue_liquid_around(p);
 }
 

@@ -88,6 +88,8 @@ public:
     // The phases of a step, in the server's order.
     void step_timers(double dtime);
     void step_liquids(double dtime);
+    // How many cells the liquids were asked to look at in this run, for tests and benchmarks.
+    std::uint64_t liquid_cells_queued() const { return liquid_cells_queued_; }
     void step_blocks(double dtime);
     // While off, reads and writes do not count as uses of their blocks. The objects' step turns
     // it off: what entities do keeps no block loaded, so that a block far from every player
@@ -284,7 +286,11 @@ private:
     void apply_pending_overhang(node_pos block);
 
     content_id id_for(std::string_view name) const;
-    void put_node(map_block& b, node_pos p, node n);
+    // A change of one node, with what follows from it. A chunk's generated-chunk callbacks write
+    // theirs without asking the liquids beside each to look again: generation starts no
+    // liquid, and a callback that wants its liquids to flow asks for that.
+    // With `lit`, the node comes with its light already worked out (a callback relit its chunk).
+    void put_node(map_block& b, node_pos p, node n, bool wakes_liquids = true, bool lit = false);
     void clear_node_state(map_block& b, int index);
     void touch(map_block& b) const;
     // A change of the node at `cell` of b, or (`metadata_only`) of the metadata or inventories.
@@ -408,6 +414,7 @@ private:
     std::deque<liquid_cell> liquid_queue_;
     std::unordered_set<node_pos> liquid_queued_;
     std::uint64_t liquid_tick_ = 0;
+    std::uint64_t liquid_cells_queued_ = 0;
     double liquid_timer_ = 0;
 
     int falling_depth_ = 0;

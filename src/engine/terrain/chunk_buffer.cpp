@@ -27,6 +27,7 @@ void chunk_buffer::reuse_for(node_pos chunk_min, std::uint64_t seed) {
     whole_before_.clear();
     rooms_.clear();
     liquids_requested_ = false;
+    relit_ = false;
 }
 
 chunk_buffer::chunk_buffer(const terrain_gen& gen, voxel_area area, node_map* map, std::uint64_t seed)
@@ -42,6 +43,7 @@ node chunk_buffer::get(node_pos p) const {
 
 void chunk_buffer::set(node_pos p, node n) {
     if (!contains(p)) return;
+    relit_ = false;
     put(area_.index(p), n);
 }
 
@@ -80,8 +82,14 @@ std::vector<node_pos> chunk_buffer::find_nodes_in_area(node_pos min, node_pos ma
     return found;
 }
 
-void chunk_buffer::generate_ores() { gen_->place_ores(*this); }
-void chunk_buffer::generate_decorations() { gen_->place_decorations(*this); }
+void chunk_buffer::generate_ores() {
+    relit_ = false;
+    gen_->place_ores(*this);
+}
+void chunk_buffer::generate_decorations() {
+    relit_ = false;
+    gen_->place_decorations(*this);
+}
 
 void chunk_buffer::set_light(node_pos min, node_pos max, int light) {
     auto l = std::uint8_t(light & 0x0F);
@@ -100,6 +108,7 @@ void chunk_buffer::calc_lighting() {
     // Light may change anywhere in the chunk.
     keep_whole();
     gen_->light(*this, chunk_min_, chunk_max_);
+    relit_ = recording_;
 }
 
 void chunk_buffer::write_to_map() {
@@ -132,6 +141,7 @@ bool chunk_buffer::is_overhang(node_pos p) const {
 
 void chunk_buffer::record_changes() {
     recording_ = true;
+    relit_ = false;
     whole_ = false;
     const int rows = (area_.max.y - area_.min.y + 1) * (area_.max.z - area_.min.z + 1);
     row_copy_.assign(size_t(rows), -1);

@@ -44,6 +44,7 @@ public:
     // recorded, handing it out keeps the whole buffer as it was.
     std::vector<node>& data() override {
         keep_whole();
+        relit_ = false;
         return area_.nodes;
     }
     void generate_ores() override;
@@ -90,6 +91,9 @@ public:
     void mark_changed_shell();
 
     bool liquids_requested() const { return liquids_requested_; }
+    // A callback worked out the chunk's light again after its own changes: the map takes it as
+    // it stands rather than lighting each change once more.
+    bool relit() const { return relit_; }
     std::vector<dungeon_room>& rooms() { return rooms_; }
     const std::vector<dungeon_room>& rooms() const { return rooms_; }
 
@@ -113,6 +117,7 @@ private:
     std::vector<node> kept_rows_, whole_before_;
     std::vector<dungeon_room> rooms_;
     bool liquids_requested_ = false;
+    bool relit_ = false;
 };
 
 template <class F>

@@ -50,8 +50,11 @@ void place_schematic_into(const terrain_content& c, chunk_buffer& b, const resol
     chunk_random rnd(seed, 0x5C);
     turns &= 3;
     voxel_area& a = b.area();
+    // A skipped layer takes no room: the layers above it are placed one node lower.
+    int level = 0;
     for (int y = 0; y < s.size.y; ++y) {
         if (size_t(y) < s.yslice_prob.size() && !rnd.chance255(s.yslice_prob[size_t(y)])) continue;
+        const int placed_at = level++;
         for (int z = 0; z < s.size.z; ++z)
             for (int x = 0; x < s.size.x; ++x) {
                 const auto& cell = s.cells[size_t((z * s.size.y + y) * s.size.x + x)];
@@ -65,7 +68,7 @@ void place_schematic_into(const terrain_content& c, chunk_buffer& b, const resol
                     dz = nz;
                     std::swap(sx, sz);
                 }
-                node_pos p = at + node_pos{dx, y, dz};
+                node_pos p = at + node_pos{dx, placed_at, dz};
                 if (!b.contains(p)) continue;
                 int i = a.index(p);
                 content_id here = a.nodes[size_t(i)].id;

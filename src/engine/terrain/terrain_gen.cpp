@@ -101,6 +101,12 @@ std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min, wo
         b = std::make_unique<chunk_buffer>(*this, chunk_min, chunk_seed(chunk_min));
     if (flat()) {
         flat_pass(*this, c, *b);
+    } else if (claimed(b->chunk_min(), b->chunk_max())) {
+        // A callback remakes the chunk from its rough shape and its dungeons' rooms, and places
+        // the ores and decorations and lights it itself.
+        column_data cols = shape_pass(*this, c, *b);
+        dungeon_pass(*this, c, *b, cols);
+        return b;
     } else {
         column_data cols = shape_pass(*this, c, *b);
         cave_pass(*this, c, *b, cols);
@@ -112,6 +118,11 @@ std::unique_ptr<chunk_buffer> terrain_gen::generate_chunk(node_pos chunk_min, wo
     }
     light(*b, b->chunk_min(), b->chunk_max(), keep.light);
     return b;
+}
+
+bool terrain_gen::claimed(node_pos chunk_min, node_pos chunk_max) const {
+    return std::any_of(claimed_.begin(), claimed_.end(),
+                       [&](const height_band& band) { return chunk_min.y >= band.y_min && chunk_max.y <= band.y_max; });
 }
 
 bool terrain_gen::run_generated_callbacks(chunk_buffer& b) {

@@ -83,6 +83,7 @@ public:
     void clear_ores() override { ore_defs_.clear(); }
     void clear_decorations() override { decoration_defs_.clear(); }
     void on_generated(std::function<void(chunk_context&)> f) override { callbacks_.push_back(std::move(f)); }
+    void claim_heights(int y_min, int y_max) override { claimed_.push_back({y_min, y_max}); }
     std::string mg_name() const override { return mg_name_; }
     std::uint64_t seed() const override { return seed_; }
     std::unique_ptr<noise> make_noise(const noise_params& p) const override;
@@ -127,6 +128,11 @@ private:
     std::vector<decoration_def> decoration_defs_;
     std::map<std::string, std::shared_ptr<const schematic>, std::less<>> schematics_;
     std::vector<std::function<void(chunk_context&)>> callbacks_;
+    struct height_band {
+        int y_min, y_max;
+    };
+    std::vector<height_band> claimed_;  // remade whole by a callback
+    bool claimed(node_pos chunk_min, node_pos chunk_max) const;
 
     mutable std::once_flag frozen_;
     mutable std::shared_ptr<const terrain_content> content_;

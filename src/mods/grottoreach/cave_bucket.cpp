@@ -1,7 +1,7 @@
 #include "mods/grottoreach/cave_bucket.h"
 
-#include "base/default/pos_text.h"
 #include "mods/grottoreach/cave_families.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 
@@ -87,7 +87,7 @@ const cave_liquid* bucket_cave::liquid_of(content_id id) const {
 bool bucket_cave::check_protection(node_pos pos, std::string_view name, std::string_view action) {
     if (!p_.map.is_protected(pos, name)) return false;
     p_.log.action(std::string(name.empty() ? "A mod" : name) + " tried to " + std::string(action) +
-                  " at protected position " + base::pos_text(pos) + " with a cave bucket");
+                  " at protected position " + pos_text(pos) + " with a cave bucket");
     p_.map.record_protection_violation(pos, name);
     return true;
 }

@@ -1,9 +1,9 @@
 // Decor storage: the list and stored form of a cabinet, the action log of what goes in and
 // out, the owner lock with the base game's keys as a second way in, and the locked twin.
-#include "base/default/pos_text.h"
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_common/storage_forms.h"
 #include "platform/optional_packages.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 
@@ -58,17 +58,17 @@ void hearthware::handle_inventory(std::string_view name, decor_def& def, const d
     if (!node.on_metadata_inventory_move)
         node.on_metadata_inventory_move = [&log, bare](node_pos pos, std::string_view, int, std::string_view, int, int,
                                                        player_ref player) {
-            log.action(joined({player.name(), "moves stuff in", bare, "at", base::pos_text(pos)}));
+            log.action(joined({player.name(), "moves stuff in", bare, "at", pos_text(pos)}));
         };
     if (!node.on_metadata_inventory_put)
         node.on_metadata_inventory_put = [&log, bare](node_pos pos, std::string_view, int, const item_stack& s,
                                                       player_ref player) {
-            log.action(joined({player.name(), "moves", s.name, "to", bare, "at", base::pos_text(pos)}));
+            log.action(joined({player.name(), "moves", s.name, "to", bare, "at", pos_text(pos)}));
         };
     if (!node.on_metadata_inventory_take)
         node.on_metadata_inventory_take = [&log, bare](node_pos pos, std::string_view, int, const item_stack& s,
                                                        player_ref player) {
-            log.action(joined({player.name(), "takes", s.name, "from", bare, "at", base::pos_text(pos)}));
+            log.action(joined({player.name(), "takes", s.name, "from", bare, "at", pos_text(pos)}));
         };
     offer_to_conveyor(name, inv, original.is_furnace);
 
@@ -106,7 +106,7 @@ void hearthware::install_lock(std::string_view name, item_def& node, std::string
     auto refused = [this, bare](node_pos pos, player_ref player) {
         if (can_interact_with_node(player, pos)) return false;
         p_.log.action(joined({player.name(), "tried to access a", bare, "belonging to",
-                              p_.map.meta(pos).get_string("owner"), "at", base::pos_text(pos)}));
+                              p_.map.meta(pos).get_string("owner"), "at", pos_text(pos)}));
         return true;
     };
     node.allow_metadata_inventory_move = [refused, own = std::move(node.allow_metadata_inventory_move)](

@@ -133,10 +133,14 @@ public:
                                   .y_max = int(ceiling_),
                                   .heat_point = 50,
                                   .humidity_point = 50});
+        register_realm_decorations(p, pkg);
         register_ores();
         cave_ = p.terrain.make_noise(realm::np_cave);
         basalt_noise_ = p.terrain.make_noise(np_basalt);
         p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
+        // The pass remakes every chunk of the realm's heights from the engine's rough shape and
+        // dungeons, so the engine spares itself the rest there.
+        p.terrain.claim_heights(int(std::ceil(floor_)), int(std::floor(ceiling_)));
         register_whereami();
     }
 

@@ -87,6 +87,25 @@ std::unique_ptr<realm_generator> make_legacy_realm(platform& p, nether& pkg);
 // registers the realm's biome, decorations and ores, its chunk pass and "nether_whereami".
 std::unique_ptr<realm_generator> make_biome_realm(platform& p, nether& pkg);
 
+// The realm's decoration layouts, as they are registered.
+enum class realm_layout_kind {
+    glowstone_stalactite,
+    outgrowth,
+    towering_stalagmite,
+    weak_trap,
+    fumarole,
+    fumarole_mound,
+    double_fumarole
+};
+std::shared_ptr<const schematic> realm_layout(realm_layout_kind kind);
+// A layout from its text rows: one a layer, highest first, z-columns apart by "|" and cells
+// apart by spaces.
+std::shared_ptr<const schematic> realm_layout_from_rows(const std::vector<std::string_view>& layers);
+
+// The stalactites, stalagmites, lava traps and fumaroles of the realm's caverns: twelve, or
+// eleven without lava decorations under the legacy generator.
+void register_realm_decorations(platform& p, const nether& pkg);
+
 // Moves every registered biome out of floor_y..ceiling_y, above when most of it lies above
 // or it reaches the world's bottom, else below. Decorations and ores keep their order.
 void shift_existing_biomes(terrain_service& t, double floor_y, double ceiling_y);

@@ -3,6 +3,8 @@
 // ore lay, nethersand where gravel, dirt or sand lay and lava where mese lay.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "mods/nether/nether.h"
 #include "mods/nether/realm_generator.h"
@@ -15,6 +17,7 @@ class legacy_realm final : public realm_generator {
 public:
     legacy_realm(platform& p, nether& pkg)
         : p_(p), ceiling_(pkg.depth_ceiling()), floor_(pkg.depth_floor()), cave_(p.terrain.make_noise(realm::np_cave)) {
+        register_realm_decorations(p, pkg);
         p.terrain.on_generated([this](chunk_context& c) { on_generated(c); });
     }
 
@@ -31,22 +34,40 @@ private:
         return realm::tcave;
     }
 
+    // What each node becomes, by its id: in the shell and beyond the realm's heights (the same
+    // id where it stays), and inside the realm's part of the chunk where no cavern opens.
     void look_up_ids() {
         if (ids_ready_) return;
         auto id = [&](const char* name) { return p_.registry.id(name); };
-        to_air_ = p_.registry.ids(
-            {"air", "default:lava_source", "default:lava_flowing", "default:water_source", "default:water_flowing"});
-        to_brick_ = p_.registry.ids({"default:cobble", "default:mossycobble", "stairs:stair_cobble"});
-        to_glowstone_ =
-            p_.registry.ids({"default:stone_with_gold", "default:stone_with_mese", "default:stone_with_diamond"});
-        to_sand_ = p_.registry.ids({"default:gravel", "default:dirt", "default:sand"});
-        mese_ = id("default:mese");
-        air_ = id("air");
-        brick_ = id("nether:brick");
-        rack_ = id("nether:rack");
-        glowstone_ = id("nether:glowstone");
-        sand_ = id("nether:sand");
-        lava_ = id("default:lava_source");
+        const content_id air = id("air"), brick = id("nether:brick"), rack = id("nether:rack"),
+                         glowstone = id("nether:glowstone"), sand = id("nether:sand");
+        const std::pair<std::vector<content_id>, content_id> outside[] = {
+            {p_.registry
+                 .ids({"air", "default:lava_source", "default:lava_flowing", "default:water_source",
+                       "default:water_flowing"})
+                 .ids(),
+             air},
+            {p_.registry.ids({"default:cobble", "default:mossycobble", "stairs:stair_cobble"}).ids(), brick}};
+        const std::pair<std::vector<content_id>, content_id> inside[] = {
+            {p_.registry.ids({"default:mese"}).ids(), id("default:lava_source")},
+            {p_.registry.ids({"default:stone_with_gold", "default:stone_with_mese", "default:stone_with_diamond"})
+                 .ids(),
+             glowstone},
+            {p_.registry.ids({"default:gravel", "default:dirt", "default:sand"}).ids(), sand}};
+        content_id highest = 0;
+        for (const auto& [ids, to] : outside)
+            for (content_id i : ids) highest = std::max(highest, i);
+        for (const auto& [ids, to] : inside)
+            for (content_id i : ids) highest = std::max(highest, i);
+        outside_.resize(size_t(highest) + 1);
+        for (size_t i = 0; i < outside_.size(); ++i) outside_[i] = content_id(i);
+        inside_.assign(size_t(highest) + 1, rack);
+        for (const auto& [ids, to] : outside)
+            for (content_id i : ids) outside_[i] = to;
+        for (const auto& [ids, to] : inside)
+            for (content_id i : ids) inside_[i] = to;
+        air_ = air;
+        rack_ = rack;
         ids_ready_ = true;
     }
 
@@ -68,20 +89,9 @@ private:
                     content_id& id = data[vi].id;
                     if (realm_layer && x >= c.minp.x && x <= c.maxp.x) {
                         const double n = nvals_[size_t(((z - c.minp.z) * s + (y - y0)) * s + (x - c.minp.x))];
-                        if (n > t)
-                            id = air_;
-                        else if (id == mese_)
-                            id = lava_;
-                        else if (to_glowstone_.contains(id))
-                            id = glowstone_;
-                        else if (to_sand_.contains(id))
-                            id = sand_;
-                        else
-                            id = rack_;
-                    } else if (to_air_.contains(id)) {
-                        id = air_;
-                    } else if (to_brick_.contains(id)) {
-                        id = brick_;
+                        id = n > t ? air_ : id < inside_.size() ? inside_[id] : rack_;
+                    } else if (id < outside_.size()) {
+                        id = outside_[id];
                     }
                 }
             }
@@ -96,8 +106,8 @@ private:
     std::unique_ptr<noise> cave_;
     std::vector<double> nvals_;
     bool ids_ready_ = false;
-    content_set to_air_, to_brick_, to_glowstone_, to_sand_;
-    content_id mese_{}, air_{}, brick_{}, rack_{}, glowstone_{}, sand_{}, lava_{};
+    std::vector<content_id> outside_, inside_;
+    content_id air_{}, rack_{};
 };
 
 }  // namespace

@@ -51,6 +51,26 @@ TEST_F(Liquids, LiquidSavedWhileSpreadingFlowsOnAfterTheWorldOpensAgain) {
     }
 }
 
+// A pool with nothing open beside or under it has nothing to flow: as its blocks load again,
+// across the faces of several, no cell is queued; a pool that meets open room still spreads.
+TEST_F(Liquids, ASettledPoolAsksForNothingAsItsBlocksLoad) {
+    begin();
+    fill({-18, -1, -18}, {18, 20, 18}, "test:stone");
+    fill({-17, 0, -17}, {17, 18, 17}, "test:water_source");
+    fill({-17, 19, -17}, {17, 19, 17}, "air");  // open above, where a liquid does not run
+    run(3);
+    reopen();
+    const std::uint64_t before = map->liquid_cells_queued();
+    emerge({-32, -16, -32}, {31, 31, 31});
+    run(3);
+    EXPECT_EQ(map->liquid_cells_queued(), before);
+
+    map->set_node({18, 5, 0}, "air");  // a hole in the wall: it fills and the water runs out
+    run(4);
+    EXPECT_EQ(name_at({18, 5, 0}), "test:water_flowing");
+    EXPECT_GT(map->liquid_cells_queued(), before);
+}
+
 TEST_F(Liquids, LiquidFallsBeforeItSpreads) {
     begin();
     fill({-3, 0, -3}, {3, 3, 3}, "test:stone");

@@ -117,4 +117,34 @@ TEST_F(MapGeneration, WhatCallbacksWriteReachesTheMapHoweverTheyWriteIt) {
     EXPECT_EQ(name_at({48, 1, 0}), "test:glass");
 }
 
+// What a callback writes starts no liquid: a pool it lays in the ground stays still, however
+// many nodes it changes, until the callback asks for the chunk's liquids, and then the water
+// runs into the room it opened beside the pool, and nowhere else.
+TEST_F(MapGeneration, ACallbacksLiquidsStartOnlyWhenItAsks) {
+    use_flat_terrain();
+    bool ask = false;
+    terrain->on_generated([&](chunk_context& ctx) {
+        voxel_buffer& b = ctx.buffer;
+        for (int z = ctx.minp.z; z <= ctx.maxp.z; ++z)
+            for (int x = ctx.minp.x; x <= ctx.maxp.x; ++x)
+                for (int y = -12; y <= -4; ++y) b.set({x, y, z}, n("test:stone"));
+        for (int z = 0; z < 8; ++z)
+            for (int x = 0; x < 8; ++x) b.set({ctx.minp.x + 10 + x, -8, ctx.minp.z + 10 + z}, n("test:water_source"));
+        b.set({ctx.minp.x + 18, -8, ctx.minp.z + 12}, node{.id = content_air});  // room beside the pool
+        if (ask) b.update_liquids();
+    });
+    start();
+    const std::uint64_t before = map->liquid_cells_queued();
+    emerge({0, -8, 0}, {0, -8, 0});
+    run(3);
+    EXPECT_EQ(map->liquid_cells_queued(), before);
+    EXPECT_EQ(name_at({-32 + 18, -8, -32 + 12}), "air");
+
+    ask = true;
+    emerge({160, -8, 0}, {160, -8, 0});
+    run(3);
+    EXPECT_EQ(name_at({128 + 18, -8, -32 + 12}), "test:water_flowing");
+    EXPECT_LT(map->liquid_cells_queued() - before, 40u);
+}
+
 }  // namespace wh::engine::test

@@ -247,6 +247,15 @@ TEST(TerrainDecorations, SchematicLayersCentringRotationAndChances) {
     EXPECT_EQ(w.at(*b, {2, 0, 2}), "t:dirt");
     EXPECT_EQ(w.at(*b, {4, 0, 2}), "t:sand");
 
+    // A skipped layer takes no room: the layers above it come down by one.
+    auto gap = deco_world::column(3, "t:sand", true);
+    gap->data[2].name = "t:stone";
+    gap->yslice_prob = {0, 255, 255};
+    place_schematic_into(w.gen.content(), *b, *resolve_schematic(*gap, w.items, {}), {12, 1, 12}, 0, false, 1);
+    EXPECT_EQ(w.at(*b, {12, 1, 12}), "t:sand");
+    EXPECT_EQ(w.at(*b, {12, 2, 12}), "t:stone");
+    EXPECT_EQ(w.at(*b, {12, 3, 12}), "air");
+
     EXPECT_EQ(
         schematic_corner({10, 5, 10}, {5, 7, 3},
                          unsigned(schematic_flag::place_center_x) | unsigned(schematic_flag::place_center_z), false),
