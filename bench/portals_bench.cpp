@@ -10,7 +10,7 @@
 #include "flat_world.h"
 #include "mods/nether/nether.h"
 #include "mods/nether/portals/portal_framework.h"
-#include "platform/position_text.h"
+#include "platform/pos_text.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void fill_index(platform& api) {
     package_storage& s = api.packages.storage("nether");
     for (int i = 0; i < 1000; ++i) {
         const int x = 1000 + (i % 40) * 200, z = 1000 + (i / 40) * 200, y = i % 2 ? -6000 : 5;
-        s.set_string(position_text(node_pos{x, y, z}) + " is nether_portal",
+        s.set_string(pos_text(node_pos{x, y, z}) + " is nether_portal",
                      serialize(value(value_map{{"orientation", 0}, {"active", true}})));
     }
 }

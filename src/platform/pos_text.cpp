@@ -1,5 +1,6 @@
 #include "platform/pos_text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/text_scanner.h"
@@ -34,6 +35,17 @@ public:
 
 std::string pos_text(node_pos p) {
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
+}
+
+std::string pos_text(vec3 p) {
+    std::string out = "(";
+    for (double v : {p.x, p.y, p.z}) {
+        if (out.size() > 1) out += ',';
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v + 0.0);  // + 0.0: no "-0"
+        out.append(buf, r.ptr);
+    }
+    return out + ")";
 }
 
 std::optional<vec3> pos_from_text(std::string_view text) { return pos_reader(text).read(); }

@@ -13,6 +13,8 @@
 namespace wh {
 
 std::string pos_text(node_pos p);
+// Real coordinates in their shortest exact form: "(1.5,0,-2)".
+std::string pos_text(vec3 p);
 std::optional<vec3> pos_from_text(std::string_view text);
 
 }  // namespace wh

@@ -5,7 +5,7 @@
 namespace wh {
 
 TEST(PosText, WritesWholeNumbersAndReadsThemBack) {
-    EXPECT_EQ(pos_text({12, -5000, -7}), "(12,-5000,-7)");
+    EXPECT_EQ(pos_text(node_pos{12, -5000, -7}), "(12,-5000,-7)");
     for (node_pos p : {node_pos{0, 0, 0}, node_pos{-30912, 31000, 1}}) {
         const auto back = pos_from_text(pos_text(p));
         ASSERT_TRUE(back);

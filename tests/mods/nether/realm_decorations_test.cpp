@@ -163,7 +163,7 @@ TEST(realm_layouts, the_towering_stalagmite_is_its_hanging_form_turned_over) {
 }
 
 TEST_F(realm_decorations, each_is_placed_in_generated_chunks_as_its_layout_says) {
-    const auto found = census(12, 36);
+    const auto found = census(12, 90);
     auto of = [&](size_t deco, const std::string& node) {
         const auto it = found.find(marker(deco, node));
         return it == found.end() ? std::vector<node_pos>{} : it->second;

@@ -20,7 +20,7 @@
 
 #include "mods/nether/portals/portal_def.h"
 #include "platform/platform.h"
-#include "platform/position_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 

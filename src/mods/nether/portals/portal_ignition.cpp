@@ -63,8 +63,8 @@ bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std:
             bool broken = false;
             if (std::find(frame.begin(), frame.end(), pos) != frame.end()) {
                 const node_meta_ref meta = p_.map.meta(pos);
-                const auto k1 = parse_position(meta.get_string("p1")), k2 = parse_position(meta.get_string("p2"));
-                broken = !k1 || !k2 || !parse_position(meta.get_string("target"));
+                const auto k1 = pos_from_text(meta.get_string("p1")), k2 = pos_from_text(meta.get_string("p2"));
+                broken = !k1 || !k2 || !pos_from_text(meta.get_string("target"));
                 if (!broken) {
                     p1 = round_node(*k1);
                     p2 = round_node(*k2);
@@ -97,8 +97,8 @@ bool portal_framework::ignite_portal(node_pos pos, std::string_view player, std:
 
 bool portal_framework::extinguish_portal(node_pos pos, std::string_view node_name, bool frame_was_destroyed) {
     const node_meta_ref meta = p_.map.meta(pos);
-    const auto k1 = parse_position(meta.get_string("p1")), k2 = parse_position(meta.get_string("p2"));
-    const auto target = parse_position(meta.get_string("target"));
+    const auto k1 = pos_from_text(meta.get_string("p1")), k2 = pos_from_text(meta.get_string("p2"));
+    const auto target = pos_from_text(meta.get_string("target"));
     if (!k1 || !k2) return false;
     const node_pos p1 = round_node(*k1), p2 = round_node(*k2);
     const portaldef* def = get_portal_definition(node_name, p1, p2);

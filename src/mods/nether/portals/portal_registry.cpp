@@ -30,8 +30,8 @@ portal_framework::portal_framework(platform& p, portal_optional_packages optiona
          .run_at_every_load = false,
          .action = [this](node_pos pos, node, double) {
              const node_meta_ref meta = p_.map.meta(pos);
-             const auto p1 = parse_position(meta.get_string("p1"));
-             const auto p2 = parse_position(meta.get_string("p2"));
+             const auto p1 = pos_from_text(meta.get_string("p1"));
+             const auto p2 = pos_from_text(meta.get_string("p2"));
              if (!p1 || !p2) return;
              p_.map.timer(get_timerPos_from_p1_and_p2(round_node(*p1), round_node(*p2))).start(1);
          }});

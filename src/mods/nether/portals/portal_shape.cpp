@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "platform/log.h"
-#include "platform/position_text.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 
@@ -102,8 +102,7 @@ std::optional<portal_shape::placement> portal_shape::get_anchorPos_and_orientati
     if (a.z == b.z) return placement{a - turned(p1, orientation::deg0), orientation::deg0};
     if (a.x == b.x) return placement{a - turned(p1, orientation::deg90), orientation::deg90};
     if (logs_bad_corners && log)
-        log->error("get_anchorPos_and_orientation_from_p1_and_p2 failed on  p1=" + position_text(a) +
-                   " p2=" + position_text(b));
+        log->error("get_anchorPos_and_orientation_from_p1_and_p2 failed on  p1=" + pos_text(a) + " p2=" + pos_text(b));
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ namespace {
 int floor_half(int a, int b) { return int(std::floor((double(a) + double(b)) / 2)); }
 
 std::string location_key(std::string_view type, node_pos anchor) {
-    return position_text(anchor) + " is " + std::string(type);
+    return pos_text(anchor) + " is " + std::string(type);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void portal_framework::set_portal_metadata(const portaldef& def, node_pos anchor
                                            node_pos destination, bool ignite) {
     const portal_shape& shape = *def.shape;
     const auto [p1, p2] = shape.get_p1_and_p2_from_anchorPos(anchor, turn);
-    const std::string p1_text = position_text(p1), p2_text = position_text(p2);
-    const std::string target = position_text(destination);
+    const std::string p1_text = pos_text(p1), p2_text = pos_text(p2);
+    const std::string target = pos_text(destination);
     const node wormhole{.id = def.wormhole_id,
                         .param2 = std::uint8_t(get_colorfacedir_from_color_and_orientation(def.wormhole_node_color,
                                                                                            turn, shape.is_horizontal))};
@@ -122,7 +122,7 @@ std::vector<portal_location_info> portal_framework::list_closest_portals(const p
     for (const std::string& key : storage_.keys()) {
         const size_t close = key.find(')', 5);
         if (close == std::string::npos) continue;
-        const auto pos = parse_position(std::string_view(key).substr(0, close + 1));
+        const auto pos = pos_from_text(std::string_view(key).substr(0, close + 1));
         if (!pos) continue;
         const node_pos at = round_node(*pos);
         if (def.is_within_realm(at) != in_realm) continue;

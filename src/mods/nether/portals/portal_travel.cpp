@@ -22,15 +22,15 @@ constexpr double player_reach = 1;     // how near a wormhole node a player stan
 
 void portal_framework::run_wormhole(node_pos timer) {
     const node_meta_ref meta = p_.map.meta(timer);
-    const auto k1 = parse_position(meta.get_string("p1")), k2 = parse_position(meta.get_string("p2"));
+    const auto k1 = pos_from_text(meta.get_string("p1")), k2 = pos_from_text(meta.get_string("p2"));
     if (!k1 || !k2) return;
     const node_pos p1 = round_node(*k1), p2 = round_node(*k2);
     const portaldef* def = registered(meta.get_string("portal_type"));
     const std::string& frame_name = p_.map.node_name(timer);
     if (!def) def = get_portal_definition(frame_name, p1, p2);
     if (!def) {
-        p_.log.error("No portal with a \"" + frame_name + "\" frame is registered. run_wormhole" +
-                     position_text(timer) + " was invoked but that location contains \"" + frame_name + "\"");
+        p_.log.error("No portal with a \"" + frame_name + "\" frame is registered. run_wormhole" + pos_text(timer) +
+                     " was invoked but that location contains \"" + frame_name + "\"");
         return;
     }
     const portal_shape& shape = *def->shape;
@@ -66,8 +66,8 @@ void portal_framework::run_wormhole(node_pos timer) {
         for (const object_ref& player : near) {
             if (distance(player.pos_or({}), pos.center()) > player_reach) continue;
             const node_meta_ref m = p_.map.meta(pos);
-            const auto target = parse_position(m.get_string("target"));
-            const auto w1 = parse_position(m.get_string("p1")), w2 = parse_position(m.get_string("p2"));
+            const auto target = pos_from_text(m.get_string("target"));
+            const auto w1 = pos_from_text(m.get_string("p1")), w2 = pos_from_text(m.get_string("p2"));
             if (!target || !w1 || !w2) continue;
             const node_pos far = round_node(*target);
             p_.map.read_area(far, far);
@@ -102,7 +102,7 @@ void portal_framework::ensure_remote_portal_then_teleport(const std::string& pla
     const vec3 raised = *feet + vec3{0, arrival_raise, 0};
     const node_pos standing = round_node(raised);
     if (p_.map.get_node(standing).id != def->wormhole_id) return;  // stepped out
-    const auto p1 = parse_position(p_.map.meta(standing).get_string("p1"));
+    const auto p1 = pos_from_text(p_.map.meta(standing).get_string("p1"));
     // Travelled already, or standing in another portal.
     if (!p1 || round_node(*p1) != shape.get_p1_and_p2_from_anchorPos(anchor, turn).first) return;
     const node far = p_.map.get_node(destination);
@@ -117,8 +117,8 @@ void portal_framework::ensure_remote_portal_then_teleport(const std::string& pla
         if (far_wormhole != destination) {
             // A standing portal near the destination was taken: the link moves to it.
             if (p_.map.meta(anchor).get_string("target").empty()) {
-                p_.log.error("Local portal at " + position_text(anchor) +
-                             " was extinguished while linking to existing portal at " + position_text(built.anchor));
+                p_.log.error("Local portal at " + pos_text(anchor) +
+                             " was extinguished while linking to existing portal at " + pos_text(built.anchor));
             } else {
                 destination = far_wormhole;
                 set_portal_metadata(*def, anchor, turn, destination, false);
@@ -131,7 +131,7 @@ void portal_framework::ensure_remote_portal_then_teleport(const std::string& pla
     const orientation far_turn = get_orientation_from_colorfacedir(far.param2).value_or(turn);
     const node_pos far_anchor = shape.get_anchorPos_from_wormholePos(destination, far_turn);
     shape.disable_portal_trap(far_anchor, far_turn);
-    if (const auto back = parse_position(p_.map.meta(destination).get_string("target"));
+    if (const auto back = pos_from_text(p_.map.meta(destination).get_string("target"));
         back && round_node(*back) != local_wormhole) {
         extinguish_portal(round_node(*back), def->frame_node_name, false);
         set_portal_metadata_and_ignite(*def, far_anchor, far_turn, local_wormhole);
@@ -150,7 +150,7 @@ portal_shape::placement portal_framework::locate_or_build_portal(const portaldef
                                                                  orientation suggested, node_pos link) {
     if (const auto found = is_within_portal_frame(def, suggested_wormhole)) {
         if (found->lit) {
-            const auto target = parse_position(p_.map.meta(found->anchor).get_string("target"));
+            const auto target = pos_from_text(p_.map.meta(found->anchor).get_string("target"));
             if (!target || round_node(*target) != link) extinguish_portal(found->anchor, def.frame_node_name, false);
         }
         set_portal_metadata_and_ignite(def, found->anchor, found->turn, link);
@@ -187,14 +187,14 @@ void portal_framework::remote_portal_checkup(double elapsed, const std::string& 
     if (!def) return;
     // A portal put out on purpose since (dug, or its twin broken) is no overwrite: the
     // checkups end and nothing is rebuilt.
-    const auto entry = deserialize(storage_.get_string(position_text(anchor) + " is " + type));
+    const auto entry = deserialize(storage_.get_string(pos_text(anchor) + " is " + type));
     if (!entry || !(*entry)["active"].as_bool()) return;
     const node_pos wormhole = def->shape->get_wormholePos_from_anchorPos(anchor, turn);
     bool standing = false;
     if (p_.map.get_node(wormhole).id == def->wormhole_id)
         standing = is_portal_at_anchorPos(*def, anchor, turn, false).second;
     if (!standing) {
-        p_.log.warning("Newly created portal at " + position_text(anchor) +
+        p_.log.warning("Newly created portal at " + pos_text(anchor) +
                        " was overwritten. Attempting to recreate. Issue spotted after " + std::to_string(int(elapsed)) +
                        " seconds");
         build_portal(*def, anchor, turn, link);

@@ -68,7 +68,7 @@ protected:
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
     }
     std::string index_value(node_pos anchor, std::string_view type = "nether_portal") {
-        return p().packages.storage("nether").get_string(position_text(anchor) + " is " + std::string(type));
+        return p().packages.storage("nether").get_string(pos_text(anchor) + " is " + std::string(type));
     }
 };
 

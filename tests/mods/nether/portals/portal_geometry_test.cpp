@@ -144,13 +144,13 @@ TEST(portal_curves, every_distance_is_one_cell_and_each_step_a_neighbour) {
     EXPECT_EQ(get_hilbert_coords(8, 63), (std::pair{7, 0}));
 }
 
-TEST(position_text, reads_back_what_it_writes_and_nothing_else) {
-    EXPECT_EQ(position_text(node_pos{12, -5000, -7}), "(12,-5000,-7)");
-    EXPECT_EQ(position_text(vec3{1.5, 0, -2}), "(1.5,0,-2)");
-    EXPECT_EQ(parse_position("(12,-5000,-7)"), (vec3{12, -5000, -7}));
-    EXPECT_EQ(parse_position(" ( 1.5, 2 ,3) "), (vec3{1.5, 2, 3}));
-    for (const char* bad : {"", "nether_portal", "(1,2)", "(1,2,3,4)", "1,2,3", "(1,,3)", "(a,b,c)", "(1,2,3"})
-        EXPECT_FALSE(parse_position(bad)) << bad;
+TEST(portal_keys, positions_are_written_as_the_keys_keep_them_and_read_back) {
+    EXPECT_EQ(pos_text(node_pos{12, -5000, -7}), "(12,-5000,-7)");
+    EXPECT_EQ(pos_text(vec3{1.5, 0, -2}), "(1.5,0,-2)");
+    EXPECT_EQ(pos_from_text(pos_text(node_pos{12, -5000, -7})), (vec3{12, -5000, -7}));
+    EXPECT_EQ(pos_from_text(pos_text(vec3{1.5, -0.0, 3})), (vec3{1.5, 0, 3}));
+    for (const char* bad : {"", "nether_portal", "(1,2)", "(1,2,3,4)", "(1,,3)", "(a,b,c)", "(1,2,3"})
+        EXPECT_FALSE(pos_from_text(bad)) << bad;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
                 for (int z = -2; z <= 2; ++z) p().map.set_node(anchor + node_pos{x, y, z}, "nether:rack");
         build_doorway(anchor);
     }
-    node_pos target_of(node_pos pos) { return round_node(*parse_position(key(pos, "target"))); }
+    node_pos target_of(node_pos pos) { return round_node(*pos_from_text(key(pos, "target"))); }
     int index_entries() {
         int n = 0;
         for (const std::string& k : p().packages.storage("nether").keys()) n += k.ends_with(" is nether_portal");
@@ -40,7 +40,7 @@ protected:
     // Lights the doorway at the surface anchor and carries the player through it.
     node_pos go_through(node_pos anchor) {
         stand_in(wormhole_of(anchor));
-        EXPECT_TRUE(wait_until_below(ceiling, 30)) << "still at " << position_text(me().pos_or({}));
+        EXPECT_TRUE(wait_until_below(ceiling, 30)) << "still at " << pos_text(me().pos_or({}));
         return target_of(wormhole_of(anchor));
     }
 };
@@ -101,7 +101,7 @@ TEST_F(portal_play, only_a_whole_frame_with_an_open_doorway_lights) {
         if (c.node) p().map.set_node(anchor + c.change, c.node, wallmounted::floor);
         EXPECT_EQ(strike(anchor + nether_portal().shape->turned({3, 4, 0}, c.o)), c.lights);
         if (c.lights) {
-            EXPECT_EQ(key(anchor, "p2"), position_text(anchor + node_pos{0, 4, 3}));
+            EXPECT_EQ(key(anchor, "p2"), pos_text(anchor + node_pos{0, 4, 3}));
         } else {
             EXPECT_TRUE(has(events().sounds, "nether_portal_ignition_failure"));
         }
@@ -289,7 +289,7 @@ TEST_F(portal_play, lighting_a_doorway_that_shares_a_column_with_a_lit_one_puts_
     ASSERT_TRUE(strike(second + node_pos{3, 4, 0}));
     EXPECT_EQ(at(wormhole_of(surface_anchor)), "air");
     EXPECT_EQ(at(wormhole_of(second)), "nether:portal");
-    EXPECT_EQ(key(second + node_pos{0, 2, 0}, "p1"), position_text(second));  // the shared column
+    EXPECT_EQ(key(second + node_pos{0, 2, 0}, "p1"), pos_text(second));  // the shared column
     EXPECT_EQ(key(surface_anchor, "p1"), "");
     EXPECT_EQ(deserialize(index_value(surface_anchor)), (value(value_map{{"orientation", 0}, {"active", false}})));
 }
