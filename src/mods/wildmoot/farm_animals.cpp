@@ -41,6 +41,7 @@ struct farm_row {
     std::vector<drop_def> drops;
     follow_rule follow;
     bool grazes = false;
+    bool crop_list = false;  // every crop node paired with air, read by nothing of the pig's yet
     std::optional<head_data> head;
     std::vector<frames> animations;
     std::string_view sound_prefix;  // empty: no sounds of its own
@@ -136,6 +137,7 @@ const farm_row farm_rows[] = {
      .child = numbered("wildmoot_pig_", 3),
      .drops = {{"wildmoot:porkchop_raw", 1, 3, 1}},
      .follow = follow_rule::carrots,
+     .crop_list = true,
      .animations = {{"stand", 30, 50, 10}, {"walk", 1, 20, 30}, {"run", 1, 20, 45}},
      .sound_prefix = "wildmoot_pig",
      .egg_col1 = "e0b1a7",
@@ -302,6 +304,11 @@ void wildmoot::register_farm_animal(std::size_t index) {
     if (row.grazes)
         keys->consumable_nodes = {{"default:dirt_with_grass", "default:dirt"},
                                   {"default:dry_dirt_with_dry_grass", "default:dry_dirt"}};
+    if (row.crop_list)
+        for (const item_def* item : p.registry.all_items())
+            if (item->type == item_type::node &&
+                (item->name.starts_with("crops:") || item->name.starts_with("farming:")))
+                keys->consumable_nodes[item->name] = "air";
     keys->move_chance = row.move_chance;
     keys->idle_time = row.idle_time;
     if (!row.flock_move)
@@ -347,7 +354,8 @@ void wildmoot::register_farm_animal(std::size_t index) {
     d.on_rightclick = [this, index](mob& m, object_ref clicker) {
         if (!clicker.is_player()) return;
         player_ref player(clicker, &p.players);
-        if (feed(m, player, false, true)) return;
+        // A fifth feed refused in breeding mode goes on down the chain.
+        if (feed(m, player, false, true).value_or(false)) return;
         if (set_nametag(m, player)) return;
         switch (farm_rows[index].makes) {
             case product::milk:

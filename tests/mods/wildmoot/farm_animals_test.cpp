@@ -29,6 +29,12 @@ TEST_F(farm_animals, follow_lists_are_taken_from_the_registered_items_once_all_a
     EXPECT_FALSE(has(sheep, "farming:seed_wheat"));
     EXPECT_TRUE(has(chicken, "farming:seed_wheat"));
     EXPECT_NE(api().registry.find("wildmoot:spawn_cow"), nullptr);
+    // The pig's crop list: every node of the farming package, each to be left as air.
+    const auto& crops = lib().mob_definition("wildmoot:pig")->pack_as<animal_keys>()->consumable_nodes;
+    EXPECT_EQ(crops.at("farming:wheat_3"), "air");
+    EXPECT_EQ(crops.at("farming:soil"), "air");
+    EXPECT_FALSE(crops.contains("farming:wheat"));  // an item, not a node
+    EXPECT_FALSE(crops.contains("default:dirt"));
 }
 
 TEST_F(farm_animals, a_cow_gives_milk_once_until_it_grazes_and_a_calf_none) {
