@@ -195,6 +195,22 @@ TEST_F(FaunaLoad, AHungerPackageLearnsTwentySevenFoodsAndOnlyHowMuchTheySatiate)
     for (const auto& c : ours) EXPECT_FALSE(c.second.heals) << c.first;
 }
 
+// A dying creature with a death animation spins for one second and is gone: whichever frames
+// its mesh gives the pose, and the iguana on its first two.
+TEST_F(FaunaLoad, DyingCreaturesSpinForOneSecond) {
+    start();
+    for (const char* name : {"faunaverse:gnu", "faunaverse:anteater", "faunaverse:beluga", "faunaverse:lobster",
+                             "faunaverse:iguana", "faunaverse:fox"}) {
+        mob& m = add(name, 3, 0);
+        const object_ref body = m.self;
+        kill(m, false);
+        steps(10);
+        EXPECT_TRUE(body.valid()) << name << " is still dying";
+        steps(30);
+        EXPECT_FALSE(body.valid()) << name << " is gone";
+    }
+}
+
 TEST_F(FaunaLoad, TheLoadLinePrints) {
     start();
     // The farm animals print the same line before, and the nether creatures and the villagers after.
