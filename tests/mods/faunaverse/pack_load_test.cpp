@@ -87,10 +87,19 @@ TEST_F(FaunaLoad, TheGoodsOfThePack) {
     EXPECT_EQ(nodes, 108);
     EXPECT_EQ(items, 55);
     int decorations = 0;
-    for (const decoration_def& d : api().terrain.decorations())
+    std::set<std::string> named;
+    for (const decoration_def& d : api().terrain.decorations()) {
         decorations += d.name.starts_with("faunaverse:") ||
                        (!d.decoration.empty() && d.decoration.front().starts_with("faunaverse:"));
+        if (d.name.starts_with("faunaverse:")) named.insert(d.name);
+    }
     EXPECT_EQ(decorations, 9);
+    // The nests, the shrubs and the beaver's nest are placed under names of their own; the
+    // wasps' nest has none.
+    EXPECT_EQ(named, (std::set<std::string>{"faunaverse:anthill", "faunaverse:termitemould", "faunaverse:beavernest",
+                                            "faunaverse:faunaverse_tundrashrub1", "faunaverse:faunaverse_tundrashrub2",
+                                            "faunaverse:faunaverse_tundrashrub3", "faunaverse:faunaverse_tundrashrub4",
+                                            "faunaverse:faunaverse_tundrashrub5"}));
 }
 
 TEST_F(FaunaLoad, ASpawnFileReplacesTheBuiltInRulesAndKeepsEverythingElse) {
