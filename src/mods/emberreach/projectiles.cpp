@@ -50,10 +50,8 @@ void register_nether_projectiles(emberreach& pack) {
                                               .hit_mob = punches(fireball_damage),
                                               // It has no sounds of its own: the blast makes the default one.
                                               .hit_node =
-                                                  [&fw](mob_arrow& a, node_pos at, std::string_view) {
-                                                      // Where the ball itself is, inside the wall.
-                                                      fw.boom({}, a.self.pos().value_or(at.center()),
-                                                              fireball_blast_radius, std::nullopt);
+                                                  [&fw](mob_arrow&, node_pos at, std::string_view) {
+                                                      fw.boom({}, at.center(), fireball_blast_radius, std::nullopt);
                                                   },
                                               .tail = true,
                                               .tail_texture = "lavaball.png",
