@@ -60,9 +60,12 @@ struct pose {
     std::optional<double> speed = {};
 };
 // The frame ranges of the pack's meshes: twenty frames a pose, in the order given, from
-// frame 0 (0-20, 21-40, 41-60 ...); a one-frame stand is frame 0 alone. Every "die" plays as `die`.
+// frame 0 (0-20, 21-40, 41-60 ...); a one-frame stand is frame 0 alone. Every "die" plays as
+// `die` over one frame's length, so that a dying creature spins for one second.
 mob_animation poses(std::optional<double> speed_normal, std::initializer_list<pose> names,
                     bool one_frame_stand = false);
+// The same one-second death on the mesh's first two frames.
+mob_animation with_quick_die(mob_animation a);
 
 // The waters swimmers move in: every base-game water, or all but flowing river water.
 extern const std::vector<std::string> four_waters;

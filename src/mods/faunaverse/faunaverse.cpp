@@ -115,12 +115,18 @@ void projectile(faunaverse& pack, std::string_view name, std::string texture, do
                                      .hit_node = [](mob_arrow& a, node_pos, std::string_view) { a.self.remove(); }});
 }
 
+mob_animation with_quick_die(mob_animation a) {
+    a.ranges["die"] = die(1, 2);
+    return a;
+}
+
 mob_animation poses(std::optional<double> speed_normal, std::initializer_list<pose> names, bool one_frame_stand) {
     mob_animation a{.speed_normal = speed_normal, .die_rotate = true};
     int i = 0;
     for (const pose& p : names) {
         const double start = i == 0 ? 0 : 20 * i + 1, end = one_frame_stand && p.name == "stand" ? start : 20 * (i + 1);
-        anim_range r = p.name == "die" ? die(start, end) : anim_range{start, end};
+        // A dying creature spins for one second: one frame's length at one frame a second.
+        anim_range r = p.name == "die" ? die(start, start + 1) : anim_range{start, end};
         if (p.speed) r.speed = p.speed;
         a.ranges.emplace(std::string(p.name), r);
         ++i;

@@ -16,12 +16,6 @@ const std::vector<std::string> cat_food = {"mobs:meat_raw",       "faunaverse:ra
                                            "faunaverse:pork_raw", "faunaverse:chicken_raw", "ethereal:fish_raw",
                                            "mobs_fish:tropical",  "water_life:meat_raw"};
 
-// A death of one second on the first two frames.
-mob_animation with_quick_die(mob_animation a) {
-    a.ranges["die"] = die(1, 2);
-    return a;
-}
-
 }  // namespace
 
 std::vector<row> predators() {

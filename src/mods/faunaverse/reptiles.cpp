@@ -92,7 +92,7 @@ std::vector<row> reptiles() {
                          {"textureiguana5.png"}},
             .collisionbox = box6(-0.5, -0.01, -0.5, 0.5, 0.95, 0.5),
             .makes_footstep_sound = true,
-            .animation = poses(80, {{"stand", 30}, {"walk"}, {"stand1", 30}, {"punch"}, {"fly"}, {"die"}}),
+            .animation = with_quick_die(poses(80, {{"stand", 30}, {"walk"}, {"stand1", 30}, {"punch"}, {"fly"}})),
             .stepheight = 2, .walk_velocity = 1, .run_velocity = 2, .jump = false,
             .view_range = 10, .reach = 2, .fly_in = four_waters, .floats = 0, .fear_height = 3, .pushable = true,
             .passive = false, .attack_type = attack_kind::dogfight, .damage = 2, .attack_npcs = true,

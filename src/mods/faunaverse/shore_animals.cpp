@@ -89,8 +89,7 @@ std::vector<row> shore_animals() {
         .spawns = {{.nodes = {"default:water_source", "default:river_water_source"},
                     .neighbors = {"faunaverse:beaver_nest"}, .min_light = 0, .interval = 60, .chance = 1,
                     .active_object_count = 2, .min_height = 0, .max_height = 6, .day_toggle = true}},
-        .egg = {.label = "Beaver"},
-        .old_name = "faunaverse:beaver"},
+        .egg = {.label = "Beaver"}},
         .goods = beaver_nest});
     // Nothing feeds it: its follow list is empty.
     rows.push_back({.creature = {
@@ -153,7 +152,8 @@ std::vector<row> shore_animals() {
         },
         .spawns = {{.nodes = {"default:water_source"}, .min_light = 0, .interval = 60, .chance = 8000,
                     .active_object_count = 2, .min_height = 0, .max_height = 10, .day_toggle = false}},
-        .egg = {.label = "Lobster"}}});
+        .egg = {.label = "Lobster"},
+        .old_name = "faunaverse:lobster"}});
     // Like the beetle it cannot be fed; only one its owner placed is his to catch.
     rows.push_back({.creature = {
         .name = "faunaverse:nymph",

@@ -46,7 +46,8 @@ void register_nest(faunaverse& pack, const nest& n) {
                                       .collision_box = n.box,
                                       .drop = n.drop,
                                       .sounds = base::sounds::dirt()});
-    p.terrain.register_decoration({.place_on = {n.ground},
+    p.terrain.register_decoration({.name = n.name,
+                                   .place_on = {n.ground},
                                    .sidelen = 16,
                                    .noise = noise_params{.offset = 0.0012,
                                                          .scale = 0.0007,

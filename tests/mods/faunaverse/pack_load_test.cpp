@@ -87,10 +87,19 @@ TEST_F(FaunaLoad, TheGoodsOfThePack) {
     EXPECT_EQ(nodes, 108);
     EXPECT_EQ(items, 55);
     int decorations = 0;
-    for (const decoration_def& d : api().terrain.decorations())
+    std::set<std::string> named;
+    for (const decoration_def& d : api().terrain.decorations()) {
         decorations += d.name.starts_with("faunaverse:") ||
                        (!d.decoration.empty() && d.decoration.front().starts_with("faunaverse:"));
+        if (d.name.starts_with("faunaverse:")) named.insert(d.name);
+    }
     EXPECT_EQ(decorations, 9);
+    // The nests, the shrubs and the beaver's nest are placed under names of their own; the
+    // wasps' nest has none.
+    EXPECT_EQ(named, (std::set<std::string>{"faunaverse:anthill", "faunaverse:termitemould", "faunaverse:beavernest",
+                                            "faunaverse:faunaverse_tundrashrub1", "faunaverse:faunaverse_tundrashrub2",
+                                            "faunaverse:faunaverse_tundrashrub3", "faunaverse:faunaverse_tundrashrub4",
+                                            "faunaverse:faunaverse_tundrashrub5"}));
 }
 
 TEST_F(FaunaLoad, ASpawnFileReplacesTheBuiltInRulesAndKeepsEverythingElse) {
@@ -193,6 +202,22 @@ TEST_F(FaunaLoad, AHungerPackageLearnsTwentySevenFoodsAndOnlyHowMuchTheySatiate)
     EXPECT_EQ(ours[25].first, "faunaverse:whalemeat_cooked");
     EXPECT_EQ(ours[25].second.satiates, 15.0);
     for (const auto& c : ours) EXPECT_FALSE(c.second.heals) << c.first;
+}
+
+// A dying creature with a death animation spins for one second and is gone: whichever frames
+// its mesh gives the pose, and the iguana on its first two.
+TEST_F(FaunaLoad, DyingCreaturesSpinForOneSecond) {
+    start();
+    for (const char* name : {"faunaverse:gnu", "faunaverse:anteater", "faunaverse:beluga", "faunaverse:lobster",
+                             "faunaverse:iguana", "faunaverse:fox"}) {
+        mob& m = add(name, 3, 0);
+        const object_ref body = m.self;
+        kill(m, false);
+        steps(10);
+        EXPECT_TRUE(body.valid()) << name << " is still dying";
+        steps(30);
+        EXPECT_FALSE(body.valid()) << name << " is gone";
+    }
 }
 
 TEST_F(FaunaLoad, TheLoadLinePrints) {
