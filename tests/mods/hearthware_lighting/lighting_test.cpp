@@ -255,6 +255,52 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
     }
 }
 
+// Every old name of an earlier world, stored facing the same way, lands on its level and its
+// palette colour once.
+TEST_F(lighting, every_old_one_colour_light_is_converted) {
+    struct row {
+        std::string old, now;
+        int param2;
+    };
+    std::vector<row> rows;
+    for (const char* form : {"half", "quarter", "small_cube"}) {
+        const std::string kind = std::string("hearthware:glowlight_") + form;
+        rows.push_back({kind + "_white", kind + "_14", 1});
+        rows.push_back({kind + "_yellow", kind + "_14", 81});
+    }
+    const std::pair<const char*, int> lamp_colours[] = {{"white", 240}, {"blue", 112}, {"green", 104},
+                                                        {"pink", 48},   {"red", 96},   {"violet", 114}};
+    const std::pair<const char*, int> powers[] = {{"off", 0}, {"low", 3}, {"med", 7}, {"hi", 11}, {"max", 14}};
+    for (const char* lamp : {"hearthware:table_lamp", "hearthware:standing_lamp"})
+        for (const auto& [colour, index] : lamp_colours)
+            for (const auto& [power, level] : powers)
+                rows.push_back({std::string(lamp) + "_" + colour + "_" + power,
+                                std::string(lamp) + "_" + std::to_string(level), index});
+    // Stored facing 0, a desk lamp hangs on wall 3.
+    const std::pair<const char*, int> desk_colours[] = {{"red", 67}, {"blue", 107}, {"green", 155}, {"violet", 123}};
+    for (const auto& [colour, param2] : desk_colours)
+        rows.push_back({std::string("hearthware:desk_lamp_") + colour, "hearthware:desk_lamp_14", param2});
+    ASSERT_EQ(rows.size(), 70u);
+
+    std::vector<std::string> names;
+    for (const row& r : rows) names.push_back(r.old);
+    start_older("hearthware_lighting", names);
+    const int x = 300, count = int(rows.size());
+    world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
+    world->run_for(1);
+    for (int i = 0; i < count; ++i) p().map.set_node({x + i, 1, 0}, rows[std::size_t(i)].old, 0);
+    world->run_for(6);
+    reopen();
+    for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
+    world->step();
+    for (int i = 0; i < count; ++i) {
+        const node_pos pos{x + i, 1, 0};
+        const row& r = rows[std::size_t(i)];
+        EXPECT_EQ(name_at(pos), r.now) << r.old;
+        EXPECT_EQ(p().map.get_node(pos).param2, r.param2) << r.old;
+    }
+}
+
 // A circuit and a wire package that only remember what the lights declared to them.
 struct fake_circuits final : package, circuit_api {
     std::map<std::string, effector, std::less<>> effectors;
