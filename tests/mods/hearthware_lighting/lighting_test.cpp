@@ -4,6 +4,7 @@
 #include "mods/hearthware_lighting/lighting.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/core/event_log.h"
@@ -43,6 +44,19 @@ protected:
         return me().inventory().stack("main", 0);
     }
     item_stack craft(std::vector<item_stack> grid) { return p().registry.craft(craft_method::normal, 3, grid).output; }
+    // A world written by a game that had the old lights and no conversion: `store` sets the
+    // i-th of them at {x + i, 1, 0}; then the game comes back and loads them.
+    void load_older(const std::vector<std::string>& olds, int x, const std::function<void(int, node_pos)>& store) {
+        start_older("hearthware_lighting", olds);
+        const int count = int(olds.size());
+        world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
+        world->run_for(1);
+        for (int i = 0; i < count; ++i) store(i, {x + i, 1, 0});
+        world->run_for(6);
+        reopen();
+        for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
+        world->step();
+    }
 };
 
 TEST_F(lighting, each_dimmable_kind_shines_at_its_level_and_only_full_light_is_listed) {
@@ -229,21 +243,13 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
         {"hearthware:desk_lamp_violet", 7, "hearthware:desk_lamp_14", 123, "tintwheel:magenta", ""},
     };
     const int count = int(std::size(rows));
-    // A world written by a game that had the old lights and no conversion.
     std::vector<std::string> names;
     for (const row& r : rows) names.push_back(r.old);
-    start_older("hearthware_lighting", names);
     const int x = 200;
-    world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
-    world->run_for(1);
-    for (int i = 0; i < count; ++i) {
-        p().map.set_node({x + i, 1, 0}, rows[i].old, rows[i].stored);
-        p().map.meta({x + i, 1, 0}).set_string("channel", "gone");
-    }
-    world->run_for(6);
-    reopen();
-    for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
-    world->step();
+    load_older(names, x, [&](int i, node_pos pos) {
+        p().map.set_node(pos, rows[i].old, rows[i].stored);
+        p().map.meta(pos).set_string("channel", "gone");
+    });
     for (int i = 0; i < count; ++i) {
         const node_pos pos{x + i, 1, 0};
         EXPECT_EQ(name_at(pos), rows[i].now) << rows[i].old << " " << rows[i].stored;
@@ -284,15 +290,8 @@ TEST_F(lighting, every_old_one_colour_light_is_converted) {
 
     std::vector<std::string> names;
     for (const row& r : rows) names.push_back(r.old);
-    start_older("hearthware_lighting", names);
     const int x = 300, count = int(rows.size());
-    world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
-    world->run_for(1);
-    for (int i = 0; i < count; ++i) p().map.set_node({x + i, 1, 0}, rows[std::size_t(i)].old, 0);
-    world->run_for(6);
-    reopen();
-    for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
-    world->step();
+    load_older(names, x, [&](int i, node_pos pos) { p().map.set_node(pos, rows[std::size_t(i)].old, 0); });
     for (int i = 0; i < count; ++i) {
         const node_pos pos{x + i, 1, 0};
         const row& r = rows[std::size_t(i)];
