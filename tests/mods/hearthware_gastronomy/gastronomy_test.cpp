@@ -1,4 +1,8 @@
-// Table decor: the coffee maker's steam by its facing, and the toaster's two forms.
+// Table decor: the coffee maker's steam by its facing, the toaster's two forms, and the
+// bottles' two colours in the window.
+#include <set>
+
+#include "assets/models/model_maker.h"
 #include "engine/core/event_log.h"
 #include "engine/items/interaction.h"
 #include "support/world_fixture.h"
@@ -43,6 +47,22 @@ TEST_F(gastronomy, a_toaster_takes_a_loaf_with_a_sound_and_gives_it_back_in_sile
     click(at);
     ASSERT_TRUE(p().actions.node_dig(at, p().map.get_node(at), me()));
     EXPECT_EQ(me().inventory().stack("main", 0).to_string(), "hearthware:toaster");
+}
+
+// A mesh is drawn as its boxes, its faces wearing the tiles its model row names (the first
+// all round without one): a piece of two materials shows both.
+TEST_F(gastronomy, the_mixed_bottles_and_the_ironing_board_show_both_their_materials) {
+    const assets::model_maker models(wh::test::source_dir() / "assets");
+    for (const char* name : {"hearthware:4_bottles_multi", "hearthware:ironing_board"}) {
+        const item_def* d = p().registry.find(name);
+        ASSERT_TRUE(d && d->drawtype == drawtype::mesh) << name;
+        const assets::model_row* row = models.find(d->mesh);
+        std::set<std::string> shown;
+        for (const int t : row ? row->tiles : std::vector<int>{1}) shown.insert(d->tiles.at(std::size_t(t - 1)).name);
+        std::set<std::string> all;
+        for (const tile& t : d->tiles) all.insert(t.name);
+        EXPECT_EQ(shown, all) << name;
+    }
 }
 
 }  // namespace

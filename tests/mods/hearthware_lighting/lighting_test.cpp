@@ -4,6 +4,7 @@
 #include "mods/hearthware_lighting/lighting.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/core/event_log.h"
@@ -43,6 +44,19 @@ protected:
         return me().inventory().stack("main", 0);
     }
     item_stack craft(std::vector<item_stack> grid) { return p().registry.craft(craft_method::normal, 3, grid).output; }
+    // A world written by a game that had the old lights and no conversion: `store` sets the
+    // i-th of them at {x + i, 1, 0}; then the game comes back and loads them.
+    void load_older(const std::vector<std::string>& olds, int x, const std::function<void(int, node_pos)>& store) {
+        start_older("hearthware_lighting", olds);
+        const int count = int(olds.size());
+        world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
+        world->run_for(1);
+        for (int i = 0; i < count; ++i) store(i, {x + i, 1, 0});
+        world->run_for(6);
+        reopen();
+        for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
+        world->step();
+    }
 };
 
 TEST_F(lighting, each_dimmable_kind_shines_at_its_level_and_only_full_light_is_listed) {
@@ -229,21 +243,13 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
         {"hearthware:desk_lamp_violet", 7, "hearthware:desk_lamp_14", 123, "tintwheel:magenta", ""},
     };
     const int count = int(std::size(rows));
-    // A world written by a game that had the old lights and no conversion.
     std::vector<std::string> names;
     for (const row& r : rows) names.push_back(r.old);
-    start_older("hearthware_lighting", names);
     const int x = 200;
-    world->map().emerge_area({x, 1, 0}, {x + count - 1, 1, 0});
-    world->run_for(1);
-    for (int i = 0; i < count; ++i) {
-        p().map.set_node({x + i, 1, 0}, rows[i].old, rows[i].stored);
-        p().map.meta({x + i, 1, 0}).set_string("channel", "gone");
-    }
-    world->run_for(6);
-    reopen();
-    for (int i = 0; i < count; ++i) world->map().get_node_load({x + i, 1, 0});
-    world->step();
+    load_older(names, x, [&](int i, node_pos pos) {
+        p().map.set_node(pos, rows[i].old, rows[i].stored);
+        p().map.meta(pos).set_string("channel", "gone");
+    });
     for (int i = 0; i < count; ++i) {
         const node_pos pos{x + i, 1, 0};
         EXPECT_EQ(name_at(pos), rows[i].now) << rows[i].old << " " << rows[i].stored;
@@ -252,6 +258,45 @@ TEST_F(lighting, old_one_colour_lights_become_palette_lights_once) {
         EXPECT_EQ(p().map.meta(pos).get_string("palette"), rows[i].palette) << rows[i].old;
         // Set anew, not swapped: the old metadata goes.
         EXPECT_EQ(p().map.meta(pos).get_string("channel"), "") << rows[i].old;
+    }
+}
+
+// Every old name of an earlier world, stored facing the same way, lands on its level and its
+// palette colour once.
+TEST_F(lighting, every_old_one_colour_light_is_converted) {
+    struct row {
+        std::string old, now;
+        int param2;
+    };
+    std::vector<row> rows;
+    for (const char* form : {"half", "quarter", "small_cube"}) {
+        const std::string kind = std::string("hearthware:glowlight_") + form;
+        rows.push_back({kind + "_white", kind + "_14", 1});
+        rows.push_back({kind + "_yellow", kind + "_14", 81});
+    }
+    const std::pair<const char*, int> lamp_colours[] = {{"white", 240}, {"blue", 112}, {"green", 104},
+                                                        {"pink", 48},   {"red", 96},   {"violet", 114}};
+    const std::pair<const char*, int> powers[] = {{"off", 0}, {"low", 3}, {"med", 7}, {"hi", 11}, {"max", 14}};
+    for (const char* lamp : {"hearthware:table_lamp", "hearthware:standing_lamp"})
+        for (const auto& [colour, index] : lamp_colours)
+            for (const auto& [power, level] : powers)
+                rows.push_back({std::string(lamp) + "_" + colour + "_" + power,
+                                std::string(lamp) + "_" + std::to_string(level), index});
+    // Stored facing 0, a desk lamp hangs on wall 3.
+    const std::pair<const char*, int> desk_colours[] = {{"red", 67}, {"blue", 107}, {"green", 155}, {"violet", 123}};
+    for (const auto& [colour, param2] : desk_colours)
+        rows.push_back({std::string("hearthware:desk_lamp_") + colour, "hearthware:desk_lamp_14", param2});
+    ASSERT_EQ(rows.size(), 70u);
+
+    std::vector<std::string> names;
+    for (const row& r : rows) names.push_back(r.old);
+    const int x = 300, count = int(rows.size());
+    load_older(names, x, [&](int i, node_pos pos) { p().map.set_node(pos, rows[std::size_t(i)].old, 0); });
+    for (int i = 0; i < count; ++i) {
+        const node_pos pos{x + i, 1, 0};
+        const row& r = rows[std::size_t(i)];
+        EXPECT_EQ(name_at(pos), r.now) << r.old;
+        EXPECT_EQ(p().map.get_node(pos).param2, r.param2) << r.old;
     }
 }
 
