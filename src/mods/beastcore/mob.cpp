@@ -48,9 +48,11 @@ platform& mob::api() const { return lib.p; }
 // ---- Memory -------------------------------------------------------------------------------
 
 const value& mob::memorize(std::string_view key, value v) {
-    value& slot = perm_data[std::string(key)];
-    slot = std::move(v);
-    return slot;
+    // Found by the view: a key written every step costs no string of its own.
+    auto it = perm_data.find(key);
+    if (it == perm_data.end()) it = perm_data.emplace(std::string(key), value{}).first;
+    it->second = std::move(v);
+    return it->second;
 }
 
 void mob::forget(std::string_view key) {
