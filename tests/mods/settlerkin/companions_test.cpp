@@ -3,6 +3,7 @@
 // tame toad takes its owner's orders.
 #include <gtest/gtest.h>
 
+#include "engine/players/player_world.h"
 #include "mods/settlerkin/settlerkin_fixture.h"
 
 namespace wh::mods {
@@ -64,6 +65,35 @@ TEST_F(VillageAnimals, ATameToadStandsAtItsOwnersClick) {
     click(toad, "");
     EXPECT_EQ(toad.order, "stand");
     EXPECT_EQ(last_chat(), "Exploding Toad stands still.");
+}
+
+TEST_F(VillageAnimals, TheCatsOwnerMakesItStayFollowOrRoamUnlessHisHandCatchesItFirst) {
+    mob& cat = add_tamed("settlerkin:grasslandcat");
+    // The bare hand catches it three times in ten before the toggle: click until one misses.
+    struct turn {
+        bool sneak;
+        std::string_view order;
+        double walk;
+    };
+    int toggled = 0;
+    for (const turn t : {turn{false, "follow", 3}, {false, "stand", 2}, {true, "", 2}}) {
+        SCOPED_TRACE(std::string(t.order));
+        world->players().set_controls("singleplayer", {.sneak = t.sneak});
+        const std::string before = cat.order;
+        click(cat, "");
+        if (!cat.self.valid()) {
+            EXPECT_TRUE(me().inventory().contains_item("main", item_stack("settlerkin:grasslandcat_set")));
+            EXPECT_GT(toggled, 0);
+            return;  // caught: the capture answered first
+        }
+        EXPECT_EQ(last_chat(), "Missed!");
+        EXPECT_EQ(cat.order, t.order);
+        EXPECT_EQ(cat.walk_velocity(), t.walk);
+        EXPECT_EQ(cat.stepheight(), 2);
+        ++toggled;
+    }
+    EXPECT_EQ(toggled, 3);
+    world->players().set_controls("singleplayer", {});
 }
 
 }  // namespace
