@@ -4,6 +4,7 @@
 
 #include "mods/settlerkin/settlerkin.h"
 #include "mods/settlerkin/settlerkin_fixture.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 namespace {
@@ -76,6 +77,38 @@ TEST_F(SettlerkinLoad, ASpawnFileReplacesEveryBuiltInRule) {
     const auto r = rules();
     EXPECT_EQ(r.size(), 1u) << "only the file's own rule";
     EXPECT_TRUE(fw().fields.at("custom_spawn_settlerkin").as_bool(false));
+}
+
+// A stand-in for the hunger package this game lacks, loaded right before the villages.
+class recording_hunger : public package, public hunger_ng {
+public:
+    void add_hunger_data(std::string_view item, const hunger_food& food) override {
+        if (item.starts_with("settlerkin:")) calls.emplace_back(item, food);
+    }
+    std::vector<std::pair<std::string, hunger_food>> calls;
+};
+
+TEST_F(SettlerkinLoad, AHungerPackageGetsNineFoodsThatOnlySatiate) {
+    recording_hunger* hunger = nullptr;
+    engine::server_options o = options();
+    auto at = std::ranges::find(o.packages, "settlerkin", &package_entry::name);
+    o.packages.insert(at, {std::string(hunger_ng::package_name), [&hunger](platform&, const package_set&) {
+                               auto h = std::make_unique<recording_hunger>();
+                               hunger = h.get();
+                               return std::unique_ptr<package>(std::move(h));
+                           }});
+    world = std::make_unique<engine::server>(o, settings);
+    ASSERT_TRUE(world->ok()) << world->error();
+    ASSERT_TRUE(hunger);
+    ASSERT_EQ(hunger->calls.size(), 9u);
+    for (const auto& [item, food] : hunger->calls) {
+        EXPECT_FALSE(food.heals) << item;
+        const bool hearty = item == "settlerkin:catfish_cooked" || item == "settlerkin:chicken_cooked" ||
+                            item == "settlerkin:driedhumanmeat";
+        EXPECT_EQ(food.satiates, hearty ? 2.0 : 1.0) << item;
+    }
+    EXPECT_EQ(hunger->calls.front().first, "settlerkin:bucket_milk");
+    EXPECT_EQ(hunger->calls.back().first, "settlerkin:driedhumanmeat");
 }
 
 }  // namespace
