@@ -5,7 +5,9 @@
 // - 1,000 of the utility-AI pack's farm animals and horses on the same meadow: at most 1.5 times
 //   the framework's 1,000 a step, and 10,000 at most twelve times that;
 // - 100 skeletons hunting a player who walks round a ring of walls: at most 2 ms a step,
-//   and no step over 10 ms (the counter `slowest_ms`);
+//   and no step over 10 ms (the counter `slowest_ms`); the villages' cannibals, raiders and
+//   lions there at most what the skeletons cost;
+// - 1,000 village traders and animals beside their anchors: at most twice 1,000 farm animals;
 // - a village of 30 people with their dogs and mounts, and 20 zombies hunting there at night:
 //   the same 2 ms a step, and no step over 10 ms;
 // - a minute of game time 400 nodes down among the ores, with every spawn rule of the game:
@@ -19,6 +21,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,8 +69,9 @@ void farm_animals_ten_times(benchmark::State& state) {
 }
 BENCHMARK(farm_animals_ten_times)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A ring of wall pieces with gaps, the player walking round inside it at night.
-void skeletons_hunt_round_walls(benchmark::State& state) {
+// A ring of wall pieces with gaps, the player walking round inside it at night, hunted by 100
+// creatures of these kinds.
+void hunt_round_walls(benchmark::State& state, std::span<const char* const> kinds) {
     constexpr int skeletons = 100;
     constexpr double ring = 14, walk_radius = 8;
     bench_world w(40, true);
@@ -80,11 +84,9 @@ void skeletons_hunt_round_walls(benchmark::State& state) {
         for (int y = 1; y <= 3; ++y) api.map.set_node({at.x, y, at.z}, "default:stone");
     }
     random_source& rnd = api.random;
-    const char* const kinds[] = {"mobs_skeletons:skeleton", "mobs_skeletons:skeleton_archer",
-                                 "mobs_skeletons:skeleton_archer_dark"};
     for (int i = 0; i < skeletons; ++i) {
         const double r = rnd.range(0, 359) * M_PI / 180, d = rnd.range(10, 24);
-        api.objects.add_entity({d * std::cos(r), 1.5, d * std::sin(r)}, kinds[i % 3]);
+        api.objects.add_entity({d * std::cos(r), 1.5, d * std::sin(r)}, kinds[size_t(i) % kinds.size()]);
     }
     player_ref me = api.player("singleplayer");
     long attack_seen = 0;
@@ -114,7 +116,62 @@ void skeletons_hunt_round_walls(benchmark::State& state) {
     state.counters["attack_steps"] = double(attack_seen);
     state.counters["deaths"] = deaths;
 }
+void skeletons_hunt_round_walls(benchmark::State& state) {
+    const char* const kinds[] = {"mobs_skeletons:skeleton", "mobs_skeletons:skeleton_archer",
+                                 "mobs_skeletons:skeleton_archer_dark"};
+    hunt_round_walls(state, kinds);
+}
 BENCHMARK(skeletons_hunt_round_walls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The villages' hunters in the same ring: cannibals of four kinds, desert raiders and rangers,
+// and lions.
+void village_hunters_round_walls(benchmark::State& state) {
+    const char* const kinds[] = {"settlerkin:cannibalking",  "settlerkin:cannibalarcher", "settlerkin:cannibalmurderer",
+                                 "settlerkin:cannibalchild", "settlerkin:desertraider",   "settlerkin:desertranger",
+                                 "settlerkin:malelion",      "settlerkin:femalelion"};
+    hunt_round_walls(state, kinds);
+}
+BENCHMARK(village_hunters_round_walls)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// 1,000 traders and animals of the six village kinds on the meadow of 1,000 farm animals, each
+// on a patch of its floor beside its anchor node.
+void village_dwellers(benchmark::State& state) {
+    struct dweller {
+        const char* name;
+        const char* floor;
+        const char* anchor;
+    };
+    const dweller kinds[] = {
+        {"settlerkin:icesledgetrader", "default:snowblock", "settlerkin:sledge"},
+        {"settlerkin:icevillagerfemale", "default:snowblock", "settlerkin:blanket"},
+        {"settlerkin:icedog", "default:snowblock", "settlerkin:sledge"},
+        {"settlerkin:desertslavetrader", "default:desert_sand", "settlerkin:desertcage"},
+        {"settlerkin:desertchicken", "default:desert_sand", "settlerkin:desertseeds"},
+        {"settlerkin:lakevillagerfisher", "default:pine_wood", "settlerkin:fishtrap"},
+        {"settlerkin:grasslandcow", "default:dirt_with_grass", "settlerkin:cowdropping"},
+        {"settlerkin:grasslandfemale", "default:dirt_with_grass", "settlerkin:grasslandbarrel"},
+        {"settlerkin:cannibalchild", "default:junglewood", "settlerkin:driedpeople"},
+        {"settlerkin:savannamale", "default:dry_dirt_with_dry_grass", "settlerkin:savannavessels"},
+        {"settlerkin:savannaqueen", "default:dry_dirt_with_dry_grass", "settlerkin:savannathrone"},
+    };
+    constexpr int count = 1000;
+    const double half_width = std::sqrt(count / animals_per_node) / 2;
+    bench_world w(half_width, false);
+    platform& api = w.api();
+    random_source& rnd = api.random;
+    for (int i = 0; i < count; ++i) {
+        const dweller& d = kinds[size_t(i) % std::size(kinds)];
+        const int x = rnd.range(-int(half_width) + 2, int(half_width) - 2);
+        const int z = rnd.range(-int(half_width) + 2, int(half_width) - 2);
+        api.map.set_node({x, 0, z}, d.floor);
+        api.map.set_node({x + 1, 0, z}, d.floor);
+        api.map.set_node({x + 1, 1, z + 1}, d.anchor);
+        api.objects.add_entity({double(x), 1.5, double(z)}, d.name);
+    }
+    for (int i = 0; i < warm_up_steps; ++i) w.world->step();
+    time_steps(state, w);
+}
+BENCHMARK(village_dwellers)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(400);
 
 // Traders and villagers of every profession on their planks, ten dogs and six mounts among
 // them, and twenty zombies come to hunt them and the player at night.

@@ -47,6 +47,7 @@
 #include "mods/mobs_skeletons/skeletons.h"
 #include "mods/nether/nether.h"
 #include "mods/people/people.h"
+#include "mods/settlerkin/settlerkin.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
@@ -111,6 +112,8 @@ std::vector<package_entry> load_order() {
         // The villagers name the wild animals they flee and farming's foods, and share the farm
         // animals' custom-spawn flag.
         load<people>("people"),
+        // The villages name the villagers' bolt, graves and dog food.
+        load<settlerkin>("settlerkin"),
         load<tintwheel>("tintwheel"),
         load<basic_materials>("basic_materials"),
         load<hearthware>("hearthware_common"),

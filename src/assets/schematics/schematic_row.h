@@ -44,6 +44,13 @@ enum class plant_shape {
     standing_stone,  // a tall tapering lump of two stones
     colonnade,       // broken columns on a floor, a lintel over some of them
     spire_bush,      // a stem in a narrow pointed column of leaves
+    // A village building sunk 29 layers so its 30th stands level with the ground: a floor of
+    // `leaves` on a shallow foundation, walls and a roof of `trunk` `height` high (no trunk: an
+    // open yard), the anchors `fruit` and `hanging` standing on the floor with room beside.
+    hut,
+    // A village building on the lake bed: `trunk` posts up to a deck of `leaves` on layer
+    // `height`, the anchor `fruit` on the deck and `hanging` just off its edge over the water.
+    stilt_house,
 };
 
 struct schematic_row {

@@ -35,6 +35,8 @@ const std::map<std::string_view, plant_shape> plant_shapes = {
     {"standing_stone", plant_shape::standing_stone},
     {"colonnade", plant_shape::colonnade},
     {"spire_bush", plant_shape::spire_bush},
+    {"hut", plant_shape::hut},
+    {"stilt_house", plant_shape::stilt_house},
 };
 
 const std::map<std::string_view, cave_shape> cave_shapes = {

@@ -3,6 +3,8 @@
 // or stem on the middle of its lowest layer, and every leaf within a few nodes of it.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/schematics/schematic_canvas.h"
@@ -173,6 +175,55 @@ std::shared_ptr<const schematic> spire_bush(const schematic_row& row) {
     return c.done();
 }
 
+// The layer of a village building that stands level with the ground node.
+constexpr int ground_layer = 29;
+
+std::shared_ptr<const schematic> hut(const schematic_row& row) {
+    const int r = std::clamp(row.radius, 2, 7), w = 2 * r + 1;
+    const bool walled = !row.trunk.empty();
+    const int h = walled ? row.height : 2;
+    canvas c({w, ground_layer + h + 2, w});
+    const std::string& footing = walled ? row.trunk : row.leaves;
+    for (int z = 0; z < w; ++z)
+        for (int x = 0; x < w; ++x) {
+            // Below the foundation the ground stays as it is.
+            for (int y = ground_layer - 3; y < ground_layer; ++y) c.put(x, y, z, footing, always, true);
+            c.put(x, ground_layer, z, row.leaves, always, true);
+            const bool edge = x == 0 || z == 0 || x == w - 1 || z == w - 1;
+            const bool door = z == 0 && x == r && h >= 2;
+            for (int y = ground_layer + 1; y <= ground_layer + h; ++y) {
+                const bool wall = walled && edge && !(door && y <= ground_layer + 2);
+                c.put(x, y, z, wall ? std::string_view(row.trunk) : "air", always, true);
+            }
+            if (walled) c.put(x, ground_layer + h + 1, z, row.trunk, always, true);
+        }
+    // On the floor in the middle, each with floor beside it and two free nodes above that.
+    c.put(r, ground_layer + 1, r, row.fruit, always, true, 0);
+    c.put(r - 2, ground_layer + 1, r, row.hanging, always, true, 0);
+    return c.done();
+}
+
+std::shared_ptr<const schematic> stilt_house(const schematic_row& row) {
+    const int r = std::clamp(row.radius, 2, 6), w = 2 * r + 1;
+    const int deck = std::max(row.height, 1);
+    // One more column off the deck's +x edge for the anchor over the water.
+    canvas c({w + 1, deck + 4, w});
+    for (int z = 0; z < w; ++z)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x == 0 || x == w - 1) && (z == 0 || z == w - 1);
+            if (corner)
+                for (int y = 0; y <= deck + 3; ++y) c.put(x, y, z, row.trunk, always, true);
+            else
+                c.put(x, deck, z, row.leaves, always, true);
+            // The roof over the corner posts, clear of the deck by three nodes.
+            c.put(x, deck + 3, z, corner ? std::string_view(row.trunk) : std::string_view(row.leaves), always, true);
+        }
+    // Water and bed between the posts are left as they are.
+    c.put(r, deck + 1, r, row.fruit, always, true, 0);
+    c.put(w, deck, r, row.hanging, always, true, 0);
+    return c.done();
+}
+
 }  // namespace
 
 std::shared_ptr<const schematic> draw_wide_shape(const schematic_row& row) {
@@ -195,6 +246,10 @@ std::shared_ptr<const schematic> draw_wide_shape(const schematic_row& row) {
             return colonnade(row);
         case plant_shape::spire_bush:
             return spire_bush(row);
+        case plant_shape::hut:
+            return hut(row);
+        case plant_shape::stilt_house:
+            return stilt_house(row);
         default:
             return nullptr;
     }

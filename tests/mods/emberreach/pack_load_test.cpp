@@ -51,8 +51,8 @@ TEST_F(EmberLoad, NineRulesOnTheRealmsGroundWithinItsDepthAndTheTranslatorInTheT
         EXPECT_TRUE(a->nodenames[0].starts_with("nether:")) << a->label;
         EXPECT_EQ(a->interval, a->label.starts_with("emberreach:noodlemaster") ? 500 : 60) << a->label;
     }
-    // The villagers, loaded after the nether creatures, put theirs over it.
-    EXPECT_EQ(fw().lexikit.domain(), "people");
+    // The villagers and the villages, loaded after the nether creatures, put theirs over it.
+    EXPECT_EQ(fw().lexikit.domain(), "settlerkin");
     EXPECT_FALSE(fw().fields.contains("custom_spawn_emberreach"));
     const auto log = world->events().take().log;
     EXPECT_TRUE(std::count(log.begin(), log.end(), "[MOD] Mobs Lumo Animals loaded") >= 2);

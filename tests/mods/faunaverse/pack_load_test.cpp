@@ -39,9 +39,9 @@ TEST_F(FaunaLoad, EveryCreatureHasItsRuleAndThePackItsTranslatorInTheTable) {
     for (const std::string& t : types_with_rules()) ours.insert(t);
     for (const std::string& c : small_creatures) EXPECT_TRUE(ours.contains(c)) << c;
     EXPECT_FALSE(fw().fields.contains("custom_spawn_faunaverse"));
-    // Each pack puts its translator into the table as it loads: the villagers, loaded after
-    // this pack and the nether creatures, hold it last.
-    EXPECT_EQ(fw().lexikit.domain(), "people");
+    // Each pack puts its translator into the table as it loads: the villages, loaded after
+    // this pack, the nether creatures and the villagers, hold it last.
+    EXPECT_EQ(fw().lexikit.domain(), "settlerkin");
     // Eggs: plain and tamed, titles as written, the image by the creature word.
     const item_def* egg = api().registry.find("faunaverse:treelobster");
     ASSERT_NE(egg, nullptr);

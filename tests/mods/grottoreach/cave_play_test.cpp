@@ -65,12 +65,14 @@ TEST_F(caves, the_package_loads_last_with_its_line_and_keeps_what_came_before) {
     })) << "the package registers no ore of its own";
     auto& left = world->terrain().decorations();
     EXPECT_EQ(std::count_if(left.begin(), left.end(), ours), 70);
-    // Beside its own, only what packages loaded later bring: the realm's on its own stone, and
-    // the villagers' booty.
+    // Beside its own, only what packages loaded later bring: the realm's on its own stone, the
+    // villagers' booty and the village buildings.
     auto realm = [](const decoration_def& d) { return !d.place_on.empty() && d.place_on[0].starts_with("nether:"); };
     EXPECT_EQ(std::count_if(left.begin(), left.end(), realm), 12);
     for (const decoration_def& d : left) {
-        if (!ours(d) && !realm(d)) { EXPECT_EQ(d.decoration, std::vector<std::string>{"people:bootynode"}); }
+        if (!ours(d) && !realm(d) && !d.name.starts_with("settlerkin:")) {
+            EXPECT_EQ(d.decoration, std::vector<std::string>{"people:bootynode"});
+        }
     }
     EXPECT_FALSE(world->terrain().biomes().empty()) << "biomes stay while their switch is off";
 }

@@ -43,7 +43,8 @@ TEST_F(PeopleLoad, RegistersEveryCreatureEggRuleListAndGood) {
     EXPECT_EQ(api().registry.find("people:norsmith")->description, "Blacksmith Pine");
     EXPECT_EQ(api().registry.find("people:papvillager")->description, "Villager Jungle");
     EXPECT_EQ(api().registry.find("people:ridehorse_set")->description, "Ridable Horse (Tamed)");
-    EXPECT_EQ(fw().lexikit.domain(), "people");
+    // The villages, loaded after, hold theirs in the table last.
+    EXPECT_EQ(fw().lexikit.domain(), "settlerkin");
     // The recipes: two shaped, four cooked, twelve fuels.
     auto made = [this](craft_method how, std::vector<item_stack> grid) {
         return api().registry.craft(how, grid.size() == 9 ? 3 : 1, grid);

@@ -1,0 +1,2 @@
+# The village dwellers build on the creature framework and on the base game's default.
+target_link_libraries(mods_settlerkin PUBLIC base_default mods_mobs)
