@@ -16,7 +16,7 @@ spawn_def anchored_spawn(std::string_view name, std::string_view anchor, const a
                   .neighbors = {std::string(anchor)},
                   .min_light = rule.min_light,
                   .interval = 60,
-                  .chance = rule.chance,
+                  .chance = double(rule.chance),
                   .active_object_count = rule.count,
                   .min_height = rule.min_height,
                   .max_height = rule.max_height};

@@ -24,7 +24,7 @@ struct anchored_rule {
     int count = 1;  // at most this many of its kind around
     int min_height = 0, max_height = 120;
     int chance = 1;
-    double min_light = 0;
+    int min_light = 0;
     std::optional<bool> by_day;
 };
 spawn_def anchored_spawn(std::string_view name, std::string_view anchor, const anchored_rule& rule);

@@ -112,9 +112,11 @@ TEST_F(Yak, DairyGoodsAndTheirRecipes) {
     };
     const row rows[] = {
         {craft_method::normal, {glass, glass, milk, glass, glass}, "mobs:glass_milk 4", {"bucket:bucket_empty"}},
+        // Glasses of milk back into a bucket: the village pack, loaded later, makes its own
+        // bucket of milk from the same grid, and the last registration stands.
         {craft_method::normal,
          {"mobs:glass_milk", "mobs:glass_milk", "bucket:bucket_empty", "mobs:glass_milk", "mobs:glass_milk"},
-         milk,
+         "settlerkin:bucket_milk",
          {"vessels:drinking_glass 4"}},
         {craft_method::normal, {"farming:salt", milk}, "faunaverse:butter", {"bucket:bucket_empty"}},
         {craft_method::cooking, {milk}, "faunaverse:cheese", {"bucket:bucket_empty"}},

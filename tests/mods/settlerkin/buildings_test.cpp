@@ -51,7 +51,7 @@ TEST_F(VillageBuildings, EveryAnchorStandsBesideAFloorOfItsRulesWithTwoFreeNodes
             for (int y = 0; y < s->size.y; ++y)
                 for (int x = 0; x < s->size.x; ++x) {
                     const schematic::cell& c = *at(x, y, z);
-                    if (y < ground) EXPECT_FALSE(c.prob > 0 && c.name == "air") << x << "," << y << "," << z;
+                    if (y < ground) { EXPECT_FALSE(c.prob > 0 && c.name == "air") << x << "," << y << "," << z; }
                     if (c.prob == 0 || c.name == "air") continue;
                     // The dwellers whose anchor this is, and a floor of one of them beside it.
                     std::vector<const abm_def*> mine;
@@ -76,8 +76,9 @@ TEST_F(VillageBuildings, EveryAnchorStandsBesideAFloorOfItsRulesWithTwoFreeNodes
     }
     EXPECT_EQ(buildings, 42);
     // Every anchor of the rules stands in some building.
-    for (const auto& [type, rule] : r)
-        if (type != "settlerkin:toad") EXPECT_TRUE(anchors_placed.contains(rule->neighbors.front())) << type;
+    for (const auto& [type, rule] : r) {
+        if (type != "settlerkin:toad") { EXPECT_TRUE(anchors_placed.contains(rule->neighbors.front())) << type; }
+    }
 }
 
 TEST_F(VillageBuildings, EachKindStandsOnItsSurfaceInItsBiomesWithinItsBandTruncated) {
