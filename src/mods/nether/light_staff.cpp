@@ -214,7 +214,9 @@ void register_light_staves(const nether_context& c) {
          .on_use = [staves, &pkg, &p = c.p](item_stack stack, player_ref user,
                                             const pointed_thing&) -> std::optional<item_stack> {
              if (staves->on_use(user, "#23F", 0)) {
-                 p.actions.add_wear(stack, 65535 / (pkg.lightstaff().uses - 1));
+                 // A staff given a single use (or none) by another package breaks on it.
+                 const int uses = pkg.lightstaff().uses;
+                 p.actions.add_wear(stack, uses > 1 ? 65535 / (uses - 1) : 65536);
                  if (stack.empty()) p.effects.sound_play({"default_tool_breaks"}, {.to_player = user.name()});
              }
              return stack;

@@ -223,6 +223,11 @@ TEST_F(realm_play, the_eternal_staff_wears_only_for_what_it_can_light) {
     worn.wear = 59 * 1110;
     p().map.set_node(wall, "nether:rack");
     EXPECT_TRUE(staff.on_use(worn, me(), {})->empty());
+    // Another package may leave it a single use: that use breaks it.
+    world->packages().find_as<nether>()->lightstaff().uses = 1;
+    world->run_for(0.5);
+    p().map.set_node(wall, "nether:rack");
+    EXPECT_TRUE(staff.on_use(item_stack("nether:lightstaff_eternal"), me(), {})->empty());
 }
 
 }  // namespace
