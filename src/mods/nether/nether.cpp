@@ -146,9 +146,10 @@ nether::nether(platform& p, const package_set& loaded)
     register_nether_tools(c);
     register_nether_crafts(c);
     if (settings_.realm_enabled) generator_ = use_biomes_ ? make_biome_realm(p, *this) : make_legacy_realm(p, *this);
-    register_example_portals(p, *portals_, c.S);
+    // The lighter comes before any portal type, so that every rebuild of the Book names it.
     portals_->register_portal_ignition_item("default:mese_crystal_fragment",
                                             sound_spec{"nether_portal_ignition_failure", 0.3});
+    register_example_portals(p, *portals_, c.S);
     if (settings_.realm_enabled) register_nether_portal(p, *portals_, *this, c.S);
     if (climate_api* climate = find_climate_api(loaded); climate && settings_.realm_enabled)
         register_skies(*climate, *this);
