@@ -226,6 +226,20 @@ TEST_F(portal_registry, with_both_examples_on_the_book_has_four_chapters_and_is_
     for (const screen_element& e : portals().book_screen().elements)
         if (const auto* t = std::get_if<ui::text_area>(&e)) left += t->pos.x < 9;
     EXPECT_EQ(left, 2);  // the introduction and the doorway
+    // Every diagram is drawn at one width, its height keeping the image's own ratio, and stays
+    // within its chapter's share of the page.
+    const screen book = portals().book_screen();
+    std::vector<ui::image> diagrams;
+    for (const screen_element& e : book.elements)
+        if (const auto* i = std::get_if<ui::image>(&e); i && i->texture.starts_with("nether_book_diagram_"))
+            diagrams.push_back(*i);
+    ASSERT_EQ(diagrams.size(), 3u);
+    for (size_t i = 0; i < diagrams.size(); ++i) {
+        const shape_diagram& image = *chapters[i + 1].image;
+        EXPECT_DOUBLE_EQ(diagrams[i].size.x, diagrams[0].size.x) << image.image;
+        EXPECT_NEAR(diagrams[i].size.y / diagrams[i].size.x, double(image.height) / image.width, 1e-9) << image.image;
+    }
+    EXPECT_LE(diagrams[0].pos.y + diagrams[0].size.y, book.size.y);  // the doorway, lowest on the left page
     EXPECT_TRUE(portals().is_frame_node("default:ice"));
     EXPECT_TRUE(portals().is_frame_node("default:tinblock"));
 }
