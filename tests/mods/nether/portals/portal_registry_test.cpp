@@ -178,6 +178,21 @@ TEST_F(portal_registry, a_definition_got_wrong_stops_loading_with_what_is_wrong)
     wrong_size.size = {7, 6, 1};
     EXPECT_TRUE(stops_loading_with([](portaldef& d) { d.shape = &wrong_size; },
                                    "p1 and p2 of shape definition 'Circular' don't match shapeDef.size"));
+    // A wormhole node needs a name and something of its own.
+    const std::function<void(item_def&)> tinted = [](item_def& d) { d.post_effect_color = 0x80000000; };
+    const struct {
+        const char* name;
+        std::function<void(item_def&)> keys;
+        const char* message;
+    } wormholes[] = {{"", tinted, "Unable to register wormhole node: Name is nil"},
+                     {"portal_test:gate", {}, "Unable to register wormhole node ''portal_test:gate'': nodedef is nil"}};
+    for (const auto& w : wormholes) {
+        later = [&w](platform&, portal_framework& f) { f.register_wormhole_node(w.name, w.keys); };
+        world = std::make_unique<engine::server>(options(), settings);
+        EXPECT_FALSE(world->ok()) << w.message;
+        if (!world->ok()) EXPECT_NE(world->error().find(w.message), std::string::npos) << world->error();
+        world.reset();
+    }
 }
 
 TEST_F(portal_registry, the_book_of_portals_lays_its_chapters_over_two_pages) {
