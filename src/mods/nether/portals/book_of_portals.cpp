@@ -19,7 +19,9 @@ constexpr double page_w = 8, page_top = 0.5, page_bottom = 10.5;
 constexpr double left_page_x = 0.6, right_page_x = 9.4;
 constexpr double heading_h = 1.2;  // the book's title and author, above the left page's chapters
 constexpr double chapter_title_h = 0.5;
-constexpr double diagram_w = 2.2;  // a diagram's drawn width; its height keeps the image's ratio
+// A diagram's drawn width, the same for every chapter; its height keeps the image's ratio. Narrow
+// enough that the tallest built-in diagram fits a chapter that shares its page with another.
+constexpr double diagram_w = 1.8;
 
 std::string chapter_heading(std::string_view title) { return "      ──══♦♦♦◊   " + std::string(title) + "   ◊♦♦♦══──"; }
 
@@ -129,14 +131,9 @@ screen portal_framework::book_screen() const {
             }
             double text_x = x;
             if (c.image) {
-                // A tall diagram in a small share is drawn smaller, keeping its ratio.
-                double w = diagram_w, h = diagram_w * c.image->height / c.image->width;
-                if (h > room) {
-                    w *= room / h;
-                    h = room;
-                }
-                s.add(ui::image{.pos = {x, y}, .size = {w, h}, .texture = c.image->image});
-                text_x += w + 0.2;
+                const double h = diagram_w * c.image->height / c.image->width;
+                s.add(ui::image{.pos = {x, y}, .size = {diagram_w, h}, .texture = c.image->image});
+                text_x += diagram_w + 0.2;
             }
             s.add(ui::text_area{.pos = {text_x, y},
                                 .size = {x + page_w - text_x, room},

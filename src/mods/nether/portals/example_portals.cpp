@@ -70,7 +70,8 @@ void register_floatlands_portal(platform& p, portal_framework& portals, const tr
     // No terrain is asked: the portal built up there brings its own floor of ice.
     def.find_realm_anchorPos = [&portals, level = lands.level](node_pos anchor,
                                                                std::string_view) -> std::optional<portal_anchor> {
-        const node_pos up{anchor.x, int(level) + arrival_above_level, anchor.z};
+        // A level between nodes rounds as positions do.
+        const node_pos up{anchor.x, int(std::floor(level + arrival_above_level + 0.5)), anchor.z};
         if (const auto existing =
                 portals.find_nearest_working_portal("floatlands_portal", up, floatlands_reuse_distance, 0))
             return portal_anchor{existing->anchor.x, existing->anchor.y, existing->anchor.z, existing->turn};

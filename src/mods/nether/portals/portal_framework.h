@@ -62,7 +62,8 @@ public:
     bool register_portal(std::string_view name, portaldef def, std::string_view mod_name = "<mod name not recorded>");
     bool unregister_portal(std::string_view name);
     void register_portal_ignition_item(std::string_view item_name, std::optional<sound_spec> failure_sound);
-    // Registers a wormhole node: the defaults, then what `keys` changes of them.
+    // Registers a wormhole node: the defaults, then what `keys` changes of them; a node without
+    // keys of its own stops loading.
     void register_wormhole_node(std::string_view name, const std::function<void(item_def&)>& keys);
     static item_def wormhole_nodedef_default(const translator& S);
 

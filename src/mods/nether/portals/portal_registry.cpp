@@ -270,8 +270,12 @@ void portal_framework::register_wormhole_node(std::string_view name, const std::
         p_.registry.abort_loading("Unable to register wormhole node: Name is nil");
         return;
     }
+    if (!keys) {
+        p_.registry.abort_loading("Unable to register wormhole node ''" + std::string(name) + "'': nodedef is nil");
+        return;
+    }
     item_def def = wormhole_nodedef_default(S_);
-    if (keys) keys(def);
+    keys(def);
     p_.registry.register_node(name, std::move(def));
 }
 

@@ -56,5 +56,35 @@ TEST_F(example_portals, the_platform_leads_up_to_the_floatland_level_and_down_fr
     EXPECT_EQ(platform.book_of_portals_pagetext->find("\n\n\t"), std::string::npos);
 }
 
+// On the "v7" terrain the platform reads its level from the terrain's settings, and its page
+// tells of the floating lands only while they are on.
+class floatlands_on_v7 : public example_portals {
+protected:
+    void SetUp() override {}
+    const portaldef& platform_with(const char* level, const char* flags) {
+        settings.set("mg_name", "v7");
+        settings.set("mgv7_floatland_level", level);
+        settings.set("mgv7_spflags", flags);
+        settings.set("nether_enable_portal_example_floatlands", "true");
+        start();
+        return type("floatlands_portal");
+    }
+};
+
+TEST_F(floatlands_on_v7, the_level_and_the_flavour_come_from_the_terrain) {
+    const portaldef& platform = platform_with("1500.5", "mountains, floatlands");
+    EXPECT_TRUE(platform.is_within_realm({0, 1301, 0}));
+    EXPECT_FALSE(platform.is_within_realm({0, 1300, 0}));
+    // Two above the level, rounded as positions round.
+    EXPECT_EQ(platform.find_realm_anchorPos({7, 1, -3}, "singleplayer")->y, 1503);
+    EXPECT_NE(platform.book_of_portals_pagetext->find("\n\n\t"), std::string::npos);
+}
+
+TEST_F(floatlands_on_v7, no_flavour_while_the_floating_lands_are_off) {
+    const portaldef& platform = platform_with("1500", "mountains, nofloatlands");
+    EXPECT_EQ(platform.find_realm_anchorPos({7, 1, -3}, "singleplayer")->y, 1502);
+    EXPECT_EQ(platform.book_of_portals_pagetext->find("\n\n\t"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wh::mods

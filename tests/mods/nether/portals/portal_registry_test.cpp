@@ -178,6 +178,21 @@ TEST_F(portal_registry, a_definition_got_wrong_stops_loading_with_what_is_wrong)
     wrong_size.size = {7, 6, 1};
     EXPECT_TRUE(stops_loading_with([](portaldef& d) { d.shape = &wrong_size; },
                                    "p1 and p2 of shape definition 'Circular' don't match shapeDef.size"));
+    // A wormhole node needs a name and something of its own.
+    const std::function<void(item_def&)> tinted = [](item_def& d) { d.post_effect_color = 0x80000000; };
+    const struct {
+        const char* name;
+        std::function<void(item_def&)> keys;
+        const char* message;
+    } wormholes[] = {{"", tinted, "Unable to register wormhole node: Name is nil"},
+                     {"portal_test:gate", {}, "Unable to register wormhole node ''portal_test:gate'': nodedef is nil"}};
+    for (const auto& w : wormholes) {
+        later = [&w](platform&, portal_framework& f) { f.register_wormhole_node(w.name, w.keys); };
+        world = std::make_unique<engine::server>(options(), settings);
+        EXPECT_FALSE(world->ok()) << w.message;
+        if (!world->ok()) EXPECT_NE(world->error().find(w.message), std::string::npos) << world->error();
+        world.reset();
+    }
 }
 
 TEST_F(portal_registry, the_book_of_portals_lays_its_chapters_over_two_pages) {
@@ -226,6 +241,20 @@ TEST_F(portal_registry, with_both_examples_on_the_book_has_four_chapters_and_is_
     for (const screen_element& e : portals().book_screen().elements)
         if (const auto* t = std::get_if<ui::text_area>(&e)) left += t->pos.x < 9;
     EXPECT_EQ(left, 2);  // the introduction and the doorway
+    // Every diagram is drawn at one width, its height keeping the image's own ratio, and stays
+    // within its chapter's share of the page.
+    const screen book = portals().book_screen();
+    std::vector<ui::image> diagrams;
+    for (const screen_element& e : book.elements)
+        if (const auto* i = std::get_if<ui::image>(&e); i && i->texture.starts_with("nether_book_diagram_"))
+            diagrams.push_back(*i);
+    ASSERT_EQ(diagrams.size(), 3u);
+    for (size_t i = 0; i < diagrams.size(); ++i) {
+        const shape_diagram& image = *chapters[i + 1].image;
+        EXPECT_DOUBLE_EQ(diagrams[i].size.x, diagrams[0].size.x) << image.image;
+        EXPECT_NEAR(diagrams[i].size.y / diagrams[i].size.x, double(image.height) / image.width, 1e-9) << image.image;
+    }
+    EXPECT_LE(diagrams[0].pos.y + diagrams[0].size.y, book.size.y);  // the doorway, lowest on the left page
     EXPECT_TRUE(portals().is_frame_node("default:ice"));
     EXPECT_TRUE(portals().is_frame_node("default:tinblock"));
 }
