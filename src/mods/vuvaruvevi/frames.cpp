@@ -7,6 +7,7 @@
 
 #include "base/screwdriver/screwdriver_package.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -219,6 +220,8 @@ vuvaruvevi::vuvaruvevi(platform& p, const package_set& loaded) : p_(p), S_(p.tra
                                           update_display(pos, n);
                                       });
                                   }});
+    if (piston_api* pistons = loaded.find_as<piston_api>())
+        for (const char* name : {"vuvaruvevi:frame", "vuvaruvevi:pedestal"}) pistons->register_stopper(name);
     p_.registry.on_mods_loaded([this] { pedestal_id_ = p_.registry.id("vuvaruvevi:pedestal"); });
 
     p_.registry.register_craft(shaped_recipe{.output = "vuvaruvevi:frame",

@@ -21,8 +21,8 @@ TEST_F(extras, furnishings_take_their_meshes_and_a_door_still_opens) {
     EXPECT_EQ(trapdoor.groups.at("handy"), 1);
 
     const node_pos at{0, 1, 0};
-    p().registry.find("doors:door_wood")->on_place(item_stack("doors:door_wood"), me(),
-                                                   pointed_thing::at_node(at.below(), at));
+    p().registry.find("doors:door_wood")
+        ->on_place(item_stack("doors:door_wood"), me(), pointed_thing::at_node(at.below(), at));
     ASSERT_EQ(p().map.node_name(at), "doors:door_wood_a");
     EXPECT_EQ(p().registry.find("doors:door_wood_a")->mesh, "hearthware_3d_door_wood_a.obj");
     const node closed = p().map.get_node(at);

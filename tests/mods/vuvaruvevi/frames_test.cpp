@@ -3,6 +3,7 @@
 #include "engine/core/event_log.h"
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
+#include "platform/optional_packages.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -89,6 +90,32 @@ TEST_F(frames, a_lost_display_comes_back_once_when_the_block_loads_again) {
         return l.find("[vuvaruvevi] Replacing missing default:apple in vuvaruvevi:frame at (0,1,3)") !=
                std::string::npos;
     }));
+}
+
+// A piston package that only remembers what it may not move.
+struct fake_pistons final : package, piston_api {
+    std::vector<std::string> stoppers;
+    void register_stopper(std::string_view node_name) override { stoppers.emplace_back(node_name); }
+};
+
+class frames_with_pistons : public frames {
+protected:
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
+        auto at = std::ranges::find(o.packages, std::string("vuvaruvevi"), &package_entry::name);
+        o.packages.insert(at, {.name = "mesecons_mvps", .load = [this](platform&, const package_set&) {
+                                   auto pkg = std::make_unique<fake_pistons>();
+                                   pistons = pkg.get();
+                                   return std::unique_ptr<package>(std::move(pkg));
+                               }});
+        return o;
+    }
+    fake_pistons* pistons = nullptr;
+};
+
+TEST_F(frames_with_pistons, pistons_cannot_move_frames_or_pedestals) {
+    ASSERT_TRUE(pistons);
+    EXPECT_EQ(pistons->stoppers, (std::vector<std::string>{"vuvaruvevi:frame", "vuvaruvevi:pedestal"}));
 }
 
 }  // namespace
