@@ -24,23 +24,39 @@
 #include "base/xpanes/xpanes_package.h"
 #include "mods/basic_materials/basic_materials.h"
 #include "mods/beastcore/beastcore.h"
+#include "mods/building_blocks/building_blocks.h"
+#include "mods/daveredo/lava_lamps.h"
 #include "mods/default/player_model.h"
 #include "mods/emberreach/emberreach.h"
 #include "mods/farming/farming_package.h"
 #include "mods/faunaverse/faunaverse.h"
+#include "mods/glazeline/glazeline.h"
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
+#include "mods/hearthware_3d_extras/extras.h"
 #include "mods/hearthware_bathroom/bathroom.h"
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
+#include "mods/hearthware_cobweb/cobweb.h"
 #include "mods/hearthware_common/hearthware.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
+#include "mods/hearthware_exterior/exterior.h"
+#include "mods/hearthware_fences/fences.h"
+#include "mods/hearthware_foyer/foyer.h"
+#include "mods/hearthware_furniture/furniture.h"
+#include "mods/hearthware_furniture_medieval/medieval.h"
 #include "mods/hearthware_gastronomy/gastronomy.h"
+#include "mods/hearthware_inbox/inbox.h"
 #include "mods/hearthware_kitchen/kitchen.h"
 #include "mods/hearthware_laundry/laundry.h"
 #include "mods/hearthware_lighting/lighting.h"
+#include "mods/hearthware_office/office.h"
+#include "mods/hearthware_pictures_and_paintings/pictures.h"
+#include "mods/hearthware_roofing/roofing.h"
+#include "mods/hearthware_trash_cans/trash_cans.h"
 #include "mods/hearthware_vidirirovudi/vidirirovudi.h"
+#include "mods/hearthware_wardrobe/wardrobe.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
@@ -51,7 +67,9 @@
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
+#include "mods/vuvaruvevi/frames.h"
 #include "mods/wildmoot/wildmoot.h"
+#include "mods/ziri_duvo/fire.h"
 
 namespace wh::mods {
 
@@ -128,6 +146,25 @@ std::vector<package_entry> load_order() {
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),
         load<hearthware_electronics>("hearthware_electronics"),
+        load<hearthware_exterior>("hearthware_exterior"),
+        load<hearthware_inbox>("hearthware_inbox"),
+        load<vuvaruvevi>("vuvaruvevi"),
+        load<hearthware_fences>("hearthware_fences"),
+        load<hearthware_roofing>("hearthware_roofing"),
+        load<hearthware_cobweb>("hearthware_cobweb"),
+        load<daveredo>("daveredo"),
+        load<glazeline>("glazeline"),
+        load<building_blocks>("building_blocks"),
+        load<ziri_duvo>("ziri_duvo"),
+        load<hearthware_office>("hearthware_office"),
+        load<hearthware_trash_cans>("hearthware_trash_cans"),
+        load<hearthware_foyer>("hearthware_foyer"),
+        load<hearthware_furniture>("hearthware_furniture"),
+        load<hearthware_furniture_medieval>("hearthware_furniture_medieval"),
+        load<hearthware_pictures_and_paintings>("hearthware_pictures_and_paintings"),
+        load<hearthware_wardrobe>("hearthware_wardrobe"),
+        // After the base game's packages whose looks it changes.
+        load<hearthware_3d_extras>("hearthware_3d_extras"),
     };
 }
 

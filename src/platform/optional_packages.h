@@ -89,6 +89,14 @@ public:
     virtual void declare_receiver(std::string_view node_name, circuit_api::rules along, receiver r) = 0;
 };
 
+// The pistons of a circuit package: nodes registered as stoppers are never pushed or pulled.
+class piston_api {
+public:
+    static constexpr std::string_view package_name = "mesecons_mvps";
+    virtual ~piston_api() = default;
+    virtual void register_stopper(std::string_view node_name) = 0;
+};
+
 // An item conveyor, offered decor storage. With one, every storage piece and oven is offered
 // as a container, a locked one only to a conveyor that keeps to owners.
 class conveyor_api {

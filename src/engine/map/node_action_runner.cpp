@@ -341,6 +341,31 @@ void node_action_runner::step(double dtime) {
     }
 }
 
+void node_action_runner::collect_block_ids(const map_block& b) {
+    block_ids_.clear();
+    if (++stamp_ == 0) {
+        std::ranges::fill(id_stamp_, 0);
+        stamp_ = 1;
+    }
+    for (const node& n : b.nodes) {
+        const content_id id = n.id;
+        if (id >= id_stamp_.size()) id_stamp_.resize(std::size_t(id) + 1, 0);
+        if (id_stamp_[id] == stamp_) continue;
+        id_stamp_[id] = stamp_;
+        block_ids_.push_back(id);
+    }
+}
+
+bool node_action_runner::block_may_hold(const load_action& l, const map_block& b) const {
+    for (const content_id id : block_ids_) {
+        if (l.nodes.contains(id)) return true;
+        if (id != content_unknown || l.names.empty()) continue;
+        for (const auto& [cell, name] : b.unknown_names)
+            if (l.names.contains(name)) return true;
+    }
+    return false;
+}
+
 void node_action_runner::run_load_actions(map_block& b, double dtime_s) {
     if (!started_ || load_.empty()) return;
     const node_pos block = b.pos;
@@ -348,10 +373,20 @@ void node_action_runner::run_load_actions(map_block& b, double dtime_s) {
     // stored as it was.
     const std::uint32_t written = b.session_when_loaded;
     bool ran_once = false;
+    // Most blocks hold none of the actions' nodes: the block's few distinct ids, read once,
+    // tell which actions need to look at its cells. An action that changed cells may have
+    // made nodes that a later one converts, so the ids are read again after it.
+    bool ids_known = false;
     for (auto& l : load_) {
         if (!l.def->run_at_every_load && written >= l.introduced) continue;
         map_block* now = map_.loaded_block(block);
         if (!now) return;
+        if (!l.def->run_at_every_load) ran_once = true;
+        if (!ids_known) {
+            collect_block_ids(*now);
+            ids_known = true;
+        }
+        if (!block_may_hold(l, *now)) continue;
         std::vector<int> cells;
         for (int i = 0; i < block_volume; ++i) {
             content_id id = now->nodes[size_t(i)].id;
@@ -362,11 +397,11 @@ void node_action_runner::run_load_actions(map_block& b, double dtime_s) {
                 if (it != now->unknown_names.end() && l.names.contains(it->second)) cells.push_back(i);
             }
         }
-        if (!l.def->run_at_every_load) ran_once = true;
         for (int i : cells) {
             node_pos p = block_origin(block) + cell_offset(i);
             l.def->action(p, map_.get_node(p), dtime_s);
         }
+        if (!cells.empty()) ids_known = false;
     }
     // The block now counts as written in this session, so the once-only actions stay done.
     if (ran_once) {

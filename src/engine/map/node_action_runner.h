@@ -31,6 +31,9 @@ public:
     // After the registry is frozen and the all-loaded callbacks ran.
     void start();
     void step(double dtime);
+    // What the map runs on each block that loaded from storage: every load-time action due on
+    // it, with the seconds it was away.
+    void run_load_actions(map_block& b, double dtime_s);
 
     void register_abm(abm_def def) override;
     void register_lbm(lbm_def def) override;
@@ -76,7 +79,13 @@ private:
     bool neighbor_at(const std::array<map_block*, 27>& around, int cell, const id_table& ids) const;
     void run_on_block(timed_action& a, map_block& block, double chance);
     object_counts& counts_for(node_pos block);
-    void run_load_actions(map_block& b, double dtime_s);
+    // The distinct ids of a block's cells, in `block_ids_`; `id_stamp_` marks those seen in
+    // the pass of stamp `stamp_`, so that nothing needs clearing between blocks.
+    void collect_block_ids(const map_block& b);
+    bool block_may_hold(const load_action& l, const map_block& b) const;
+    std::vector<content_id> block_ids_;
+    std::vector<std::uint32_t> id_stamp_;
+    std::uint32_t stamp_ = 0;
     void catch_up();
 
     world_map& map_;

@@ -85,9 +85,9 @@ std::string skin_class::get_preview() const {
     return "(((" + joined + ")^[resize:64x128)^[mask:guisebk_transform.png)";
 }
 
-void skin_class::set_hand_from_texture() {
+void skin_class::set_hand_from_texture(std::string_view package) {
     if (!texture_) return;
-    std::string item = std::string(skins::package_name) + ":";
+    std::string item = std::string(package.empty() ? skins::package_name : package) + ":";
     for (unsigned char c : *texture_)
         if (!std::ispunct(c) && !std::iscntrl(c) && !std::isspace(c)) item += char(c);
     registry& reg = owner_->api().registry;
@@ -101,7 +101,7 @@ void skin_class::set_hand_from_texture() {
     def.drawtype = drawtype::mesh;
     def.mesh = "guisebook_hand.b3d";
     def.use_texture_alpha = texture_alpha::clip;
-    reg.register_node(item, std::move(def));
+    reg.register_node(":" + item, std::move(def));
     hand_ = item;
 }
 

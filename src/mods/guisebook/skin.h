@@ -31,8 +31,9 @@ public:
     std::string get_preview() const;
     void set_hand(std::string item) { hand_ = std::move(item); }
     const std::optional<std::string>& get_hand() const { return hand_; }
-    // Makes and remembers a hand item from the image; only while loading.
-    void set_hand_from_texture();
+    // Makes and remembers a hand item from the image, named in the package given (the skins
+    // package's own when none is); only while loading.
+    void set_hand_from_texture(std::string_view package = {});
 
     // Puts this skin on a player's model.
     void apply_skin_to_player(std::string_view player);

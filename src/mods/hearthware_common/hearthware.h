@@ -32,6 +32,11 @@ namespace wh::mods {
 
 class tintwheel;
 
+// Another game's digging group and hardness for a node's own groups, as every decor node gets
+// them: handy for crumbly or hand-breakable nodes, else axey for snappy or choppy ones, else
+// pickaxey for cracky ones.
+void add_other_game_groups(item_def& def);
+
 // A step to a neighbouring cell, y unchanged.
 struct cell_step {
     int dx = 0, dz = 0;

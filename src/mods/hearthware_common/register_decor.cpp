@@ -23,18 +23,6 @@ const other_game_digging other_game_rules[] = {
     {{"cracky"}, "pickaxey", 5, 1.6},
 };
 
-void add_other_game_groups(item_def& def) {
-    if (def.groups.empty()) return;
-    for (const other_game_digging& rule : other_game_rules) {
-        for (const char* g : rule.when_any) {
-            if (!def.groups.contains(g)) continue;
-            def.groups[rule.group] = rule.rating;
-            def.fields["_dig_hardness"] = rule.hardness;
-            return;
-        }
-    }
-}
-
 bool keeps_own_paramtype2(drawtype d) {
     return d == drawtype::glasslike_framed || d == drawtype::raillike || d == drawtype::plantlike ||
            d == drawtype::firelike;
@@ -52,6 +40,18 @@ void fill_defaults(item_def& def) {
 }
 
 }  // namespace
+
+void add_other_game_groups(item_def& def) {
+    if (def.groups.empty()) return;
+    for (const other_game_digging& rule : other_game_rules) {
+        for (const char* g : rule.when_any) {
+            if (!def.groups.contains(g)) continue;
+            def.groups[rule.group] = rule.rating;
+            def.fields["_dig_hardness"] = rule.hardness;
+            return;
+        }
+    }
+}
 
 void hearthware::register_decor(std::string_view name, decor_def def) {
     const std::string full = "hearthware:" + std::string(name);

@@ -1,0 +1,2 @@
+# Builds on hearthware_common.
+target_link_libraries(mods_hearthware_fences PUBLIC mods_hearthware_common)

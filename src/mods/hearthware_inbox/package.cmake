@@ -1,0 +1,2 @@
+# Builds on hearthware_common and the base game's screwdriver.
+target_link_libraries(mods_hearthware_inbox PUBLIC base_screwdriver mods_hearthware_common)
