@@ -32,7 +32,7 @@ TEST_F(roofing, shingles_slopes_and_corners_craft_into_each_other) {
     for (const item_def* d : p().registry.all_items()) {
         if (d->name.rfind("hearthware:shingle", 0) != 0) continue;
         const std::optional<shaped_recipe> r = p().registry.recipe_for(d->name);
-        if (r) EXPECT_TRUE(p().registry.is_registered(item_stack::parse(r->output)->name)) << d->name;
+        if (r) { EXPECT_TRUE(p().registry.is_registered(item_stack::parse(r->output)->name)) << d->name; }
     }
     EXPECT_EQ(p().registry.find("hearthware:shingle_inner_corner_asphalt")->description,
               "Asphalt Shingles (inner corner)");

@@ -190,7 +190,7 @@ TEST_F(portal_registry, a_definition_got_wrong_stops_loading_with_what_is_wrong)
         later = [&w](platform&, portal_framework& f) { f.register_wormhole_node(w.name, w.keys); };
         world = std::make_unique<engine::server>(options(), settings);
         EXPECT_FALSE(world->ok()) << w.message;
-        if (!world->ok()) EXPECT_NE(world->error().find(w.message), std::string::npos) << world->error();
+        if (!world->ok()) { EXPECT_NE(world->error().find(w.message), std::string::npos) << world->error(); }
         world.reset();
     }
 }
