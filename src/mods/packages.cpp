@@ -31,6 +31,8 @@
 #include "mods/grottoreach/grottoreach.h"
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_bathroom/bathroom.h"
+#include "mods/hearthware_bedroom/bedroom.h"
+#include "mods/hearthware_books/books.h"
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
 #include "mods/hearthware_common/hearthware.h"
@@ -40,6 +42,8 @@
 #include "mods/hearthware_kitchen/kitchen.h"
 #include "mods/hearthware_laundry/laundry.h"
 #include "mods/hearthware_lighting/lighting.h"
+#include "mods/hearthware_seating/seating.h"
+#include "mods/hearthware_tables/tables.h"
 #include "mods/hearthware_vidirirovudi/vidirirovudi.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
@@ -121,6 +125,10 @@ std::vector<package_entry> load_order() {
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),
         load<hearthware_electronics>("hearthware_electronics"),
+        load<loungekit>("hearthware_seating"),
+        load<hearthware_tables>("hearthware_tables"),
+        load<hearthware_bedroom>("hearthware_bedroom"),
+        load<hearthware_books>("hearthware_books"),
     };
 }
 
