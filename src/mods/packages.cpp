@@ -36,20 +36,24 @@
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "mods/hearthware_doors_and_gates/doors_and_gates.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
 #include "mods/hearthware_gastronomy/gastronomy.h"
 #include "mods/hearthware_kitchen/kitchen.h"
 #include "mods/hearthware_laundry/laundry.h"
 #include "mods/hearthware_lighting/lighting.h"
+#include "mods/hearthware_misc/misc.h"
 #include "mods/hearthware_seating/seating.h"
 #include "mods/hearthware_tables/tables.h"
 #include "mods/hearthware_vidirirovudi/vidirirovudi.h"
+#include "mods/hearthware_windows_and_treatments/windows_and_treatments.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
 #include "mods/mobs_skeletons/skeletons.h"
 #include "mods/nether/nether.h"
+#include "mods/paneworks/paneworks.h"
 #include "mods/terrabloom/terrabloom_package.h"
 #include "mods/tintwheel/tintwheel.h"
 #include "mods/vavevidar/weather.h"
@@ -125,7 +129,11 @@ std::vector<package_entry> load_order() {
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),
         load<hearthware_electronics>("hearthware_electronics"),
+        load<hearthware_misc>("hearthware_misc"),
         load<loungekit>("hearthware_seating"),
+        load<hearthware_doors_and_gates>("hearthware_doors_and_gates"),
+        load<hearthware_windows_and_treatments>("hearthware_windows_and_treatments"),
+        load<paneworks>("paneworks"),
         load<hearthware_tables>("hearthware_tables"),
         load<hearthware_bedroom>("hearthware_bedroom"),
         load<hearthware_books>("hearthware_books"),

@@ -57,7 +57,7 @@ void hearthware_bedroom::lie_down(node_pos pos, node n, player_ref clicker, cons
 void hearthware_bedroom::trade_kingsize(player_ref digger) {
     if (!digger.valid() || !digger.controls().sneak) return;
     const inventory_ref inv = digger.inventory();
-    const item_stack two_beds(regular + " 2");
+    const item_stack two_beds(regular, 2);
     if (!inv.room_for_item("main", two_beds)) return;
     if (inv.remove_item("main", item_stack("hearthware:bed_kingsize")).empty()) return;
     inv.add_item("main", two_beds);

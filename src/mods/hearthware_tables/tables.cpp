@@ -137,7 +137,8 @@ void hearthware_tables::register_legs_and_tops() {
                                        .tiles = {top, edges, "hearthware_blanktile.png", "hearthware_blanktile.png",
                                                  "hearthware_blanktile.png"},
                                        .mesh = mesh,
-                                       .box = plate},
+                                       .box = plate,
+                                       .alpha = texture_alpha::clip},  // the blank faces show nothing
                                       translator{});
             def.node.description = s + " " + m + " tabletop";
             def.node.wield_image = top.substr(0, top.size() - 4) + "_inv.png";
@@ -154,6 +155,7 @@ void hearthware_tables::register_legs_and_tops() {
                                .tiles = {"hearthware_blanktile.png", "hearthware_blanktile.png", top, edges,
                                          "hearthware_table_legs_" + std::string(l.word) + ".png"},
                                .mesh = mesh,
+                               .alpha = texture_alpha::clip,
                                .recipes = {{name + ",hearthware:table_legs_" + l.word, 1, "", true}}},
                               translator{});
                 finished.node.description = s + " " + m + " table with " + l.word + " legs";
