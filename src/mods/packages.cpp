@@ -35,10 +35,13 @@
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_3d_extras/extras.h"
 #include "mods/hearthware_bathroom/bathroom.h"
+#include "mods/hearthware_bedroom/bedroom.h"
+#include "mods/hearthware_books/books.h"
 #include "mods/hearthware_climate_control/climate_control.h"
 #include "mods/hearthware_clocks/clocks.h"
 #include "mods/hearthware_cobweb/cobweb.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "mods/hearthware_doors_and_gates/doors_and_gates.h"
 #include "mods/hearthware_electrical/electrical.h"
 #include "mods/hearthware_electronics/electronics.h"
 #include "mods/hearthware_exterior/exterior.h"
@@ -51,17 +54,22 @@
 #include "mods/hearthware_kitchen/kitchen.h"
 #include "mods/hearthware_laundry/laundry.h"
 #include "mods/hearthware_lighting/lighting.h"
+#include "mods/hearthware_misc/misc.h"
 #include "mods/hearthware_office/office.h"
 #include "mods/hearthware_pictures_and_paintings/pictures.h"
 #include "mods/hearthware_roofing/roofing.h"
+#include "mods/hearthware_seating/seating.h"
+#include "mods/hearthware_tables/tables.h"
 #include "mods/hearthware_trash_cans/trash_cans.h"
 #include "mods/hearthware_vidirirovudi/vidirirovudi.h"
 #include "mods/hearthware_wardrobe/wardrobe.h"
+#include "mods/hearthware_windows_and_treatments/windows_and_treatments.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs_animal/animal_pack.h"
 #include "mods/mobs_npc/npc_pack.h"
 #include "mods/mobs_skeletons/skeletons.h"
 #include "mods/nether/nether.h"
+#include "mods/paneworks/paneworks.h"
 #include "mods/people/people.h"
 #include "mods/settlerkin/settlerkin.h"
 #include "mods/terrabloom/terrabloom_package.h"
@@ -146,6 +154,14 @@ std::vector<package_entry> load_order() {
         load<hearthware_clocks>("hearthware_clocks"),
         load<hearthware_electrical>("hearthware_electrical"),
         load<hearthware_electronics>("hearthware_electronics"),
+        load<hearthware_misc>("hearthware_misc"),
+        load<loungekit>("hearthware_seating"),
+        load<hearthware_doors_and_gates>("hearthware_doors_and_gates"),
+        load<hearthware_windows_and_treatments>("hearthware_windows_and_treatments"),
+        load<paneworks>("paneworks"),
+        load<hearthware_tables>("hearthware_tables"),
+        load<hearthware_bedroom>("hearthware_bedroom"),
+        load<hearthware_books>("hearthware_books"),
         load<hearthware_exterior>("hearthware_exterior"),
         load<hearthware_inbox>("hearthware_inbox"),
         load<vuvaruvevi>("vuvaruvevi"),

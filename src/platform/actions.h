@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/item.h"
@@ -33,6 +34,9 @@ struct hit_params {
     int hp = 0;
     int wear = 0;
 };
+
+// What a placement hook answers: the item is taken as for any placement, or kept in the hand.
+enum class placenode_answer { take, keep };
 
 class game_actions {
 public:
@@ -85,9 +89,25 @@ public:
     virtual void give_or_drop(player_ref player, const item_stack& s) = 0;
 
     // Global hooks, in registration order.
-    virtual void on_placenode(std::function<void(node_pos, node newnode, player_ref placer, node oldnode,
-                                                 const item_stack& stack, const pointed_thing&)>
-                                  f) = 0;
+    // A placement hook runs after the node's own after-place step and sees the cell as that
+    // step left it. It may answer that the placer keeps the item (it moved the node away, say);
+    // one that answers nothing lets the item be taken as usual.
+    using placenode_hook = std::function<placenode_answer(node_pos, node newnode, player_ref placer, node oldnode,
+                                                          const item_stack& stack, const pointed_thing&)>;
+    virtual void add_placenode_hook(placenode_hook f) = 0;
+    template <class F>
+    void on_placenode(F f) {
+        if constexpr (std::is_void_v<std::invoke_result_t<F&, node_pos, node, player_ref, node, const item_stack&,
+                                                          const pointed_thing&>>) {
+            add_placenode_hook([f = std::move(f)](node_pos pos, node placed, player_ref placer, node old,
+                                                  const item_stack& stack, const pointed_thing& pointed) mutable {
+                f(pos, placed, placer, old, stack, pointed);
+                return placenode_answer::take;
+            });
+        } else {
+            add_placenode_hook(std::move(f));
+        }
+    }
     virtual void on_dignode(std::function<void(node_pos, node oldnode, player_ref digger)> f) = 0;
     // Runs the on_dignode hooks as a dig would, for a package that removes a node its own way
     // (a harvest that replants) and wants the world to hear of it as a dig.

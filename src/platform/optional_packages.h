@@ -58,6 +58,8 @@ public:
 
     // The package's rule set of a node on a wall, the floor or the ceiling.
     virtual rules wallmounted_rules() const = 0;
+    // The package's rule set of a pressure plate: the cells around it and under those.
+    virtual rules pressure_plate_rules() const = 0;
     // Nodes of that name are driven: `on` runs when a signal reaches one along those rules,
     // `off` when it ends.
     struct effector {

@@ -162,6 +162,7 @@ void doors_package::register_door(std::string_view raw_name, door_def def) {
                 .inventory_image = def.inventory_image,
                 .drawtype = drawtype::mesh,
                 .tiles = def.tiles,
+                .use_texture_alpha = def.use_texture_alpha,
                 .mesh = mesh_a ? def.mesh_a : def.mesh_b,
                 .paramtype_light = true,
                 .paramtype2 = paramtype2::facedir,
@@ -186,6 +187,7 @@ void doors_package::register_door(std::string_view raw_name, door_def def) {
                 // A blast leaves a door hanging; only digging takes it down.
                 .on_blast = [](node_pos, double) {},
             });
+        if (circuits_ && def.mesecons) circuits_->declare_effector(name + "_" + variant, *def.mesecons);
     }
 }
 

@@ -72,7 +72,10 @@ const std::vector<gate_row> gate_rows = {
 }  // namespace
 
 doors_package::doors_package(platform& p, const package_set& loaded)
-    : p_(p), S_(p.translator_for("doors")), default_(loaded.find_as<default_package>()) {
+    : p_(p),
+      S_(p.translator_for("doors")),
+      default_(loaded.find_as<default_package>()),
+      circuits_(find_optional<circuit_api>(loaded)) {
     register_hidden();
     for (const door_row& row : door_rows) {
         const std::string& m = row.material;

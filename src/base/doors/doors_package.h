@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/optional_packages.h"
 #include "platform/package.h"
 #include "platform/platform.h"
 
@@ -28,6 +29,10 @@ struct door_def {
     bool is_protected = false;  // only its owner opens it
     std::vector<std::vector<std::string>> recipe;
     std::string mesh_a = "door_a.obj", mesh_b = "door_b.obj";
+    texture_alpha use_texture_alpha = texture_alpha::opaque;
+    // Driven by a circuit package's signal, when there is one: declared on each of the
+    // door's four nodes.
+    std::optional<circuit_api::effector> mesecons;
 };
 
 struct trapdoor_def {
@@ -93,6 +98,7 @@ private:
     platform& p_;
     translator S_;
     default_package* default_;
+    circuit_api* circuits_ = nullptr;
     std::vector<std::shared_ptr<door_kind>> kinds_;
 };
 

@@ -111,11 +111,7 @@ public:
     std::optional<item_stack> item_drop(item_stack stack, player_ref dropper, vec3 pos) override;
     void give_or_drop(player_ref player, const item_stack& s) override;
 
-    void on_placenode(std::function<void(node_pos, node newnode, player_ref placer, node oldnode,
-                                         const item_stack& stack, const pointed_thing&)>
-                          f) override {
-        placenode_hooks_.push_back(std::move(f));
-    }
+    void add_placenode_hook(placenode_hook f) override { placenode_hooks_.push_back(std::move(f)); }
     void on_dignode(std::function<void(node_pos, node oldnode, player_ref digger)> f) override {
         dignode_hooks_.push_back(std::move(f));
     }
@@ -172,8 +168,7 @@ private:
     effects* effects_ = nullptr;
     std::function<void(player_ref, node_pos, std::string_view)> open_node_screen_;
 
-    std::vector<std::function<void(node_pos, node, player_ref, node, const item_stack&, const pointed_thing&)>>
-        placenode_hooks_;
+    std::vector<placenode_hook> placenode_hooks_;
     std::vector<std::function<void(node_pos, node, player_ref)>> dignode_hooks_;
     std::vector<std::function<void(node_pos, node, player_ref, const pointed_thing&)>> punchnode_hooks_;
     std::vector<

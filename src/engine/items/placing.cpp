@@ -99,7 +99,8 @@ std::pair<item_stack, std::optional<node_pos>> interaction::item_place_node(item
         take = !handler(def->after_place_node)(place_to, placer, stack, pointed);
     }
     for (size_t i = 0; i < placenode_hooks_.size(); ++i)
-        handler(placenode_hooks_[i])(place_to, placed, placer, old, stack, pointed);
+        if (handler(placenode_hooks_[i])(place_to, placed, placer, old, stack, pointed) == placenode_answer::keep)
+            take = false;
     if (take && !is_creative_enabled(who)) stack.take(1);
     return {stack, place_to};
 }

@@ -93,16 +93,24 @@ struct decor_row {
 };
 
 // Old nodes of one colour each, which become a palette piece once per stored block: the piece
-// takes the colour in param2, and its metadata keeps it as "dye" ("tintwheel:black") beside
-// the palette's word as "palette".
+// takes the colour in param2 (and its facing, as the conversion says), and its metadata keeps
+// it as "dye" ("tintwheel:black") beside the palette's word as "palette".
 struct old_colour {
     std::string name, into, colour;  // "hearthware:tiles_red", what it becomes, "red_s50"
+};
+// What an old node's param2 gives the new one beside its colour.
+enum class old_facing {
+    none,          // nothing: the colour alone
+    facedir_wall,  // an old facedir 0, 1, 2, 3 turns to the wall direction 3, 4, 2, 5; any other to 3
+    wall,          // the old wall direction, param2 modulo 8
+    whole,         // the whole old param2, added to the colour
 };
 struct colour_conversion {
     std::string label, name;  // of the load-time action
     palette_type palette;
-    std::string palette_word;
+    std::string palette_word;  // empty: no "palette" is written
     std::vector<old_colour> olds;
+    old_facing facing = old_facing::none;
 };
 
 }  // namespace wh::mods

@@ -80,6 +80,23 @@ decor_craft craft_of(const decor_recipe& r, std::string_view name, const decor_w
     return shaped_recipe{.output = std::move(output), .recipe = std::move(cells)};
 }
 
+int converted_facing(old_facing rule, int param2) {
+    switch (rule) {
+        case old_facing::facedir_wall: {
+            constexpr int wall_of_facedir[] = {3, 4, 2, 5};
+            const int facedir = param2 % 32;
+            return facedir < 4 ? wall_of_facedir[facedir] : 3;
+        }
+        case old_facing::wall:
+            return param2 % 8;
+        case old_facing::whole:
+            return param2;
+        case old_facing::none:
+            break;
+    }
+    return 0;
+}
+
 }  // namespace
 
 aabb in_sixteenths(const sixteenths& b) {
@@ -215,16 +232,17 @@ void hearthware::register_recipes(std::span<const decor_recipe> recipes, const d
 void hearthware::convert_colours(colour_conversion c) {
     std::vector<std::string> names;
     for (const old_colour& o : c.olds) names.push_back(o.name);
-    auto action = [this, c](node_pos pos, node, double) {
+    auto action = [this, c](node_pos pos, node old_node, double) {
+        const int old_param2 = old_node.param2;
         // Old nodes are unregistered: their names come with the stored block.
         const std::string& name = p_.map.node_name(pos);
         const auto old = std::ranges::find(c.olds, name, &old_colour::name);
         if (old == c.olds.end()) return;
         const std::string dye = "tintwheel:" + old->colour;
         const int index = tintwheel::getpaletteidx(dye, c.palette).value_or(palette_colour{}).index;
-        p_.map.set_node(pos, old->into, index);
+        p_.map.set_node(pos, old->into, index + converted_facing(c.facing, old_param2));
         p_.map.meta(pos).set_string("dye", dye);
-        p_.map.meta(pos).set_string("palette", c.palette_word);
+        if (!c.palette_word.empty()) p_.map.meta(pos).set_string("palette", c.palette_word);
     };
     p_.node_actions.register_lbm({.label = c.label, .name = c.name, .nodenames = names, .action = std::move(action)});
 }

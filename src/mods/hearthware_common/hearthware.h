@@ -147,6 +147,10 @@ public:
     void unextend_bed(node_pos pos);
     std::optional<item_stack> place_banister(item_stack stack, player_ref placer, const pointed_thing& pointed);
     std::optional<ceiling_spot> find_ceiling(item_stack stack, player_ref placer, const pointed_thing& pointed);
+    // Whether the cell to the right of pos along fdir (and, long, the one after it) may take
+    // the rest of a one-node piece that reaches over them: exactly air and not protected
+    // against the placer, who reads where protection was the cause, through `S`.
+    bool check_right(node_pos pos, int fdir, bool long_piece, player_ref placer, const translator& S) const;
     // Sitting is switched off: it does nothing.
     void sit(node_pos, node, player_ref) {}
 

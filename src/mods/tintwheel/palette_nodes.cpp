@@ -150,11 +150,11 @@ decltype(item_def::on_rotate) tintwheel::fix_after_screwdriver_nsew_handler() {
 }
 
 void tintwheel::generate_split_palette_nodes(std::string_view name, const item_def& def,
-                                             std::optional<std::string> drop) {
+                                             std::optional<std::string> drop, bool translated_description) {
     for (std::string_view word : tint::hues_with_grey) {
         item_def d = def;
         const std::string shades = shades_word(word) + " shades)";
-        if (!d.description.empty() && d.description.back() == ')') {
+        if (!translated_description && !d.description.empty() && d.description.back() == ')') {
             d.description.pop_back();
             d.description += ", " + shades;
         } else {

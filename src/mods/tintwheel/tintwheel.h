@@ -133,8 +133,11 @@ public:
     // have no construct callback.
     const std::function<void(node_pos)> on_construct;
 
-    // Registers the 25 nodes of a split palette, name + "_" + each hue and "grey".
-    void generate_split_palette_nodes(std::string_view name, const item_def& def, std::optional<std::string> drop = {});
+    // Registers the 25 nodes of a split palette, name + "_" + each hue and "grey". A
+    // description made by a translator ends in its closing mark, not in ")": its shades are
+    // appended in their own brackets. Ours leaves no mark, so the caller says which it is.
+    void generate_split_palette_nodes(std::string_view name, const item_def& def, std::optional<std::string> drop = {},
+                                      bool translated_description = false);
     // One item coloured with the dye's palette index: its text and the index.
     std::pair<std::string, int> make_colored_itemstack(std::string_view item, palette_type type,
                                                        std::string_view dye) const;

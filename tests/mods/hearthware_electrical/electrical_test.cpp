@@ -84,6 +84,7 @@ struct fake_circuits final : package, circuit_api {
         sent.push_back({pos, false, along});
     }
     rules wallmounted_rules() const override { return button_rules(); }
+    rules pressure_plate_rules() const override { return button_rules(); }
     void declare_effector(std::string_view, effector) override {}
     void declare_conductor(std::string_view, conductor) override {}
 };

@@ -308,6 +308,7 @@ struct fake_circuits final : package, circuit_api {
     rules wallmounted_rules() const override {
         return [](node) { return std::vector<node_pos>{{0, 0, -1}}; };
     }
+    rules pressure_plate_rules() const override { return wallmounted_rules(); }
     void declare_receptor(std::string_view, bool, rules) override {}
     void receptor_on(node_pos, const std::vector<node_pos>&) override {}
     void receptor_off(node_pos, const std::vector<node_pos>&) override {}

@@ -1,0 +1,2 @@
+# Builds on hearthware_common and tintwheel, and on the screwdriver's rules when it is there.
+target_link_libraries(mods_hearthware_seating PUBLIC base_screwdriver mods_hearthware_common mods_tintwheel)

@@ -1,0 +1,2 @@
+# Builds on hearthware_common and tintwheel.
+target_link_libraries(mods_hearthware_windows_and_treatments PUBLIC mods_hearthware_common mods_tintwheel)

@@ -1,0 +1,1 @@
+# Stands alone: the engine and the base game's items only.
