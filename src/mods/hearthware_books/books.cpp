@@ -2,8 +2,8 @@
 // carries a book's title, text and owner.
 #include "mods/hearthware_books/books.h"
 
-#include "base/default/pos_text.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 
@@ -120,7 +120,7 @@ bool hearthware_books::receive(player_ref player, std::string_view screen_name, 
     meta.set_string("owner", player.name());
     if (!title.empty()) meta.set_string("infotext", title);
     p_.log.action(S_("@1 has written in a book (title: \"@2\"): \"@3\" at location @4",
-                     {player.name(), title, text, base::pos_text(round_node(player.pos_or({})))}));
+                     {player.name(), title, text, pos_text(round_node(player.pos_or({})))}));
     return true;
 }
 

@@ -32,8 +32,9 @@ TEST_F(doors_and_gates, a_gate_takes_its_kind_right_above_and_below_along) {
         click(me(), {x, 1 + r.flipped, 0});
         for (int i = 0; i < int(r.after.size()); ++i) {
             EXPECT_EQ(name_at({x, 1 + i, 0}), r.after[std::size_t(i)]) << "column at " << x << ", cell " << i;
-            if (r.after[std::size_t(i)] != r.column[std::size_t(i)])
+            if (r.after[std::size_t(i)] != r.column[std::size_t(i)]) {
                 EXPECT_EQ(param2_at({x, 1 + i, 0}), r.flipped) << "turned to the clicked gate's facing";
+            }
         }
         x += 2;
     }
