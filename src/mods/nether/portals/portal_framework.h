@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -79,7 +78,10 @@ public:
     // The placement search.
     bool volume_is_natural_and_unprotected(node_pos minp, node_pos maxp, std::string_view player = {});
     // The same for no player; the first call in a run names its caller as deprecated.
-    bool volume_is_natural(node_pos minp, node_pos maxp, std::source_location caller = std::source_location::current());
+    // The calling place is filled in where the call stands, by builtins that the code checkers
+    // understand too (not all of them know std::source_location).
+    bool volume_is_natural(node_pos minp, node_pos maxp, const char* caller_file = __builtin_FILE(),
+                           int caller_line = __builtin_LINE(), const char* caller_function = __builtin_FUNCTION());
     // The box that placing a portal's schematic may change: without an orientation, the union
     // of both quarter turns. An unregistered or absent name takes the ring, the largest shape.
     std::pair<node_pos, node_pos> get_schematic_volume(node_pos anchor, std::optional<orientation> turn = {},

@@ -36,12 +36,13 @@ bool portal_framework::volume_is_natural_and_unprotected(node_pos minp, node_pos
     return true;
 }
 
-bool portal_framework::volume_is_natural(node_pos minp, node_pos maxp, std::source_location caller) {
+bool portal_framework::volume_is_natural(node_pos minp, node_pos maxp, const char* caller_file, int caller_line,
+                                         const char* caller_function) {
     if (!warned_volume_is_natural_) {
         warned_volume_is_natural_ = true;
         p_.log.warning(
             "[nether] volume_is_natural() is deprecated, use volume_is_natural_and_unprotected() instead. Caller: " +
-            std::string(caller.file_name()) + ":" + std::to_string(caller.line()) + " in " + caller.function_name());
+            std::string(caller_file) + ":" + std::to_string(caller_line) + " in " + caller_function);
     }
     return volume_is_natural_and_unprotected(minp, maxp);
 }
