@@ -1,6 +1,5 @@
 // How blocks come and go: active blocks around players, loads finished in the blocks
 // phase, unloading after a spell unused, and what a save takes.
-#include <malloc.h>
 
 #include <algorithm>
 #include <iterator>
@@ -205,7 +204,7 @@ void world_map::step_blocks(double dtime) {
     // the free pages back.
     if (freed_since_trim_ >= blocks_freed_before_trim) {
         freed_since_trim_ = 0;
-        malloc_trim(0);
+        page_returner_.request();
     }
     double now = clock_.game_time();
     std::erase_if(kept_, [&](const kept_area& k) { return k.until < now; });

@@ -23,6 +23,7 @@
 #include "engine/map/content_table.h"
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
+#include "engine/map/page_returner.h"
 #include "engine/storage/save_batch.h"
 #include "platform/actions.h"
 #include "platform/clock.h"
@@ -360,6 +361,7 @@ private:
     static constexpr size_t spares_freed_per_step = 64;
     // Blocks let go, and blocks of chunks made, since the allocator last gave memory back.
     size_t freed_since_trim_ = 0;
+    page_returner page_returner_;
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
     std::uint64_t block_set_version_ = 0;
