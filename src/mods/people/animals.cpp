@@ -8,6 +8,7 @@
 #include "mods/mobs/products.h"
 #include "mods/mobs/shared_goods.h"
 #include "mods/people/people_content.h"
+#include "mods/people/village_gear.h"
 
 namespace wh::mods::folk {
 
@@ -48,9 +49,9 @@ void register_meats(people& pack, std::string_view raw, std::string raw_label, s
     register_cooking(pack.api(), name_of(cooked), name_of(raw), 5);
 }
 
-// The owner's empty hand: with sneak it roams, else it follows or stands by turns. The new
-// step height shows once the dog is loaded again.
-bool dog_orders(mob& m, player_ref player) {
+}  // namespace
+
+bool owner_order_toggle(mob& m, player_ref player) {
     if (!player.wielded_item().empty() || m.owner.empty() || m.owner != player.name()) return false;
     if (player.controls().sneak) {
         m.order = "";
@@ -68,8 +69,6 @@ bool dog_orders(mob& m, player_ref player) {
     m.own.stepheight = 2;
     return true;
 }
-
-}  // namespace
 
 void register_goat(people& pack) {
     pack.register_creature(
@@ -183,7 +182,7 @@ void register_dog(people& pack) {
                  .follow = {"mobs:meat_raw", "people:dogfood", "people:dogfood_cooked"},
                  .click = {feed_step{.count = dog_feeds, .breed = true, .tame = true}, protect_step{},
                            capture_step{.hand = 30, .net = 50, .lasso = 100, .force = false},
-                           custom_step{.run = dog_orders}}},
+                           custom_step{.run = owner_order_toggle}}},
          .egg = {.label = "Dog", .image = "adog.png"}});
     register_meats(pack, "dogfood", "Dog Food", "dogfood_cooked", "Cooked Dog Food", "mutton");
     platform& p = pack.api();

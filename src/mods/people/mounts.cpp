@@ -6,36 +6,13 @@
 #include "mods/mobs/mobs.h"
 #include "mods/mobs/mount.h"
 #include "mods/people/people_content.h"
+#include "mods/people/village_gear.h"
 
 namespace wh::mods::folk {
 
 namespace {
 
 constexpr int feeds_to_tame = 10;
-
-// No package registers these; a mount knows them by name.
-const std::vector<horseshoe_row> horseshoes = {
-    {.item = "people:horseshoe_steel",
-     .speed = 7,
-     .jump_height = 4,
-     .reverse = 2,
-     .overlay = "people_horseshoe_steelo.png"},
-    {.item = "people:horseshoe_bronze",
-     .speed = 7,
-     .jump_height = 4,
-     .reverse = 4,
-     .overlay = "people_horseshoe_bronzeo.png"},
-    {.item = "people:horseshoe_mese",
-     .speed = 9,
-     .jump_height = 5,
-     .reverse = 8,
-     .overlay = "people_horseshoe_meseo.png"},
-    {.item = "people:horseshoe_diamond",
-     .speed = 10,
-     .jump_height = 6,
-     .reverse = 6,
-     .overlay = "people_horseshoe_diamondo.png"},
-};
 
 const std::vector<std::string> grain_eaters = {"farming:wheat", "default:apple", "farming:oat", "farming:barley",
                                                "farming:corn"};
@@ -190,7 +167,7 @@ creature_row mount(people& pack, const mount_row& r) {
                 .drops = {{.name = "mobs:leather", .chance = 1, .min = 0, .max = 2}},
                 .follow = r.follow};
     mount_def riding = r.riding;
-    riding.shoes = horseshoes;
+    riding.shoes = horseshoes();
     riding.translate = [S = pack.S()](std::string_view text) { return S(text); };
     const click_step ride = make_mount(pack.framework(), def, std::move(riding));
     def.click = {feed_step{.count = feeds_to_tame, .breed = true, .tame = true}, protect_step{}, ride,
@@ -199,6 +176,32 @@ creature_row mount(people& pack, const mount_row& r) {
 }
 
 }  // namespace
+
+const std::vector<horseshoe_row>& horseshoes() {
+    static const std::vector<horseshoe_row> rows = {
+        {.item = "people:horseshoe_steel",
+         .speed = 7,
+         .jump_height = 4,
+         .reverse = 2,
+         .overlay = "people_horseshoe_steelo.png"},
+        {.item = "people:horseshoe_bronze",
+         .speed = 7,
+         .jump_height = 4,
+         .reverse = 4,
+         .overlay = "people_horseshoe_bronzeo.png"},
+        {.item = "people:horseshoe_mese",
+         .speed = 9,
+         .jump_height = 5,
+         .reverse = 8,
+         .overlay = "people_horseshoe_meseo.png"},
+        {.item = "people:horseshoe_diamond",
+         .speed = 10,
+         .jump_height = 6,
+         .reverse = 6,
+         .overlay = "people_horseshoe_diamondo.png"},
+    };
+    return rows;
+}
 
 void register_mounts(people& pack) {
     for (const mount_row& r : mounts) pack.register_creature(mount(pack, r));

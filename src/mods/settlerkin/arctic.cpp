@@ -4,6 +4,7 @@
 #include "base/default/node_sounds.h"
 #include "mods/mobs/mobs.h"
 #include "mods/mobs/mount.h"
+#include "mods/people/village_gear.h"
 #include "mods/settlerkin/dwellers.h"
 
 namespace wh::mods::settlers {
@@ -110,29 +111,6 @@ creature_row ice_dog() {
             .egg = {.label = "Ice Dog", .image = "aicedog.png"}};
 }
 
-const std::vector<horseshoe_row> shoes = {
-    {.item = "people:horseshoe_steel",
-     .speed = 7,
-     .jump_height = 4,
-     .reverse = 2,
-     .overlay = "people_horseshoe_steelo.png"},
-    {.item = "people:horseshoe_bronze",
-     .speed = 7,
-     .jump_height = 4,
-     .reverse = 4,
-     .overlay = "people_horseshoe_bronzeo.png"},
-    {.item = "people:horseshoe_mese",
-     .speed = 9,
-     .jump_height = 5,
-     .reverse = 8,
-     .overlay = "people_horseshoe_meseo.png"},
-    {.item = "people:horseshoe_diamond",
-     .speed = 10,
-     .jump_height = 6,
-     .reverse = 6,
-     .overlay = "people_horseshoe_diamondo.png"},
-};
-
 // Stands still unless lured by its food (a walk chance of 0.1 never wins the roll); its
 // driver's punches hurt it, and falls never do.
 creature_row sledge(settlerkin& pack) {
@@ -171,7 +149,7 @@ creature_row sledge(settlerkin& pack) {
                                   .terrain_type = 3,
                                   .driver_attach_at = {0, 6, -17},
                                   .driver_eye_offset = {0, 5, -14},
-                                  .shoes = shoes,
+                                  .shoes = folk::horseshoes(),
                                   .refuses_rider_punch = false,
                                   .translate = [S](std::string_view text) { return S(text); }});
     def.click = {feed_step{.count = 10, .breed = true, .tame = true}, protect_step{}, ride,

@@ -3,6 +3,7 @@
 // and a cat. None spawns by itself. With them come the catfish foods and the dairy goods.
 #include "mods/mobs/mobs.h"
 #include "mods/mobs/shared_goods.h"
+#include "mods/people/village_gear.h"
 #include "mods/settlerkin/dwellers.h"
 
 namespace wh::mods::settlers {
@@ -224,75 +225,54 @@ creature_row tame_lion(const translator& S, std::string_view name, std::string e
                    .click = companion_click(S, "Lion")});
 }
 
-// The owner's empty hand: with sneak it roams freely, else it stays, or follows briskly again.
-// An animal follows nobody, so "follow" differs from roaming by its pace alone.
-bool cat_toggle(mob& m, player_ref player) {
-    if (!player.wielded_item().empty() || m.owner.empty() || m.owner != player.name()) return false;
-    if (player.controls().sneak) {
-        m.order = "";
-        m.state = mob_state::walk;
-        m.own.walk_velocity = 2;
-    } else if (m.order == "follow") {
-        m.order = "stand";
-        m.state = mob_state::stand;
-        m.own.walk_velocity = 2;
-    } else {
-        m.order = "follow";
-        m.state = mob_state::walk;
-        m.own.walk_velocity = 3;
-    }
-    m.own.stepheight = 2;
-    return true;
-}
-
 creature_row cat() {
-    return bought(
-        "grasslandcat", "Cat", "agrasslandcat.png",
-        {.type = mob_kind::animal,
-         .hp_min = 25,
-         .hp_max = 75,
-         .mesh = "Grasslandcat.b3d",
-         .textures = skins("grasslandcat", 5),
-         .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.5, 0.4),
-         .animation = {.speed_normal = 100,
-                       .ranges = {{"stand", frames(0, 100, 50)},
-                                  {"stand2", frames(100, 200, 50)},
-                                  {"stand3", frames(200, 300, 50)},
-                                  {"stand4", frames(0, 100, 50)},
-                                  {"walk", frames(300, 400)},
-                                  {"punch", frames(400, 500)},
-                                  {"die", dying}},
-                       .die_rotate = true},
-         .sounds = {.random = "settlerkin_cat2",
-                    .attack = "settlerkin_cat",
-                    .damage = "settlerkin_cat3",
-                    .death = "settlerkin_cat4",
-                    .distance = 10},
-         .stepheight = 2,
-         .walk_velocity = 2,
-         .run_velocity = 3,
-         .jump_height = 8,
-         .walk_chance = 15,
-         .view_range = 12,
-         .fall_damage = 1,
-         .fear_height = 5,
-         .passive = false,
-         .damage = 4,
-         .attack_npcs = false,
-         .attack_animals = false,
-         .attack_monsters = true,
-         .group_attack = true,
-         .runaway = false,
-         .pathfinding = 1,
-         .knock_back = true,
-         .water_damage = 1,
-         .lava_damage = 5,
-         .follow = {"ethereal:fish_raw", "faunaverse:rawfish", "mobs_fish:tropical", "mobs:meat_raw",
-                    "faunaverse:rabbit_raw", "xocean:fish_edible", "fishing:fish_raw", "water_life:meat_raw",
-                    "fishing:carp_raw", "faunaverse:chicken_raw", "settlerkin:chicken_raw", "settlerkin:chicken_cooked",
-                    "settlerkin:catfish_raw", "settlerkin:catfish_cooked"},
-         .click = {feed_step{.count = 6, .breed = true, .tame = true}, protect_step{},
-                   capture_step{.hand = 30, .net = 50, .lasso = 100, .force = false}, custom_step{cat_toggle}}});
+    return bought("grasslandcat", "Cat", "agrasslandcat.png",
+                  {.type = mob_kind::animal,
+                   .hp_min = 25,
+                   .hp_max = 75,
+                   .mesh = "Grasslandcat.b3d",
+                   .textures = skins("grasslandcat", 5),
+                   .collisionbox = box6(-0.4, -0.01, -0.4, 0.4, 0.5, 0.4),
+                   .animation = {.speed_normal = 100,
+                                 .ranges = {{"stand", frames(0, 100, 50)},
+                                            {"stand2", frames(100, 200, 50)},
+                                            {"stand3", frames(200, 300, 50)},
+                                            {"stand4", frames(0, 100, 50)},
+                                            {"walk", frames(300, 400)},
+                                            {"punch", frames(400, 500)},
+                                            {"die", dying}},
+                                 .die_rotate = true},
+                   .sounds = {.random = "settlerkin_cat2",
+                              .attack = "settlerkin_cat",
+                              .damage = "settlerkin_cat3",
+                              .death = "settlerkin_cat4",
+                              .distance = 10},
+                   .stepheight = 2,
+                   .walk_velocity = 2,
+                   .run_velocity = 3,
+                   .jump_height = 8,
+                   .walk_chance = 15,
+                   .view_range = 12,
+                   .fall_damage = 1,
+                   .fear_height = 5,
+                   .passive = false,
+                   .damage = 4,
+                   .attack_npcs = false,
+                   .attack_animals = false,
+                   .attack_monsters = true,
+                   .group_attack = true,
+                   .runaway = false,
+                   .pathfinding = 1,
+                   .knock_back = true,
+                   .water_damage = 1,
+                   .lava_damage = 5,
+                   .follow = {"ethereal:fish_raw", "faunaverse:rawfish", "mobs_fish:tropical", "mobs:meat_raw",
+                              "faunaverse:rabbit_raw", "xocean:fish_edible", "fishing:fish_raw", "water_life:meat_raw",
+                              "fishing:carp_raw", "faunaverse:chicken_raw", "settlerkin:chicken_raw",
+                              "settlerkin:chicken_cooked", "settlerkin:catfish_raw", "settlerkin:catfish_cooked"},
+                   .click = {feed_step{.count = 6, .breed = true, .tame = true}, protect_step{},
+                             capture_step{.hand = 30, .net = 50, .lasso = 100, .force = false},
+                             custom_step{folk::owner_order_toggle}}});
 }
 
 void register_goods(settlerkin& pack) {
