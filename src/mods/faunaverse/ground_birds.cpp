@@ -63,19 +63,7 @@ void bird_goods(faunaverse& pack) {
                                                                          .blames_thrower_for_creatures = true,
                                                                          .hatches_above_egg = true,
                                                                          .spares_thrower = false});
-    p.registry.register_node("faunaverse:egg", {.description = "Bird Egg",
-                                                .groups = {{"food_egg", 1}, {"snappy", 2}, {"dig_immediate", 3}},
-                                                .inventory_image = "mobs_chicken_egg.png",
-                                                .wield_image = "mobs_chicken_egg.png",
-                                                .drawtype = drawtype::plantlike,
-                                                .visual_scale = 0.7,
-                                                .tiles = {tile{"mobs_chicken_egg.png"}},
-                                                .paramtype_light = true,
-                                                .sunlight_propagates = true,
-                                                .walkable = false,
-                                                .is_ground_content = true,
-                                                .selection_box = node_box::boxes({box6(-0.2, -0.5, -0.2, 0.2, 0, 0.2)}),
-                                                .on_use = throw_egg});
+    p.registry.register_node("faunaverse:egg", egg_node("Bird Egg", throw_egg));
     food(pack, "faunaverse:chicken_egg_fried", "Fried Egg", 2, "food_egg_fried");
     p.registry.register_craft(cooking_recipe{.output = "faunaverse:chicken_egg_fried", .recipe = "faunaverse:egg"});
     p.registry.register_craftitem("faunaverse:chicken_raw",

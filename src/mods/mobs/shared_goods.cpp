@@ -18,6 +18,22 @@ void mobs::lay_eggs(mob& m, const egg_laying& how, double dtime) {
     p_.effects.sound_play({.name = how.sound}, {.pos = *p, .gain = 1.0, .max_hear_distance = 5}, true);
 }
 
+item_def egg_node(std::string description, item_use_fn on_use) {
+    return {.description = std::move(description),
+            .groups = {{"food_egg", 1}, {"snappy", 2}, {"dig_immediate", 3}},
+            .inventory_image = "mobs_chicken_egg.png",
+            .wield_image = "mobs_chicken_egg.png",
+            .drawtype = drawtype::plantlike,
+            .visual_scale = 0.7,
+            .tiles = {tile{"mobs_chicken_egg.png"}},
+            .paramtype_light = true,
+            .sunlight_propagates = true,
+            .walkable = false,
+            .is_ground_content = true,
+            .selection_box = node_box::boxes({box6(-0.2, -0.5, -0.2, 0.2, 0, 0.2)}),
+            .on_use = std::move(on_use)};
+}
+
 item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def) {
     platform& api = fw.api();
     arrow_def arrow{

@@ -69,4 +69,8 @@ struct thrown_egg_def {
 // Registers the projectile and returns the use handler of the egg item.
 item_use_fn register_thrown_egg(mobs& fw, const thrown_egg_def& def);
 
+// The egg as a node: a small plant-like egg that lies where it is placed, is eaten or thrown
+// with `on_use`, and is dug at once. The packs that lay eggs add their own placing.
+item_def egg_node(std::string description, item_use_fn on_use);
+
 }  // namespace wh::mods

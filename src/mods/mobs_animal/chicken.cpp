@@ -24,27 +24,12 @@ void register_egg_node(animal_pack& pack) {
                                                                               .hatches = "mobs_animal:chicken",
                                                                               .speed = egg_velocity,
                                                                               .gravity = egg_gravity});
-    p.registry.register_node(":mobs:egg",
-                             item_def{
-                                 .description = pack.S()("Chicken Egg"),
-                                 .groups = {{"food_egg", 1}, {"snappy", 2}, {"dig_immediate", 3}},
-                                 .inventory_image = "mobs_chicken_egg.png",
-                                 .wield_image = "mobs_chicken_egg.png",
-                                 .drawtype = drawtype::plantlike,
-                                 .visual_scale = 0.7,
-                                 .tiles = {"mobs_chicken_egg.png"},
-                                 .paramtype_light = true,
-                                 .sunlight_propagates = true,
-                                 .walkable = false,
-                                 .is_ground_content = true,
-                                 .selection_box = node_box::boxes({box6(-0.2, -0.5, -0.2, 0.2, 0, 0.2)}),
-                                 .on_use = mobs_shoot_egg,
-                                 .after_place_node =
-                                     [&p](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
-                                         if (placer.is_player()) p.map.set_node(pos, "mobs:egg", placed_by_player);
-                                         return false;
-                                     },
-                             });
+    item_def egg = egg_node(pack.S()("Chicken Egg"), mobs_shoot_egg);
+    egg.after_place_node = [&p](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
+        if (placer.is_player()) p.map.set_node(pos, "mobs:egg", placed_by_player);
+        return false;
+    };
+    p.registry.register_node(":mobs:egg", std::move(egg));
 }
 
 void register_chicken(animal_pack& pack) {

@@ -132,19 +132,7 @@ void register_bird_egg(settlerkin& pack) {
                                                                    .hatches = "settlerkin:desertchicken",
                                                                    .hatch_one_in = 10,
                                                                    .blames_thrower_for_creatures = true});
-    p.registry.register_node("settlerkin:egg", {.description = "Bird Egg",
-                                                .groups = {{"food_egg", 1}, {"snappy", 2}, {"dig_immediate", 3}},
-                                                .inventory_image = "mobs_chicken_egg.png",
-                                                .wield_image = "mobs_chicken_egg.png",
-                                                .drawtype = drawtype::plantlike,
-                                                .visual_scale = 0.7,
-                                                .tiles = {"mobs_chicken_egg.png"},
-                                                .paramtype_light = true,
-                                                .sunlight_propagates = true,
-                                                .walkable = false,
-                                                .is_ground_content = true,
-                                                .selection_box = node_box::boxes({box6(-0.2, -0.5, -0.2, 0.2, 0, 0.2)}),
-                                                .on_use = std::move(throw_egg)});
+    p.registry.register_node("settlerkin:egg", egg_node("Bird Egg", std::move(throw_egg)));
     p.registry.register_craftitem("settlerkin:chicken_egg_fried",
                                   {.description = "Fried Desert Chicken Egg",
                                    .groups = {{"food_egg_fried", 1}, {"flammable", 2}},
