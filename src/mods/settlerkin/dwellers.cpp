@@ -135,7 +135,8 @@ void register_trader(settlerkin& pack, const trader_row& r) {
     creature_row row{.name = name_of(r.name),
                      .def = trader_def(r),
                      .egg = {.label = r.egg, .image = "a" + std::string(r.name) + ".png"}};
-    if (!r.anchor.empty()) row.spawns = {anchored_spawn(r.name, r.anchor, r.spawn)};
+    if (!r.anchor.empty())
+        row.spawns = {anchored_spawn(r.name, r.spawns_beside.empty() ? r.anchor : r.spawns_beside, r.spawn)};
     pack.register_creature(std::move(row));
 }
 

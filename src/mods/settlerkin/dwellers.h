@@ -50,6 +50,7 @@ struct trader_row {
     std::string baby;   // the child's texture; empty: none
     std::string voice;  // "settlerkin_" + voice is its random sound; 2 attack, 3 death, 4 damage
     std::string anchor;
+    std::string spawns_beside;  // the anchor of its spawn rule, where it is not the one kept near
     // The trade: what pays, the list under the name + "_drops", the message, and the word of
     // the order messages.
     std::vector<std::string> payment;

@@ -57,6 +57,7 @@ const trader_row traders[] = {
      .skins = 3,
      .voice = "lakemale",
      .anchor = "settlerkin:fishtrap",
+     .spawns_beside = "settlerkin:hangingfish",
      .payment = fruit,
      .goods = lake_goods,
      .message = "Lake Villager dropped you an item for fruit!",

@@ -57,5 +57,18 @@ TEST_F(VillageSpawning, ADwellerComesOnlyToAFloorOfItsRuleThatTouchesItsAnchor) 
     }
 }
 
+// He keeps to the fish trap, and walks off a lone deck towards one, so he is looked for anywhere.
+TEST_F(VillageSpawning, TheMaleLakeVillagerComesBesideTheHangingFishNotTheFishTrap) {
+    api().map.set_node({30, 10, 20}, {"default:pine_wood"});
+    api().map.set_node({31, 11, 20}, {"settlerkin:fishtrap"});
+    for (int i = 0; i < 20 * 300; ++i) world->step();
+    EXPECT_TRUE(creatures("settlerkin:lakevillagermale").empty());
+
+    api().map.set_node({-30, 10, 20}, {"default:pine_wood"});
+    api().map.set_node({-31, 11, 20}, {"settlerkin:hangingfish"});
+    for (int i = 0; i < 20 * 300; ++i) world->step();
+    EXPECT_EQ(creatures("settlerkin:lakevillagermale").size(), 1u);
+}
+
 }  // namespace
 }  // namespace wh::mods
