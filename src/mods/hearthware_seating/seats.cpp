@@ -145,9 +145,8 @@ void loungekit::register_sofas() {
             .selection_box = seat_cells(seats),
         };
         def.groups["axey"] = 5;
-        def.after_place_node = [this, long_sofa](node_pos pos, player_ref placer, item_stack& stack,
-                                                 const pointed_thing&) {
-            return place_sofa(pos, placer, stack, long_sofa);
+        def.after_place_node = [this, long_sofa](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
+            return place_sofa(pos, placer, long_sofa);
         };
         def.on_rightclick = [this, seats](node_pos pos, node n, player_ref clicker, item_stack stack,
                                           const pointed_thing&) -> std::optional<item_stack> {

@@ -49,6 +49,13 @@ TEST_F(on_a_staircase, a_sofa_without_room_is_not_made_above) {
     EXPECT_EQ(name_at(top), "air");
 }
 
+TEST_F(on_a_staircase, a_sofa_with_room_stays_in_hand_when_the_top_is_taken) {
+    p().map.set_node(top, "default:stone");
+    EXPECT_EQ(place(me(), item_stack("loungekit:sofa"), on_base).count, 1);
+    EXPECT_EQ(name_at(on_base), "air");
+    EXPECT_EQ(name_at(top), "default:stone");
+}
+
 TEST_F(on_a_staircase, a_staircase_on_a_staircase_goes_on_from_its_top) {
     p().map.set_node(base, "hearthware:spiral_staircase", 2);
     EXPECT_TRUE(place(me(), item_stack("hearthware:spiral_staircase"), on_base).empty());
