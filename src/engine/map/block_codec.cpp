@@ -335,8 +335,11 @@ bool decode_block(std::string_view bytes, const registry& items, map_block& out,
     std::vector<content_id> ids(name_count);
     node* const nodes = out.nodes.overwrite();
     for (size_t i = 0; i < name_count && r.ok(); ++i) {
+        // An old name loads as what its alias names now, a name nobody registers too: that is
+        // the name it keeps, and the one load-time actions are given.
         names[i] = r.str();
-        ids[i] = items.id(items.resolve(names[i]));
+        if (std::string now = items.resolve(names[i]); !now.empty()) names[i] = std::move(now);
+        ids[i] = items.id(names[i]);
     }
     for (int i = 0; i < block_volume && r.ok(); ++i) {
         std::uint16_t c = r.u16();

@@ -120,7 +120,7 @@ bool hearthware_books::receive(player_ref player, std::string_view screen_name, 
     meta.set_string("owner", player.name());
     if (!title.empty()) meta.set_string("infotext", title);
     p_.log.action(S_("@1 has written in a book (title: \"@2\"): \"@3\" at location @4",
-                     {player.name(), title, text, pos_text(round_node(player.pos_or({})))}));
+                     {player.name(), title, text, pos_text(player.pos_or({}))}));
     return true;
 }
 

@@ -37,7 +37,9 @@ std::optional<item_stack> hearthware::place_banister(item_stack stack, player_re
         p_.chat.send_player(who, S_("Not enough room - the upper space is occupied!"));
         return stack;
     }
-    if (p_.map.is_protected(target.above(), who)) {
+    for (node_pos owned : {target, target.above()}) {
+        if (!p_.map.is_protected(owned, who)) continue;
+        p_.map.record_protection_violation(owned, who);
         p_.chat.send_player(who, S_("Someone already owns that spot."));
         return stack;
     }
@@ -91,10 +93,6 @@ std::optional<item_stack> hearthware::place_banister(item_stack stack, player_re
             replace_all(name, "_diagonal_left", "_diagonal_right");
         else if (name.find("_diagonal_right") != std::string::npos)
             replace_all(name, "_diagonal_right", "_diagonal_left");
-    }
-    if (target == *chosen && p_.map.is_protected(target, who)) {
-        p_.chat.send_player(who, S_("Someone already owns that spot."));
-        return stack;
     }
     // The cell in front of the face may hold anything: a banister never replaces what stands
     // there (a chest and its contents, say) unless it could be built into.

@@ -28,10 +28,12 @@ bool hearthware::bed_expansion(node_pos pos, player_ref placer, item_stack& stac
     const std::string who = placer.valid() ? placer.name() : std::string{};
     const node_pos headboard = fwd->from(pos);
     const char* refusal = nullptr;
-    if (!buildable(headboard))
+    if (!buildable(headboard)) {
         refusal = "Not enough room - the space for the headboard is occupied!";
-    else if (p_.map.is_protected(headboard, who))
+    } else if (p_.map.is_protected(headboard, who)) {
         refusal = "Someone already owns the spot where the headboard goes.";
+        p_.map.record_protection_violation(headboard, who);
+    }
     if (refusal) {
         p_.chat.send_player(who, S_(refusal));
         // A bed just placed goes again; a bed that was right-clicked stays where it stands.

@@ -12,6 +12,7 @@ bool hearthware::check_right(node_pos pos, int fdir, bool long_piece, player_ref
     // Only plain air will do: grass or water there would stand inside the piece.
     if (p_.map.node_name(near) != "air") return false;
     if (p_.map.is_protected(near, who)) {
+        p_.map.record_protection_violation(near, who);
         p_.chat.send_player(who, long_piece ? S("Someone else owns the spot where the middle or far end goes!")
                                             : S("Someone else owns the spot where the other end goes!"));
         return false;
@@ -19,6 +20,7 @@ bool hearthware::check_right(node_pos pos, int fdir, bool long_piece, player_ref
     if (!long_piece) return true;
     if (p_.map.node_name(far) != "air") return false;
     if (p_.map.is_protected(far, who)) {
+        p_.map.record_protection_violation(far, who);
         p_.chat.send_player(who, S("Someone else owns the spot where the other end goes!"));
         return false;
     }

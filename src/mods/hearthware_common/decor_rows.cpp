@@ -247,8 +247,9 @@ void hearthware::convert_colours(colour_conversion c) {
     p_.node_actions.register_lbm({.label = c.label, .name = c.name, .nodenames = names, .action = std::move(action)});
 }
 
-void hearthware::sound_at(node_pos pos, std::string_view sound, double hear_distance) {
-    p_.effects.sound_play({.name = std::string(sound)}, {.pos = pos.center(), .max_hear_distance = hear_distance});
+void hearthware::sound_at(node_pos pos, std::string_view sound, double hear_distance, double gain) {
+    p_.effects.sound_play({.name = std::string(sound), .gain = gain},
+                          {.pos = pos.center(), .max_hear_distance = hear_distance});
 }
 
 void hearthware::register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b,

@@ -41,7 +41,12 @@ std::optional<item_stack> hearthware::stack(item_stack stack, player_ref placer,
                                             node_pos cell, node_pos second, std::string_view node1,
                                             std::string_view node2, const pointed_thing& pointed) {
     const std::string who = placer.valid() ? placer.name() : std::string{};
-    if (!is_buildable_to(who, {cell, second})) return stack;
+    if (!buildable(cell) || !buildable(second)) return stack;
+    for (node_pos owned : {cell, second}) {
+        if (!p_.map.is_protected(owned, who)) continue;
+        p_.map.record_protection_violation(owned, who);
+        return stack;
+    }
     const int fdir = facing.value_or(look_facedir(placer));
     p_.map.set_node(cell, node1, fdir);
     if (is_air_value(node2))

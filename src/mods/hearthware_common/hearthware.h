@@ -125,7 +125,7 @@ public:
     void register_pair(std::string_view first, decor_def a, std::string_view second, decor_def b, pair_change how);
     void convert_colours(colour_conversion conversion);
     // A sound at a node, heard that far.
-    void sound_at(node_pos pos, std::string_view sound, double hear_distance);
+    void sound_at(node_pos pos, std::string_view sound, double hear_distance, double gain = 1);
     // Storage, logs and lock of a definition with `inventory`; a lockable one also gets its
     // locked twin, made from `original`, registered before it.
     void handle_inventory(std::string_view name, decor_def& def, const decor_def& original);

@@ -136,6 +136,11 @@ void hearthware::resolve_recipe(decor_craft& craft, std::string_view name) const
             } else {
                 word(r.recipe);
             }
+            // What a craft leaves behind is named in material words too (the empty bucket).
+            for (auto& [used, left] : r.replacements) {
+                word(used);
+                word(left);
+            }
             if constexpr (!std::is_same_v<recipe_type, fuel_recipe>) {
                 if (r.output.empty()) r.output = self;
             }

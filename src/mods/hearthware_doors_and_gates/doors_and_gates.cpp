@@ -200,7 +200,7 @@ void hearthware_doors_and_gates::flip_gate(node_pos pos, node n, std::string_vie
     const std::string base = "hearthware:gate_" + std::string(kind);
     const std::string result = base + (state == "closed" ? "_open" : "_closed");
     p_.map.set_node(pos, result, facing);
-    hw_->sound_at(pos, "hearthware_gate_open_close", 5);
+    hw_->sound_at(pos, "hearthware_gate_open_close", 5, 2);
     // Only the two cells next to it: the change goes no further.
     for (node_pos other : {pos.above(), pos.below()}) {
         const std::string& there = p_.map.node_name(other);

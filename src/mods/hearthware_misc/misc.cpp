@@ -18,6 +18,7 @@ const std::vector<sixteenths> potted{{-4, -8, -4, 4, 4, 4}};
 const std::vector<sixteenths> ahead_too{{-8, -8, -8, 8, 8, 24}};
 const std::vector<sixteenths> right_too{{-8, -8, -8, 24, 8, 8}};
 const std::vector<sixteenths> wall_panel{{-8, -8, -1, 8, 8, 1}};
+const std::vector<sixteenths> back_half{{-8, -8, 0, 8, 8, 8}};
 const group_map snappy{{"snappy", 3}};
 const std::string plastic = "plastic_sheet";
 
@@ -100,7 +101,7 @@ void hearthware_misc::register_decor() {
          .tiles = {"hearthware_generic_metal_wrought_iron.png^hearthware_generic_metal_lines_overlay.png"},
          .box = thin_post, .image = "hearthware_pole_wrought_iron_inv.png", .wield = true,
          .recipes = {{"iron_lump/iron_lump/iron_lump", 4}}},
-        {.name = "cardboard_box_big", .label = "Cardboard box", .groups = snappy,
+        {.name = "cardboard_box_big", .label = "Cardboard box (big)", .groups = snappy,
          .tiles = {"hearthware_cardbox_big_tb.png", "hearthware_cardbox_big_tb.png", "hearthware_cardbox_big_sides.png"},
          .alpha = texture_alpha::clip, .storage = 24, .infotext = "Cardboard box",
          .recipes = {{"paper,,paper/paper,,paper/" + thrice("paper"), 2}}},
@@ -111,7 +112,7 @@ void hearthware_misc::register_decor() {
         {.name = "dvd_cd_cabinet", .label = "DVD/CD cabinet",
          .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 2}},
          .tiles = {"default_wood", "hearthware_dvdcd_cabinet_front.png", "hearthware_dvdcd_cabinet_back.png"},
-         .mesh = "hearthware_dvd_cabinet.obj",
+         .mesh = "hearthware_dvd_cabinet.obj", .select = back_half,
          .recipes = {{"hearthware:dvd_player,hearthware:kitchen_cabinet_colorable", 1, "", true}}},
         {.name = "trophy", .label = "Trophy", .groups = snappy, .tiles = {"default_wood", "hearthware_generic_metal_gold.png"},
          .mesh = "hearthware_trophy.obj", .image = "hearthware_trophy_inv.png", .walkable = false,
@@ -159,6 +160,8 @@ void hearthware_misc::register_decor() {
             def.node.selection_box = nodebox::wall_plate();
             def.node.legacy_wallmounted = true;
         }
+        // Poles say so of themselves, for packages that hang things on them.
+        if (n == "pole_brass") def.node.fields["check_for_pole"] = true;
         if (n == "pool_table") def.expand = decor_expand{.forward = "placeholder"};
         if (n == "piano") def.expand = decor_expand{.right = "placeholder"};
         hw_.register_decor(row.name, std::move(def));
@@ -256,12 +259,11 @@ void hearthware_misc::register_plain_nodes() {
         wall.fields["_dig_hardness"] = 1.6;
         p_.registry.register_node("hearthware:japanese_wall_" + std::string(part), std::move(wall));
     }
-    p_.registry.register_craft(
-        shaped_recipe{.output = "hearthware:japanese_wall_top",
-                      .recipe = {{"group:stick", "paper"}, {"paper", "group:stick"}, {"group:stick", "paper"}}});
-    p_.registry.register_craft(
-        shaped_recipe{.output = "hearthware:japanese_wall_top",
-                      .recipe = {{"paper", "group:stick"}, {"group:stick", "paper"}, {"paper", "group:stick"}}});
+    const decor_recipe wall_top[] = {
+        {"group:stick,paper/paper,group:stick/group:stick,paper", 1, "hearthware:japanese_wall_top"},
+        {"paper,group:stick/group:stick,paper/paper,group:stick", 1, "hearthware:japanese_wall_top"},
+    };
+    hw_.register_recipes(wall_top);
     // The three panels turn into each other in a ring.
     const char* const ring[] = {"top", "middle", "bottom", "top"};
     for (int i = 0; i < 3; ++i)

@@ -15,6 +15,15 @@ constexpr int staircase_cells = 12;
 // Its own cell, the one to its left, the one behind and the one behind-left, three high,
 // toward -x and -z before it is turned.
 const std::vector<sixteenths> footprint{{-24, -8, -24, 8, 40, 8}};
+// What a player walks on: eight steps, each 6/16 above the last, from the right-hand side of
+// its own cell through the cell to its left, round toward the back and across the cell behind
+// it to the top. Each stands on the floor, so no step is walked under.
+const std::vector<sixteenths> steps{
+    {0, -8, -8, 8, -2, 8},      {-8, -8, -8, 0, 4, 8},        // its own cell
+    {-16, -8, -8, -8, 10, 8},   {-24, -8, -8, -16, 16, 8},    // the one to its left
+    {-24, -8, -16, -8, 22, -8}, {-24, -8, -24, -8, 28, -16},  // behind-left
+    {-8, -8, -24, 0, 34, -8},   {0, -8, -24, 8, 40, -8},      // behind, up to the top
+};
 
 }  // namespace
 
@@ -24,7 +33,7 @@ void hearthware_misc::register_staircase() {
                                .tiles = {"hearthware_generic_metal_wrought_iron.png"},
                                .mesh = "hearthware_spiral_staircase.obj",
                                .select = footprint,
-                               .collide = footprint,
+                               .collide = steps,
                                .recipes = {{"default:steelblock,hearthware:pole_wrought_iron,/"
                                             ",hearthware:pole_wrought_iron,default:steelblock/"
                                             "default:steelblock,hearthware:pole_wrought_iron,"}}},

@@ -86,17 +86,15 @@ void loungekit::fix_sofa_rotation_nsew(node_pos pos, player_ref placer) {
     p_.map.swap_node(pos, p_.map.node_name(pos), colour + dominant_wall({-std::sin(h), 0, std::cos(h)}));
 }
 
-bool loungekit::place_sofa(node_pos pos, player_ref placer, item_stack& stack, bool long_sofa) {
+bool loungekit::place_sofa(node_pos pos, player_ref placer, bool long_sofa) {
     if (!placer.valid()) return true;
     fix_sofa_rotation_nsew(pos, placer);
     const std::string who = placer.name();
     // The engine never places onto a protected cell; a sofa found on one is left alone.
     if (p_.map.is_protected(pos, who)) return true;
     const int fdir = dominant_facedir(placer.look_dir());
-    if (hw_.check_right(pos, fdir, long_sofa, placer, S_)) {
-        if (!p_.actions.is_creative_enabled(who)) stack.take(1);
-        return true;
-    }
+    // With room, the engine takes the item as for any placement (and a hook may yet keep it).
+    if (hw_.check_right(pos, fdir, long_sofa, placer, S_)) return false;
     p_.chat.send_player(who, S_("No room to place the sofa!"));
     p_.map.set_node(pos, "air");
     return true;

@@ -29,9 +29,9 @@ public:
     item_stack sit(node_pos pos, node n, player_ref clicker, item_stack stack, int seats);
     // The facing of a placed sofa from the placer's look, a little past the look itself.
     void fix_sofa_rotation_nsew(node_pos pos, player_ref placer);
-    // A sofa's after-place: it takes its own item when its other cells are free, and goes
-    // again, leaving the item in the hand, when they are not.
-    bool place_sofa(node_pos pos, player_ref placer, item_stack& stack, bool long_sofa);
+    // A sofa's after-place: true (keep the item) when it went again because its other cells
+    // are not free, false (take it) when they are.
+    bool place_sofa(node_pos pos, player_ref placer, bool long_sofa);
 
     std::vector<std::string> old_static_sofas, old_static_longsofas, old_static_armchairs;
 

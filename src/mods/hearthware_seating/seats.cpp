@@ -22,11 +22,12 @@ struct sofa_row {
     int seats;
     const char* grid;  // the wooden slab's word is {slab}
 };
+// The long sofas load first, as their load line tells.
 const sofa_row sofas[] = {
-    {"sofa", "Sofa", "loungekit_sofa_short.obj", "loungekit_sofa_inv.png", 2,
-     "wool_white,wool_white,/{slab},{slab},/group:stick,group:stick,"},
     {"longsofa", "Long Sofa", "loungekit_sofa_long.obj", "loungekit_longsofa_inv.png", 3,
      "wool_white,wool_white,wool_white/{slab},{slab},{slab}/group:stick,group:stick,group:stick"},
+    {"sofa", "Sofa", "loungekit_sofa_short.obj", "loungekit_sofa_inv.png", 2,
+     "wool_white,wool_white,/{slab},{slab},/group:stick,group:stick,"},
 };
 const char* const armchair_grid = "wool:white,,/{slab},,/group:stick,,";
 const char* const wooden_slabs[] = {"slab_wood", "moreblocks:slab_wood"};
@@ -49,8 +50,9 @@ node_box seat_cells(int seats) {
 const std::vector<sixteenths> bench_board{{-8, -1, -5, 8, 1, 5}, {-7, -8, -4, -5, -1, 4}, {5, -8, -4, 7, -1, 4}};
 const std::vector<sixteenths> deckchair_reach{{-8, -8, -8, 8, 0, 16}};
 const std::vector<sixteenths> bench_reach{{-8, -8, -8, 24, 8, 8}};
-const std::vector<sixteenths> office_chair_reach{{-8, -8, -8, 8, 29, 8}};
-const std::vector<sixteenths> office_chair_body{{-5, -8, -5, 5, 0, 5}, {-5, 0, 3, 5, 29, 5}};
+// The back reaches 29/32 of a node above the centre, into the cell it claims above.
+const std::vector<sixteenths> office_chair_reach{{-8, -8, -8, 8, 14.5, 8}};
+const std::vector<sixteenths> office_chair_body{{-5, -8, -5, 5, 0, 5}, {-5, 0, 3, 5, 14.5, 5}};
 const group_map kitchen_chair_groups{{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}};
 
 // The chair and bench file of the package: its texts are fixed, not translated.
@@ -143,9 +145,8 @@ void loungekit::register_sofas() {
             .selection_box = seat_cells(seats),
         };
         def.groups["axey"] = 5;
-        def.after_place_node = [this, long_sofa](node_pos pos, player_ref placer, item_stack& stack,
-                                                 const pointed_thing&) {
-            return place_sofa(pos, placer, stack, long_sofa);
+        def.after_place_node = [this, long_sofa](node_pos pos, player_ref placer, item_stack&, const pointed_thing&) {
+            return place_sofa(pos, placer, long_sofa);
         };
         def.on_rightclick = [this, seats](node_pos pos, node n, player_ref clicker, item_stack stack,
                                           const pointed_thing&) -> std::optional<item_stack> {

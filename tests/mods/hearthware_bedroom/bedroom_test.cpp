@@ -51,9 +51,14 @@ TEST_F(bedroom, a_coloured_bunk_comes_apart_when_its_upper_bed_is_dug) {
 }
 
 TEST_F(bedroom, old_beds_become_coloured_beds_facing_their_old_way) {
-    load_old("hearthware_bedroom", {{"hearthware:bed_darkgrey_kingsize", 1},
-                                    {"hearthware:bed_red_regular", 7},
-                                    {"hearthware:bed_white_extended", 2}});
+    std::vector<std::pair<std::string, int>> olds{{"hearthware:bed_darkgrey_kingsize", 1},
+                                                  {"hearthware:bed_red_regular", 7},
+                                                  {"hearthware:bed_white_extended", 2}};
+    for (const char* colour : {"black", "brown", "blue", "cyan", "darkgrey", "dark_green", "green", "grey", "magenta",
+                               "orange", "pink", "red", "violet", "white", "yellow"})
+        for (const char* form : {"regular", "extended", "kingsize"})
+            olds.emplace_back("hearthware:bed_" + std::string(colour) + "_" + form, 3);
+    load_old("hearthware_bedroom", olds);
     EXPECT_EQ(name_at(old_at(0)), "hearthware:bed_kingsize");
     EXPECT_EQ(param2_at(old_at(0)), 28);
     EXPECT_EQ(p().map.meta(old_at(0)).get_string("dye"), "tintwheel:dark_grey");
@@ -61,6 +66,13 @@ TEST_F(bedroom, old_beds_become_coloured_beds_facing_their_old_way) {
     EXPECT_EQ(param2_at(old_at(1)) % 8, 3);
     EXPECT_EQ(name_at(old_at(2)), "hearthware:bed_extended");
     EXPECT_EQ(param2_at(old_at(2)), 2);
+    // Every old bed, of every colour and form, becomes the coloured bed of its form.
+    for (int i = 3; i < int(olds.size()); ++i) {
+        const std::string& old = olds[std::size_t(i)].first;
+        EXPECT_EQ(name_at(old_at(i)), "hearthware:bed_" + old.substr(old.rfind('_') + 1)) << old;
+        EXPECT_EQ(param2_at(old_at(i)) % 8, 5) << old;
+        EXPECT_TRUE(p().map.meta(old_at(i)).get_string("dye").starts_with("tintwheel:")) << old;
+    }
 }
 
 }  // namespace

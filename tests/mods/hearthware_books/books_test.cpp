@@ -14,7 +14,13 @@ TEST_F(books, a_second_player_reads_and_cannot_write) {
     place(me(), item_stack("hearthware:book_red"), at);
     p().map.swap_node(at, "hearthware:book_open_red");
     click(me(), at);
+    me().set_pos({0.25, 0.5, -1});
+    world->events().take();
     ASSERT_FALSE(world->screens().submit("singleplayer", {{"title", "Diary"}, {"text", "Day one"}, {"save", "Save"}}));
+    EXPECT_EQ(std::ranges::count(world->events().take().log,
+                                 "singleplayer has written in a book (title: \"Diary\"): \"Day one\" at location "
+                                 "(0.25,0.5,-1)"),
+              1);
     EXPECT_EQ(p().map.meta(at).get_string("owner"), "singleplayer");
     EXPECT_EQ(p().map.meta(at).get_string("infotext"), "Diary");
     const player_ref bob = *world->join("bob");

@@ -54,6 +54,50 @@ TEST_F(placement, a_wide_piece_takes_the_placers_right_and_creative_takes_nothin
     EXPECT_EQ(left->count, 1);
 }
 
+// Every refusal for a cell someone else owns is recorded, whichever piece asked for it.
+TEST_F(placement, a_cell_someone_owns_refuses_each_piece_and_is_recorded) {
+    look(2);
+    const node_pos bed{0, 1, 10};
+    const node_pos headboard = wall_fdir_to_fwd(dir_to_wallmounted(-me().look_dir()))->from(bed);
+    look(0);  // right +x, ahead +z
+    const struct {
+        const char* what;
+        node_pos owned;
+        std::function<void()> attempt;
+    } rows[] = {
+        {"the second cell of a wide piece", {1, 1, 0}, [&] { place("hearthware:test_desk", spot); }},
+        {"the headboard of a bed", headboard,
+         [&] {
+             look(2);
+             place("hearthware:bed_regular", bed);
+             look(0);
+         }},
+        {"the cell a banister goes into",
+         {20, 1, 0},
+         [&] {
+             decor().place_banister(item_stack("hearthware:banister_wood_horizontal"), me(),
+                                    pointed_thing::at_node({20, 0, 0}, {20, 1, 0}));
+         }},
+        {"the far end of a long piece",
+         {32, 1, 0},
+         [&] {
+             EXPECT_FALSE(decor().check_right({30, 1, 0}, 0, true, me(), translator{}));
+         }},
+    };
+    for (const auto& r : rows) {
+        world->map().add_protected_area(r.owned, r.owned, "someone");
+        log_lines();
+        r.attempt();
+        const std::vector<std::string> log = log_lines();
+        const std::string recorded = "singleplayer tried to change protected node at (" + std::to_string(r.owned.x) +
+                                     "," + std::to_string(r.owned.y) + "," + std::to_string(r.owned.z) + ")";
+        EXPECT_EQ(std::ranges::count(log, recorded), 1) << r.what;
+    }
+    EXPECT_EQ(name_at(spot), "air");
+    EXPECT_EQ(name_at(bed), "air");
+    EXPECT_EQ(name_at({20, 1, 0}), "air");
+}
+
 class beds : public decor_world {
 protected:
     // A bed placed looking along -z lies with its headboard towards -z: wall direction 5.
@@ -185,6 +229,17 @@ TEST_F(banisters, a_banister_without_room_is_refused_with_a_reason_and_replaces_
     EXPECT_EQ(name_at(spot), "default:chest");
     EXPECT_EQ(left->count, 1);
     EXPECT_FALSE(p().map.meta(spot).inventory().is_empty("main"));
+}
+
+TEST_F(banisters, a_banister_on_a_cell_someone_owns_goes_nowhere_else) {
+    look(0);
+    // A diagonal ahead-left would move the banister into the free cell ahead of the one pointed at.
+    p().map.set_node({-1, 1, 1}, "hearthware:banister_brass_diagonal_left", 0);
+    world->map().add_protected_area(spot, spot, "someone");
+    const std::optional<item_stack> left = place_banister("hearthware:banister_wood_horizontal", spot);
+    EXPECT_EQ(left->count, 1);
+    EXPECT_EQ(chat_lines().back(), "Someone already owns that spot.");
+    EXPECT_EQ(name_at({0, 1, 1}), "air");
 }
 
 }  // namespace

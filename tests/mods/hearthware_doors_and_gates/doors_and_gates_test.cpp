@@ -43,13 +43,28 @@ TEST_F(doors_and_gates, a_gate_takes_its_kind_right_above_and_below_along) {
 }
 
 TEST_F(doors_and_gates, old_doors_become_the_registrars_doors_and_spare_a_chest_above) {
-    load_old("hearthware_doors_and_gates",
-             {{"hearthware:door_wood_plain_right", 1}, {"hearthware:door_bedroom_left", 2}});
+    std::vector<std::pair<std::string, int>> olds{{"hearthware:door_wood_plain_right", 1},
+                                                  {"hearthware:door_bedroom_left", 2}};
+    for (const char* door : {"wood_plain", "exterior_fancy", "french_oak", "french_mahogany", "french_white",
+                             "basic_panel", "wrought_iron", "carolina", "woodglass", "closet_mahogany", "closet_oak",
+                             "wood_glass_oak", "wood_glass_white", "wood_glass_mahogany", "woodglass2", "bedroom"})
+        for (const char* hinge : {"_left", "_right"}) {
+            const std::string old = "hearthware:door_" + std::string(door) + hinge;
+            if (std::ranges::find(olds, old, &std::pair<std::string, int>::first) == olds.end())
+                olds.emplace_back(old, 0);
+        }
+    load_old("hearthware_doors_and_gates", olds);
     EXPECT_EQ(name_at(old_at(0)), "doors:hearthware_wood_plain_a");
     EXPECT_EQ(param2_at(old_at(0)), 3);
     EXPECT_EQ(name_at(old_at(0).above()), "doors:hidden");
     EXPECT_EQ(name_at(old_at(1)), "doors:hearthware_basic_panel_b");
     EXPECT_EQ(param2_at(old_at(1)), 0);
+    // Every old door becomes a registered door, half turned.
+    for (int i = 2; i < int(olds.size()); ++i) {
+        const std::string now = name_at(old_at(i));
+        EXPECT_TRUE(now.starts_with("doors:hearthware_") && p().registry.find(now)) << olds[std::size_t(i)].first;
+        EXPECT_EQ(param2_at(old_at(i)), 2) << olds[std::size_t(i)].first;
+    }
     const std::vector<std::string> log = world->events().take().log;
     EXPECT_TRUE(std::ranges::count(log,
                                    "Want to replace hearthware:door_wood_plain_right with "

@@ -58,8 +58,12 @@ TEST_F(seating, a_sofa_without_room_goes_again_and_stays_in_hand) {
 TEST_F(seating, old_seats_become_coloured_once_with_their_dye) {
     const int medium_red = tintwheel::getpaletteidx("tintwheel:medium_red", palette_type::wallmounted)->index;
     const int dark_grey = tintwheel::getpaletteidx("tintwheel:dark_grey", palette_type::wallmounted)->index;
-    load_old("hearthware_seating",
-             {{"loungekit:sofa_red", 1}, {"loungekit:armchair_dark_grey", 0}, {"loungekit:longsofa_white", 4}});
+    std::vector<std::pair<std::string, int>> olds{
+        {"loungekit:sofa_red", 1}, {"loungekit:armchair_dark_grey", 0}, {"loungekit:longsofa_white", 4}};
+    for (const char* kind : {"sofa", "longsofa", "armchair"})
+        for (std::string_view colour : loungekit::colors)
+            olds.emplace_back("loungekit:" + std::string(kind) + "_" + std::string(colour), 2);
+    load_old("hearthware_seating", olds);
     EXPECT_EQ(name_at(old_at(0)), "loungekit:sofa");
     EXPECT_EQ(param2_at(old_at(0)), medium_red + 4);
     EXPECT_EQ(p().map.meta(old_at(0)).get_string("dye"), "tintwheel:medium_red");
@@ -68,6 +72,13 @@ TEST_F(seating, old_seats_become_coloured_once_with_their_dye) {
     EXPECT_EQ(p().map.meta(old_at(1)).get_string("dye"), "tintwheel:dark_grey");
     EXPECT_EQ(name_at(old_at(2)), "loungekit:longsofa");
     EXPECT_EQ(param2_at(old_at(2)), 3);
+    // Every old seat, of every colour, becomes the seat of its kind facing the same way.
+    for (int i = 3; i < int(olds.size()); ++i) {
+        const std::string& old = olds[std::size_t(i)].first;
+        EXPECT_EQ(name_at(old_at(i)), old.substr(0, old.find('_'))) << old;
+        EXPECT_EQ(param2_at(old_at(i)) % 8, 2) << old;
+        EXPECT_TRUE(p().map.meta(old_at(i)).get_string("dye").starts_with("tintwheel:")) << old;
+    }
 }
 
 }  // namespace
