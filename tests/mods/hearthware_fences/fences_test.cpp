@@ -58,12 +58,7 @@ class fences_with_signs : public fences {
 protected:
     engine::server_options options() override {
         engine::server_options o = world_fixture::options();
-        auto at = std::ranges::find(o.packages, std::string("hearthware_fences"), &package_entry::name);
-        o.packages.insert(at, {.name = "signs_lib", .load = [this](platform&, const package_set&) {
-                                   auto pkg = std::make_unique<fake_signs>();
-                                   signs = pkg.get();
-                                   return std::unique_ptr<package>(std::move(pkg));
-                               }});
+        wh::test::load_fake_before(o, "hearthware_fences", "signs_lib", signs);
         return o;
     }
     fake_signs* signs = nullptr;

@@ -52,12 +52,7 @@ class pictures_with_an_item_list : public pictures {
 protected:
     engine::server_options options() override {
         engine::server_options o = world_fixture::options();
-        auto at = std::ranges::find(o.packages, std::string("hearthware_pictures_and_paintings"), &package_entry::name);
-        o.packages.insert(at, {.name = "i3", .load = [this](platform&, const package_set&) {
-                                   auto pkg = std::make_unique<fake_item_list>();
-                                   list = pkg.get();
-                                   return std::unique_ptr<package>(std::move(pkg));
-                               }});
+        wh::test::load_fake_before(o, "hearthware_pictures_and_paintings", "i3", list);
         return o;
     }
     fake_item_list* list = nullptr;

@@ -92,12 +92,7 @@ class wardrobe_with_armour : public wardrobe_without_skins {
 protected:
     engine::server_options options() override {
         engine::server_options o = wardrobe_without_skins::options();
-        auto at = std::ranges::find(o.packages, std::string("hearthware_wardrobe"), &package_entry::name);
-        o.packages.insert(at, {.name = "3d_armor", .load = [this](platform&, const package_set&) {
-                                   auto pkg = std::make_unique<fake_armour>();
-                                   armour = pkg.get();
-                                   return std::unique_ptr<package>(std::move(pkg));
-                               }});
+        wh::test::load_fake_before(o, "hearthware_wardrobe", "3d_armor", armour);
         return o;
     }
     fake_armour* armour = nullptr;

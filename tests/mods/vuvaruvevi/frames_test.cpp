@@ -106,12 +106,7 @@ class frames_with_pistons : public frames {
 protected:
     engine::server_options options() override {
         engine::server_options o = world_fixture::options();
-        auto at = std::ranges::find(o.packages, std::string("vuvaruvevi"), &package_entry::name);
-        o.packages.insert(at, {.name = "mesecons_mvps", .load = [this](platform&, const package_set&) {
-                                   auto pkg = std::make_unique<fake_pistons>();
-                                   pistons = pkg.get();
-                                   return std::unique_ptr<package>(std::move(pkg));
-                               }});
+        wh::test::load_fake_before(o, "vuvaruvevi", "mesecons_mvps", pistons);
         return o;
     }
     fake_pistons* pistons = nullptr;
