@@ -120,4 +120,32 @@ public:
     virtual void add_container(const std::vector<container>& faces) = 0;
 };
 
+// A sign package, handed the old railings that carried a sign: it turns each stored node of the
+// old name into the railing, with the sign node hung on it; how is its own business.
+class sign_api {
+public:
+    static constexpr std::string_view package_name = "signs_lib";
+    virtual ~sign_api() = default;
+    virtual void convert_old_fence_post(std::string_view old_name, std::string_view railing, std::string_view sign) = 0;
+};
+
+// An inventory package with an item list of its own, in which the items folded under one show
+// as that one entry.
+class item_list_api {
+public:
+    static constexpr std::string_view package_name = "i3";
+    virtual ~item_list_api() = default;
+    virtual void compress(std::string_view item, const std::vector<std::string>& folded) = 0;
+};
+
+// An armour package, which draws a player's skin under the armour: a player's skin texture
+// goes into its record of the player, and it draws the player again when asked.
+class armour_api {
+public:
+    static constexpr std::string_view package_name = "3d_armor";
+    virtual ~armour_api() = default;
+    virtual void set_skin_texture(std::string_view player, std::string_view texture) = 0;
+    virtual void update_player_visuals(std::string_view player) = 0;
+};
+
 }  // namespace wh

@@ -3,8 +3,11 @@
 // game's packages in their load order, a fixed seed, clocks that follow game time. A caller
 // changes what it needs (packages after the game's, another seed) before it starts the world.
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/server.h"
 #include "mods/packages.h"
@@ -21,6 +24,19 @@ inline engine::server_options world_options(const temp_dir& home, const std::str
             .seed = seed,
             .packages = mods::load_order(),
             .console = true};
+}
+
+// Loads a test's stand-in for a package that this game lacks, under that package's name, just
+// before `before` in the load order; `made` points at it once a world has loaded it (at each
+// start again).
+template <class Fake>
+void load_fake_before(engine::server_options& o, std::string_view before, std::string name, Fake*& made) {
+    auto at = std::ranges::find(o.packages, before, &package_entry::name);
+    o.packages.insert(at, {.name = std::move(name), .load = [&made](platform&, const package_set&) {
+                               auto pkg = std::make_unique<Fake>();
+                               made = pkg.get();
+                               return std::unique_ptr<package>(std::move(pkg));
+                           }});
 }
 
 }  // namespace wh::test

@@ -20,13 +20,13 @@ std::string lattice_recipe(std::string_view centre) {
     return grid;
 }
 
-decor_row lattice_row(std::string name, std::string kind, std::string look, std::string grid) {
-    return {.name = "lattice_" + name, .label = "Garden Lattice (" + kind + ")", .groups = lattice_groups,
+decor_row lattice_row(const translator& S, std::string name, std::string_view kind, std::string look, std::string grid) {
+    return {.name = "lattice_" + name, .label = S("Garden Lattice (@1)", {S(kind)}), .groups = lattice_groups,
             .tiles = {look}, .box = {{-8, -8, 7, 8, 8, 8}}, .image = look, .alpha = texture_alpha::clip,
             .recipes = {{std::move(grid), 8}}};
 }
 
-std::vector<decor_row> garden_rows(const std::string& wood, const std::string& stone) {
+std::vector<decor_row> garden_rows(const translator& S, const std::string& wood, const std::string& stone) {
     return {
         {.name = "barbecue", .label = "Barbecue", .groups = {{"snappy", 3}, {"dig_tree", 2}},
          .tiles = {tinted("hearthware_generic_metal.png", color_black), animated("hearthware_embers.png", 4, 2),
@@ -49,10 +49,10 @@ std::vector<decor_row> garden_rows(const std::string& wood, const std::string& s
          .recipes = {{"slab_stone,,slab_stone/,slab_stone,/slab_stone,,slab_stone", 16},
                      {"moreblocks:slab_stone,,moreblocks:slab_stone/,moreblocks:slab_stone,/moreblocks:slab_stone,,moreblocks:slab_stone", 16},
                      {"moreblocks:micro_stone_1,,moreblocks:micro_stone_1/,moreblocks:micro_stone_1,/moreblocks:micro_stone_1,,moreblocks:micro_stone_1", 3}}},
-        lattice_row("wood", "wood", lattice + wood_tint, lattice_recipe("")),
-        lattice_row("white_wood", "white wood", lattice + ".png", lattice_recipe("dye_white")),
-        lattice_row("wood_vegetal", "wood, with vegetation", lattice + wood_tint + vegetal, lattice_recipe("group:leaves")),
-        lattice_row("white_wood_vegetal", "white wood, with vegetation", lattice + ".png" + vegetal,
+        lattice_row(S, "wood", "wood", lattice + wood_tint, lattice_recipe("")),
+        lattice_row(S, "white_wood", "white wood", lattice + ".png", lattice_recipe("dye_white")),
+        lattice_row(S, "wood_vegetal", "wood, with vegetation", lattice + wood_tint + vegetal, lattice_recipe("group:leaves")),
+        lattice_row(S, "white_wood_vegetal", "white wood, with vegetation", lattice + ".png" + vegetal,
                     "group:stick,group:wood,group:stick/group:wood,group:leaves,group:wood/group:stick,dye_white,group:stick"),
         {.name = "swing_rope", .groups = {{"not_in_creative_inventory", 1}},
          .tiles = {"hearthware_swingrope_sides.png"}, .box = {{-6.5, -8, -0.2, -6.1, 8, 0.2}, {6.1, -8, -0.2, 6.5, 8, 0.2}},
@@ -86,7 +86,8 @@ hearthware_exterior::hearthware_exterior(platform& p, const package_set& loaded)
     const std::string wood = hw_.textures().default_wood;
     const std::string water = loaded.has("default") ? "default_water.png" : "[combine:16x16^[noalpha^[colorize:#00008b";
 
-    const std::vector<decor_row> rows = garden_rows(wood, stone_tile);
+    // The lattices' and shrubs' labels are translated already; the translator leaves them.
+    const std::vector<decor_row> rows = garden_rows(S_, wood, stone_tile);
     hw_.register_pieces(rows, S_);
     // The rope cannot be pointed at, so it has no box to select.
     p_.registry.override_item("hearthware:swing_rope", [](item_def& d) { d.selection_box = nodebox::null(); });
@@ -112,7 +113,7 @@ hearthware_exterior::hearthware_exterior(platform& p, const package_set& loaded)
         const std::string look = "hearthware_shrubbery_" + key + ".png";
         const group_map groups{{"snappy", 3}, {"flammable", 2}, {"dig_tree", 3}};
         decor_row large{.name = "shrubbery_large_" + key,
-                        .label = "Shrubbery (large, " + colour + ")",
+                        .label = S_("Shrubbery (large, @1)", {colour}),
                         .groups = groups,
                         .tiles = {look},
                         .mesh = "hearthware_cube.obj",
@@ -122,7 +123,7 @@ hearthware_exterior::hearthware_exterior(platform& p, const package_set& loaded)
                         .recipes = {{"hearthware:shrubbery_" + key, 1, "", true}}};
         decor_row small{
             .name = "shrubbery_" + key,
-            .label = "Shrubbery (" + colour + ")",
+            .label = S_("Shrubbery (@1)", {colour}),
             .groups = groups,
             .tiles = {look, "hearthware_shrubbery_" + key + "_bottom.png", "hearthware_shrubbery_roots.png"},
             .mesh = "hearthware_shrubbery.obj",

@@ -3,6 +3,7 @@
 #include "mods/hearthware_fences/fences.h"
 
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -136,6 +137,13 @@ hearthware_fences::hearthware_fences(platform& p, const package_set& loaded) {
     }
     // The railings' labels are translated already; the translator leaves them as they are.
     hw.register_pieces(rows, S);
+
+    // Railings that once carried a sign are a sign package's to turn into a railing and its sign.
+    if (sign_api* signs = find_optional<sign_api>(loaded); signs && loaded.has("default"))
+        for (const char* metal : {"brass", "wrought_iron"}) {
+            const std::string railing = std::string("hearthware:fence_") + metal;
+            signs->convert_old_fence_post(railing + "_with_sign", railing, "default:sign_wall_wood_onpole");
+        }
 }
 
 }  // namespace wh::mods

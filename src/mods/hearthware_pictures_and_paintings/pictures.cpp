@@ -2,6 +2,7 @@
 #include "mods/hearthware_pictures_and_paintings/pictures.h"
 
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -87,6 +88,13 @@ hearthware_pictures_and_paintings::hearthware_pictures_and_paintings(platform& p
         auto row_of = [&dye](const dye_row& d) { return std::vector<std::string>{dye(d[0]), dye(d[1]), dye(d[2])}; };
         r.register_craft(shaped_recipe{.output = "hearthware:painting_" + std::to_string(++n),
                                        .recipe = {row_of(pat.top), row_of(pat.middle), {"", std::string(canvas), ""}}});
+    }
+    // An inventory package's item list shows the paintings as one entry, the first.
+    if (item_list_api* list = find_optional<item_list_api>(loaded)) {
+        const std::string first = "hearthware:painting_1";
+        std::vector<std::string> folded;
+        for (int i = 2; i <= 20; ++i) folded.push_back("hearthware:painting_" + std::to_string(i));
+        list->compress(first, folded);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "mods/guisebook/skin.h"
 #include "mods/guisebook/skins.h"
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -63,6 +64,7 @@ hearthware_wardrobe::hearthware_wardrobe(platform& p, const package_set& loaded)
     }
     hw_ = loaded.find_as<hearthware>();
     skins_ = loaded.find_as<skins>();
+    armour_ = find_optional<armour_api>(loaded);
     if (skins_) register_skins();
     register_wardrobe();
     if (!skins_) {
@@ -102,7 +104,14 @@ void hearthware_wardrobe::change_appearance(player_ref player, const std::option
         skins_->set_player_skin(player, clothes.value_or(skins_->default_key()));
         return;
     }
-    model_->player_set_textures(player, {clothes.value_or(std::string(default_texture))});
+    const std::string texture = clothes.value_or(std::string(default_texture));
+    if (armour_) {
+        // The armour package draws the skin under the armour.
+        armour_->set_skin_texture(player.name(), texture);
+        armour_->update_player_visuals(player.name());
+    } else {
+        model_->player_set_textures(player, {texture});
+    }
     if (!save) return;
     if (clothes)
         player.meta().set_string(attribute, *clothes);

@@ -1,13 +1,18 @@
 #pragma once
 // The wardrobe: two cells high, ten slots of storage, and ten sets of clothes. A choice
-// dresses the player through the skins package when it is loaded, else through the player
-// model, and then the choice is kept with the player and put on again after each join.
+// dresses the player through the skins package when it is loaded, else through an armour
+// package or the player model, and then the choice is kept with the player and put on again
+// after each join.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+
+namespace wh {
+class armour_api;
+}
 
 namespace wh::mods {
 
@@ -33,6 +38,7 @@ private:
     hearthware* hw_ = nullptr;
     player_api* model_ = nullptr;
     skins* skins_ = nullptr;
+    armour_api* armour_ = nullptr;
 };
 
 }  // namespace wh::mods

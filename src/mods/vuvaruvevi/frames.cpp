@@ -8,6 +8,7 @@
 #include "base/screwdriver/screwdriver_package.h"
 #include "mods/hearthware_common/hearthware.h"
 #include "platform/optional_packages.h"
+#include "platform/pos_text.h"
 
 namespace wh::mods {
 
@@ -20,10 +21,6 @@ constexpr double pedestal_top = 12.0 / 16;
 constexpr double display_lift = 0.33;
 constexpr double pedestal_spin = 1;  // radians a second
 const vec3 frame_steps[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
-
-std::string pos_text(node_pos p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + ")";
-}
 
 std::pair<std::string, std::string> split_staticdata(std::string_view data) {
     const std::size_t semi = data.find(';');
@@ -171,7 +168,10 @@ void vuvaruvevi::register_holder(std::string_view name, item_def def, std::strin
 vuvaruvevi::vuvaruvevi(platform& p, const package_set& loaded) : p_(p), S_(p.translator_for("vuvaruvevi")) {
     const bool screwdriver = loaded.has("screwdriver");
     const hearthware* hw = loaded.find_as<hearthware>();
-    const std::string paper = hw ? hw->material("paper").value_or("default:paper") : "default:paper";
+    auto material = [hw](std::string_view key, std::string_view otherwise) {
+        return std::string(hw ? hw->material(key).value_or(std::string(otherwise)) : otherwise);
+    };
+    const std::string paper = material("paper", "default:paper"), stone = material("stone", "default:stone");
     item_def frame{.description = S_("Item frame"),
                    .groups = {{"choppy", 2}, {"dig_immediate", 2}},
                    .inventory_image = "vuvaruvevi_frame.png",
@@ -228,6 +228,8 @@ vuvaruvevi::vuvaruvevi(platform& p, const package_set& loaded) : p_(p), S_(p.tra
                                              .recipe = {{"group:stick", "group:stick", "group:stick"},
                                                         {"group:stick", paper, "default:stick"},
                                                         {"group:stick", "group:stick", "group:stick"}}});
+    p_.registry.register_craft(shaped_recipe{
+        .output = "vuvaruvevi:pedestal", .recipe = {{stone, stone, stone}, {"", stone, ""}, {stone, stone, stone}}});
 }
 
 }  // namespace wh::mods

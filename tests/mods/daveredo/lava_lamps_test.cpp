@@ -41,15 +41,21 @@ TEST_F(lava_lamps, a_red_lamp_keeps_its_colour_switched_off_and_dug) {
 TEST_F(lava_lamps, old_lamps_become_palette_lamps_once) {
     const std::vector<std::string> olds(daveredo::old_static_nodes().begin(), daveredo::old_static_nodes().end());
     ASSERT_EQ(olds.size(), 12u);
+    // Each colour's lit lamp and its dark one, both lit afterwards, in the plain shade of the hue.
+    const std::pair<const char*, int> colours[] = {{"red", 96},    {"orange", 98}, {"yellow", 100},
+                                                   {"green", 104}, {"blue", 112},  {"violet", 114}};
     start_older("daveredo", olds);
-    p().map.set_node({0, 1, 0}, "daveredo:blue_off");
-    p().map.set_node({1, 1, 0}, "daveredo:violet");
+    for (std::size_t i = 0; i < olds.size(); ++i) p().map.set_node({int(i), 1, 0}, olds[i]);
     reopen();
     steps(2);
-    EXPECT_EQ(p().map.node_name({0, 1, 0}), "daveredo:daveredo");
-    EXPECT_EQ(p().map.get_node({0, 1, 0}).param2, 112);
-    EXPECT_EQ(p().map.meta({0, 1, 0}).get_string("dye"), "tintwheel:blue");
-    EXPECT_EQ(p().map.get_node({1, 1, 0}).param2, 114);
+    for (std::size_t i = 0; i < olds.size(); ++i) {
+        const auto& [colour, index] = colours[i / 2];
+        const node_pos at{int(i), 1, 0};
+        EXPECT_EQ(olds[i], std::string("daveredo:") + colour + (i % 2 ? "_off" : ""));
+        EXPECT_EQ(p().map.node_name(at), "daveredo:daveredo") << olds[i];
+        EXPECT_EQ(p().map.get_node(at).param2, index) << olds[i];
+        EXPECT_EQ(p().map.meta(at).get_string("dye"), std::string("tintwheel:") + colour) << olds[i];
+    }
 }
 
 }  // namespace

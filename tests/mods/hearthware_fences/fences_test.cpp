@@ -1,6 +1,7 @@
 // Fences: every panel crafts into its corner and back, and neighbours never turn one into the
 // other.
 #include "engine/map/world_map.h"
+#include "platform/optional_packages.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -43,6 +44,32 @@ TEST_F(fences, a_panel_beside_another_stays_straight) {
     EXPECT_EQ(p().map.node_name({0, 1, 1}), "hearthware:fence_picket_corner");
     // Without a sign package the old railings with signs stay unknown.
     EXPECT_FALSE(p().registry.is_registered("hearthware:fence_brass_with_sign"));
+}
+
+// A sign package that only remembers the old railings it was handed.
+struct fake_signs final : package, sign_api {
+    std::vector<std::vector<std::string>> posts;
+    void convert_old_fence_post(std::string_view old_name, std::string_view railing, std::string_view sign) override {
+        posts.push_back({std::string(old_name), std::string(railing), std::string(sign)});
+    }
+};
+
+class fences_with_signs : public fences {
+protected:
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
+        wh::test::load_fake_before(o, "hearthware_fences", "signs_lib", signs);
+        return o;
+    }
+    fake_signs* signs = nullptr;
+};
+
+TEST_F(fences_with_signs, old_railings_with_signs_go_to_the_sign_package) {
+    ASSERT_TRUE(signs);
+    const std::vector<std::vector<std::string>> handed = {
+        {"hearthware:fence_brass_with_sign", "hearthware:fence_brass", "default:sign_wall_wood_onpole"},
+        {"hearthware:fence_wrought_iron_with_sign", "hearthware:fence_wrought_iron", "default:sign_wall_wood_onpole"}};
+    EXPECT_EQ(signs->posts, handed);
 }
 
 }  // namespace

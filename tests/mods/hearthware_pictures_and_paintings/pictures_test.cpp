@@ -1,6 +1,7 @@
 // Pictures, foyer and medieval pieces: each painting only from its own six dyes, the coat tree
 // that needs the cell above, and the old names of the chains.
 #include "engine/map/world_map.h"
+#include "platform/optional_packages.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -37,6 +38,33 @@ TEST_F(pictures, a_coat_tree_needs_a_free_cell_above_and_old_bars_load) {
         p().map.set_node({6, 1, 0}, old);
         EXPECT_EQ(p().map.node_name({6, 1, 0}), "hearthware:chains");
     }
+}
+
+// An inventory package that only remembers what it was asked to fold.
+struct fake_item_list final : package, item_list_api {
+    std::map<std::string, std::vector<std::string>> folds;
+    void compress(std::string_view item, const std::vector<std::string>& folded) override {
+        folds[std::string(item)] = folded;
+    }
+};
+
+class pictures_with_an_item_list : public pictures {
+protected:
+    engine::server_options options() override {
+        engine::server_options o = world_fixture::options();
+        wh::test::load_fake_before(o, "hearthware_pictures_and_paintings", "i3", list);
+        return o;
+    }
+    fake_item_list* list = nullptr;
+};
+
+TEST_F(pictures_with_an_item_list, the_paintings_fold_under_the_first) {
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->folds.size(), 1u);
+    const std::vector<std::string>& folded = list->folds.at("hearthware:painting_1");
+    ASSERT_EQ(folded.size(), 19u);
+    EXPECT_EQ(folded.front(), "hearthware:painting_2");
+    EXPECT_EQ(folded.back(), "hearthware:painting_20");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "mods/default/player_api.h"
 #include "mods/guisebook/skin.h"
 #include "mods/guisebook/skins.h"
+#include "platform/optional_packages.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -74,6 +75,38 @@ TEST_F(wardrobe_without_skins, the_chosen_clothes_go_on_again_a_second_after_joi
     EXPECT_EQ(textures(), std::vector<std::string>{"hearthware_clothes_female3.png"});
     press("default");
     EXPECT_EQ(textures(), std::vector<std::string>{"character.png"});
+    EXPECT_EQ(me().meta().get_string("hearthware:player_skin"), "");
+}
+
+// An armour package that only remembers the skins it was given and the players it redrew.
+struct fake_armour final : package, armour_api {
+    std::map<std::string, std::string> skins;
+    int redrawn = 0;
+    void set_skin_texture(std::string_view player, std::string_view texture) override {
+        skins[std::string(player)] = texture;
+    }
+    void update_player_visuals(std::string_view) override { ++redrawn; }
+};
+
+class wardrobe_with_armour : public wardrobe_without_skins {
+protected:
+    engine::server_options options() override {
+        engine::server_options o = wardrobe_without_skins::options();
+        wh::test::load_fake_before(o, "hearthware_wardrobe", "3d_armor", armour);
+        return o;
+    }
+    fake_armour* armour = nullptr;
+};
+
+TEST_F(wardrobe_with_armour, an_armour_package_draws_the_clothes_under_the_armour) {
+    ASSERT_TRUE(armour);
+    put_up();
+    press("male2");
+    EXPECT_EQ(armour->skins.at("singleplayer"), "hearthware_clothes_male2.png");
+    EXPECT_EQ(armour->redrawn, 1);
+    EXPECT_EQ(me().meta().get_string("hearthware:player_skin"), "hearthware_clothes_male2.png");
+    press("default");
+    EXPECT_EQ(armour->skins.at("singleplayer"), "character.png");
     EXPECT_EQ(me().meta().get_string("hearthware:player_skin"), "");
 }
 

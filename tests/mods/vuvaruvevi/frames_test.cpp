@@ -61,7 +61,11 @@ TEST_F(frames, a_new_item_drops_the_old_one_and_shows_in_the_info_text) {
     EXPECT_TRUE(around(at.center(), "vuvaruvevi:item").empty());
 }
 
-TEST_F(frames, a_pedestal_drops_its_item_above_itself_when_dug) {
+TEST_F(frames, a_pedestal_is_cut_from_stone_and_drops_its_item_above_itself_when_dug) {
+    const item_stack stone("default:stone");
+    EXPECT_EQ(p().registry.craft(craft_method::normal, 3, {stone, stone, stone, {}, stone, {}, stone, stone, stone})
+                  .output.to_string(),
+              "vuvaruvevi:pedestal");
     const node_pos at{3, 1, 0};
     put_up("vuvaruvevi:pedestal", at);
     click(at, me(), item_stack("default:diamond"));
@@ -102,12 +106,7 @@ class frames_with_pistons : public frames {
 protected:
     engine::server_options options() override {
         engine::server_options o = world_fixture::options();
-        auto at = std::ranges::find(o.packages, std::string("vuvaruvevi"), &package_entry::name);
-        o.packages.insert(at, {.name = "mesecons_mvps", .load = [this](platform&, const package_set&) {
-                                   auto pkg = std::make_unique<fake_pistons>();
-                                   pistons = pkg.get();
-                                   return std::unique_ptr<package>(std::move(pkg));
-                               }});
+        wh::test::load_fake_before(o, "vuvaruvevi", "mesecons_mvps", pistons);
         return o;
     }
     fake_pistons* pistons = nullptr;
