@@ -12,14 +12,10 @@
 #include "app/window/tile_textures.h"
 #include "engine/map/world_map.h"
 #include "support/world_fixture.h"
+#include "window/map_block_input.h"
 
 namespace wh::window {
 namespace {
-
-assets::image_maker& game_maker() {
-    static assets::image_maker maker(wh::test::source_dir() / "assets");
-    return maker;
-}
 
 class glowing_faces : public engine::test::world_fixture {
 protected:
@@ -36,15 +32,7 @@ protected:
     std::vector<int> lamp_of_faces(node_pos p) {
         tile_textures tiles(game_maker());
         const look_table looks = tiles.looks(world->items());
-        auto in = std::make_unique<mesh_input>();
-        in->origin = origin;
-        for (int z = -1; z <= block_size; ++z)
-            for (int y = -1; y <= block_size; ++y)
-                for (int x = -1; x <= block_size; ++x) {
-                    const std::size_t i = std::size_t(mesh_input::index(x, y, z));
-                    in->nodes[i] = world->map().get_node(origin + node_pos{x, y, z});
-                    in->light[i] = in->nodes[i].param1;
-                }
+        const auto in = block_input(world->map(), origin);
         block_mesh mesh;
         build_mesh(*in, looks, mesh);
         const node_pos cell = p - origin;
