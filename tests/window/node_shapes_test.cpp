@@ -18,14 +18,10 @@
 #include "engine/map/node_shape.h"
 #include "engine/map/world_map.h"
 #include "support/world_fixture.h"
+#include "window/map_block_input.h"
 
 namespace wh::window {
 namespace {
-
-assets::image_maker& game_maker() {
-    static assets::image_maker maker(wh::test::source_dir() / "assets");
-    return maker;
-}
 
 // A face as drawn: its axis (0 x, 1 y, 2 z), the plane it lies in and its extent on the
 // other two axes, in sixty-fourths of a node (the boxes of the game lie on that grid).
@@ -63,15 +59,7 @@ protected:
         const content_id id = world->map().get_node(p).id;
         for (content_id other = 0; other < looks.size() && !everything; ++other)
             if (other != id && looks[other].draw != drawtype::raillike) looks[other].draw = drawtype::airlike;
-        auto in = std::make_unique<mesh_input>();
-        in->origin = origin;
-        for (int z = -1; z <= block_size; ++z)
-            for (int y = -1; y <= block_size; ++y)
-                for (int x = -1; x <= block_size; ++x) {
-                    const std::size_t i = std::size_t(mesh_input::index(x, y, z));
-                    in->nodes[i] = world->map().get_node(origin + node_pos{x, y, z});
-                    in->light[i] = 0xF0;
-                }
+        const auto in = block_input(world->map(), origin, 0xF0);
         block_mesh out;
         build_mesh(*in, looks, out);
         auto inside = [p](const std::array<vertex, 4>& q) {

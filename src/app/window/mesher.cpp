@@ -308,6 +308,17 @@ private:
         return out;
     }
 
+    // A node that glows shows at least the lamp light of its own cell (its glow, as the map
+    // holds it) on every face, whatever lies in front: lava under the unlit air of a vent's
+    // shaft, or glowstone beside a neighbour that stops light, still glows.
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 4> glowing(
+        std::array<std::pair<std::uint8_t, std::uint8_t>, 4> li, int x, int y, int z, const node_look& l) const {
+        if (l.light_source <= 0) return li;
+        const auto own = std::uint8_t((light(x, y, z) & 15) * 17);
+        for (auto& corner : li) corner.second = std::max(corner.second, own);
+        return li;
+    }
+
     void quad(std::vector<vertex>& into, const std::array<vec3, 4>& p, int layer, std::uint8_t shade,
               const std::array<std::pair<std::uint8_t, std::uint8_t>, 4>& li, std::uint32_t color, std::uint8_t wave,
               bool both_sides, std::array<std::uint8_t, 4> uv = {0, 1, 2, 3}) {
@@ -353,7 +364,7 @@ private:
                 const float* c = corners[f][i];
                 p[std::size_t(i)] = {x + c[0], y + c[1] * height, z + c[2]};
             }
-            const auto li = face_light(x, y, z, f);
+            const auto li = glowing(face_light(x, y, z, f), x, y, z, l);
             const int own = turn.from[std::size_t(f)];
             const auto& uv = turn.corner[std::size_t(f)];
             const auto wave =

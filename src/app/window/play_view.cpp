@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/console/world_session.h"
+#include "app/window/eye_position.h"
 #include "app/window/item_look.h"
 #include "app/window/marked_text.h"
 #include "engine/core/chat_host.h"
@@ -36,7 +37,6 @@ constexpr double mouse_radians_per_pixel = 0.0035;
 constexpr double mesh_budget_ms = 8;  // generating and meshing never hold a frame for long
 constexpr int most_hotbar_keys = 8;   // the keys 1 to 8
 constexpr double reach = 4.0;
-constexpr double eye_height = 1.625;
 
 const char* const controls_help[] = {
     "W A S D  walk",
@@ -343,7 +343,11 @@ camera play_view::make_camera(int w, int h) {
     player_ref p = player();
     camera cam;
     const double alpha = paused_ ? 1.0 : std::min(1.0, step_acc_ / step_s);
-    cam.eye = objects_->drawn_at(p.id(), p.pos_or({}), alpha) + vec3{0, eye_height, 0} + p.eye_offset().first / 10.0;
+    std::optional<vec3> mount;
+    if (const object_ref parent = p.attached_to(); parent.valid())
+        mount = objects_->drawn_at(parent.id(), parent.pos_or({}), alpha);
+    cam.eye =
+        eye_position(objects_->drawn_at(p.id(), p.pos_or({}), alpha), mount, p.look_horizontal(), p.eye_offset().first);
     cam.yaw = p.look_horizontal();
     cam.pitch = p.look_vertical();
     cam.aspect = double(w) / std::max(1, h);
