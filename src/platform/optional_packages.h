@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/item.h"
 #include "platform/math.h"
 #include "platform/node.h"
 #include "platform/package.h"
@@ -146,6 +147,28 @@ public:
     virtual ~armour_api() = default;
     virtual void set_skin_texture(std::string_view player, std::string_view texture) = 0;
     virtual void update_player_visuals(std::string_view player) = 0;
+};
+
+// A package of extra building shapes (stairs, slabs, panels, micro blocks and the rest), which
+// makes its whole set of a material on request.
+struct moreblocks_material {
+    std::string description;
+    group_map groups;
+    std::vector<tile> tiles;
+    node_sounds sounds;
+};
+class moreblocks {
+public:
+    static constexpr std::string_view package_name = "moreblocks";
+    virtual ~moreblocks() = default;
+    // Makes every shape of the material in modname's namespace, named after subname and
+    // crafted from recipeitem.
+    virtual void register_all(std::string_view modname, std::string_view subname, std::string_view recipeitem,
+                              const moreblocks_material& material) = 0;
+    // Makes every shape name of modname's subname an alias of the same shape of
+    // to_modname's to_subname, for materials that were renamed.
+    virtual void register_alias_all(std::string_view modname, std::string_view subname, std::string_view to_modname,
+                                    std::string_view to_subname) = 0;
 };
 
 }  // namespace wh

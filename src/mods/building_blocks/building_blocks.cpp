@@ -1,8 +1,11 @@
 // The blocks as rows for one builder, the spreads for another; the recipes name their common
-// ingredients by the decor core's material words.
+// ingredients by the decor core's material words. Where a package of extra building shapes is
+// loaded (this game has none), it makes the shapes of the nine solid blocks and of the granite,
+// and carries the old shape names of tar and marble over to the blocks'.
 #include "mods/building_blocks/building_blocks.h"
 
 #include "mods/hearthware_common/hearthware.h"
+#include "platform/optional_packages.h"
 
 namespace wh::mods {
 
@@ -29,15 +32,44 @@ struct spread_row {
 
 const std::string bb = "building_blocks:";
 
+// The shapes package, where one of that name is loaded; `shapes` is null where it offers no
+// shapes to ask for.
+struct shapes_branch {
+    bool loaded = false;
+    moreblocks* shapes = nullptr;
+};
+
+// One of the nine solid blocks: the other game's digging groups, the node, and where the shapes
+// package is loaded, its shapes of the block with the base game's stair names leading to them.
+void register_block_with_shapes(registry& r, const shapes_branch& branch, const std::string& name, item_def def) {
+    add_other_game_groups(def);
+    const std::string full = bb + name;
+    const moreblocks_material material{
+        .description = def.description, .groups = def.groups, .tiles = def.tiles, .sounds = def.sounds};
+    r.register_node(full, std::move(def));
+    if (!branch.loaded) return;
+    if (branch.shapes) branch.shapes->register_all("building_blocks", name, full, material);
+    r.register_alias("stairs:slab_" + name, bb + "slab_" + name);
+    r.register_alias("stairs:stair_" + name, bb + "stair_" + name);
+    r.register_alias("stairs:stair_inner_" + name, bb + "stair_" + name + "_inner");
+    r.register_alias("stairs:stair_outer_" + name, bb + "stair_" + name + "_outer");
+}
+
 }  // namespace
 
 building_blocks::building_blocks(platform& p, const package_set& loaded) {
     const translator S = p.translator_for("building_blocks");
     const hearthware* hw = loaded.find_as<hearthware>();
     registry& r = p.registry;
-    const bool base_game = loaded.has("default"), moreblocks = loaded.has("moreblocks");
-    const bool gloop_gravel = moreblocks && loaded.has("gloopblocks");
+    const shapes_branch shaping{.loaded = loaded.has(moreblocks::package_name),
+                                .shapes = find_optional<moreblocks>(loaded)};
+    const bool base_game = loaded.has("default"), granite = !loaded.has("technic");
+    const bool gloop_gravel = shaping.loaded && loaded.has("gloopblocks");
     auto m = [hw](std::string_view key) { return hw ? hw->material(key).value_or("") : std::string(); };
+    const std::string stick = "group:stick", tar = "group:tar_block", marble = "group:marble";
+    auto shaped = [&r](std::string out, std::vector<std::vector<std::string>> rows) {
+        r.register_craft(shaped_recipe{.output = std::move(out), .recipe = std::move(rows)});
+    };
 
     const std::pair<const char*, const char*> aliases[] = {{"adobe", "building_blocks:Adobe"},
                                                            {"fakegrass", "building_blocks:fakegrass"},
@@ -49,14 +81,33 @@ building_blocks::building_blocks(platform& p, const package_set& loaded) {
                                                            {"building_blocks:faggot", "building_blocks:sticks"},
                                                            {"tar", "building_blocks:Tar"}};
     for (const auto& [old, now] : aliases) r.register_alias(old, now);
-    if (moreblocks || loaded.has("stairs")) {
+    if (shaping.loaded || loaded.has("stairs")) {
         r.register_alias("building_blocks:slab_tar", "stairs:slab_Tar");
         r.register_alias("building_blocks:stair_tar", "stairs:stair_Tar");
         r.register_alias("building_blocks:slab_marble", "stairs:slab_Marble");
         r.register_alias("building_blocks:stair_marble", "stairs:stair_Marble");
     }
-    if (moreblocks) r.register_alias_force("moreblocks:tar", "building_blocks:Tar");
+    if (shaping.loaded) r.register_alias_force("moreblocks:tar", "building_blocks:Tar");
+    if (shaping.shapes) {
+        shaping.shapes->register_alias_all("building_blocks", "tar", "building_blocks", "Tar");
+        shaping.shapes->register_alias_all("building_blocks", "marble", "building_blocks", "Marble");
+        shaping.shapes->register_alias_all("moreblocks", "tar", "building_blocks", "Tar");
+    }
     if (gloop_gravel) r.register_alias("building_blocks:gravel_spread", "gloopblocks:slab_gravel_1");
+
+    // The granite of a stone package this game lacks, so that recipes and worlds naming it work.
+    if (granite) {
+        r.register_node(":technic:granite", {.description = S("Granite"),
+                                             .groups = {{"cracky", 1}, {"dig_stone", 2}, {"pickaxey", 5}},
+                                             .tiles = {"technic_granite.png"},
+                                             .fields = {{"_dig_hardness", hardness}}});
+        shaped("technic:granite 9", {{tar, marble, tar}, {marble, tar, marble}, {tar, marble, tar}});
+        if (shaping.shapes)
+            shaping.shapes->register_all("technic", "granite", "technic:granite",
+                                         {.description = S("Granite"),
+                                          .groups = {{"cracky", 1}, {"not_in_creative_inventory", 1}},
+                                          .tiles = {"technic_granite.png"}});
+    }
 
     std::vector<tile> grass = {"[combine:16x16^[noalpha^[colorize:#006400"};
     if (const item_def* g = base_game ? r.find("default:dirt_with_grass") : nullptr) grass = g->tiles;
@@ -93,9 +144,7 @@ building_blocks::building_blocks(platform& p, const package_set& loaded) {
             def.sunlight_propagates = true;
             def.use_texture_alpha = texture_alpha::clip;
         }
-        add_other_game_groups(def);
-        // A stair package of another game would make the block's shapes here; this game has none.
-        r.register_node(bb + b.name, std::move(def));
+        register_block_with_shapes(r, shaping, b.name, std::move(def));
     }
     for (const spread_row& s : spreads) {
         if (gloop_gravel && std::string_view(s.name) == "gravel_spread") continue;
@@ -132,11 +181,6 @@ building_blocks::building_blocks(platform& p, const package_set& loaded) {
                      .light_source = 14,
                      .sunlight_propagates = true,
                      .fields = {{"_dig_hardness", hardness}}});
-    if (!loaded.has("technic"))
-        r.register_node(":technic:granite", {.description = S("Granite"),
-                                             .groups = {{"cracky", 1}, {"dig_stone", 2}, {"pickaxey", 5}},
-                                             .tiles = {"technic_granite.png"},
-                                             .fields = {{"_dig_hardness", hardness}}});
     r.register_craftitem(bb + "sticks",
                          {.description = S("Small bundle of sticks"), .inventory_image = "building_blocks_sticks.png"});
     r.register_craftitem(bb + "tar_base",
@@ -150,13 +194,9 @@ building_blocks::building_blocks(platform& p, const package_set& loaded) {
                                        {"fleshy", {.times = {{2, 5.5}, {3, 2.8}}, .uses = 100, .maxlevel = 1}}}}});
 
     // The recipes.
-    const std::string stick = "group:stick", tar = "group:tar_block", marble = "group:marble";
     const std::string clay = m("clay_lump"), gravel = m("gravel"), coal = m("coal_lump"), glass = m("glass_block"),
                       steel = m("steel_ingot");
-    auto shaped = [&r](std::string out, std::vector<std::vector<std::string>> rows) {
-        r.register_craft(shaped_recipe{.output = std::move(out), .recipe = std::move(rows)});
-    };
-    if (moreblocks)
+    if (shaping.loaded)
         shaped(bb + "sticks 2", {{stick, "", stick}, {stick, stick, stick}, {stick, stick, stick}});
     else
         shaped(bb + "sticks", {{stick, stick}, {stick, stick}});
@@ -180,8 +220,6 @@ building_blocks::building_blocks(platform& p, const package_set& loaded) {
     shaped(bb + "Tarmac_spread 4", {{tar, tar}});
     shaped(bb + "terrycloth_towel 2", {{"farming:string", "farming:string", "farming:string"}});
     shaped(bb + "woodglass", {{"group:wood"}, {glass}});
-    if (!loaded.has("technic"))
-        shaped("technic:granite 9", {{tar, marble, tar}, {marble, tar, marble}, {tar, marble, tar}});
     r.register_craft(cooking_recipe{.output = bb + "smoothglass", .recipe = glass});
     r.register_craft(cooking_recipe{.output = bb + "Tar", .recipe = bb + "tar_base"});
     r.register_craft(fuel_recipe{.recipe = bb + "hardwood", .burntime = 28});

@@ -126,7 +126,7 @@ nether::nether(platform& p, const package_set& loaded)
                            .pkg = *this,
                            .stairs = *stairs,
                            .walls = loaded.find_as<base::walls_package>(),
-                           .shapes = find_moreblocks(loaded),
+                           .shapes = find_optional<moreblocks>(loaded),
                            .S = p.translator_for("nether")};
     // The portal framework loads first; the wormholes are the node file's first nodes.
     const bool help = loaded.has("doc_basics");

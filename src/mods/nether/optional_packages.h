@@ -1,13 +1,15 @@
 #pragma once
-// Two optional packages that this game lacks, probed by name: where none of that name is
-// loaded, or the one loaded does not offer the interface, the realm goes without.
+// A weather package that this game lacks, probed by name: where none of that name is loaded,
+// or the one loaded does not offer the interface, the realm goes without. The shapes package
+// that the realm's brick is offered to is the platform's.
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "platform/item.h"
+#include "platform/math.h"
+#include "platform/optional_packages.h"
 #include "platform/package.h"
 
 namespace wh::mods {
@@ -32,24 +34,6 @@ public:
 };
 inline climate_api* find_climate_api(const package_set& loaded) {
     return dynamic_cast<climate_api*>(loaded.find(climate_api::package_name));
-}
-
-// A package of extra building shapes, which makes its whole set of a material.
-struct moreblocks_material {
-    std::string description;
-    group_map groups;
-    std::vector<tile> tiles;
-    node_sounds sounds;
-};
-class moreblocks {
-public:
-    static constexpr std::string_view package_name = "moreblocks";
-    virtual ~moreblocks() = default;
-    virtual void register_all(std::string_view modname, std::string_view subname, std::string_view recipeitem,
-                              const moreblocks_material& material) = 0;
-};
-inline moreblocks* find_moreblocks(const package_set& loaded) {
-    return dynamic_cast<moreblocks*>(loaded.find(moreblocks::package_name));
 }
 
 }  // namespace wh::mods

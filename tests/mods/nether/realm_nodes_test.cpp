@@ -253,9 +253,11 @@ struct fake_shapes final : package, moreblocks {
     std::vector<std::string> made;
     void register_all(std::string_view modname, std::string_view subname, std::string_view recipeitem,
                       const moreblocks_material& m) override {
+        if (modname != "nether") return;  // the packages after the realm ask for theirs too
         made.push_back(std::string(modname) + ":" + std::string(subname) + " of " + std::string(recipeitem) + ", " +
                        m.description);
     }
+    void register_alias_all(std::string_view, std::string_view, std::string_view, std::string_view) override {}
 };
 
 class realm_with_optional_packages : public engine::test::world_fixture {
