@@ -246,8 +246,18 @@ void object_view::add_model(const engine::object_world::sight& s, vec3 at, float
     if (!s.texture_mod.empty()) texture += s.texture_mod;
     const gui_texture& gt = textures_.get(texture);
 
-    glm::mat4 world = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
-    world = glm::rotate(world, -yaw, glm::vec3(0, 1, 0));
+    // An entity is drawn at the size it asks for now against the one it was registered with, and
+    // pitched and rolled as it is turned. A player's size stands for the model's own, which is
+    // drawn as it is.
+    glm::vec3 scale(1);
+    float pitch = 0, roll = 0;
+    if (!s.player) {
+        if (const entity_type* t = srv_.items().entity(s.name))
+            scale = size_ratio(s.props.visual_size, t->initial_properties.visual_size);
+        pitch = float(s.rotation.x);
+        roll = float(s.rotation.z);
+    }
+    const glm::mat4 world = model_placement(gv(at - in.cam.eye), yaw, pitch, roll, scale);
     add_body(batch_for(texture),
              {plan, box, pose, skin, gt.height == gt.width, row ? row->build : assets::body_build{}}, in.time_s * speed,
              world, light);
