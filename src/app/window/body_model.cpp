@@ -64,6 +64,13 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
     }
 }
 
+glm::vec3 back_of(const body_look& look) {
+    for (const auto& part : assets::fit_body(look.plan, look.box, look.skin_layout, look.build))
+        if (part.role == assets::part_role::body)
+            return {(part.box.x0 + part.box.x1) / 2, part.box.y1, (part.box.z0 + part.box.z1) / 2};
+    return {(look.box.x0 + look.box.x1) / 2, look.box.y1, (look.box.z0 + look.box.z1) / 2};
+}
+
 glm::mat4 model_placement(glm::vec3 at, float yaw, float pitch, float roll, glm::vec3 scale) {
     glm::mat4 m = glm::translate(glm::mat4(1), at);
     m = glm::rotate(m, -yaw, glm::vec3(0, 1, 0));

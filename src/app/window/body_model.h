@@ -58,6 +58,10 @@ struct body_look {
 // middle of the box's floor.
 void add_body(std::vector<object_vertex>& out, const body_look& look, double t, const glm::mat4& world, float light);
 
+// The middle of the top of a body's trunk, in the model's own frame: where a rider sits on a
+// model that has no bones.
+glm::vec3 back_of(const body_look& look);
+
 // Where a model stands: at `at` (relative to the eye), turned by the object's rotation (yaw
 // about the upright axis, 0 facing +z; then pitch, positive lifting its +z end; then roll) and
 // scaled per axis. The model's box is its look at the size its entity was registered with, so
