@@ -58,7 +58,7 @@ const value& mob::memorize(std::string_view key, value v) {
 
 mob::step_number* mob::step_number_of(std::string_view key) {
     for (step_number& n : step_numbers_)
-        if (n.key == key) return &n;
+        if (n.key.size() == key.size() && n.key == key) return &n;
     return nullptr;
 }
 

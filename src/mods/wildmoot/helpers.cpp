@@ -24,8 +24,10 @@ double angle_diff(double a, double b) { return std::atan2(std::sin(b - a), std::
 double interp_rad(double a, double b, double w) {
     return std::atan2((1 - w) * std::sin(a) + w * std::sin(b), (1 - w) * std::cos(a) + w * std::cos(b));
 }
+// The angle between, as angle_diff gives it, found without trigonometry: every animal eases
+// its head at every step.
 double ease_weight(double dtime, double rate, double a, double b) {
-    return std::min(dtime * rate, std::abs(angle_diff(a, b)));
+    return std::min(dtime * rate, std::abs(std::remainder(b - a, 2 * pi)));
 }
 vec3 heading(double yaw) { return {-std::sin(yaw), 0, std::cos(yaw)}; }
 
