@@ -77,8 +77,8 @@ void wildmoot::head_tracking(mob& self) {
 void wildmoot::move_head(mob& self, double tyaw, double pitch) {
     const animal_keys& k = keys_of(self);
     if (!k.head) return;
-    const std::string& bone = k.head->bone;
-    const auto [bone_pos, bone_rot] = self.self.bone_position(bone);
+    animal_state& st = state_of(self);
+    const vec3 bone_rot = st.head_turn;
     const double yaw = self.self.yaw();
     double head_yaw = tyaw == yaw ? 0 : angle_diff(tyaw, yaw) / 2;
     if (std::abs(head_yaw) > head_limit) head_yaw = 0;
@@ -93,9 +93,11 @@ void wildmoot::move_head(mob& self, double tyaw, double pitch) {
         head_pitch = interp_rad(cur_pitch, target, ease_weight(self.dtime, 3, cur_pitch, target));
     }
     const double pc = k.head->pitch_correction;
-    self.self.set_bone_position(
-        bone, k.head->offset,
-        {std::clamp(head_pitch / deg, pc - 45, pc + 45), 0, std::clamp(head_yaw / deg, -45.0, 45.0)});
+    const vec3 turn{std::clamp(head_pitch / deg, pc - 45, pc + 45), 0, std::clamp(head_yaw / deg, -45.0, 45.0)};
+    if (turn == st.head_turn && st.head_turn_set) return;
+    self.self.set_bone_position(k.head->bone, k.head->offset, turn);
+    st.head_turn = turn;
+    st.head_turn_set = true;
 }
 
 void wildmoot::rotate_to_pitch(mob& self) {
