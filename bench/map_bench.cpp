@@ -44,14 +44,16 @@ struct bench_world {
     std::unique_ptr<world_map> map;
     std::unique_ptr<node_action_runner> actions;
 
-    explicit bench_world(int abm_count) {
+    explicit bench_world(int abm_count, bool animal_pack = false) {
         for (auto name : {"bench:stone", "bench:dirt", "bench:grass", "bench:sand", "bench:gravel", "bench:ore"})
             items.register_node(name, {.groups = {{"soil", 1}}});
+        items.register_node("bench:nest", {});
         std::string error;
         db = world_db::open(home.path / "world", error);
         map = std::make_unique<world_map>(items, inventories, clock, log, *db, nullptr);
         actions = std::make_unique<node_action_runner>(*map, items, random, log);
         register_actions(abm_count);
+        if (animal_pack) register_animal_pack_actions();
         items.freeze();
         items.run_mods_loaded();
         map->refresh_content();
@@ -121,6 +123,54 @@ struct bench_world {
                                .action = [this](node_pos, node, int, int) { ++fired; }});
     }
 
+    // The animal pack's sixteen: a spawn rule for each of fifteen animals, as the creature
+    // framework registers it (the rule's nodes and neighbours, interval, chance at the pack's
+    // default settings, height bounds, no catching up), and the slow clean-up of the birds'
+    // nests at the engine's default chance. Here the soil rules find the surface, and those on
+    // stone, leaves, crops or water find nothing to run on, as over open grassland.
+    void register_animal_pack_actions() {
+        constexpr int common = 20000, ambient = 6000, predator = 30000;
+        const std::vector<std::string> soil{"group:soil"}, air{"air"}, meadow{"air", "group:grass", "group:flora"};
+        struct rule {
+            const char* animal;
+            int chance;
+            double interval;
+            int min_y, max_y;
+            std::vector<std::string> nodes, neighbors;
+        };
+        const rule rules[] = {
+            {"chicken", common, 30, 0, 1024, soil, air},
+            {"cow", common, 30, 0, 1024, soil, meadow},
+            {"fox", predator, 30, 0, 1024, soil, air},
+            {"horse", common, 30, 0, 1024, soil, meadow},
+            {"rat", 2000, 60, -1, 1024, {"group:crop"}, air},
+            {"owl", predator, 60, 3, 1024, {"group:leaves"}, air},
+            {"pig", common, 30, 0, 1024, soil, air},
+            {"reindeer", common, 30, 0, 1024, soil, air},
+            {"sheep", common, 30, 0, 1024, soil, meadow},
+            {"turkey", common, 30, 0, 1024, soil, air},
+            {"wolf", predator, 30, 0, 1024, soil, air},
+            {"bat", ambient, 30, -31000, 1, {"group:stone"}, air},
+            {"bird", ambient, 60, 1, 1024, {"group:leaves"}, {"group:leaves"}},
+            {"frog", ambient, 60, -1, 8, soil, {"group:water"}},
+            {"tropical_fish", ambient, 30, -128, 1, {"group:water"}, {"group:coral"}},
+        };
+        for (const rule& r : rules)
+            actions->register_abm({.label = std::string(r.animal) + " spawning",
+                                   .nodenames = r.nodes,
+                                   .neighbors = r.neighbors,
+                                   .interval = r.interval,
+                                   .chance = r.chance,
+                                   .min_y = r.min_y,
+                                   .max_y = r.max_y,
+                                   .catch_up = false,
+                                   .action = [this](node_pos, node, int, int) { ++fired; }});
+        actions->register_abm({.label = "nest clean-up",
+                               .nodenames = {"bench:nest"},
+                               .interval = 900,
+                               .action = [this](node_pos, node, int, int) { ++fired; }});
+    }
+
     void step() {
         clock.advance(0.05);
         map->step_timers(0.05);
@@ -158,9 +208,10 @@ double thread_ms() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-// The steps of a minute of game time: the mean and the longest step.
+// The steps of a minute of game time: the mean and the longest step; with a second argument
+// of 1, the animal pack's timed actions run beside the others.
 void timed_actions_729_blocks(benchmark::State& state) {
-    bench_world w(int(state.range(0)));
+    bench_world w(int(state.range(0)), state.range(1) != 0);
     w.step();  // the blocks turn active
     double longest = 0, total = 0;
     int longest_at = 0;
@@ -182,7 +233,12 @@ void timed_actions_729_blocks(benchmark::State& state) {
     state.counters["active_blocks"] = double(w.map->active_blocks().size());
     state.counters["actions_run"] = double(w.fired);
 }
-BENCHMARK(timed_actions_729_blocks)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(timed_actions_729_blocks)
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->ArgNames({"actions", "animal_pack"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace wh::engine

@@ -1,6 +1,7 @@
 #include "app/window/body_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace wh::window {
@@ -61,6 +62,26 @@ void add_body(std::vector<object_vertex>& out, const body_look& look, double t, 
         m = glm::translate(m, glm::vec3(-part.px, -part.py, -part.pz));
         box_faces(out, part.box, m, part.faces, light, v_scale, part.solid);
     }
+}
+
+glm::vec3 back_of(const body_look& look) {
+    for (const auto& part : assets::fit_body(look.plan, look.box, look.skin_layout, look.build))
+        if (part.role == assets::part_role::body)
+            return {(part.box.x0 + part.box.x1) / 2, part.box.y1, (part.box.z0 + part.box.z1) / 2};
+    return {(look.box.x0 + look.box.x1) / 2, look.box.y1, (look.box.z0 + look.box.z1) / 2};
+}
+
+glm::mat4 model_placement(glm::vec3 at, float yaw, float pitch, float roll, glm::vec3 scale) {
+    glm::mat4 m = glm::translate(glm::mat4(1), at);
+    m = glm::rotate(m, -yaw, glm::vec3(0, 1, 0));
+    m = glm::rotate(m, -pitch, glm::vec3(1, 0, 0));
+    m = glm::rotate(m, roll, glm::vec3(0, 0, 1));
+    return glm::scale(m, scale);
+}
+
+glm::vec3 size_ratio(vec3 now, vec3 registered) {
+    auto axis = [](double n, double r) { return r > 0 && n >= 0 && std::isfinite(n) ? float(n / r) : 1.0f; };
+    return {axis(now.x, registered.x), axis(now.y, registered.y), axis(now.z, registered.z)};
 }
 
 double animation_pace(double frames_per_s) { return std::clamp(frames_per_s / 30.0, 0.3, 3.0); }

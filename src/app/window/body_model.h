@@ -12,6 +12,7 @@
 
 #include "assets/models/body_plan.h"
 #include "assets/models/model_row.h"
+#include "platform/math.h"
 
 namespace wh::window {
 
@@ -56,6 +57,20 @@ struct body_look {
 // The posed body at animation time `t` (seconds), through `world`, whose origin is the
 // middle of the box's floor.
 void add_body(std::vector<object_vertex>& out, const body_look& look, double t, const glm::mat4& world, float light);
+
+// The middle of the top of a body's trunk, in the model's own frame: where a rider sits on a
+// model that has no bones.
+glm::vec3 back_of(const body_look& look);
+
+// Where a model stands: at `at` (relative to the eye), turned by the object's rotation (yaw
+// about the upright axis, 0 facing +z; then pitch, positive lifting its +z end; then roll) and
+// scaled per axis. The model's box is its look at the size its entity was registered with, so
+// `scale` is the size it asks for now over that one: a young animal is drawn small, a rope
+// stretched along its z axis reaches as far as it says.
+glm::mat4 model_placement(glm::vec3 at, float yaw, float pitch, float roll, glm::vec3 scale);
+// The scale of a model that asks for visual size `now` and was registered at `registered`;
+// an axis registered at no size keeps its box.
+glm::vec3 size_ratio(vec3 now, vec3 registered);
 
 // How fast a pose moves for an animation of `frames_per_s`: 30 is the usual pace.
 double animation_pace(double frames_per_s);

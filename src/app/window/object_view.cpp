@@ -222,35 +222,44 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
     quad(out, {p(h, -h), p(-h, -h), p(-h, h), p(h, h)}, {1, 0, 0, 1}, light, rgba_of(0.8f));
 }
 
-void object_view::add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light,
+body_look object_view::model_look(const object_properties& props) const {
+    const assets::model_row* row = models_.find(props.mesh);
+    const assets::box3 box = row && row->box ? *row->box : box_of(props.collisionbox);
+    return {.plan = row ? row->plan : assets::guess_plan(box),
+            .box = box,
+            .skin_layout = row && row->skin_layout,
+            .build = row ? row->build : assets::body_build{}};
+}
+
+glm::vec3 object_view::own_scale(const engine::object_world::sight& s) const {
+    if (s.player) return size_ratio(s.props.visual_size, {1, 1, 1});
+    const entity_type* t = srv_.items().entity(s.name);
+    return t ? size_ratio(s.props.visual_size, t->initial_properties.visual_size) : glm::vec3(1);
+}
+
+void object_view::add_model(const engine::object_world::sight& s, const glm::mat4& placement, float light,
                             const frame_input& in) {
     const assets::model_row* row = models_.find(s.props.mesh);
-    const assets::box3 box = row && row->box ? *row->box : box_of(s.props.collisionbox);
-    const assets::body_plan plan = row ? row->plan : assets::guess_plan(box);
-    const bool skin = row && row->skin_layout;
+    body_look look = model_look(s.props);
 
     // The pose: the row's frame ranges name the animation that plays; without them, a body
     // that moves walks.
-    assets::pose pose = assets::pose::stand;
     double speed = 1;
     const double horizontal = std::hypot(s.velocity.x, s.velocity.z);
     if (s.anim && row) {
-        pose = row->pose_at(s.anim->from, s.anim->to).value_or(assets::pose::stand);
+        look.pose = row->pose_at(s.anim->from, s.anim->to).value_or(assets::pose::stand);
         speed = animation_pace(s.anim->speed);
     } else if (horizontal > 0.2) {
-        pose = assets::pose::walk;
+        look.pose = assets::pose::walk;
     }
-    if (s.attached && pose == assets::pose::stand && plan == assets::body_plan::two_legged) pose = assets::pose::sit;
+    if (s.attached && look.pose == assets::pose::stand && look.plan == assets::body_plan::two_legged)
+        look.pose = assets::pose::sit;
 
     std::string texture = worn_texture(s.props.textures, row);
     if (!s.texture_mod.empty()) texture += s.texture_mod;
     const gui_texture& gt = textures_.get(texture);
-
-    glm::mat4 world = glm::translate(glm::mat4(1), gv(at - in.cam.eye));
-    world = glm::rotate(world, -yaw, glm::vec3(0, 1, 0));
-    add_body(batch_for(texture),
-             {plan, box, pose, skin, gt.height == gt.width, row ? row->build : assets::body_build{}}, in.time_s * speed,
-             world, light);
+    look.square_skin = gt.height == gt.width;
+    add_body(batch_for(texture), look, in.time_s * speed, placement, light);
 }
 
 void object_view::add_object(const engine::object_world::sight& s, const frame_input& in) {
@@ -258,14 +267,34 @@ void object_view::add_object(const engine::object_world::sight& s, const frame_i
     if (in.hidden && s.id == *in.hidden) return;
     vec3 at = drawn_pos(s, in.alpha);
     float yaw = drawn_yaw(s.id, s.rotation.y, in.alpha);
-    // A rider moves with its mount, so the two never drift apart between steps, and faces the
-    // way its seat does: the mount's heading turned by the attachment's own turn (degrees).
+    // A model is drawn at the size it asks for against the one its box stands for, pitched and
+    // rolled as it is turned.
+    glm::vec3 scale = own_scale(s);
+    float pitch = float(s.rotation.x), roll = float(s.rotation.z);
+    // A rider moves with its mount, so the two never drift apart between steps, and is drawn at
+    // its own size times the mount's. Seated at no bone, it faces the way its seat does: the
+    // mount's heading turned by the attachment's own turn (degrees). A bone's frame is the
+    // mesh's own, which a box model lacks: a rider seated at a bone of a box model sits upright
+    // on the middle of its back, facing the way it faces.
     if (s.attached) {
-        if (auto parent = srv_.objects().pos(s.attached->parent)) {
-            const vec3 parent_drawn = drawn_at(s.attached->parent, *parent, in.alpha);
-            at = parent_drawn + (s.pos - *parent);
-            const double mount_yaw = srv_.objects().rotation(s.attached->parent).y;
-            yaw = drawn_yaw(s.attached->parent, mount_yaw, in.alpha) + float(radians(s.attached->rotation.y));
+        const object_id mount = s.attached->parent;
+        if (auto parent = srv_.objects().pos(mount)) {
+            const object_properties mount_props = srv_.objects().properties(mount);
+            const vec3 parent_drawn = drawn_at(mount, *parent, in.alpha);
+            const float mount_yaw = drawn_yaw(mount, srv_.objects().rotation(mount).y, in.alpha);
+            const vec3& mount_size = mount_props.visual_size;
+            scale *= glm::vec3(float(mount_size.x), float(mount_size.y), float(mount_size.z));
+            pitch = roll = 0;
+            if (!s.attached->bone.empty() && mount_props.visual == visual_kind::mesh) {
+                const glm::vec3 back = back_of(model_look(mount_props));
+                const glm::mat4 seat = model_placement(gv(parent_drawn), mount_yaw, 0, 0, glm::vec3(1));
+                const glm::vec3 on = glm::vec3(seat * glm::vec4(back, 1));
+                at = {on.x, on.y, on.z};
+                yaw = mount_yaw;
+            } else {
+                at = parent_drawn + (s.pos - *parent);
+                yaw = mount_yaw + float(radians(s.attached->rotation.y));
+            }
         }
     }
     const float light = std::max(light_at(at, in.sky), float(s.props.glow) / 15.0f);
@@ -273,7 +302,7 @@ void object_view::add_object(const engine::object_world::sight& s, const frame_i
     const vec3 size = s.props.visual_size;
     switch (s.props.visual) {
         case visual_kind::mesh:
-            add_model(s, at, yaw, light, in);
+            add_model(s, model_placement(gv(at - in.cam.eye), yaw, pitch, roll, scale), light, in);
             break;
         case visual_kind::cube:
             add_cube(s.props.textures, at, yaw, size, light, in);

@@ -68,7 +68,12 @@ private:
     // The heading it is drawn with, turned the short way round from the one before the step.
     float drawn_yaw(object_id id, double now, double alpha) const;
     void add_object(const engine::object_world::sight& s, const frame_input& in);
-    void add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light, const frame_input& in);
+    // The plan and box of a model, standing.
+    body_look model_look(const object_properties& props) const;
+    // The size an object asks for against the one its model's box stands for.
+    glm::vec3 own_scale(const engine::object_world::sight& s) const;
+    void add_model(const engine::object_world::sight& s, const glm::mat4& placement, float light,
+                   const frame_input& in);
     void add_item(const std::string& item, vec3 at, float yaw, float side, float light, const frame_input& in);
     void add_cube(const std::vector<std::string>& textures, vec3 at, float yaw, vec3 size, float light,
                   const frame_input& in);

@@ -236,26 +236,39 @@ screen_fields screen_view::current_fields(const screen& s) const {
     return f;
 }
 
-std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend,
-                                               const std::string& self) {
-    // The screen's panel holds its inventory lists whole, even where they reach past its size.
-    // A dropdown beside the screen is kept in view as well.
-    vec2 extent = s.size;
+screen_frame frame_of(const screen& s, float window_w, float window_h) {
+    // The screen's panel holds its inventory lists whole, even where they reach past its size,
+    // and a dropdown beside it.
+    vec2 own = s.size;
     for (const auto& e : s.elements)
         if (const auto* l = std::get_if<ui::list>(&e)) {
-            extent.x = std::max(extent.x, l->pos.x + l->width * slot_units);
-            extent.y = std::max(extent.y, l->pos.y + l->height * slot_units);
+            own.x = std::max(own.x, l->pos.x + l->width * slot_units);
+            own.y = std::max(own.y, l->pos.y + l->height * slot_units);
         } else if (const auto* d = std::get_if<ui::dropdown>(&e)) {
-            extent.x = std::max(extent.x, d->pos.x + d->size.x);
-            extent.y = std::max(extent.y, d->pos.y + d->size.y);
+            own.x = std::max(own.x, d->pos.x + d->size.x);
+            own.y = std::max(own.y, d->pos.y + d->size.y);
         }
-    // A margin of half a unit each side, and a unit more above for tabs that sit over the screen.
-    auto unit_in = [&](float window_w, float window_h) {
-        return std::min(window_w / float(std::max(1.0, extent.x + 1)), window_h / float(std::max(1.0, extent.y + 2)));
-    };
-    const float unit = unit_in(w, h);
-    const float sw = float(extent.x) * unit, sh = float(extent.y) * unit;
-    scale sc{unit, (w - sw) / 2, (h - sh) / 2 + unit / 2};
+    // A background that reaches past the panel's edges is kept in view too.
+    vec2 lo{0, 0}, hi = own;
+    for (const auto& e : s.elements)
+        if (const auto* b = std::get_if<ui::background>(&e); b && !b->fullscreen) {
+            lo = {std::min(lo.x, b->pos.x), std::min(lo.y, b->pos.y)};
+            hi = {std::max(hi.x, b->pos.x + b->size.x), std::max(hi.y, b->pos.y + b->size.y)};
+        }
+    const double across = hi.x - lo.x, down = hi.y - lo.y;
+    const float unit = std::min(window_w / float(std::max(1.0, across + 1)), window_h / float(std::max(1.0, down + 2)));
+    return {.unit = unit,
+            .ox = (window_w - float(across) * unit) / 2 - float(lo.x) * unit,
+            .oy = (window_h - float(down) * unit) / 2 + unit / 2 - float(lo.y) * unit,
+            .w = float(own.x) * unit,
+            .h = float(own.y) * unit};
+}
+
+std::optional<screen_result> screen_view::draw(const screen& s, float w, float h, const screen_backend& backend,
+                                               const std::string& self) {
+    const screen_frame frame = frame_of(s, w, h);
+    const float unit = frame.unit, sw = frame.w, sh = frame.h;
+    scale sc{unit, frame.ox, frame.oy};
     std::optional<screen_result> result;
     auto send = [&](std::string name, std::string value, bool close) {
         screen_result r{current_fields(s), close};
@@ -272,7 +285,7 @@ std::optional<screen_result> screen_view::draw(const screen& s, float w, float h
     // Text grows and shrinks with the screen's elements: at the usual window size it has its
     // usual size, whatever the screen's own size.
     const float text_scale =
-        std::clamp(unit / unit_in(usual_window_w, usual_window_h), least_gui_scale, most_gui_scale);
+        std::clamp(unit / frame_of(s, usual_window_w, usual_window_h).unit, least_gui_scale, most_gui_scale);
     ImFont* font = gui_font(usual_text_px() * text_scale);
     const float font_scale = usual_text_px() * text_scale / font->FontSize;
     ImGui::PushFont(font);

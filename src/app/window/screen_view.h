@@ -39,6 +39,15 @@ struct screen_backend {
 
 class screen_models;
 
+// Where a screen stands in a window: `unit` pixels a unit of its own, its origin at (ox, oy),
+// and its panel (its size, with the inventory lists and a dropdown that reach past it) `w` by
+// `h` pixels. The panel and a background that reaches past it stay in view, with a margin of
+// half a unit each side and a unit more above for tabs.
+struct screen_frame {
+    float unit, ox, oy, w, h;
+};
+screen_frame frame_of(const screen& s, float window_w, float window_h);
+
 // The window size at which screens, the HUD and their text have their usual size.
 inline constexpr float usual_window_w = 960, usual_window_h = 540;
 // How far they grow with the window: never below their usual size, where small text would blur.

@@ -193,17 +193,22 @@ void library::drop_items(mob& m) {
 
 // ---- Creature queries ---------------------------------------------------------------------
 
+// The players among the creature's nearby objects, in the same order, asked of the players
+// alone: a creature in a herd does not list the herd to find the one player.
 std::optional<player_ref> library::get_nearby_player(const mob& m, std::optional<double> range) {
-    if (!m.self.pos()) return std::nullopt;
-    for (const object_ref& o : m.store_nearby_objects(range))
-        if (o.is_player() && is_alive(o)) return player_ref(o, &p.players);
+    auto pos = m.self.pos();
+    if (!pos) return std::nullopt;
+    for (const object_ref& o : p.objects.players_inside_radius(*pos, m.nearby_radius(range)))
+        if (is_alive(o)) return player_ref(o, &p.players);
     return std::nullopt;
 }
 
 std::vector<player_ref> library::get_nearby_players(const mob& m, std::optional<double> range) {
     std::vector<player_ref> out;
-    for (const object_ref& o : m.store_nearby_objects(range))
-        if (o.is_player() && is_alive(o)) out.emplace_back(o, &p.players);
+    auto pos = m.self.pos();
+    if (!pos) return out;
+    for (const object_ref& o : p.objects.players_inside_radius(*pos, m.nearby_radius(range)))
+        if (is_alive(o)) out.emplace_back(o, &p.players);
     return out;
 }
 

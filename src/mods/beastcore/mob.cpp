@@ -49,19 +49,43 @@ platform& mob::api() const { return lib.p; }
 
 const value& mob::memorize(std::string_view key, value v) {
     // Found by the view: a key written every step costs no string of its own.
+    std::erase_if(step_numbers_, [key](const step_number& n) { return n.key == key; });
     auto it = perm_data.find(key);
     if (it == perm_data.end()) it = perm_data.emplace(std::string(key), value{}).first;
     it->second = std::move(v);
     return it->second;
 }
 
+mob::step_number* mob::step_number_of(std::string_view key) {
+    for (step_number& n : step_numbers_)
+        if (n.key.size() == key.size() && n.key == key) return &n;
+    return nullptr;
+}
+
+void mob::memorize_each_step(std::string_view key, double v) {
+    if (step_number* n = step_number_of(key)) {
+        n->value = v;
+        return;
+    }
+    // The plain entry gives way, rather than stand stale until the memory is read.
+    if (auto it = perm_data.find(key); it != perm_data.end()) perm_data.erase(it);
+    step_numbers_.push_back({std::string(key), v});
+}
+
+void mob::lay_step_numbers(value_map& into) const {
+    for (const step_number& n : step_numbers_) into.insert_or_assign(n.key, value(n.value));
+}
+
 void mob::forget(std::string_view key) {
+    std::erase_if(step_numbers_, [key](const step_number& n) { return n.key == key; });
     if (auto it = perm_data.find(key); it != perm_data.end()) perm_data.erase(it);
 }
 
 value mob::recall(std::string_view key) const {
     if (key == "active_time") return active_time;
     if (key == "_breath" && breath_memorized_) return _breath;
+    for (const step_number& n : step_numbers_)
+        if (n.key == key) return n.value;
     auto it = perm_data.find(key);
     return it == perm_data.end() ? value{} : it->second;
 }
@@ -69,6 +93,7 @@ value mob::recall(std::string_view key) const {
 const value_map& mob::memory() {
     if (hp) perm_data["active_time"] = active_time;
     if (breath_memorized_) perm_data["_breath"] = _breath;
+    lay_step_numbers(perm_data);
     return perm_data;
 }
 
@@ -90,6 +115,7 @@ void mob::activate(std::string_view staticdata, double dtime_s) {
 
     std::optional<value> record = deserialize(staticdata);
     if (record && !record->is_map()) record.reset();
+    step_numbers_.clear();
     std::optional<double> saved_hp;
     bool has_memory = false;
     if (record) {
@@ -139,6 +165,7 @@ void mob::activate(std::string_view staticdata, double dtime_s) {
 
 value mob::saved_record(bool draw_texture) const {
     value_map memory_now = perm_data;
+    lay_step_numbers(memory_now);
     memory_now["active_time"] = active_time;
     if (breath_memorized_) memory_now["_breath"] = _breath;
     value_map r;

@@ -157,6 +157,10 @@ public:
     void set_scale(double factor);
     void fix_attached_scale(object_ref parent);
     const value& memorize(std::string_view key, value v);
+    // A number written at every step, a countdown say: kept beside `perm_data` and laid into it
+    // whenever the memory is read whole or saved, so that the step searches no map. Recalling
+    // the key, forgetting it or memorizing it plainly see it as if it had been memorized.
+    void memorize_each_step(std::string_view key, double v);
     void forget(std::string_view key);
     value recall(std::string_view key) const;
     bool timer(double n) const;
@@ -212,6 +216,14 @@ public:
 private:
     std::shared_ptr<const mob_def> def_;
     bool breath_memorized_ = false;
+    struct step_number {
+        std::string key;
+        double value;
+    };
+    std::vector<step_number> step_numbers_;  // a few at most
+    step_number* step_number_of(std::string_view key);
+    // Lays the numbers written each step into `into`.
+    void lay_step_numbers(value_map& into) const;
     int turn_step(double target, double rate);
     int stepheight_range() const;
     vec3 wander_pos(int min, int max, std::optional<vec3> dir, bool three_d, std::optional<double> vertical_bias);

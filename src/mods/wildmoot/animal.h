@@ -66,6 +66,10 @@ struct animal_state : beastcore::pack_state {
     std::string owner;
     object_ref puncher;        // the last one
     object_ref head_tracking;  // the player watched
+    // The head bone's turn as last set (degrees), which the bone would read back: kept here so
+    // that easing the head asks the object nothing, and a turn that stays is not set again.
+    vec3 head_turn;
+    bool head_turn_set = false;
     object_ref rider;
     vec3 rider_size{1, 1, 1};  // the rider's own size before seating
     object_ref owner_target;   // recorded for assisting pets; nothing reads it

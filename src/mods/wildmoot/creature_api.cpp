@@ -73,8 +73,8 @@ void wildmoot::step_timers(mob& self) {
     st.breeding_cooldown = count_down(st.breeding_cooldown);
     st.trust_cooldown = count_down(st.trust_cooldown.value_or(0));
     if (st.breeding && st.breeding_cooldown <= breeding_end) st.breeding = false;
-    self.memorize("breeding_cooldown", st.breeding_cooldown);
-    self.memorize("trust_cooldown", *st.trust_cooldown);
+    self.memorize_each_step("breeding_cooldown", st.breeding_cooldown);
+    self.memorize_each_step("trust_cooldown", *st.trust_cooldown);
 }
 
 void wildmoot::do_growth(mob& self, double interval) {

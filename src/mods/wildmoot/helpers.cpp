@@ -24,8 +24,10 @@ double angle_diff(double a, double b) { return std::atan2(std::sin(b - a), std::
 double interp_rad(double a, double b, double w) {
     return std::atan2((1 - w) * std::sin(a) + w * std::sin(b), (1 - w) * std::cos(a) + w * std::cos(b));
 }
+// The angle between, as angle_diff gives it, found without trigonometry: every animal eases
+// its head at every step.
 double ease_weight(double dtime, double rate, double a, double b) {
-    return std::min(dtime * rate, std::abs(angle_diff(a, b)));
+    return std::min(dtime * rate, std::abs(std::remainder(b - a, 2 * pi)));
 }
 vec3 heading(double yaw) { return {-std::sin(yaw), 0, std::cos(yaw)}; }
 
@@ -75,8 +77,8 @@ void wildmoot::head_tracking(mob& self) {
 void wildmoot::move_head(mob& self, double tyaw, double pitch) {
     const animal_keys& k = keys_of(self);
     if (!k.head) return;
-    const std::string& bone = k.head->bone;
-    const auto [bone_pos, bone_rot] = self.self.bone_position(bone);
+    animal_state& st = state_of(self);
+    const vec3 bone_rot = st.head_turn;
     const double yaw = self.self.yaw();
     double head_yaw = tyaw == yaw ? 0 : angle_diff(tyaw, yaw) / 2;
     if (std::abs(head_yaw) > head_limit) head_yaw = 0;
@@ -91,9 +93,11 @@ void wildmoot::move_head(mob& self, double tyaw, double pitch) {
         head_pitch = interp_rad(cur_pitch, target, ease_weight(self.dtime, 3, cur_pitch, target));
     }
     const double pc = k.head->pitch_correction;
-    self.self.set_bone_position(
-        bone, k.head->offset,
-        {std::clamp(head_pitch / deg, pc - 45, pc + 45), 0, std::clamp(head_yaw / deg, -45.0, 45.0)});
+    const vec3 turn{std::clamp(head_pitch / deg, pc - 45, pc + 45), 0, std::clamp(head_yaw / deg, -45.0, 45.0)};
+    if (turn == st.head_turn && st.head_turn_set) return;
+    self.self.set_bone_position(k.head->bone, k.head->offset, turn);
+    st.head_turn = turn;
+    st.head_turn_set = true;
 }
 
 void wildmoot::rotate_to_pitch(mob& self) {

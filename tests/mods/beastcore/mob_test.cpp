@@ -100,6 +100,33 @@ TEST_F(creature, a_saved_creature_comes_back_whole_with_its_nested_memory) {
     EXPECT_TRUE((*text)["perm_data"].is_map());
 }
 
+// A number written at every step reads and saves exactly as one memorized plainly.
+TEST_F(creature, a_number_written_each_step_reads_and_saves_as_a_plain_memory) {
+    start();
+    mob& each = add("test:walker", {5, 0.5, 5});
+    mob& plain = add("test:walker", {8, 0.5, 5});
+    for (mob* m : {&each, &plain}) {
+        m->hp = 12;
+        m->texture_no = 1;
+        m->active_time = 3;
+        m->memorize("owner", "singleplayer");
+    }
+    each.memorize("cooldown", "old");  // a plain entry gives way to the number
+    for (double left : {30.0, 29.95, 29.9}) each.memorize_each_step("cooldown", left);
+    plain.memorize("cooldown", 29.9);
+    EXPECT_EQ(each.recall("cooldown"), value(29.9));
+    EXPECT_EQ(each.peek_staticdata(), plain.peek_staticdata());
+    EXPECT_EQ(each.memory(), plain.memory());
+
+    // A plain write or forgetting it takes over from the number.
+    each.memorize("cooldown", 5);
+    EXPECT_EQ(each.memory().at("cooldown"), value(5));
+    each.memorize_each_step("cooldown", 4);
+    each.forget("cooldown");
+    EXPECT_TRUE(each.recall("cooldown").is_nil());
+    EXPECT_FALSE(each.memory().contains("cooldown"));
+}
+
 TEST_F(creature, an_older_record_keeps_its_memory_and_draws_a_texture) {
     types["test:walker"].textures = {{"a.png"}, {"b.png"}};
     start();
