@@ -206,67 +206,63 @@ mesh_input built_block() {
     return in;
 }
 
-// The built block with a kitchen along two rows: counters of cabinets with dishwashers, and
-// microwaves and toasters on them, and TVs on the wall behind.
-mesh_input furnished_block() {
+// The built block and the pieces put into it, counted up to 50.
+struct furnishing {
+    static constexpr int pieces = 50;
     mesh_input in = built_block();
-    auto ground = [](int x, int z) { return 6 + ((x * 7 + z * 3) / 5) % 3; };
-    constexpr int pieces = 50;
     int placed = 0;
-    auto put = [&](int x, int y, int z, content_id id, std::uint8_t param2) {
+
+    static int ground(int x, int z) { return 6 + ((x * 7 + z * 3) / 5) % 3; }
+    void put(int x, int y, int z, content_id id, std::uint8_t param2) {
         if (placed == pieces) return;
         in.nodes[std::size_t(mesh_input::index(x, y, z))] = {id, 0, param2};
         ++placed;
-    };
+    }
+};
+
+// The built block with a kitchen along two rows: counters of cabinets with dishwashers, and
+// microwaves and toasters on them, and TVs on the wall behind.
+mesh_input furnished_block() {
+    furnishing f;
     for (int x = 2; x < 14; ++x)
         for (const int z : {10, 11, 12}) {
-            const int y = ground(x, z) + 1;
+            const int y = furnishing::ground(x, z) + 1;
             if (x % 4 == 1) {
-                put(x, y, z, dishwasher, std::uint8_t(z % 4));
+                f.put(x, y, z, dishwasher, std::uint8_t(z % 4));
             } else {
-                put(x, y, z, cabinet, std::uint8_t(2 + (x + z) % 4 + 8 * (x % 8)));
-                put(x, y + 1, z, x % 2 ? microwave : toaster, std::uint8_t(x % 4));
+                f.put(x, y, z, cabinet, std::uint8_t(2 + (x + z) % 4 + 8 * (x % 8)));
+                f.put(x, y + 1, z, x % 2 ? microwave : toaster, std::uint8_t(x % 4));
             }
-            if (z == 12 && x % 3 == 0) put(x, y + 3, z, tv, 0);
+            if (z == 12 && x % 3 == 0) f.put(x, y + 3, z, tv, 0);
         }
-    return in;
+    return f.in;
 }
 
 // The built block with a house in it: a stone wall with glass panes and curtains, sofas and
 // beds along it, tables on their legs, banisters up to a landing, a roof of slopes over the
 // wall, and a picket fence across the garden.
 mesh_input house_block() {
-    mesh_input in = built_block();
-    auto ground = [](int x, int z) { return 6 + ((x * 7 + z * 3) / 5) % 3; };
-    constexpr int pieces = 50;
-    int placed = 0;
-    auto put = [&](int x, int y, int z, content_id id, std::uint8_t param2) {
-        if (placed == pieces) return;
-        in.nodes[std::size_t(mesh_input::index(x, y, z))] = {id, 0, param2};
-        ++placed;
-    };
-    auto raw = [&](int x, int y, int z, content_id id) {
-        in.nodes[std::size_t(mesh_input::index(x, y, z))] = {id, 0, 0};
-    };
-    // The wall the house is built against, which the pieces are not counted in.
+    furnishing f;
+    auto ground = furnishing::ground;
+    // The wall the house is built against, which is not counted among the pieces.
     for (int x = 2; x < 14; ++x)
-        for (int y = 9; y <= 11; ++y) raw(x, y, 14, stone);
+        for (int y = 9; y <= 11; ++y) f.in.nodes[std::size_t(mesh_input::index(x, y, 14))] = {stone, 0, 0};
     for (int x = 2; x < 14; x += 3) {
-        put(x, 10, 14, pane, 0);
-        put(x + 1, 10, 14, pane, 0);
-        put(x, 10, 13, curtain, std::uint8_t(4 + 8 * (x % 16)));
-        put(x, 12, 14, slope, 2);
-        put(x + 1, 12, 14, slope, 2);
-        put(x + 2, 12, 14, slope, 2);
+        f.put(x, 10, 14, pane, 0);
+        f.put(x + 1, 10, 14, pane, 0);
+        f.put(x, 10, 13, curtain, std::uint8_t(4 + 8 * (x % 16)));
+        f.put(x, 12, 14, slope, 2);
+        f.put(x + 1, 12, 14, slope, 2);
+        f.put(x + 2, 12, 14, slope, 2);
     }
     for (int x = 2; x < 14; x += 4) {
-        put(x, ground(x, 11) + 1, 11, sofa, std::uint8_t(4 + 8 * x));
-        put(x + 2, ground(x + 2, 11) + 1, 11, bed, std::uint8_t(5 + 8 * x));
-        put(x + 1, ground(x + 1, 9) + 1, 9, table, std::uint8_t(x % 4));
-        put(x + 1, ground(x + 1, 8) + 1, 8, banister, 1);
+        f.put(x, ground(x, 11) + 1, 11, sofa, std::uint8_t(4 + 8 * x));
+        f.put(x + 2, ground(x + 2, 11) + 1, 11, bed, std::uint8_t(5 + 8 * x));
+        f.put(x + 1, ground(x + 1, 9) + 1, 9, table, std::uint8_t(x % 4));
+        f.put(x + 1, ground(x + 1, 8) + 1, 8, banister, 1);
     }
-    for (int x = 1; x < block_size; ++x) put(x, ground(x, 6) + 1, 6, picket, 0);
-    return in;
+    for (int x = 1; x < block_size; ++x) f.put(x, ground(x, 6) + 1, 6, picket, 0);
+    return f.in;
 }
 
 void mesh(benchmark::State& state, const mesh_input& in) {
