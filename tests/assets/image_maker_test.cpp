@@ -263,3 +263,29 @@ TEST(ShippedRows, HidesAndBlockFacesAreOpaque) {
 }
 
 }  // namespace wh::assets
+
+namespace wh::assets {
+
+// A silhouette's first colour is its shape: rows that gave a clear one drew a picket fence as
+// its two bands and a lava lamp's blobs as bare outlines. Each of these shows most of its
+// shape, and the clear between.
+TEST(ShippedRows, PanelsAndWiresShowTheirShapeAndTheClearBetween) {
+    image_maker maker(test::source_dir() / "assets");
+    for (const char* name :
+         {"hearthware_fence_picket.png", "hearthware_fence_picket_white_backside.png", "hearthware_fence_brass.png",
+          "hearthware_fence_barbed_wire.png", "hearthware_fence_chainlink.png", "hearthware_gate_picket_front.png",
+          "hearthware_gate_chainlink_fb.png", "hearthware_gate_barbed_wire_fb.png", "hearthware_cobweb.png",
+          "hearthware_trash_can.png", "building_blocks_grate.png", "hearthware_table_legs_wood.png",
+          "hearthware_oil_lantern.png", "daveredo_lamp_anim.png", "smoke_particle.png"}) {
+        std::optional<image> img = maker.make(name);
+        ASSERT_TRUE(img) << name;
+        int shown = 0;
+        const int all = img->width() * img->height();
+        for (int y = 0; y < img->height(); ++y)
+            for (int x = 0; x < img->width(); ++x) shown += img->at(x, y).a > 0;
+        EXPECT_GT(shown, all / 5) << name;
+        EXPECT_LT(shown, all) << name;
+    }
+}
+
+}  // namespace wh::assets

@@ -108,6 +108,25 @@ TEST(BodyPlan, ARotorTurnsItsBladesOnlyWhileItsTurningRangePlays) {
     EXPECT_EQ(turn_of(fit_body(body_plan::rotor, *fan->box)[0], body_plan::rotor, pose::walk, 0.5).roll, 0);
 }
 
+// Nodes that share one mesh but list its materials in different orders (a tabletop alone, the
+// same top on legs) each get their own row, which wins over the mesh's; the image rows leave
+// node names alone.
+TEST(ModelMaker, ANodesOwnRowWinsOverItsMeshsRow) {
+    test::temp_dir dir;
+    write(dir.path() / "pkg/models.rows",
+          "[pkg_table.obj]\ntiles = 1 1 2\n[pkg:*_legs]\ntiles = 3 3 5\n[pkg:oak_table_with_iron_legs]\ntiles = 3 5\n");
+    write(dir.path() / "pkg/images.rows", "[pkg_top.png]\npattern = solid\ncolors = 7a4a18\n");
+    const model_maker models(dir.path());
+    const image_maker images(dir.path());
+    EXPECT_EQ(models.find_node("pkg:oak_table", "pkg_table.obj")->tiles, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(models.find_node("pkg:oak_table_with_wood_legs", "pkg_table.obj")->tiles, (std::vector<int>{3, 3, 5}));
+    EXPECT_EQ(models.find_node("pkg:oak_table_with_iron_legs", "pkg_table.obj")->tiles, (std::vector<int>{3, 5}));
+    EXPECT_FALSE(models.find_node("pkg:chair", "pkg_chair.obj"));
+    EXPECT_TRUE(models.problems().empty());
+    EXPECT_TRUE(images.problems().empty()) << images.problems().front();
+    EXPECT_FALSE(images.has_row("pkg:oak_table_with_iron_legs"));
+}
+
 TEST(BodyPlan, LimbsMoveByThePose) {
     const box3 box{-0.3f, 0, -0.3f, 0.3f, 1.7f, 0.3f};
     auto parts = fit_body(body_plan::two_legged, box, true);

@@ -93,7 +93,7 @@ std::string item_look(const item_def& d) {
 item_picture picture_of(const item_def& d, const assets::model_maker* models) {
     item_picture pic(item_look(d));
     if (!drawn_as_block(d)) return pic;
-    const assets::model_row* row = models && d.drawtype == drawtype::mesh ? models->find(d.mesh) : nullptr;
+    const assets::model_row* row = models && d.drawtype == drawtype::mesh ? models->find_node(d.name, d.mesh) : nullptr;
     block_look b{.top = face_picture(d, row, top_tile),
                  .front = face_picture(d, row, front_tile),
                  .right = face_picture(d, row, right_tile)};

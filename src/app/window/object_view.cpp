@@ -206,7 +206,7 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
         return;
     }
     if (drawn_as_block(*d)) {
-        const assets::model_row* row = d->drawtype == drawtype::mesh ? models_.find(d->mesh) : nullptr;
+        const assets::model_row* row = d->drawtype == drawtype::mesh ? models_.find_node(d->name, d->mesh) : nullptr;
         std::vector<std::string> tiles;
         for (std::size_t f = 0; f < 6; ++f) tiles.push_back(still_tile(d->tiles[face_tile(*d, row, f)]));
         add_cube(tiles, at, yaw, {side, side, side}, light, in);

@@ -118,7 +118,8 @@ look_table tile_textures::looks(const registry& reg, const assets::model_maker* 
         std::vector<int> faces;
         for (const tile& t : def->tiles) faces.push_back(tile_layer(t));
         if (faces.empty()) faces.push_back(layer_of(def->name));
-        const assets::model_row* row = models && def->drawtype == drawtype::mesh ? models->find(def->mesh) : nullptr;
+        const assets::model_row* row =
+            models && def->drawtype == drawtype::mesh ? models->find_node(def->name, def->mesh) : nullptr;
         for (std::size_t f = 0; f < 6; ++f) {
             const std::size_t given = std::min(face_tile(*def, row, f), faces.size() - 1);
             l.tile[f] = faces[given];

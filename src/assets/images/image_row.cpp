@@ -458,7 +458,8 @@ std::vector<image_row> parse_image_rows(std::string_view text, std::string_view 
     std::vector<image_row> rows;
     std::map<std::string, std::size_t> index;
     for (const auto& e : file.entries) {
-        if (is_model_name(e.section) || is_schematic_name(e.section)) continue;  // the model and schematic rows' own
+        // The model and schematic rows' own.
+        if (is_model_name(e.section) || is_node_name(e.section) || is_schematic_name(e.section)) continue;
         if (e.section.empty()) {
             problems.push_back(std::string(file_name) + ":" + std::to_string(e.line) + ": a row needs a [name] first");
             continue;

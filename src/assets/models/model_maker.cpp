@@ -26,4 +26,9 @@ const model_row* model_maker::find(std::string_view name) const {
     return nullptr;
 }
 
+const model_row* model_maker::find_node(std::string_view node, std::string_view mesh) const {
+    if (const model_row* own = find(node)) return own;
+    return find(mesh);
+}
+
 }  // namespace wh::assets

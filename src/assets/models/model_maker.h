@@ -21,6 +21,8 @@ public:
     // The row of a model name, or nullptr.
     const model_row* find(std::string_view name) const;
     bool has_row(std::string_view name) const { return find(name) != nullptr; }
+    // The row that draws a node of this mesh: the node's own, else its mesh's, else nullptr.
+    const model_row* find_node(std::string_view node, std::string_view mesh) const;
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:

@@ -62,6 +62,11 @@ bool is_model_name(std::string_view name) {
     return false;
 }
 
+bool is_node_name(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    return colon != std::string_view::npos && colon > 0 && colon + 1 < name.size();
+}
+
 std::optional<body_plan> plan_named(std::string_view name) {
     auto it = plan_names.find(name);
     if (it == plan_names.end()) return std::nullopt;
@@ -135,7 +140,7 @@ std::vector<model_row> parse_model_rows(std::string_view text, std::string_view 
     std::vector<model_row> rows;
     std::map<std::string, std::size_t> index;
     for (const auto& e : file.entries) {
-        if (!is_model_name(e.section)) continue;
+        if (!is_model_name(e.section) && !is_node_name(e.section)) continue;
         auto [it, fresh] = index.try_emplace(e.section, rows.size());
         if (fresh) rows.push_back({.match = e.section});
         model_row& row = rows[it->second];

@@ -30,6 +30,9 @@
 //   [hearthware_bathroom_sink.obj]
 //   tiles = 3 1          # a node drawn as its boxes: its third tile on top, its first below and around
 //
+//   [hearthware:*_legs]  # a node's own row, over its mesh's: nodes that share one mesh may list
+//   tiles = 3 5 5 5 5 5  # its materials in different orders
+//
 //   [character.b3d]
 //   plan = two_legged
 //   skin = true              # textures use the player skin layout
@@ -102,8 +105,10 @@ struct model_row {
     std::optional<pose> pose_at(double from, std::optional<double> to = {}) const;
 };
 
-// Model files are named by these endings; image rows leave such names to the model rows.
+// Model files are named by these endings; image rows leave such names to the model rows, and
+// node names (a package, a colon, a name) too.
 bool is_model_name(std::string_view name);
+bool is_node_name(std::string_view name);
 
 std::optional<body_plan> plan_named(std::string_view name);
 

@@ -1,7 +1,8 @@
 # Runs one console script twice, each time in a fresh home with the same seed and settings,
 # and fails when the two runs did not answer alike, byte for byte. The first run keeps to one
-# core; the second has every core and a disk slowed down (SLOW_WRITES_MS), so that a save
-# still being written when the next comes due shows in the replies if the world waits on it.
+# core and reads the script with --script; the second has every core and a disk slowed down
+# (SLOW_WRITES_MS), so that a save still being written when the next comes due shows in the
+# replies if the world waits on it, and reads the same lines from standard input.
 #   -DWILDHEARTH=... -DSCRIPT=... -DWORK=... [-DSEED=N] [-DSETS=key=value;...]
 #   [-DTASKSET=path] [-DSLOW_WRITES_MS=N]
 if(NOT DEFINED SEED)
@@ -24,9 +25,11 @@ set(launch_b ${slow_disk})
 foreach(run a b)
   file(REMOVE_RECURSE ${WORK}/${run})
   file(MAKE_DIRECTORY ${WORK}/${run})
-  execute_process(COMMAND ${launch_${run}} ${WILDHEARTH} --console --home ${WORK}/${run} ${options} --script ${SCRIPT}
-                  OUTPUT_VARIABLE replies_${run} ERROR_QUIET)
 endforeach()
+execute_process(COMMAND ${launch_a} ${WILDHEARTH} --console --home ${WORK}/a ${options} --script ${SCRIPT}
+                OUTPUT_VARIABLE replies_a ERROR_QUIET)
+execute_process(COMMAND ${launch_b} ${WILDHEARTH} --console --home ${WORK}/b ${options}
+                INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE replies_b ERROR_QUIET)
 if(NOT replies_a STREQUAL replies_b)
   file(WRITE ${WORK}/a.txt "${replies_a}")
   file(WRITE ${WORK}/b.txt "${replies_b}")
