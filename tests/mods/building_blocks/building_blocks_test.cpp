@@ -7,6 +7,7 @@
 
 #include "engine/map/world_map.h"
 #include "platform/optional_packages.h"
+#include "support/stand_in_fixture.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -67,18 +68,11 @@ struct fake_shapes final : package, moreblocks {
     }
 };
 
-class building_blocks_with_shapes : public building_blocks {
-protected:
-    engine::server_options options() override {
-        engine::server_options o = world_fixture::options();
-        wh::test::load_fake_before(o, "building_blocks", "moreblocks", shapes);
-        return o;
-    }
-    fake_shapes* shapes = nullptr;
-};
+using building_blocks_with_shapes =
+    wh::test::with_stand_in<building_blocks, fake_shapes, "building_blocks", "moreblocks">;
 
 TEST_F(building_blocks_with_shapes, the_nine_blocks_and_the_granite_get_their_shapes_and_the_old_names_follow) {
-    ASSERT_TRUE(shapes);
+    ASSERT_TRUE(stand_in);
     // The granite comes with the aliases, before the blocks; each block with its digging groups.
     const std::vector<std::string> made = {
         "technic:granite of technic:granite: Granite; cracky 1, not_in_creative_inventory 1",
@@ -94,15 +88,15 @@ TEST_F(building_blocks_with_shapes, the_nine_blocks_and_the_granite_get_their_sh
         "building_blocks:Tar of building_blocks:Tar: Tar; crumbly 1, dig_generic 4, handy 1, tar_block 1",
         "building_blocks:Marble of building_blocks:Marble: Marble; cracky 3, dig_stone 2, marble 1, pickaxey 5",
     };
-    EXPECT_EQ(shapes->made, made);
-    EXPECT_EQ(shapes->materials.at("technic:granite").tiles.at(0).name, "technic_granite.png");
-    EXPECT_EQ(shapes->materials.at("building_blocks:Tar").tiles.at(0).name, "building_blocks_tar.png");
-    EXPECT_EQ(shapes->materials.at("building_blocks:fakegrass").tiles.at(0).name,
+    EXPECT_EQ(stand_in->made, made);
+    EXPECT_EQ(stand_in->materials.at("technic:granite").tiles.at(0).name, "technic_granite.png");
+    EXPECT_EQ(stand_in->materials.at("building_blocks:Tar").tiles.at(0).name, "building_blocks_tar.png");
+    EXPECT_EQ(stand_in->materials.at("building_blocks:fakegrass").tiles.at(0).name,
               p().registry.find("default:dirt_with_grass")->tiles.at(0).name);
     const std::vector<std::string> renamed = {"building_blocks:tar -> building_blocks:Tar",
                                               "building_blocks:marble -> building_blocks:Marble",
                                               "moreblocks:tar -> building_blocks:Tar"};
-    EXPECT_EQ(shapes->renamed, renamed);
+    EXPECT_EQ(stand_in->renamed, renamed);
 
     // The base game's stair names lead to the shapes, and the old tar and marble ones through them.
     for (const auto& [from, to] : {std::pair{"stairs:slab_Adobe", "building_blocks:slab_Adobe"},

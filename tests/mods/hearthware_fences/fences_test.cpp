@@ -2,6 +2,7 @@
 // other.
 #include "engine/map/world_map.h"
 #include "platform/optional_packages.h"
+#include "support/stand_in_fixture.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -54,22 +55,14 @@ struct fake_signs final : package, sign_api {
     }
 };
 
-class fences_with_signs : public fences {
-protected:
-    engine::server_options options() override {
-        engine::server_options o = world_fixture::options();
-        wh::test::load_fake_before(o, "hearthware_fences", "signs_lib", signs);
-        return o;
-    }
-    fake_signs* signs = nullptr;
-};
+using fences_with_signs = wh::test::with_stand_in<fences, fake_signs, "hearthware_fences", "signs_lib">;
 
 TEST_F(fences_with_signs, old_railings_with_signs_go_to_the_sign_package) {
-    ASSERT_TRUE(signs);
+    ASSERT_TRUE(stand_in);
     const std::vector<std::vector<std::string>> handed = {
         {"hearthware:fence_brass_with_sign", "hearthware:fence_brass", "default:sign_wall_wood_onpole"},
         {"hearthware:fence_wrought_iron_with_sign", "hearthware:fence_wrought_iron", "default:sign_wall_wood_onpole"}};
-    EXPECT_EQ(signs->posts, handed);
+    EXPECT_EQ(stand_in->posts, handed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // that needs the cell above, and the old names of the chains.
 #include "engine/map/world_map.h"
 #include "platform/optional_packages.h"
+#include "support/stand_in_fixture.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -48,20 +49,13 @@ struct fake_item_list final : package, item_list_api {
     }
 };
 
-class pictures_with_an_item_list : public pictures {
-protected:
-    engine::server_options options() override {
-        engine::server_options o = world_fixture::options();
-        wh::test::load_fake_before(o, "hearthware_pictures_and_paintings", "i3", list);
-        return o;
-    }
-    fake_item_list* list = nullptr;
-};
+using pictures_with_an_item_list =
+    wh::test::with_stand_in<pictures, fake_item_list, "hearthware_pictures_and_paintings", "i3">;
 
 TEST_F(pictures_with_an_item_list, the_paintings_fold_under_the_first) {
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->folds.size(), 1u);
-    const std::vector<std::string>& folded = list->folds.at("hearthware:painting_1");
+    ASSERT_TRUE(stand_in);
+    ASSERT_EQ(stand_in->folds.size(), 1u);
+    const std::vector<std::string>& folded = stand_in->folds.at("hearthware:painting_1");
     ASSERT_EQ(folded.size(), 19u);
     EXPECT_EQ(folded.front(), "hearthware:painting_2");
     EXPECT_EQ(folded.back(), "hearthware:painting_20");

@@ -6,6 +6,7 @@
 #include "mods/guisebook/skin.h"
 #include "mods/guisebook/skins.h"
 #include "platform/optional_packages.h"
+#include "support/stand_in_fixture.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -88,25 +89,18 @@ struct fake_armour final : package, armour_api {
     void update_player_visuals(std::string_view) override { ++redrawn; }
 };
 
-class wardrobe_with_armour : public wardrobe_without_skins {
-protected:
-    engine::server_options options() override {
-        engine::server_options o = wardrobe_without_skins::options();
-        wh::test::load_fake_before(o, "hearthware_wardrobe", "3d_armor", armour);
-        return o;
-    }
-    fake_armour* armour = nullptr;
-};
+using wardrobe_with_armour =
+    wh::test::with_stand_in<wardrobe_without_skins, fake_armour, "hearthware_wardrobe", "3d_armor">;
 
 TEST_F(wardrobe_with_armour, an_armour_package_draws_the_clothes_under_the_armour) {
-    ASSERT_TRUE(armour);
+    ASSERT_TRUE(stand_in);
     put_up();
     press("male2");
-    EXPECT_EQ(armour->skins.at("singleplayer"), "hearthware_clothes_male2.png");
-    EXPECT_EQ(armour->redrawn, 1);
+    EXPECT_EQ(stand_in->skins.at("singleplayer"), "hearthware_clothes_male2.png");
+    EXPECT_EQ(stand_in->redrawn, 1);
     EXPECT_EQ(me().meta().get_string("hearthware:player_skin"), "hearthware_clothes_male2.png");
     press("default");
-    EXPECT_EQ(armour->skins.at("singleplayer"), "character.png");
+    EXPECT_EQ(stand_in->skins.at("singleplayer"), "character.png");
     EXPECT_EQ(me().meta().get_string("hearthware:player_skin"), "");
 }
 

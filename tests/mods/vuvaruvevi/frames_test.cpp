@@ -4,6 +4,7 @@
 #include "engine/items/interaction.h"
 #include "engine/map/world_map.h"
 #include "platform/optional_packages.h"
+#include "support/stand_in_fixture.h"
 #include "support/world_fixture.h"
 
 namespace wh::mods::test {
@@ -102,19 +103,11 @@ struct fake_pistons final : package, piston_api {
     void register_stopper(std::string_view node_name) override { stoppers.emplace_back(node_name); }
 };
 
-class frames_with_pistons : public frames {
-protected:
-    engine::server_options options() override {
-        engine::server_options o = world_fixture::options();
-        wh::test::load_fake_before(o, "vuvaruvevi", "mesecons_mvps", pistons);
-        return o;
-    }
-    fake_pistons* pistons = nullptr;
-};
+using frames_with_pistons = wh::test::with_stand_in<frames, fake_pistons, "vuvaruvevi", "mesecons_mvps">;
 
 TEST_F(frames_with_pistons, pistons_cannot_move_frames_or_pedestals) {
-    ASSERT_TRUE(pistons);
-    EXPECT_EQ(pistons->stoppers, (std::vector<std::string>{"vuvaruvevi:frame", "vuvaruvevi:pedestal"}));
+    ASSERT_TRUE(stand_in);
+    EXPECT_EQ(stand_in->stoppers, (std::vector<std::string>{"vuvaruvevi:frame", "vuvaruvevi:pedestal"}));
 }
 
 }  // namespace
