@@ -225,7 +225,9 @@ void object_view::add_item(const std::string& item, vec3 at, float yaw, float si
 void object_view::add_model(const engine::object_world::sight& s, vec3 at, float yaw, float light,
                             const frame_input& in) {
     const assets::model_row* row = models_.find(s.props.mesh);
-    const assets::box3 box = row && row->box ? *row->box : box_of(s.props.collisionbox);
+    const entity_type* type = s.player ? nullptr : srv_.items().entity(s.name);
+    const assets::box3 box = drawn_box(row, box_of(s.props.collisionbox), gv(s.props.visual_size),
+                                       type ? gv(type->initial_properties.visual_size) : gv(s.props.visual_size));
     const assets::body_plan plan = row ? row->plan : assets::guess_plan(box);
     const bool skin = row && row->skin_layout;
 
