@@ -58,8 +58,8 @@ TEST(BodyPlan, EveryPlanFitsInItsBoxInEveryPose) {
     const box3 boxes[] = {{-0.4f, -0.01f, -0.4f, 0.4f, 1.2f, 0.4f},
                           {-0.3f, 0, -0.3f, 0.3f, 1.7f, 0.3f},
                           {-0.1f, 0, -0.25f, 0.1f, 0.15f, 0.25f}};
-    const body_plan plans[] = {body_plan::four_legged, body_plan::two_legged, body_plan::bird, body_plan::fish,
-                               body_plan::insect,      body_plan::serpent,    body_plan::rotor};
+    const body_plan plans[] = {body_plan::four_legged, body_plan::two_legged, body_plan::bird,  body_plan::fish,
+                               body_plan::insect,      body_plan::serpent,    body_plan::rotor, body_plan::sledge};
     for (const box3& box : boxes)
         for (body_plan plan : plans) {
             auto parts = fit_body(plan, box);
@@ -125,6 +125,35 @@ TEST(ModelMaker, ANodesOwnRowWinsOverItsMeshsRow) {
     EXPECT_TRUE(models.problems().empty());
     EXPECT_TRUE(images.problems().empty()) << images.problems().front();
     EXPECT_FALSE(images.has_row("pkg:oak_table_with_iron_legs"));
+}
+
+// A sledge is a sled with its dog before it: the dog's legs and head stand ahead of the sled's
+// bed, which lies low and wide behind it, and the dog walks as any four-legged beast does,
+// diagonal legs together, while the sled stays as it is.
+TEST(BodyPlan, ASledgeIsASledWithItsDogBeforeIt) {
+    const box3 box{-0.45f, -0.01f, -2.3f, 0.45f, 1, 0.6f};
+    const auto parts = fit_body(body_plan::sledge, box);
+    const model_part* bed = nullptr;
+    std::vector<const model_part*> legs;
+    for (const auto& p : parts) {
+        if (p.role == part_role::leg) legs.push_back(&p);
+        if (p.role == part_role::body && p.solid && (!bed || p.box.width() > bed->box.width())) bed = &p;
+    }
+    ASSERT_TRUE(bed);
+    ASSERT_EQ(legs.size(), 4u) << "one dog";
+    EXPECT_LT(bed->box.y1, box.y0 + 0.7f * box.height());
+    EXPECT_GT(bed->box.length(), 0.4f * box.length());
+    EXPECT_GT(bed->box.width(), 0.8f * box.width());
+    for (const auto* leg : legs) EXPECT_GT(leg->box.z0, bed->box.z1);
+    const auto head = std::ranges::find(parts, part_role::head, &model_part::role);
+    ASSERT_NE(head, parts.end());
+    EXPECT_GT(head->box.z0, bed->box.z1);
+
+    auto pitch = [&](int i) { return turn_of(*legs[std::size_t(i)], body_plan::sledge, pose::walk, 0.3).pitch; };
+    EXPECT_NE(pitch(0), 0);
+    EXPECT_FLOAT_EQ(pitch(0), pitch(3));
+    EXPECT_FLOAT_EQ(pitch(1), -pitch(0));
+    EXPECT_EQ(turn_of(*legs[0], body_plan::sledge, pose::stand, 0.3).pitch, 0);
 }
 
 TEST(BodyPlan, LimbsMoveByThePose) {

@@ -84,6 +84,16 @@ glm::vec3 size_ratio(vec3 now, vec3 registered) {
     return {axis(now.x, registered.x), axis(now.y, registered.y), axis(now.z, registered.z)};
 }
 
+assets::box3 drawn_box(const assets::model_row* row, const assets::box3& collision, const glm::vec3& visual_size,
+                       const glm::vec3& type_visual_size) {
+    if (!row || !row->box) return collision;
+    auto ratio = [](float now, float base) { return base > 0 && now > 0 ? now / base : 1.0f; };
+    const float sx = ratio(visual_size.x, type_visual_size.x), sy = ratio(visual_size.y, type_visual_size.y),
+                sz = ratio(visual_size.z, type_visual_size.z);
+    const assets::box3& b = *row->box;
+    return {b.x0 * sx, b.y0 * sy, b.z0 * sz, b.x1 * sx, b.y1 * sy, b.z1 * sz};
+}
+
 double animation_pace(double frames_per_s) { return std::clamp(frames_per_s / 30.0, 0.3, 3.0); }
 
 std::string worn_texture(const std::vector<std::string>& textures, const assets::model_row* row) {

@@ -54,6 +54,13 @@ struct body_look {
     assets::body_build build;
 };
 
+// The box a model is drawn in. A row's own extent is the model as its type draws it, and an
+// object resized since (a child at half its parent's size, a rope stretched to its length)
+// scales it by its visual size over its type's. Without one, the object's collision box, which
+// already follows the object's size.
+assets::box3 drawn_box(const assets::model_row* row, const assets::box3& collision, const glm::vec3& visual_size,
+                       const glm::vec3& type_visual_size);
+
 // The posed body at animation time `t` (seconds), through `world`, whose origin is the
 // middle of the box's floor.
 void add_body(std::vector<object_vertex>& out, const body_look& look, double t, const glm::mat4& world, float light);

@@ -231,10 +231,15 @@ body_look object_view::model_look(const object_properties& props) const {
             .build = row ? row->build : assets::body_build{}};
 }
 
+// A player's model stands for size 1. A look row's box is the mesh's extent at its type's size, so
+// a model drawn to it follows the object's size over its type's; one drawn to its collision box
+// follows it already, since a creature that grows resizes that box too.
 glm::vec3 object_view::own_scale(const engine::object_world::sight& s) const {
     if (s.player) return size_ratio(s.props.visual_size, {1, 1, 1});
     const entity_type* t = srv_.items().entity(s.name);
-    return t ? size_ratio(s.props.visual_size, t->initial_properties.visual_size) : glm::vec3(1);
+    const assets::model_row* row = models_.find(s.props.mesh);
+    if (!t || !row || !row->box) return glm::vec3(1);
+    return size_ratio(s.props.visual_size, t->initial_properties.visual_size);
 }
 
 void object_view::add_model(const engine::object_world::sight& s, const glm::mat4& placement, float light,

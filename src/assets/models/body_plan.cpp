@@ -406,6 +406,56 @@ std::vector<model_part> rotor(const box3& b) {
     return out;
 }
 
+// The sled is wood with iron-shod runners, and its dog is tied to it by leather: the dog wears
+// the image, and the sled shows whatever the image's colours.
+constexpr std::uint32_t sled_wood = 0x9a6a38, sled_iron = 0x4a4a50, harness_leather = 0x3a2418;
+
+// The dog stands in the front third of the box and the sled fills the rest: two runners on the
+// ground, turned up at the front, a bed on posts at the height where its driver sits, with low
+// rails along it and a handlebar at the back, and the traces from the bed's front to the dog's
+// shoulders. Only the dog moves.
+std::vector<model_part> sledge(const box3& b, const body_build& build) {
+    const float width = b.width(), height = b.height(), length = b.length();
+    const float cx = (b.x0 + b.x1) / 2, y0 = b.y0;
+    const float dog_z0 = b.z1 - 0.34f * length, sled_z1 = b.z0 + 0.6f * length;
+    // No wider than it is long, so that the dog keeps to its share of the box.
+    const float dog_half = 0.5f * std::min(0.5f * width, b.z1 - dog_z0);
+    std::vector<model_part> out =
+        four_legged(span(cx - dog_half, y0, dog_z0, cx + dog_half, y0 + 0.8f * height, b.z1), build);
+    auto plank = [&](box3 at, std::uint32_t colour) {
+        auto p = part(part_role::body, at, cx, y0, b.z0);
+        band(p, 0, 1);
+        p.solid = colour;
+        out.push_back(p);
+    };
+    const float t = std::min(0.06f * width, 0.05f * height);
+    const float bed_y0 = y0 + 0.5f * height, bed_y1 = y0 + 0.58f * height, rail = bed_y1 + 0.1f * height;
+    const float bed_z0 = b.z0 + 0.04f * length, bed_z1 = sled_z1 - 0.04f * length;
+    for (int side : {-1, 1}) {
+        const float x = cx + side * 0.4f * width;
+        plank(span(x - t, y0, b.z0, x + t, y0 + t, sled_z1), sled_iron);
+        plank(span(x - t, y0, sled_z1 - 2 * t, x + t, y0 + 0.22f * height, sled_z1), sled_iron);
+        for (float at : {0.1f, 0.5f, 0.9f}) {
+            const float z = bed_z0 + at * (bed_z1 - bed_z0);
+            plank(span(x - t / 2, y0 + t, z - t / 2, x + t / 2, bed_y0, z + t / 2), sled_wood);
+        }
+        const float edge = cx + side * 0.44f * width;
+        plank(span(std::min(edge, edge - side * t), bed_y1, bed_z0, std::max(edge, edge - side * t), rail, bed_z1),
+              sled_wood);
+        const float post = cx + side * 0.36f * width;
+        plank(span(post - t / 2, bed_y1, bed_z0, post + t / 2, y0 + 0.95f * height, bed_z0 + t), sled_wood);
+    }
+    plank(span(cx - 0.44f * width, bed_y0, bed_z0, cx + 0.44f * width, bed_y1, bed_z1), sled_wood);
+    plank(span(cx - 0.36f * width, y0 + 0.9f * height, bed_z0, cx + 0.36f * width, y0 + 0.95f * height, bed_z0 + t),
+          sled_wood);
+    // The traces run along the dog's flanks to the middle of its body.
+    const box3 dog = out.front().box;
+    const float trace_y = dog.y0 + 0.5f * dog.height(), shoulders = dog.z0 + 0.5f * dog.length();
+    for (float x : {dog.x0 - t / 2, dog.x1 + t / 2})
+        plank(span(x - t / 2, trace_y - t / 2, bed_z1, x + t / 2, trace_y + t / 2, shoulders), harness_leather);
+    return out;
+}
+
 }  // namespace
 
 std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout, const body_build& build) {
@@ -424,6 +474,8 @@ std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layo
             return serpent(box);
         case body_plan::rotor:
             return rotor(box);
+        case body_plan::sledge:
+            return sledge(box, build);
     }
     return {};
 }
@@ -450,7 +502,8 @@ part_turn turn_of(const model_part& part, body_plan plan, pose p, double t) {
                 turn.yaw = 0.12f * float(part.side);
             } else if (walking) {
                 // Diagonal pairs move together; a two-legged walker swings one leg against the other.
-                bool even = plan == body_plan::four_legged ? (part.index == 0 || part.index == 3) : part.index == 0;
+                const bool four = plan == body_plan::four_legged || plan == body_plan::sledge;
+                bool even = four ? (part.index == 0 || part.index == 3) : part.index == 0;
                 turn.pitch = 0.6f * swing * (even ? 1.f : -1.f);
             }
             break;

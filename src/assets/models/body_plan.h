@@ -45,7 +45,8 @@ struct whole_pose {
 
 // The parts of a plan inside `box`. With `skin_layout` the textures follow the player skin
 // layout (64 by 32; a 64 by 64 skin halves every v).
-// A four-legged plan follows `build`, and a bird takes its features; the others leave it aside.
+// A four-legged plan follows `build`, as a sledge's dog does, and a bird takes its features; the
+// others leave it aside.
 std::vector<model_part> fit_body(body_plan plan, const box3& box, bool skin_layout = false,
                                  const body_build& build = {});
 

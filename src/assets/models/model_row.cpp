@@ -18,6 +18,7 @@ const std::map<std::string_view, body_plan> plan_names = {
     {"insect", body_plan::insect},
     {"serpent", body_plan::serpent},
     {"rotor", body_plan::rotor},
+    {"sledge", body_plan::sledge},
 };
 
 const std::map<std::string_view, pose> pose_names = {

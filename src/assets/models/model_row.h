@@ -27,6 +27,11 @@
 //   stand = 0 0
 //   walk = 0 96                           # turning
 //
+//   [settlerkin_sledge.b3d]
+//   plan = sledge
+//   box = -0.45 -0.01 -2.3 0.45 1 0.6   # the dog over the object's own box, the sled behind it
+//   eyes = 1a1614                       # the dog wears the image and takes the features
+//
 //   [hearthware_bathroom_sink.obj]
 //   tiles = 3 1          # a node drawn as its boxes: its third tile on top, its first below and around
 //
@@ -52,7 +57,8 @@
 namespace wh::assets {
 
 // rotor: blades about a hub on a stem, turning about the axis the model faces along.
-enum class body_plan { four_legged, two_legged, bird, fish, insect, serpent, rotor };
+// sledge: a dog in harness at the front of the box drawing a sled that fills the rest.
+enum class body_plan { four_legged, two_legged, bird, fish, insect, serpent, rotor, sledge };
 enum class pose { stand, walk, strike, walk_strike, sit, lie };
 
 // A box in node units about the object's position.
@@ -88,7 +94,9 @@ struct model_row {
     bool skin_layout = false;
     body_build build;
     std::vector<frame_range> ranges;
-    // The model's extent, for objects whose own box is empty; absent: the object's box.
+    // The model's own extent, as its type draws it (a horse longer than its collision box, a
+    // fan whose box is empty); an object resized since then scales it by its visual size over
+    // its type's. Absent: the object's collision box.
     std::optional<box3> box;
     // A node mesh is drawn as its boxes, and its tiles are the mesh's materials: which of them
     // each face wears, counted from 1, top, bottom, then the sides (the last repeats). Empty:
