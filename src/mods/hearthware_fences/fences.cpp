@@ -34,14 +34,16 @@ std::string corner_of(std::string_view kind) {
     return k + "_corner";
 }
 
-std::vector<tile> faces(const std::string& stem, bool backside) {
+// In the engine's face order: top, bottom, right, left, back, front. Boards show their front face
+// under an image of its own; the other panels show their one image in front too.
+std::vector<tile> faces(const std::string& stem, bool backside, bool own_front = false) {
     const std::string side = stem + ".png";
     return {"hearthware_blanktile.png",
             "hearthware_blanktile.png",
             side,
             side,
             backside ? stem + "_backside.png" : side,
-            side};
+            own_front ? stem + "_front.png" : side};
 }
 
 // clang-format off
@@ -65,7 +67,7 @@ std::vector<panel_row> panel_rows() {
          faces(white, true), faces(white, true), "", "", {back(0.032)}, {back(0.032), left(0.032)}, 1.6, false,
          {"group:stick,group:stick,group:stick/group:stick,dye_white,group:stick/group:stick,group:stick,group:stick", 6}},
         {"privacy", "Wooden Privacy Fence", "Wooden Privacy Fence Corner", decor_material::wood,
-         faces(privacy, true), faces(privacy, true), "", "", boards, corner_boards, 3, false,
+         faces(privacy, true, true), faces(privacy, true, true), "", "", boards, corner_boards, 3, false,
          {"group:wood,group:stick,group:wood/group:wood,,group:wood/group:wood,group:stick,group:wood", 6}},
         {"barbed_wire", "Barbed Wire Fence", "Barbed Wire Fence Corner", decor_material::wood,
          {"hearthware_fence_barbed_wire.png"}, {"hearthware_fence_barbed_wire.png"},
