@@ -24,6 +24,7 @@
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
 #include "engine/map/page_returner.h"
+#include "engine/map/path_scratch.h"
 #include "engine/storage/save_batch.h"
 #include "platform/actions.h"
 #include "platform/clock.h"
@@ -364,6 +365,7 @@ private:
     page_returner page_returner_;
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
+    path_scratch path_scratch_;  // find_path's, kept from search to search
     std::uint64_t block_set_version_ = 0;
     std::uint64_t nodes_version_ = 0;
     std::set<node_pos> damaged_;
