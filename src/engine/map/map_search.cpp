@@ -17,7 +17,16 @@ constexpr int max_near_radius = 256;
 struct box {
     node_pos min, max;
     long long volume() const { return (long long)(max.x - min.x + 1) * (max.y - min.y + 1) * (max.z - min.z + 1); }
+    bool contains(node_pos p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y && p.z >= min.z && p.z <= max.z;
+    }
 };
+
+// Positions gathered block by block, put in the order of a search: z, then y, then x.
+void sort_as_searched(std::vector<node_pos>& found) {
+    std::sort(found.begin(), found.end(),
+              [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
+}
 
 box clamped(node_pos a, node_pos b) {
     auto c = [](int v) { return std::clamp(v, -world_limit, world_limit); };
@@ -102,14 +111,11 @@ std::optional<std::vector<node_pos>> find_listed(world_map& map, const box& area
             if (!wanted.contains(id)) continue;
             for (const std::uint16_t cell : list.listed) {
                 const node_pos p = origin + cell_offset(cell);
-                if (p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y &&
-                    p.z >= area.min.z && p.z <= area.max.z)
-                    found.push_back(p);
+                if (area.contains(p)) found.push_back(p);
             }
         }
     }
-    std::sort(found.begin(), found.end(),
-              [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
+    sort_as_searched(found);
     return found;
 }
 
@@ -237,13 +243,10 @@ std::vector<node_pos> world_map::find_nodes_with_meta(node_pos min, node_pos max
                 for (const auto& [index, extra] : b->extras) {
                     if (extra.meta.empty() && extra.inventory.empty()) continue;
                     const node_pos p = block_origin({bx, by, bz}) + cell_offset(index);
-                    if (p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y &&
-                        p.z >= area.min.z && p.z <= area.max.z)
-                        found.push_back(p);
+                    if (area.contains(p)) found.push_back(p);
                 }
             }
-    std::sort(found.begin(), found.end(),
-              [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
+    sort_as_searched(found);
     return found;
 }
 
