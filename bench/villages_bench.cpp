@@ -124,6 +124,7 @@ struct village_terrain {
 
     village_terrain() {
         world = std::make_unique<server>(test::world_options(home, "villages"), settings);
+        if (!world->ok()) return;
         for (const village_kind& k : village_kinds) find(k);
     }
 
@@ -172,6 +173,10 @@ void village_chunk(benchmark::State& state) {
     village_terrain& v = villages();
     const size_t k = size_t(state.range(0));
     state.SetLabel(std::string(village_kinds[k].kind));
+    if (!v.world->ok()) {
+        state.SkipWithError(("the world did not open: " + v.world->error()).c_str());
+        return;
+    }
     if (v.anchors[k] == 0) {
         state.SkipWithError("no chunk of the kind found");
         return;
@@ -190,7 +195,12 @@ BENCHMARK(village_chunk)->DenseRange(0, int(std::size(village_kinds)) - 1)->Unit
 
 // The terrain bench's surface chunks, in a line of 16 from the start, in the same game.
 void game_surface_chunk(benchmark::State& state) {
-    const terrain_gen& gen = villages().world->terrain();
+    const village_terrain& v = villages();
+    if (!v.world->ok()) {
+        state.SkipWithError(("the world did not open: " + v.world->error()).c_str());
+        return;
+    }
+    const terrain_gen& gen = v.world->terrain();
     const node_pos start = *gen.spawn_point();
     int i = 0;
     for (auto _ : state) {
