@@ -33,7 +33,9 @@ struct bench_world {
     settings_file settings{home.path() / "wildhearth.conf"};
     std::unique_ptr<server> world;
 
-    explicit bench_world(double half_width, bool damage) {
+    // `lay_out` writes settings of the world's own before it opens.
+    explicit bench_world(double half_width, bool damage, const std::function<void(settings_file&)>& lay_out = {}) {
+        if (lay_out) lay_out(settings);
         world = bench::open_flat_world(home, settings, half_width, damage);
         // Watchers spread so that every creature stands in an active block.
         int n = 0;

@@ -11,15 +11,24 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace wh::engine::bench {
 
 struct paired_blocks {
-    int small_steps;   // a block of the small world
-    int large_steps;   // a block of the large one
-    int pairs;         // blocks of each, in turn
+    int small_steps;     // a block of the small world
+    int large_steps;     // a block of the large one
+    int pairs;           // blocks of each, in turn
     int unmeasured = 2;  // steps at the start of each block
+    // The counters' names for the two worlds.
+    const char* small_name = "small";
+    const char* large_name = "large";
+    // Every other pair steps the large world first, so that neither world always follows
+    // the other.
+    bool alternate = false;
+    // Runs before each block of either world, outside its time.
+    std::function<void()> before_block = {};
 };
 
 // Mean step time in ms of each world, and the large one's against the small one's, as medians
@@ -27,6 +36,7 @@ struct paired_blocks {
 inline void step_in_pairs(benchmark::State& state, const paired_blocks& b, const std::function<void()>& step_small,
                           const std::function<void()>& step_large) {
     auto block = [&](const std::function<void()>& step, int steps) {
+        if (b.before_block) b.before_block();
         double total = 0;
         for (int i = 0; i < steps; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
@@ -39,8 +49,13 @@ inline void step_in_pairs(benchmark::State& state, const paired_blocks& b, const
     std::vector<double> small, large, ratios;
     for (auto _ : state) {
         for (int p = 0; p < b.pairs; ++p) {
-            small.push_back(block(step_small, b.small_steps));
-            large.push_back(block(step_large, b.large_steps));
+            if (b.alternate && p % 2) {
+                large.push_back(block(step_large, b.large_steps));
+                small.push_back(block(step_small, b.small_steps));
+            } else {
+                small.push_back(block(step_small, b.small_steps));
+                large.push_back(block(step_large, b.large_steps));
+            }
             ratios.push_back(large.back() / small.back());
         }
     }
@@ -49,8 +64,8 @@ inline void step_in_pairs(benchmark::State& state, const paired_blocks& b, const
         const std::size_t n = v.size();
         return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     };
-    state.counters["small_ms"] = median(small);
-    state.counters["large_ms"] = median(large);
+    state.counters[std::string(b.small_name) + "_ms"] = median(small);
+    state.counters[std::string(b.large_name) + "_ms"] = median(large);
     state.counters["ratio"] = median(ratios);
     state.counters["ratio_worst"] = *std::max_element(ratios.begin(), ratios.end());
 }

@@ -150,7 +150,10 @@ struct block_header {
     // load-time actions that run once go by this.
     std::uint32_t session_when_loaded = 0;
     bool had_objects = false;  // objects were activated from it since it loaded
-    cell_index_by_id by_id;    // kept by the timed node actions
+    cell_index_by_id by_id;    // kept by the timed node actions and the searches
+    // The version at which a search last read the block's cells one by one: a search that
+    // finds it unchanged since has its cells listed by id, for the searches after it.
+    std::uint64_t searched_version = ~std::uint64_t(0);
     // Whether a node of the block has boxes that reach out of its cell, as of `reach_version`
     // (rays look around the cells they pass only near such nodes).
     std::uint64_t reach_version = ~std::uint64_t(0);

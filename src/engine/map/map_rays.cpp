@@ -2,9 +2,7 @@
 // paths that a walker could take.
 #include <algorithm>
 #include <cmath>
-#include <queue>
 #include <set>
-#include <unordered_map>
 
 #include "engine/map/node_shape.h"
 #include "engine/map/world_map.h"
@@ -251,28 +249,23 @@ std::optional<std::vector<node_pos>> world_map::find_path(const path_request& r)
         return std::abs(p.x - goal->x) + std::abs(p.y - goal->y) + std::abs(p.z - goal->z);
     };
 
-    struct open_entry {
-        int f;
-        std::uint64_t order;
-        node_pos pos;
-        bool operator>(const open_entry& o) const { return f != o.f ? f > o.f : order > o.order; }
-    };
-    std::priority_queue<open_entry, std::vector<open_entry>, std::greater<>> open;
-    std::unordered_map<node_pos, int> cost;
-    std::unordered_map<node_pos, node_pos> parent;
+    path_scratch& reached = path_scratch_;
+    reached.start();
+    std::vector<path_scratch::open_entry>& open = reached.open;
     std::uint64_t order = 0;
-    cost[*start] = 0;
-    open.push({estimate(*start), order++, *start});
+    reached.at(*start).cost = 0;
+    open.push_back({estimate(*start), order++, *start});
     constexpr node_pos dirs[4] = {{1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, -1}};
     int visits = 0;
     while (!open.empty() && visits++ < max_path_visits) {
-        auto [f, ord, c] = open.top();
-        open.pop();
-        int g = cost[c];
+        std::pop_heap(open.begin(), open.end());
+        const auto [f, ord, c] = open.back();
+        open.pop_back();
+        const int g = reached.at(c).cost;
         if (f > g + estimate(c)) continue;  // a better way here was found after this entry
         if (c == *goal) {
             std::vector<node_pos> path{c};
-            while (path.back() != *start) path.push_back(parent[path.back()]);
+            while (path.back() != *start) path.push_back(reached.at(path.back()).parent);
             std::reverse(path.begin(), path.end());
             return path;
         }
@@ -300,12 +293,13 @@ std::optional<std::vector<node_pos>> world_map::find_path(const path_request& r)
                 }
             }
             if (!next || !in_bounds(*next)) continue;
-            int ng = g + 1 + extra;
-            auto it = cost.find(*next);
-            if (it != cost.end() && it->second <= ng) continue;
-            cost[*next] = ng;
-            parent[*next] = c;
-            open.push({ng + estimate(*next), order++, *next});
+            const int ng = g + 1 + extra;
+            path_scratch::reached& to = reached.at(*next);
+            if (to.cost <= ng) continue;
+            to.cost = ng;
+            to.parent = c;
+            open.push_back({ng + estimate(*next), order++, *next});
+            std::push_heap(open.begin(), open.end());
         }
     }
     return std::nullopt;

@@ -113,43 +113,7 @@ void node_action_runner::build() {
     }
 }
 
-const cell_index_by_id* node_action_runner::index_of(map_block& b) {
-    cell_index_by_id& index = b.by_id;
-    if (index.version == b.version) return &index;
-    index.version = b.version;
-    index.cells.clear();
-    // Many blocks are all air or all stone: one id, every cell.
-    const content_id first = b.nodes[0].id;
-    if (std::all_of(b.nodes.begin(), b.nodes.end(), [first](const node& n) { return n.id == first; })) {
-        if (first <= items_.id_count()) index.cells.emplace_back(first, id_cells{.every = true});
-        return &index;
-    }
-    // A block holds a handful of the thousands of ids: count those it holds, and touch only
-    // them afterwards (the counts are left at zero for the next block).
-    id_counts_.resize(size_t(items_.id_count()) + 1, 0);
-    id_slots_.resize(id_counts_.size(), -1);
-    ids_seen_.clear();
-    for (const node& n : b.nodes) {
-        if (n.id >= id_counts_.size()) continue;
-        if (id_counts_[n.id]++ == 0) ids_seen_.push_back(n.id);
-    }
-    std::sort(ids_seen_.begin(), ids_seen_.end());
-    for (const content_id id : ids_seen_) {
-        id_slots_[id] = int(index.cells.size());
-        index.cells.emplace_back(id, id_cells{});
-        index.cells.back().second.listed.reserve(id_counts_[id]);
-    }
-    for (int i = 0; i < block_volume; ++i) {
-        const content_id id = b.nodes[size_t(i)].id;
-        if (id < id_slots_.size() && id_slots_[id] >= 0)
-            index.cells[size_t(id_slots_[id])].second.listed.push_back(std::uint16_t(i));
-    }
-    for (const content_id id : ids_seen_) {
-        id_counts_[id] = 0;
-        id_slots_[id] = -1;
-    }
-    return &index;
-}
+const cell_index_by_id* node_action_runner::index_of(map_block& b) { return &map_.cells_by_id(b); }
 
 // The ids in a block and the 26 around it: a block where none of an action's neighbours
 // lies near cannot have a node with such a neighbour.

@@ -69,10 +69,6 @@ private:
 
     void build();
     const cell_index_by_id* index_of(map_block& b);
-    // Scratch of index_of, by content id; all zero and -1 between calls.
-    std::vector<std::uint32_t> id_counts_;
-    std::vector<int> id_slots_;
-    std::vector<content_id> ids_seen_;
     const std::vector<content_id>& ids_near(map_block& b);
     void gather_around(node_pos block, std::array<map_block*, 27>& around) const;
     const std::array<map_block*, 27>& around(map_block& b);

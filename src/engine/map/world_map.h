@@ -24,6 +24,7 @@
 #include "engine/map/map_block.h"
 #include "engine/map/map_links.h"
 #include "engine/map/page_returner.h"
+#include "engine/map/path_scratch.h"
 #include "engine/storage/save_batch.h"
 #include "platform/actions.h"
 #include "platform/clock.h"
@@ -165,6 +166,9 @@ public:
         const map_block* b = find_block(block);
         return b ? b->nodes.data() : nullptr;
     }
+    // A block's cells listed by id, brought up to date when the block changed since they were
+    // last listed. Ids past the registry's are left out.
+    const cell_index_by_id& cells_by_id(map_block& b);
     // How often the nodes or metadata of a loaded block changed, 0 when it is not loaded: while
     // the set of loaded blocks stays the same, the same count means the same nodes.
     std::uint64_t block_version(node_pos block) const {
@@ -364,6 +368,11 @@ private:
     page_returner page_returner_;
     std::vector<std::unique_ptr<map_block>> spare_blocks_;
     mutable block_cache at_hand_;
+    path_scratch path_scratch_;  // find_path's, kept from search to search
+    // Scratch of cells_by_id, by content id; all zero and -1 between calls.
+    std::vector<std::uint32_t> id_counts_;
+    std::vector<int> id_slots_;
+    std::vector<content_id> ids_seen_;
     std::uint64_t block_set_version_ = 0;
     std::uint64_t nodes_version_ = 0;
     std::set<node_pos> damaged_;

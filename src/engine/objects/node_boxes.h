@@ -28,6 +28,8 @@ public:
     int reach() const { return reach_; }
     // How far this node's boxes reach out of its cell, in whole nodes (0: they stay inside).
     int reach_of(content_id id) const { return kinds_[id].reach; }
+    // Whether this node's boxes depend on its neighbours.
+    bool connected(content_id id) const { return id < shapes_.size() && shapes_[id].turns && shapes_[id].connected; }
 
 private:
     struct entry {

@@ -269,7 +269,7 @@ object_world::node_obstacles object_world::gather_obstacles(std::uint32_t mover,
                                                             bool with_objects) {
     obstacle_list& obstacles = scratch_obstacles_;
     obstacles.clear();
-    const node_obstacles kept = gather_node_obstacles(reach, obstacles, cubes);
+    const node_obstacles kept = gather_node_obstacles(mover, reach, obstacles, cubes);
     if (kept != node_obstacles::listed) obstacles.clear_with_front(cube_cache::capacity);
     if (!with_objects) return kept;
     // Only objects whose origin lies where their box could reach into the swept box.
@@ -388,10 +388,23 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
     // another shape, or a cube past the room, puts those kept so far into the list, and all that
     // follows goes there too.
     bool listed = false;
+    // Each node listed, recorded first when the caller keeps what the read lists.
+    auto list = [&](const aabb& c, node_pos p) __attribute__((always_inline)) {
+        if (recording_) recording_->emplace_back(c, p);
+        if (c.intersects(reach)) obstacles.add_node(c, p);
+    };
     auto list_kept = [&] {
         if (listed) return;
         listed = true;
-        add_kept_cubes(reach, obstacles, cubes, false);
+        if (!recording_) {
+            add_kept_cubes(reach, obstacles, cubes, false);
+            return;
+        }
+        for (int i = 0; i < cubes.count; ++i) {
+            const int c = cubes.cubes[size_t(i)];
+            const int x = from.x + (c & 31), y = from.y + ((c >> 5) & 31), z = from.z + (c >> 10);
+            list({{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}}, {x, y, z});
+        }
     };
     auto add_cube = [&](int x, int y, int z) __attribute__((always_inline)) {
         if (widen > 0 && ring(x, y, z) > 0) return;
@@ -403,8 +416,7 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
             cubes.held = false;
             list_kept();
         }
-        const aabb c{{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}};
-        if (c.intersects(reach)) obstacles.add_node(c, {x, y, z});
+        list({{x - 0.5, y - 0.5, z - 0.5}, {x + 0.5, y + 0.5, z + 0.5}}, {x, y, z});
     };
     std::vector<aabb>& boxes = scratch_boxes_;
     for (int z = lo.z; z <= hi.z; ++z) {
@@ -440,8 +452,8 @@ bool object_world::read_nearby_node_obstacles(const aabb& reach, node_pos lo, no
                     list_kept();
                     boxes.clear();
                     boxes_.append(map_, p, n, boxes);
-                    for (const aabb& c : boxes)
-                        if (c.intersects(reach)) obstacles.add_node(c, p);
+                    recording_spoilt_ = recording_spoilt_ || boxes_.connected(n.id);
+                    for (const aabb& c : boxes) list(c, p);
                 }
             }
         }
@@ -592,8 +604,8 @@ void object_world::add_kept_cubes(const aabb& reach, obstacle_list& obstacles, c
 
 // The node boxes that touch `reach`, in the order z, y, x of their nodes; or none, when they
 // are the kept cubes that touch it.
-inline object_world::node_obstacles object_world::gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
-                                                                        cube_cache& cubes) {
+inline object_world::node_obstacles object_world::gather_node_obstacles(std::uint32_t mover, const aabb& reach,
+                                                                        obstacle_list& obstacles, cube_cache& cubes) {
     // Mostly the same cells as last time, all of them cubes, and no node changed anywhere since
     // they were last found unchanged: they hold.
     const bool unchanged = cubes.held && cubes.nodes == map_.nodes_version() && cubes.content == content_version_ &&
@@ -601,12 +613,12 @@ inline object_world::node_obstacles object_world::gather_node_obstacles(const aa
     if (unchanged && covers_cells(reach, cubes.cells)) return node_obstacles::kept;
     // Else, on a stretch of ground, the cubes of the cells it rounds to there.
     if (unchanged && cubes.ground && cubes_of_ground(reach, cubes)) return node_obstacles::kept;
-    return gather_node_obstacles_afresh(reach, obstacles, cubes);
+    return gather_node_obstacles_afresh(mover, reach, obstacles, cubes);
 }
 
 // The same, when the kept cubes may not hold.
-object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
-                                                                        cube_cache& cubes) {
+object_world::node_obstacles object_world::gather_node_obstacles_afresh(std::uint32_t mover, const aabb& reach,
+                                                                        obstacle_list& obstacles, cube_cache& cubes) {
     const int widen = boxes_.reach();
     // The common case: surroundings inside the world that span at most two blocks along each
     // axis. Moves in a row mostly look at the same blocks, found once for all of them.
@@ -657,9 +669,31 @@ object_world::node_obstacles object_world::gather_node_obstacles_afresh(const aa
                        (hi.y >> 4) - (lo.y >> 4) <= 1 && (hi.z >> 4) - (lo.z >> 4) <= 1)) {
         const std::uint64_t versions = nearby_versions(lo, hi);
         if (!same_cells || versions != cubes.blocks) {
-            return read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes)
-                       ? node_obstacles::kept_read
-                       : node_obstacles::listed;
+            if (listed_.size() <= mover) listed_.resize(std::size_t(mover) + 1);
+            listed_nodes& l = listed_[mover];
+            if (l.valid && l.lo == lo && l.hi == hi && l.blocks == versions &&
+                l.block_set == map_.block_set_version() && l.content == content_version_) {
+                cubes = l.cubes;
+                cubes.nodes = map_.nodes_version();
+                for (const auto& [box, p] : l.nodes)
+                    if (box.intersects(reach)) obstacles.add_node(box, p);
+                return node_obstacles::listed;
+            }
+            l.nodes.clear();
+            recording_ = &l.nodes;
+            recording_spoilt_ = false;
+            const bool kept = read_nearby_node_obstacles(reach, lo, hi, widen, versions, obstacles, cubes);
+            recording_ = nullptr;
+            l.valid = !kept && !recording_spoilt_;
+            if (l.valid) {
+                l.lo = lo;
+                l.hi = hi;
+                l.blocks = versions;
+                l.block_set = map_.block_set_version();
+                l.content = content_version_;
+                l.cubes = cubes;
+            }
+            return kept ? node_obstacles::kept_read : node_obstacles::listed;
         }
         cubes.nodes = map_.nodes_version();
         return node_obstacles::kept;

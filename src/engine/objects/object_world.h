@@ -376,10 +376,10 @@ private:
     };
     // `cubes` are the mover's kept cubes.
     node_obstacles gather_obstacles(std::uint32_t mover, cube_cache& cubes, const aabb& reach, bool with_objects);
-    [[gnu::always_inline]] inline node_obstacles gather_node_obstacles(const aabb& reach, obstacle_list& obstacles,
-                                                                       cube_cache& cubes);
-    [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(const aabb& reach, obstacle_list& obstacles,
-                                                                  cube_cache& cubes);
+    [[gnu::always_inline]] inline node_obstacles gather_node_obstacles(std::uint32_t mover, const aabb& reach,
+                                                                       obstacle_list& obstacles, cube_cache& cubes);
+    [[gnu::noinline]] node_obstacles gather_node_obstacles_afresh(std::uint32_t mover, const aabb& reach,
+                                                                  obstacle_list& obstacles, cube_cache& cubes);
     static bool touches_all_kept(const aabb& reach, const cube_cache& cubes);
     // Lists the cubes of the cells of a stretch of ground that `reach` rounds to, in place of
     // those listed: false when the reach rounds to cells outside it, or to more cubes than the
@@ -463,6 +463,22 @@ private:
     std::unordered_map<node_pos, std::vector<stored_object>> dormant_;  // entities of unknown types
     std::unordered_set<node_pos> left_blocks_;                          // blocks that entities left since the last save
     obstacle_list scratch_obstacles_;
+    // The nodes that the last read around a mover listed, every one the read came to, before the
+    // test against its reach, where they are more than the kept cubes (a node of another shape
+    // is near, or cubes past their room): the next move that reads the same cells of the same
+    // blocks, none of them changed, takes them from here rather than reading them again. A
+    // node whose boxes join its neighbours, which may lie beyond those blocks, keeps none.
+    struct listed_nodes {
+        bool valid = false;
+        node_pos lo, hi;
+        std::uint64_t blocks = 0, block_set = 0, content = 0;
+        cube_cache cubes;  // as the read left them
+        std::vector<std::pair<aabb, node_pos>> nodes;
+    };
+    std::vector<listed_nodes> listed_;  // by slot
+    // Where the read under way records what it lists, and whether a joining node spoilt that.
+    std::vector<std::pair<aabb, node_pos>>* recording_ = nullptr;
+    bool recording_spoilt_ = false;
     std::vector<aabb> scratch_boxes_;
     std::vector<node> scratch_nodes_;
     // The blocks the moves read, by the low six bits of the block's x and z and one of its y, so

@@ -50,7 +50,17 @@ TEST_F(Searches, AreaSearchesAcrossBlocksGiveTheSameByNamesAndByIds) {
               [](node_pos a, node_pos b) { return std::tie(a.z, a.y, a.x) < std::tie(b.z, b.y, b.x); });
     EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, {"test:dirt"}), expected);
     EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, dirt), expected);
-    const std::vector<node_pos> under_air = {{-17, 0, -1}, {-1, 0, -1}, {0, 0, -1}, {15, 0, 0}, {-1, 1, 16}};
+    // Searched again and again over blocks that change between the searches, the area gives
+    // what it holds now, in the same order.
+    map->swap_node({-18, 1, 17}, "test:dirt");
+    expected.push_back({-18, 1, 17});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, dirt), expected);
+    map->swap_node({-18, 1, 17}, "test:stone");
+    expected.pop_back();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(map->find_nodes_in_area({-20, 0, -2}, {20, 1, 17}, dirt), expected);
+    map->swap_node({-18, 1, 17}, "test:dirt");
+    const std::vector<node_pos> under_air = {{-17, 0, -1}, {-1, 0, -1}, {0, 0, -1},
+                                             {15, 0, 0},   {-1, 1, 16}, {-18, 1, 17}};
     EXPECT_EQ(map->find_nodes_in_area_under_air({-20, 0, -2}, {20, 1, 17}, dirt), under_air);
     EXPECT_EQ(map->find_node_near({14, 0, 0}, 3, dirt), (node_pos{15, 0, 0}));
     // Outside what was generated there is nothing but ignore.
