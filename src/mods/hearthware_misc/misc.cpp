@@ -19,6 +19,15 @@ const std::vector<sixteenths> ahead_too{{-8, -8, -8, 8, 8, 24}};
 const std::vector<sixteenths> right_too{{-8, -8, -8, 24, 8, 8}};
 const std::vector<sixteenths> wall_panel{{-8, -8, -1, 8, 8, 1}};
 const std::vector<sixteenths> back_half{{-8, -8, 0, 8, 8, 8}};
+const std::vector<sixteenths> pot_round{{-6, -8, -6, 6, 4, 6}};
+const std::vector<sixteenths> tank_box{{-8, -8, -5, 8, 4, 5}};
+const std::vector<sixteenths> board_on_wheels{{-3, -8, -7, 3, -6, 7}};
+const std::vector<sixteenths> cup_on_a_stand{{-3, -8, -3, 3, -6, 3}, {-1, -6, -1, 1, -3, 1}, {-3, -3, -3, 3, 3, 3}};
+const std::vector<sixteenths> bench_under_a_bar{
+    {-3, -3, -7, 3, -1, 5}, {-1, -8, -6, 1, -3, 4},  // the pad on its stand
+    {-6, -8, 4, -5, 5, 5}, {5, -8, 4, 6, 5, 5},      // the uprights
+    {-8, 5, 4, 8, 6, 5},                             // the bar across them
+};
 const group_map snappy{{"snappy", 3}};
 const std::string plastic = "plastic_sheet";
 
@@ -61,6 +70,7 @@ void hearthware_misc::register_decor() {
                          .groups = {{"snappy", 3}, {"potting_soil", 1}},
                          .tiles = {"hearthware_flower_pot_" + std::string(colour) + ".png", soil},
                          .mesh = "hearthware_flowerpot.obj",
+                         .box = pot_round,
                          .recipes = {{std::move(grid)}}};
     };
     // clang-format off
@@ -112,15 +122,17 @@ void hearthware_misc::register_decor() {
         {.name = "dvd_cd_cabinet", .label = "DVD/CD cabinet",
          .groups = {{"choppy", 2}, {"oddly_breakable_by_hand", 2}},
          .tiles = {"default_wood", "hearthware_dvdcd_cabinet_front.png", "hearthware_dvdcd_cabinet_back.png"},
-         .mesh = "hearthware_dvd_cabinet.obj", .select = back_half,
+         .mesh = "hearthware_dvd_cabinet.obj", .select = back_half, .collide = back_half,
          .recipes = {{"hearthware:dvd_player,hearthware:kitchen_cabinet_colorable", 1, "", true}}},
         {.name = "trophy", .label = "Trophy", .groups = snappy, .tiles = {"default_wood", "hearthware_generic_metal_gold.png"},
-         .mesh = "hearthware_trophy.obj", .image = "hearthware_trophy_inv.png", .walkable = false,
+         .mesh = "hearthware_trophy.obj", .select = cup_on_a_stand, .image = "hearthware_trophy_inv.png",
+         .walkable = false,
          .recipes = {{"default:gold_ingot,,default:gold_ingot/,default:gold_ingot,/group:wood,default:gold_ingot,group:wood", 3}}},
         {.name = "sportbench", .label = "Sport bench", .groups = snappy,
          .tiles = {"hearthware_generic_metal_wrought_iron.png", "hearthware_generic_metal_bright.png",
                    tinted("hearthware_generic_metal.png", color_black), "wool_black"},
-         .mesh = "hearthware_sport_bench.obj", .image = "hearthware_sport_bench_inv.png", .walkable = false,
+         .mesh = "hearthware_sport_bench.obj", .select = bench_under_a_bar, .image = "hearthware_sport_bench_inv.png",
+         .walkable = false,
          .recipes = {{"stairs:slab_steelblock,steel_bar,stairs:slab_steelblock/default:steel_ingot,wool:black,"
                       "default:steel_ingot/default:steel_ingot,wool:black,default:steel_ingot"}}},
         {.name = "dartboard", .label = "Dartboard",
@@ -194,6 +206,7 @@ void hearthware_misc::register_fishtank() {
                       "hearthware_fishtank_fishes" + suffix + ".png", "hearthware_fishtank_gravel" + suffix + ".png",
                       "hearthware_fishtank_water_top" + suffix + ".png", "hearthware_fishtank_sides" + suffix + ".png"},
             .mesh = "hearthware_fishtank.obj",
+            .box = tank_box,
             .alpha = texture_alpha::blend};
         if (suffix.empty()) {
             row.recipes = {
@@ -219,6 +232,7 @@ void hearthware_misc::register_plain_nodes() {
                    .groups = snappy,
                    .tiles = {"hearthware_skateboard.png"},
                    .mesh = "hearthware_skateboard.obj",
+                   .select = board_on_wheels,
                    .image = "hearthware_skateboard_inv.png",
                    .alpha = texture_alpha::clip,
                    .walkable = false,

@@ -55,6 +55,21 @@ const std::vector<sixteenths> office_chair_reach{{-8, -8, -8, 8, 14.5, 8}};
 const std::vector<sixteenths> office_chair_body{{-5, -8, -5, 5, 0, 5}, {-5, 0, 3, 5, 14.5, 5}};
 const group_map kitchen_chair_groups{{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}};
 
+// Chairs and armchairs on the wall-mounted palette turn as wall pieces do, and their facing
+// names the wall a quarter turn to the placer's left of his look: the chair lies on its right
+// side against that wall, facing him. So their boxes are given lying: the chair's own up along
+// +z, its back at +x, its sides at -y and +y.
+const std::vector<sixteenths> kitchen_chair{
+    {-6, -6, -8, -4, -4, -2}, {4, -6, -8, 6, -4, -2}, {-6, 4, -8, -4, 6, -2}, {4, 4, -8, 6, 6, -2},  // legs
+    {-6, -6, -2, 6, 6, 0},                                                                            // seat
+    {4, -6, 0, 6, 6, 8},                                                                              // back
+};
+const std::vector<sixteenths> armchair_shape{
+    {-8, -8, -8, 8, 8, -2},                        // base and cushion
+    {4, -8, -2, 8, 8, 8},                          // back
+    {-8, -8, -2, 4, -5, 3}, {-8, 5, -2, 4, 8, 3},  // arms
+};
+
 // The chair and bench file of the package: its texts are fixed, not translated.
 const decor_row plain_seats[] = {
     {.name = "deckchair", .label = "Deck Chair", .material = decor_material::wood,
@@ -88,12 +103,13 @@ const decor_row plain_seats[] = {
                   "hearthware:bench_large_2_left"}}},
     {.name = "kitchen_chair_wood", .label = "Kitchen chair", .groups = kitchen_chair_groups,
      .tiles = {"plain_wood", "plain_wood"}, .turns = paramtype2::wallmounted, .mesh = "hearthware_kitchen_chair.obj",
-     .image = "hearthware_chair_wood_inv.png", .burns_s = 15,
+     .box = kitchen_chair, .image = "hearthware_chair_wood_inv.png", .burns_s = 15,
      .recipes = {{"group:stick,/group:wood,group:wood/group:stick,group:stick", 2}}},
     {.name = "kitchen_chair_padded", .label = "Kitchen chair",
      .groups = {{"snappy", 2}, {"choppy", 2}, {"oddly_breakable_by_hand", 2}, {"tintw_param2_colorable", 1}},
      .tiles = {"plain_wood", "wool_white"}, .palette = palette_type::wallmounted,
-     .mesh = "hearthware_kitchen_chair.obj", .image = "hearthware_chair_padded_inv.png", .burns_s = 15,
+     .mesh = "hearthware_kitchen_chair.obj", .box = kitchen_chair, .image = "hearthware_chair_padded_inv.png",
+     .burns_s = 15,
      .recipes = {{"hearthware:kitchen_chair_wood,wool_white", 1, "", true}}},
     {.name = "office_chair_basic", .label = "Basic office chair", .material = decor_material::wood,
      .tiles = {"hearthware_office_chair_basic.png"}, .mesh = "hearthware_office_chair_basic.obj",
@@ -188,6 +204,8 @@ void loungekit::register_armchairs() {
         .mesh = "loungekit_armchair.obj",
         .paramtype_light = true,
         .paramtype2 = paramtype2::colorwallmounted,
+        .node_box = boxes(armchair_shape),
+        .selection_box = boxes(armchair_shape),
     };
     loungekit_chair.groups["axey"] = 5;
     one_seat(loungekit_chair);
@@ -203,6 +221,7 @@ void loungekit::register_armchairs() {
                                        tinted(hw_.textures().default_wood, 0xffffffff)},
                              .palette = palette_type::wallmounted,
                              .mesh = "roomcraft_armchair.obj",
+                             .box = armchair_shape,
                              .image = "hearthware_armchair_inv.png",
                              .burns_s = 30,
                              .recipes = {{"wool_white,/group:wood,group:wood/wool_white,wool_white", 2}}};

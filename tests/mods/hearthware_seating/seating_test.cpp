@@ -1,6 +1,8 @@
 // Seating: the sofa's seat cells, placement refused over a cell that is not plain air or that
-// someone else owns, and the old one-colour seats turned into coloured ones.
+// someone else owns, chairs that stand upright facing the player, and the old one-colour seats
+// turned into coloured ones.
 #include "mods/hearthware_seating/seating.h"
+#include "engine/map/node_shape.h"
 #include "mods/hearthware_seating/room_fixture.h"
 #include "mods/tintwheel/tintwheel.h"
 
@@ -53,6 +55,35 @@ TEST_F(seating, a_sofa_without_room_goes_again_and_stays_in_hand) {
         EXPECT_EQ(name_at(r.at), "air") << r.sofa;
         EXPECT_EQ(chat(), r.said) << r.sofa;
     }
+}
+
+// A chair placed facing any way has its back away from the player who placed it and room to
+// sit in front of it: neither a whole block nor a chair lying on its back.
+TEST_F(seating, chairs_and_armchairs_stand_upright_with_their_back_away_from_the_placer) {
+    const vec3 ahead[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+    int placed = 0;
+    for (const char* chair : {"hearthware:kitchen_chair_wood", "hearthware:kitchen_chair_padded", "hearthware:armchair",
+                              "loungekit:armchair"})
+        for (int facedir = 0; facedir < 4; ++facedir) {
+            look(facedir, me());
+            const node_pos at{placed % 8 * 2, 1, 5 + placed / 8 * 2};
+            ++placed;
+            place(me(), item_stack(chair), at);
+            const node n = p().map.get_node(at);
+            ASSERT_EQ(name_at(at), chair);
+            const std::vector<aabb> boxes = engine::collision_boxes(p().registry.def(n.id), n);
+            ASSERT_EQ(boxes, engine::selection_boxes(p().registry.def(n.id), n)) << chair;
+            auto solid = [&](vec3 v) {
+                return std::ranges::any_of(boxes, [&](const aabb& b) {
+                    return v.x > b.min.x && v.x < b.max.x && v.y > b.min.y && v.y < b.max.y && v.z > b.min.z &&
+                           v.z < b.max.z;
+                });
+            };
+            const vec3 back = ahead[facedir] * 0.3 + vec3{0, 0.3, 0};
+            const vec3 seat_space = -ahead[facedir] * 0.3 + vec3{0, 0.3, 0};
+            EXPECT_TRUE(solid(back)) << chair << " facing " << facedir;
+            EXPECT_FALSE(solid(seat_space)) << chair << " facing " << facedir;
+        }
 }
 
 TEST_F(seating, old_seats_become_coloured_once_with_their_dye) {
