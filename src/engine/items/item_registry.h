@@ -32,7 +32,7 @@ public:
     item_registry(const item_registry&) = delete;
     item_registry& operator=(const item_registry&) = delete;
 
-    // Loading ends: names get ids, groups id sets, recipes their index.
+    // Loading ends: names get ids and groups id sets; recipes are indexed at the first look-up.
     void freeze();
     // The all-loaded callbacks, in registration order (once).
     void run_mods_loaded();
@@ -105,6 +105,10 @@ private:
     void add_item(std::string_view name, item_def def, item_type type);
     void edited(content_id id);
     void ensure_groups() const;
+    void add_group_ids(content_set& out, std::string_view groups) const;
+    // What a name resolves to through the aliases: the name itself or an alias's target, as
+    // stored here (good until the next registration).
+    std::string_view resolved(std::string_view name) const;
     item_def* find_mut(std::string_view name);
 
     bool frozen_ = false;
@@ -118,14 +122,14 @@ private:
     // handlers hold references to definitions across callbacks that may register more.
     std::deque<item_def> by_id_;
     name_index ids_;
-    // Once frozen, every definition sorted by name, as of `sorted_version_`: the all-loaded
-    // callbacks of many packages walk the whole list.
-    mutable std::vector<const item_def*> sorted_;
-    mutable std::uint64_t sorted_version_ = 0;
+    // Once frozen, every definition sorted by name, kept so as names come and go: the
+    // all-loaded callbacks of many packages walk the whole list. Definitions stay where they
+    // are when edited, so only a new or removed name changes it.
+    std::vector<const item_def*> sorted_;
     // Rebuilt on the first look-up after an edit, so a callback that edits a thousand
     // definitions pays once.
     mutable bool groups_dirty_ = true;
-    mutable std::unordered_map<std::string, std::vector<content_id>, text_hash, std::equal_to<>> group_members_;
+    mutable std::unordered_map<std::string, content_set, text_hash, std::equal_to<>> group_members_;
 
     std::map<std::string, std::string, std::less<>> aliases_;
     std::map<std::string, entity_type, std::less<>> entities_;
