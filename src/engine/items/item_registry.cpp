@@ -75,10 +75,10 @@ item_def unknown_def() {
 }  // namespace
 
 item_registry::item_registry() : version_(next_definitions_version()), crafts_(std::make_unique<craft_book>()) {
-    by_id_.assign(content_ignore + 1, unknown_def());
-    by_id_[content_air] = air_def();
-    by_id_[content_ignore] = ignore_def();
-    by_id_[content_unknown] = unknown_def();
+    by_id_.reserve(content_ignore + 1);
+    for (content_id id = 0; id <= content_ignore; ++id) by_id_.push_back(std::make_unique<item_def>(unknown_def()));
+    *by_id_[content_air] = air_def();
+    *by_id_[content_ignore] = ignore_def();
     ids_.emplace("air", content_air);
     ids_.emplace("ignore", content_ignore);
     ids_.emplace("unknown", content_unknown);
@@ -95,19 +95,23 @@ void item_registry::add_item(std::string_view raw_name, item_def def, item_type 
     def.name = name;
     def.type = type;
     if (!frozen_) {
-        loading_.insert_or_assign(name, std::move(def));
+        if (auto [it, fresh] = loading_.try_emplace(name); fresh) {
+            it->second = std::make_unique<item_def>(std::move(def));
+        } else {
+            *it->second = std::move(def);
+        }
         return;
     }
     // Once frozen a name keeps its id; a new name takes the next free one.
     if (auto it = ids_.find(name); it != ids_.end()) {
-        by_id_[it->second] = std::move(def);
+        *by_id_[it->second] = std::move(def);
         edited(it->second);
         return;
     }
     content_id id = content_id(by_id_.size());
-    by_id_.push_back(std::move(def));
+    by_id_.push_back(std::make_unique<item_def>(std::move(def)));
     ids_.emplace(name, id);
-    sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), name, name_before), &by_id_.back());
+    sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), name, name_before), by_id_.back().get());
     edited(id);
 }
 
@@ -135,11 +139,11 @@ item_def* item_registry::find_mut(std::string_view name) {
     std::string_view n = resolved(strip_colon(name));
     if (!frozen_) {
         auto it = loading_.find(n);
-        return it == loading_.end() ? nullptr : &it->second;
+        return it == loading_.end() ? nullptr : it->second.get();
     }
     auto it = ids_.find(n);
     if (it == ids_.end() || is_builtin(n)) return nullptr;
-    return &by_id_[it->second];
+    return by_id_[it->second].get();
 }
 
 bool item_registry::override_item(std::string_view name, const std::function<void(item_def&)>& edit) {
@@ -170,7 +174,7 @@ void item_registry::unregister_item(std::string_view raw_name) {
     if (auto at = std::lower_bound(sorted_.begin(), sorted_.end(), name, name_before);
         at != sorted_.end() && (*at)->name == name)
         sorted_.erase(at);
-    by_id_[id] = unknown_def();
+    *by_id_[id] = unknown_def();
     edited(id);
 }
 
@@ -208,8 +212,10 @@ void item_registry::freeze() {
     content_id next = 0;
     for (auto& [name, def] : loading_) {
         while (next >= content_unknown && next <= content_ignore) ++next;
+        // The first few take the places made for them; the others keep the allocation they
+        // were loaded in.
         if (next < by_id_.size()) {
-            by_id_[next] = std::move(def);
+            *by_id_[next] = std::move(*def);
         } else {
             by_id_.push_back(std::move(def));
         }
@@ -219,7 +225,7 @@ void item_registry::freeze() {
     loading_.clear();
     sorted_.clear();
     sorted_.reserve(ids_.size());
-    for (const auto& [name, id] : ids_) sorted_.push_back(&by_id_[id]);
+    for (const auto& [name, id] : ids_) sorted_.push_back(by_id_[id].get());
     std::sort(sorted_.begin(), sorted_.end(), [](const item_def* a, const item_def* b) { return a->name < b->name; });
     frozen_ = true;
     groups_dirty_ = true;
@@ -252,7 +258,7 @@ void item_registry::ensure_groups() const {
     groups_dirty_ = false;
     group_members_.clear();
     for (size_t id = 0; id < by_id_.size(); ++id) {
-        const item_def& d = by_id_[id];
+        const item_def& d = *by_id_[id];
         if (auto it = ids_.find(d.name); it == ids_.end() || it->second != id) continue;
         for (const auto& [group, rating] : d.groups) {
             if (rating != 0) group_members_[group].add(content_id(id));
@@ -274,20 +280,38 @@ std::string_view item_registry::resolved(std::string_view name) const {
 
 std::string item_registry::resolve(std::string_view name) const { return std::string(resolved(name)); }
 
-const item_def* item_registry::find(std::string_view name) const {
-    std::string_view n = resolved(name);
-    if (!frozen_) {
-        auto it = loading_.find(n);
-        if (it != loading_.end()) return &it->second;
+item_registry::name_index::const_iterator item_registry::id_entry(std::string_view name) const {
+    if (!frozen_) return ids_.find(resolved(name));
+    // As resolved() goes, each name looked up once.
+    for (int hop = 0; hop < max_alias_hops; ++hop) {
+        if (auto it = ids_.find(name); it != ids_.end()) return it;
+        auto alias = aliases_.find(name);
+        if (alias == aliases_.end()) return ids_.end();
+        name = alias->second;
     }
-    auto it = ids_.find(n);
-    return it == ids_.end() ? nullptr : &by_id_[it->second];
+    return ids_.find(name);
+}
+
+const item_def* item_registry::find(std::string_view name) const {
+    if (!frozen_) {
+        auto it = loading_.find(resolved(name));
+        if (it != loading_.end()) return it->second.get();
+    }
+    auto it = id_entry(name);
+    return it == ids_.end() ? nullptr : by_id_[it->second].get();
+}
+
+std::optional<content_id> item_registry::find_id(std::string_view name) const {
+    if (!frozen_) {
+        const item_def* d = find(name);
+        return d ? std::optional(id(d->name)) : std::nullopt;
+    }
+    auto it = id_entry(name);
+    return it == ids_.end() ? std::nullopt : std::optional(it->second);
 }
 
 content_id item_registry::id(std::string_view name) const {
-    auto it = ids_.find(name);
-    if (it != ids_.end()) return it->second;
-    it = ids_.find(resolved(name));
+    auto it = id_entry(name);
     return it == ids_.end() ? content_unknown : it->second;
 }
 
@@ -301,9 +325,9 @@ std::vector<const item_def*> item_registry::all_items() const {
     // The definitions being loaded are in name order already; the built-ins go in between.
     std::vector<const item_def*> out;
     out.reserve(loading_.size() + 3);
-    for (const auto& [name, def] : loading_) out.push_back(&def);
+    for (const auto& [name, def] : loading_) out.push_back(def.get());
     for (content_id b : {content_unknown, content_air, content_ignore}) {
-        const item_def* d = &by_id_[b];
+        const item_def* d = by_id_[b].get();
         out.insert(std::lower_bound(out.begin(), out.end(), d->name, name_before), d);
     }
     return out;
@@ -341,7 +365,7 @@ void item_registry::add_group_ids(content_set& out, std::string_view groups) con
         return;
     }
     for (content_id id : first->second.ids()) {
-        const item_def& d = by_id_[id];
+        const item_def& d = *by_id_[id];
         if (std::all_of(names.begin() + 1, names.end(), [&](std::string_view g) { return d.group(g) != 0; }))
             out.add(id);
     }
@@ -361,7 +385,7 @@ content_set item_registry::ids(const std::vector<std::string>& names_and_groups)
             add_group_ids(out, e.substr(group_prefix.size()));
             continue;
         }
-        auto it = ids_.find(resolved(strip_colon(e)));
+        auto it = id_entry(strip_colon(e));
         if (it != ids_.end()) out.add(it->second);
     }
     return out;
