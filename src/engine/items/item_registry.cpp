@@ -88,7 +88,7 @@ item_registry::~item_registry() = default;
 
 // --- registration -----------------------------------------------------------------------
 
-void item_registry::add_item(std::string_view raw_name, item_def def, item_type type) {
+void item_registry::add_item(std::string_view raw_name, item_def&& def, item_type type) {
     // The empty name is the hand: what digs and punches when nothing is wielded.
     std::string name(strip_colon(raw_name));
     if (is_builtin(name)) return;

@@ -104,7 +104,7 @@ private:
     };
     using name_index = std::unordered_map<std::string, content_id, text_hash, std::equal_to<>>;
 
-    void add_item(std::string_view name, item_def def, item_type type);
+    void add_item(std::string_view name, item_def&& def, item_type type);
     void edited(content_id id);
     void ensure_groups() const;
     void add_group_ids(content_set& out, std::string_view groups) const;
