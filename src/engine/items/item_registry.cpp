@@ -209,6 +209,8 @@ void item_registry::freeze() {
     version_ = next_definitions_version();
     // Ids go by name, so the same packages give the same ids; the built-ins keep theirs.
     ids_.reserve(ids_.size() + loading_.size());
+    sorted_.clear();
+    sorted_.reserve(ids_.size() + loading_.size());
     content_id next = 0;
     for (auto& [name, def] : loading_) {
         while (next >= content_unknown && next <= content_ignore) ++next;
@@ -220,13 +222,15 @@ void item_registry::freeze() {
             by_id_.push_back(std::move(def));
         }
         ids_.emplace(name, next);
+        sorted_.push_back(by_id_[next].get());
         ++next;
     }
     loading_.clear();
-    sorted_.clear();
-    sorted_.reserve(ids_.size());
-    for (const auto& [name, id] : ids_) sorted_.push_back(by_id_[id].get());
-    std::sort(sorted_.begin(), sorted_.end(), [](const item_def* a, const item_def* b) { return a->name < b->name; });
+    // The loaded names came in their order; the built-ins go in between.
+    for (content_id b : {content_unknown, content_air, content_ignore}) {
+        const item_def* d = by_id_[b].get();
+        sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), d->name, name_before), d);
+    }
     frozen_ = true;
     groups_dirty_ = true;
     // The recipe index is built at the first look-up: the all-loaded callbacks still edit
