@@ -92,9 +92,9 @@ std::optional<craft_book::matcher> craft_book::compile_matcher(const item_regist
         if (groups_[size_t(it->second)].empty()) return std::nullopt;
         return matcher{.type = matcher::kind::group, .group = it->second};
     }
-    const item_def* d = items.find(entry);
-    if (!d) return std::nullopt;
-    return matcher{.type = matcher::kind::exact, .id = items.id(d->name)};
+    auto id = items.find_id(entry);
+    if (!id) return std::nullopt;
+    return matcher{.type = matcher::kind::exact, .id = *id};
 }
 
 std::optional<craft_book::compiled> craft_book::compile(const item_registry& items, const source& s, int seq) const {

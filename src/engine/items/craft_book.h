@@ -1,10 +1,11 @@
 #pragma once
 // Every recipe of a world, and the index that finds the one a grid makes.
 //
-// Recipes keep their names as registered; the index resolves them (aliases, groups) when
-// loading ends and again after any change. Shaped recipes with exact names are found by a
-// hash of the trimmed grid; recipes with groups by their shape and one exact cell, so a
-// look-up among thousands of recipes tries only a handful.
+// Recipes keep their names as registered; the index resolves them (aliases, groups) at the
+// first look-up once loading has ended, and again at the first one after any change.
+// Shaped recipes with exact names are found by a hash of the trimmed grid; recipes with
+// groups by their shape and one exact cell, so a look-up among thousands of recipes tries
+// only a handful.
 
 #include <cstdint>
 #include <optional>

@@ -28,6 +28,8 @@ std::string_view strip_colon(std::string_view name) {
 
 bool is_builtin(std::string_view name) { return name == "air" || name == "ignore" || name == "unknown"; }
 
+bool name_before(const item_def* d, std::string_view name) { return d->name < name; }
+
 item_def air_def() {
     return {.name = "air",
             .type = item_type::node,
@@ -73,10 +75,10 @@ item_def unknown_def() {
 }  // namespace
 
 item_registry::item_registry() : version_(next_definitions_version()), crafts_(std::make_unique<craft_book>()) {
-    by_id_.assign(content_ignore + 1, unknown_def());
-    by_id_[content_air] = air_def();
-    by_id_[content_ignore] = ignore_def();
-    by_id_[content_unknown] = unknown_def();
+    by_id_.reserve(content_ignore + 1);
+    for (content_id id = 0; id <= content_ignore; ++id) by_id_.push_back(std::make_unique<item_def>(unknown_def()));
+    *by_id_[content_air] = air_def();
+    *by_id_[content_ignore] = ignore_def();
     ids_.emplace("air", content_air);
     ids_.emplace("ignore", content_ignore);
     ids_.emplace("unknown", content_unknown);
@@ -86,25 +88,30 @@ item_registry::~item_registry() = default;
 
 // --- registration -----------------------------------------------------------------------
 
-void item_registry::add_item(std::string_view raw_name, item_def def, item_type type) {
+void item_registry::add_item(std::string_view raw_name, item_def&& def, item_type type) {
     // The empty name is the hand: what digs and punches when nothing is wielded.
     std::string name(strip_colon(raw_name));
     if (is_builtin(name)) return;
     def.name = name;
     def.type = type;
     if (!frozen_) {
-        loading_.insert_or_assign(name, std::move(def));
+        if (auto [it, fresh] = loading_.try_emplace(name); fresh) {
+            it->second = std::make_unique<item_def>(std::move(def));
+        } else {
+            *it->second = std::move(def);
+        }
         return;
     }
     // Once frozen a name keeps its id; a new name takes the next free one.
     if (auto it = ids_.find(name); it != ids_.end()) {
-        by_id_[it->second] = std::move(def);
+        *by_id_[it->second] = std::move(def);
         edited(it->second);
         return;
     }
     content_id id = content_id(by_id_.size());
-    by_id_.push_back(std::move(def));
+    by_id_.push_back(std::make_unique<item_def>(std::move(def)));
     ids_.emplace(name, id);
+    sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), name, name_before), by_id_.back().get());
     edited(id);
 }
 
@@ -129,14 +136,14 @@ void item_registry::register_entity(std::string_view name, entity_type type) {
 }
 
 item_def* item_registry::find_mut(std::string_view name) {
-    std::string n = resolve(strip_colon(name));
+    std::string_view n = resolved(strip_colon(name));
     if (!frozen_) {
         auto it = loading_.find(n);
-        return it == loading_.end() ? nullptr : &it->second;
+        return it == loading_.end() ? nullptr : it->second.get();
     }
     auto it = ids_.find(n);
     if (it == ids_.end() || is_builtin(n)) return nullptr;
-    return &by_id_[it->second];
+    return by_id_[it->second].get();
 }
 
 bool item_registry::override_item(std::string_view name, const std::function<void(item_def&)>& edit) {
@@ -164,7 +171,10 @@ void item_registry::unregister_item(std::string_view raw_name) {
     // The id stays taken (nodes of it may be on the map) and now reads as unknown.
     content_id id = it->second;
     ids_.erase(it);
-    by_id_[id] = unknown_def();
+    if (auto at = std::lower_bound(sorted_.begin(), sorted_.end(), name, name_before);
+        at != sorted_.end() && (*at)->name == name)
+        sorted_.erase(at);
+    *by_id_[id] = unknown_def();
     edited(id);
 }
 
@@ -198,18 +208,33 @@ void item_registry::freeze() {
     if (frozen_) return;
     version_ = next_definitions_version();
     // Ids go by name, so the same packages give the same ids; the built-ins keep theirs.
+    ids_.reserve(ids_.size() + loading_.size());
+    sorted_.clear();
+    sorted_.reserve(ids_.size() + loading_.size());
     content_id next = 0;
     for (auto& [name, def] : loading_) {
         while (next >= content_unknown && next <= content_ignore) ++next;
-        if (next >= by_id_.size()) by_id_.resize(size_t(next) + 1, unknown_def());
-        by_id_[next] = std::move(def);
+        // The first few take the places made for them; the others keep the allocation they
+        // were loaded in.
+        if (next < by_id_.size()) {
+            *by_id_[next] = std::move(*def);
+        } else {
+            by_id_.push_back(std::move(def));
+        }
         ids_.emplace(name, next);
+        sorted_.push_back(by_id_[next].get());
         ++next;
     }
     loading_.clear();
+    // The loaded names came in their order; the built-ins go in between.
+    for (content_id b : {content_unknown, content_air, content_ignore}) {
+        const item_def* d = by_id_[b].get();
+        sorted_.insert(std::lower_bound(sorted_.begin(), sorted_.end(), d->name, name_before), d);
+    }
     frozen_ = true;
     groups_dirty_ = true;
-    crafts_->build_index(*this);
+    // The recipe index is built at the first look-up: the all-loaded callbacks still edit
+    // items and recipes, and each edit would throw an index built here away.
 }
 
 void item_registry::run_mods_loaded() {
@@ -237,17 +262,17 @@ void item_registry::ensure_groups() const {
     groups_dirty_ = false;
     group_members_.clear();
     for (size_t id = 0; id < by_id_.size(); ++id) {
-        if (!ids_.contains(by_id_[id].name) || ids_.find(by_id_[id].name)->second != id) continue;
-        for (const auto& [group, rating] : by_id_[id].groups) {
-            if (rating != 0) group_members_[group].push_back(content_id(id));
+        const item_def& d = *by_id_[id];
+        if (auto it = ids_.find(d.name); it == ids_.end() || it->second != id) continue;
+        for (const auto& [group, rating] : d.groups) {
+            if (rating != 0) group_members_[group].add(content_id(id));
         }
     }
 }
 
 // --- look-ups ---------------------------------------------------------------------------
 
-std::string item_registry::resolve(std::string_view raw_name) const {
-    std::string name(raw_name);
+std::string_view item_registry::resolved(std::string_view name) const {
     for (int hop = 0; hop < max_alias_hops; ++hop) {
         if (frozen_ ? ids_.contains(name) : (loading_.contains(name) || is_builtin(name))) return name;
         auto it = aliases_.find(name);
@@ -257,20 +282,40 @@ std::string item_registry::resolve(std::string_view raw_name) const {
     return name;
 }
 
-const item_def* item_registry::find(std::string_view name) const {
-    std::string n = resolve(name);
-    if (!frozen_) {
-        auto it = loading_.find(n);
-        if (it != loading_.end()) return &it->second;
+std::string item_registry::resolve(std::string_view name) const { return std::string(resolved(name)); }
+
+item_registry::name_index::const_iterator item_registry::id_entry(std::string_view name) const {
+    if (!frozen_) return ids_.find(resolved(name));
+    // As resolved() goes, each name looked up once.
+    for (int hop = 0; hop < max_alias_hops; ++hop) {
+        if (auto it = ids_.find(name); it != ids_.end()) return it;
+        auto alias = aliases_.find(name);
+        if (alias == aliases_.end()) return ids_.end();
+        name = alias->second;
     }
-    auto it = ids_.find(n);
-    return it == ids_.end() ? nullptr : &by_id_[it->second];
+    return ids_.find(name);
+}
+
+const item_def* item_registry::find(std::string_view name) const {
+    if (!frozen_) {
+        auto it = loading_.find(resolved(name));
+        if (it != loading_.end()) return it->second.get();
+    }
+    auto it = id_entry(name);
+    return it == ids_.end() ? nullptr : by_id_[it->second].get();
+}
+
+std::optional<content_id> item_registry::find_id(std::string_view name) const {
+    if (!frozen_) {
+        const item_def* d = find(name);
+        return d ? std::optional(id(d->name)) : std::nullopt;
+    }
+    auto it = id_entry(name);
+    return it == ids_.end() ? std::nullopt : std::optional(it->second);
 }
 
 content_id item_registry::id(std::string_view name) const {
-    auto it = ids_.find(name);
-    if (it != ids_.end()) return it->second;
-    it = ids_.find(resolve(name));
+    auto it = id_entry(name);
     return it == ids_.end() ? content_unknown : it->second;
 }
 
@@ -280,20 +325,15 @@ int item_registry::stack_max(std::string_view item_name) const {
 }
 
 std::vector<const item_def*> item_registry::all_items() const {
-    auto by_name = [](const item_def* a, const item_def* b) { return a->name < b->name; };
-    if (frozen_) {
-        if (sorted_version_ != version_ || sorted_.size() != ids_.size()) {
-            sorted_.clear();
-            for (const auto& [name, id] : ids_) sorted_.push_back(&by_id_[id]);
-            std::sort(sorted_.begin(), sorted_.end(), by_name);
-            sorted_version_ = version_;
-        }
-        return sorted_;
-    }
+    if (frozen_) return sorted_;
+    // The definitions being loaded are in name order already; the built-ins go in between.
     std::vector<const item_def*> out;
-    for (const auto& [name, def] : loading_) out.push_back(&def);
-    for (content_id b : {content_unknown, content_air, content_ignore}) out.push_back(&by_id_[b]);
-    std::sort(out.begin(), out.end(), by_name);
+    out.reserve(loading_.size() + 3);
+    for (const auto& [name, def] : loading_) out.push_back(def.get());
+    for (content_id b : {content_unknown, content_air, content_ignore}) {
+        const item_def* d = by_id_[b].get();
+        out.insert(std::lower_bound(out.begin(), out.end(), d->name, name_before), d);
+    }
     return out;
 }
 
@@ -312,8 +352,7 @@ const entity_type* item_registry::entity(std::string_view name) const {
     return it == entities_.end() ? nullptr : &it->second;
 }
 
-content_set item_registry::group_ids(std::string_view groups) const {
-    content_set out;
+void item_registry::add_group_ids(content_set& out, std::string_view groups) const {
     // "a,b": members of every group named.
     std::vector<std::string_view> names;
     while (!groups.empty()) {
@@ -321,15 +360,24 @@ content_set item_registry::group_ids(std::string_view groups) const {
         names.push_back(groups.substr(0, comma));
         groups = comma == std::string_view::npos ? std::string_view{} : groups.substr(comma + 1);
     }
-    if (names.empty()) return out;
+    if (names.empty()) return;
     ensure_groups();
     auto first = group_members_.find(names.front());
-    if (first == group_members_.end()) return out;
-    for (content_id id : first->second) {
-        const item_def& d = by_id_[id];
+    if (first == group_members_.end()) return;
+    if (names.size() == 1) {
+        out.add_all(first->second);
+        return;
+    }
+    for (content_id id : first->second.ids()) {
+        const item_def& d = *by_id_[id];
         if (std::all_of(names.begin() + 1, names.end(), [&](std::string_view g) { return d.group(g) != 0; }))
             out.add(id);
     }
+}
+
+content_set item_registry::group_ids(std::string_view groups) const {
+    content_set out;
+    add_group_ids(out, groups);
     return out;
 }
 
@@ -338,17 +386,17 @@ content_set item_registry::ids(const std::vector<std::string>& names_and_groups)
     for (const auto& entry : names_and_groups) {
         std::string_view e = entry;
         if (e.starts_with(group_prefix)) {
-            for (content_id id : group_ids(e.substr(group_prefix.size())).ids()) out.add(id);
+            add_group_ids(out, e.substr(group_prefix.size()));
             continue;
         }
-        auto it = ids_.find(resolve(strip_colon(e)));
+        auto it = id_entry(strip_colon(e));
         if (it != ids_.end()) out.add(it->second);
     }
     return out;
 }
 
 bool item_registry::matches(std::string_view item, const std::vector<std::string>& names_and_groups) const {
-    std::string name = resolve(item);
+    std::string_view name = resolved(item);
     const item_def* d = find(name);
     for (const auto& entry : names_and_groups) {
         std::string_view e = entry;
@@ -362,7 +410,7 @@ bool item_registry::matches(std::string_view item, const std::vector<std::string
                 gs = comma == std::string_view::npos ? std::string_view{} : gs.substr(comma + 1);
             }
             if (all) return true;
-        } else if (d && resolve(strip_colon(e)) == name) {
+        } else if (d && resolved(strip_colon(e)) == name) {
             return true;
         }
     }

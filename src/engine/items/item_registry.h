@@ -9,7 +9,6 @@
 // tell the rooms that keep tables by id through on_edit.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,7 +31,7 @@ public:
     item_registry(const item_registry&) = delete;
     item_registry& operator=(const item_registry&) = delete;
 
-    // Loading ends: names get ids, groups id sets, recipes their index.
+    // Loading ends: names get ids and groups id sets; recipes are indexed at the first look-up.
     void freeze();
     // The all-loaded callbacks, in registration order (once).
     void run_mods_loaded();
@@ -83,7 +82,7 @@ public:
     const entity_type* entity(std::string_view name) const override;
 
     content_id id(std::string_view name) const override;
-    const item_def& def(content_id id) const override { return by_id_[id < by_id_.size() ? id : content_unknown]; }
+    const item_def& def(content_id id) const override { return *by_id_[id < by_id_.size() ? id : content_unknown]; }
     const std::string& name(content_id id) const override { return def(id).name; }
     content_set ids(const std::vector<std::string>& names_and_groups) const override;
     bool matches(std::string_view item, const std::vector<std::string>& names_and_groups) const override;
@@ -91,6 +90,9 @@ public:
     craft_result craft(craft_method method, int width, const std::vector<item_stack>& grid) const override;
     std::optional<shaped_recipe> recipe_for(std::string_view output) const override;
 
+    // The id of the item a name leads to through the aliases, or nothing: unlike id(), this
+    // tells a name of nobody from `unknown` itself.
+    std::optional<content_id> find_id(std::string_view name) const;
     // The ids of a "group:a,b" entry (members of every group named); nothing for a group
     // nobody is in. Valid after freeze.
     content_set group_ids(std::string_view groups) const;
@@ -102,9 +104,16 @@ private:
     };
     using name_index = std::unordered_map<std::string, content_id, text_hash, std::equal_to<>>;
 
-    void add_item(std::string_view name, item_def def, item_type type);
+    void add_item(std::string_view name, item_def&& def, item_type type);
     void edited(content_id id);
     void ensure_groups() const;
+    void add_group_ids(content_set& out, std::string_view groups) const;
+    // What a name resolves to through the aliases: the name itself or an alias's target, as
+    // stored here (good until the next registration).
+    std::string_view resolved(std::string_view name) const;
+    // The name index entry of what a name resolves to, or its end; each name of the alias
+    // chain is looked up once.
+    name_index::const_iterator id_entry(std::string_view name) const;
     item_def* find_mut(std::string_view name);
 
     bool frozen_ = false;
@@ -112,20 +121,21 @@ private:
     std::uint64_t version_;
     std::optional<std::string> abort_reason_;
 
-    // While loading: definitions by name. Once frozen: by id, with the name index.
-    std::map<std::string, item_def, std::less<>> loading_;
-    // A deque, so a definition stays where it is when later ones are added: rooms and
-    // handlers hold references to definitions across callbacks that may register more.
-    std::deque<item_def> by_id_;
+    // While loading: definitions by name. Once frozen: by id, with the name index. Each
+    // definition has an allocation of its own, so it stays where it is when later ones are
+    // added (rooms and handlers hold references to definitions across callbacks that may
+    // register more), and giving out the ids moves none.
+    std::map<std::string, std::unique_ptr<item_def>, std::less<>> loading_;
+    std::vector<std::unique_ptr<item_def>> by_id_;
     name_index ids_;
-    // Once frozen, every definition sorted by name, as of `sorted_version_`: the all-loaded
-    // callbacks of many packages walk the whole list.
-    mutable std::vector<const item_def*> sorted_;
-    mutable std::uint64_t sorted_version_ = 0;
+    // Once frozen, every definition sorted by name, kept so as names come and go: the
+    // all-loaded callbacks of many packages walk the whole list. Definitions stay where they
+    // are when edited, so only a new or removed name changes it.
+    std::vector<const item_def*> sorted_;
     // Rebuilt on the first look-up after an edit, so a callback that edits a thousand
     // definitions pays once.
     mutable bool groups_dirty_ = true;
-    mutable std::unordered_map<std::string, std::vector<content_id>, text_hash, std::equal_to<>> group_members_;
+    mutable std::unordered_map<std::string, content_set, text_hash, std::equal_to<>> group_members_;
 
     std::map<std::string, std::string, std::less<>> aliases_;
     std::map<std::string, entity_type, std::less<>> entities_;

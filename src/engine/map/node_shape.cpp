@@ -38,25 +38,23 @@ std::vector<aabb> turned(std::vector<aabb> boxes, paramtype2 kind, node n) {
     return boxes;
 }
 
-// The param2 values that can turn a box or change its height: every other value gives the
-// boxes of one of these (facedir counts 24 turns, four_dir 4, wallmounted 6, leveled 128).
-int distinct_param2(const item_def& def, const node_box& nb) {
-    const paramtype2 t = def.paramtype2;
+// The param2 values whose boxes reach farthest out of the cell. A turn only swaps and negates
+// coordinates, which moves a box's reach from one face to another and leaves the farthest the
+// same to the last bit: of turned boxes one turn stands for all. What changes is the form a
+// wallmounted box takes on the ceiling (0), the floor (1) and a wall (2), and the height of a
+// leveled one, which is highest at 127.
+std::vector<int> farthest_param2(const node_box& nb) {
     switch (nb.type) {
         case node_box::kind::leveled:
-            return 128;
+            return {127};
         case node_box::kind::wallmounted:
-            return 6;
+            return {wallmounted::ceiling, wallmounted::floor, wallmounted::plus_x};
         case node_box::kind::fixed:
-            if (is_facedir(t)) return 24;
-            if (is_four_dir(t)) return 4;
-            if (is_wallmounted(t)) return 6;
-            return 1;
         case node_box::kind::regular:
         case node_box::kind::connected:
             break;
     }
-    return 1;
+    return {0};
 }
 
 int cells_out(const aabb& b) {
@@ -175,7 +173,7 @@ int collision_reach(const item_def& def) {
     if (nb->type == node_box::kind::regular) return 0;
     auto all = [](node_pos) { return true; };
     int reach = 0;
-    for (int p2 = 0; p2 < distinct_param2(def, *nb); ++p2)
+    for (int p2 : farthest_param2(*nb))
         for (const aabb& b : collision_boxes(def, node{0, 0, std::uint8_t(p2)}, all))
             reach = std::max(reach, cells_out(b));
     return reach;

@@ -34,6 +34,15 @@ TEST(NodeBoxes, TheReachCountsEveryTurnAndHeightOfABox) {
          {.drawtype = drawtype::nodebox,
           .node_box = {.type = node_box::kind::leveled, .fixed = {box6(-0.5, -0.5, -0.5, 0.5, 1.5, 0.5)}}},
          1},
+        // A wallmounted box reaches out only in its wall form, which turns to all four walls.
+        {"t:sconce",
+         {.drawtype = drawtype::nodebox,
+          .paramtype2 = paramtype2::wallmounted,
+          .node_box = {.type = node_box::kind::wallmounted,
+                       .wall_top = {box6(-0.25, 0.25, -0.25, 0.25, 0.5, 0.25)},
+                       .wall_bottom = {box6(-0.25, -0.5, -0.25, 0.25, -0.25, 0.25)},
+                       .wall_side = {box6(-0.5, -0.25, -0.25, 1.25, 0.25, 0.25)}}},
+         1},
         // A box that does not turn stays where it is drawn.
         {"t:still",
          {.drawtype = drawtype::nodebox,
