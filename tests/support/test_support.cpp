@@ -18,9 +18,11 @@ temp_dir::~temp_dir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+// As the game finds it: the environment's folder, else the one this build was made from, so
+// a program started from any folder loads the same shipped assets.
 std::filesystem::path source_dir() {
     const char* s = std::getenv("WH_SOURCE_DIR");
-    return s ? std::filesystem::path(s) : std::filesystem::current_path();
+    return s && *s ? std::filesystem::path(s) : std::filesystem::path(WH_SOURCE_DIR);
 }
 
 }  // namespace wh::test

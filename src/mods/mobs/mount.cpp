@@ -23,10 +23,26 @@ std::string plain_number(double v) {
     return out;
 }
 
+// The mount's riding values, written once: a mount that has `v2` keeps what it has (its
+// shoes, saved or carried in an egg).
+void seed_rider_fields(const mount_def& mount, rider_fields& r) {
+    if (r.v2) return;
+    r.v2 = 0;
+    r.max_speed_forward = mount.max_speed_forward;
+    r.max_speed_reverse = mount.max_speed_reverse;
+    r.accel = mount.accel;
+    r.terrain_type = mount.terrain_type;
+    r.driver_attach_at = mount.driver_attach_at;
+    r.driver_eye_offset = mount.driver_eye_offset;
+}
+
 // The owner's click: off again if he rides it, on if it is saddled or he holds a saddle, and
 // shoes fitted. Getting on or off lets the click go on; fitting shoes ends it.
 bool owner_steps(mobs& fw, const mount_def& mount, mob& m, player_ref player) {
     if (!m.tamed || m.owner != player.name()) return false;
+    // Seeded here too, before its first step may have run: a rider sits on the seat from the
+    // first click, and shoes fitted then are not undone by that step.
+    seed_rider_fields(mount, m.rider);
     platform& api = fw.api();
     item_stack held = player.wielded_item();
     if (ridden_by(m, player)) {
@@ -77,15 +93,7 @@ click_step make_mount(mobs& fw, mob_def& def, mount_def mount) {
     // ridden drives and does nothing of its own.
     def.do_custom = [&fw, how](mob& m, double dtime) {
         rider_fields& r = m.rider;
-        if (!r.v2) {
-            r.v2 = 0;
-            r.max_speed_forward = how->max_speed_forward;
-            r.max_speed_reverse = how->max_speed_reverse;
-            r.accel = how->accel;
-            r.terrain_type = how->terrain_type;
-            r.driver_attach_at = how->driver_attach_at;
-            r.driver_eye_offset = how->driver_eye_offset;
-        }
+        seed_rider_fields(*how, r);
         if (!r.driver.valid()) return true;
         fw.drive(m, how->moving_anim, how->standing_anim, false, dtime);
         return false;

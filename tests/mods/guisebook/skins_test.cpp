@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "assets/images/image.h"
 #include "assets/images/image_expression.h"
 #include "engine/core/chat_host.h"
@@ -27,6 +31,22 @@ TEST_F(Skins, TheShippedListIsSortedAndPagedAndTheDefaultIsWorn) {
     EXPECT_EQ(book().get("character_2")->get_meta_string("format"), "1.8");
     EXPECT_EQ(book().get("character_1")->get_meta_string("name"), "Wanderer");  // from its metadata file
     EXPECT_TRUE(book().get("character_1")->get_hand());                         // the older format gets a hand
+}
+
+// The skins are the shipped textures: a program started in another folder, without the
+// folder named in its environment, still finds them and registers the same items.
+TEST_F(Skins, TheShippedSkinsAreFoundFromAnyWorkingFolder) {
+    const char* env = std::getenv("WH_SOURCE_DIR");
+    const std::optional<std::string> named = env ? std::optional<std::string>(env) : std::nullopt;
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(home.path());
+    unsetenv("WH_SOURCE_DIR");
+    reopen();
+    std::filesystem::current_path(was);
+    if (named) setenv("WH_SOURCE_DIR", named->c_str(), 1);
+    world->step();
+    EXPECT_GT(book().get_skinlist_for_player("singleplayer").size(), 16u);
+    EXPECT_NE(world->api().registry.find("guisebook:character1png"), nullptr);
 }
 
 TEST_F(Skins, TheComposedPreviewOfBothFormatsRenders) {

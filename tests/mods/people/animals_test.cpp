@@ -124,6 +124,24 @@ TEST_F(FarmAnimals, AHorseIsSaddledRiddenShodAndLeftAgainByItsOwnerAlone) {
     EXPECT_EQ(horse.rider.max_speed_reverse, 2);
 }
 
+// Got on, or shod, before the mount's first step has run.
+TEST_F(FarmAnimals, AMountIsRiddenFromItsSeatAndKeepsItsShoesFromTheFirstClick) {
+    mob& horse = add_tamed("people:ridehorse");
+    me().inventory().add_item("main", item_stack("mobs:saddle"));
+    click(horse, "mobs:saddle");
+    ASSERT_TRUE(seated(horse));
+    const auto* seat = world->objects().attachment_of(me().id());
+    ASSERT_NE(seat, nullptr);
+    EXPECT_EQ(seat->position, (vec3{0, 14.2, -3}));
+    EXPECT_EQ(me().eye_offset().first, (vec3{0, 14.2, 0}));
+
+    mob& ox = add_tamed("people:rideox", 4);
+    click(ox, "people:horseshoe_diamond");
+    world->step();
+    EXPECT_EQ(ox.rider.max_speed_forward, 10);
+    EXPECT_EQ(ox.rider.max_speed_reverse, 6);
+}
+
 TEST_F(FarmAnimals, ASaddledMountLeavesItsSaddleAndTheLassoUnseatsItsRider) {
     // Saddled and unridden (its rider left), it dies and leaves the saddle and its shoe.
     mob& ox = add_tamed("people:rideox");
