@@ -197,8 +197,13 @@ void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chu
     if (!d.biomes.any && !d.biomes.accepts(column_biome(s, x, z))) return;
     if (d.all_floors || d.all_ceilings) {
         // A placement only marks the list stale; it is listed again at the next pick here.
-        for (auto [y, ceiling] : column_boundaries(s, x, z))
+        // The list runs from the top down, so only a stretch of it lies within the heights.
+        const auto& list = column_boundaries(s, x, z);
+        auto it = std::partition_point(list.begin(), list.end(), [&](const auto& b) { return b.first > d.y_max; });
+        for (; it != list.end() && it->first >= d.y_min; ++it) {
+            auto [y, ceiling] = *it;
             if (ceiling ? d.all_ceilings : d.all_floors) decorate_at(s, d, {x, y, z}, ceiling, rnd);
+        }
         return;
     }
     size_t c = s.col(x, z);
