@@ -18,7 +18,12 @@ public:
         return z ^ (z >> 31);
     }
     // A whole number from lo to hi, both included.
-    int range(int lo, int hi) { return hi <= lo ? lo : lo + int(next() % std::uint64_t(std::int64_t(hi) - lo + 1)); }
+    int range(int lo, int hi) {
+        if (hi <= lo) return lo;
+        const std::uint64_t n = std::uint64_t(std::int64_t(hi) - lo + 1), r = next();
+        // Squares of a power-of-two side are the common case; the mask gives what % would.
+        return lo + int((n & (n - 1)) == 0 ? r & (n - 1) : r % n);
+    }
     double uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
     // True with a chance of p out of 255 (255: always, 0: never).
     bool chance255(int p) { return p >= 255 || (p > 0 && int(next() % 255) < p); }

@@ -37,6 +37,9 @@ struct pass_state {
     // asked for and again once a placement changed what is solid in the column.
     std::vector<std::vector<std::pair<int, bool>>> boundaries;
     std::vector<bool> boundaries_known;
+    // The highest and lowest of each known list, so that a pick can pass over a column with
+    // nothing within a decoration's heights without reading the list.
+    std::vector<std::pair<int, int>> boundary_span;
     std::vector<bool> present;  // by content id: the chunk holds (or has held) the node
 
     size_t col(int x, int z) const { return size_t((z - lo.z) * side_x + (x - lo.x)); }
@@ -69,6 +72,7 @@ void survey_columns(pass_state& s) {
     s.biome_known.assign(columns, false);
     s.boundaries.assign(columns, {});
     s.boundaries_known.assign(columns, false);
+    s.boundary_span.assign(columns, {no_ground, no_ground});
     s.gen.land().climate_map(s.lo.x, s.lo.z, s.side_x, s.hi.z - s.lo.z + 1, s.heat, s.humidity);
     // Each column from the top down, a whole row of them at a time, as the buffer lies.
     content_id last = 0;
@@ -190,6 +194,8 @@ const std::vector<std::pair<int, bool>>& column_boundaries(pass_state& s, int x,
         here = below;
     }
     s.boundaries_known[c] = true;
+    s.boundary_span[c] =
+        list.empty() ? std::pair{no_ground, no_ground} : std::pair{list.front().first, list.back().first};
     return list;
 }
 
@@ -197,8 +203,18 @@ void decorate_column(pass_state& s, const decoration_entry& d, int x, int z, chu
     if (!d.biomes.any && !d.biomes.accepts(column_biome(s, x, z))) return;
     if (d.all_floors || d.all_ceilings) {
         // A placement only marks the list stale; it is listed again at the next pick here.
-        for (auto [y, ceiling] : column_boundaries(s, x, z))
+        // The list runs from the top down, so only a stretch of it lies within the heights.
+        const size_t c = s.col(x, z);
+        if (s.boundaries_known[c]) {
+            auto [top, bottom] = s.boundary_span[c];
+            if (top == no_ground || bottom > d.y_max || top < d.y_min) return;
+        }
+        const auto& list = column_boundaries(s, x, z);
+        auto it = std::partition_point(list.begin(), list.end(), [&](const auto& b) { return b.first > d.y_max; });
+        for (; it != list.end() && it->first >= d.y_min; ++it) {
+            auto [y, ceiling] = *it;
             if (ceiling ? d.all_ceilings : d.all_floors) decorate_at(s, d, {x, y, z}, ceiling, rnd);
+        }
         return;
     }
     size_t c = s.col(x, z);
@@ -241,6 +257,7 @@ void decoration_pass(const terrain_gen& gen, const terrain_content& c, chunk_buf
                  .humidity = {},
                  .boundaries = {},
                  .boundaries_known = {},
+                 .boundary_span = {},
                  .present = {}};
     survey_columns(s);
     for (size_t k = 0; k < c.decorations.size(); ++k) {
