@@ -20,9 +20,11 @@ temp_dir::~temp_dir() {
 
 // As the game finds it: the environment's folder, else the one this build was made from, so
 // a program started from any folder loads the same shipped assets.
+extern const char* const built_from;  // written by the build
+
 std::filesystem::path source_dir() {
     const char* s = std::getenv("WH_SOURCE_DIR");
-    return s && *s ? std::filesystem::path(s) : std::filesystem::path(WH_SOURCE_DIR);
+    return s && *s ? std::filesystem::path(s) : std::filesystem::path(built_from);
 }
 
 }  // namespace wh::test
